@@ -1,0 +1,14 @@
+#pragma once
+#include <QString>
+
+// Placing the program in its folder and creating the empty database there.
+namespace qn::install {
+struct Result {
+  bool databaseCreated = false;
+  QString generatedAdminPassword;  // set only when it was made up just now
+};
+// Copies `programPath` into `folder` (unless it is already there), makes sure
+// the installation's passwords exist, and creates `folder`/Quenlac.mdb when it
+// is missing. An existing database is never touched.
+Result setUp(const QString& folder, const QString& programPath);
+}

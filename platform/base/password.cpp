@@ -1,0 +1,40 @@
+#include "platform/base/password.h"
+
+#include <sodium.h>
+#include <stdexcept>
+
+namespace qn::password {
+namespace {
+bool g_minimum = false;
+
+void init() {
+  if (sodium_init() < 0) throw std::runtime_error("sodium_init failed");
+}
+}
+
+void useMinimumCost(bool on) { g_minimum = on; }
+
+bool isHashed(const QString& stored) { return stored.startsWith("$argon2"); }
+
+QString hash(const QString& typed) {
+  init();
+  QByteArray pw = typed.trimmed().toUtf8();
+  char out[crypto_pwhash_STRBYTES];
+  unsigned long long ops = g_minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+  size_t mem = g_minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+  if (crypto_pwhash_str(out, pw.constData(), pw.size(), ops, mem) != 0)
+    throw std::runtime_error("password hashing ran out of memory");
+  sodium_memzero(pw.data(), pw.size());
+  return QString::fromLatin1(out);
+}
+
+bool matches(const QString& stored, const QString& typed) {
+  if (!isHashed(stored)) return stored.trimmed() == typed.trimmed();
+  init();
+  QByteArray s = stored.toLatin1();
+  QByteArray pw = typed.trimmed().toUtf8();
+  bool ok = crypto_pwhash_str_verify(s.constData(), pw.constData(), pw.size()) == 0;
+  sodium_memzero(pw.data(), pw.size());
+  return ok;
+}
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Stored passwords: a salted, slow one-way hash of the password with blanks at
+// either end removed. The same routine serves sign-in, the user editor and the
+// password change.
+namespace qn::password {
+QString hash(const QString& typed);
+// True when `typed` matches `stored`. A stored value not in hashed form (an
+// older database) is compared as text, both sides trimmed.
+bool matches(const QString& stored, const QString& typed);
+bool isHashed(const QString& stored);
+// Tests hash with the cheapest parameters so that many sign-ins stay fast.
+void useMinimumCost(bool on);
+}

@@ -1,0 +1,72 @@
+#include "platform/base/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <sodium.h>
+
+namespace qn::settings {
+namespace {
+const char* kDbKey = "database/password";
+const char* kAdminKey = "database/admin_password";
+
+QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+
+QString stored(const char* key) {
+  QSettings s(filePath(), QSettings::IniFormat);
+  return s.value(key).toString();
+}
+
+void store(const char* key, const QString& value) {
+  QString path = filePath();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  {
+    QSettings s(path, QSettings::IniFormat);
+    s.setValue(key, value);
+    s.sync();
+  }
+  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+}
+
+QString filePath() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + "/.config";
+  return base + "/quenlac/installation.conf";
+}
+
+QString databasePassword() {
+  QString v = fromEnv("QUENLAC_DB_PASSWORD");
+  return v.isEmpty() ? stored(kDbKey) : v;
+}
+
+QString adminPassword() {
+  QString v = fromEnv("QUENLAC_ADMIN_PASSWORD");
+  return v.isEmpty() ? stored(kAdminKey) : v;
+}
+
+QString value(const QString& key) {
+  QSettings s(filePath(), QSettings::IniFormat);
+  return s.value(key).toString();
+}
+
+QString randomPassword(int length) {
+  static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
+  if (sodium_init() < 0) return {};
+  QString out;
+  for (int i = 0; i < length; ++i)
+    out += QChar(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+  return out;
+}
+
+QString ensurePasswords() {
+  if (databasePassword().isEmpty()) store(kDbKey, randomPassword());
+  QString generated;
+  if (adminPassword().isEmpty()) {
+    generated = randomPassword(10);
+    store(kAdminKey, generated);
+  }
+  return generated;
+}
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <QString>
+
+// Settings of the installation, kept per workstation outside the database in a
+// file readable by the user only. QUENLAC_DB_PASSWORD and QUENLAC_ADMIN_PASSWORD
+// override what the file holds. Secrets read here are never logged or shown.
+namespace qn::settings {
+// The file that holds the settings ($XDG_CONFIG_HOME/quenlac/installation.conf).
+QString filePath();
+QString databasePassword();
+QString adminPassword();
+// Makes sure both passwords exist: a value missing from the environment and the
+// file is generated at random and stored. Returns the administrator password
+// when it was generated now (so the installer can tell it once), else "".
+QString ensurePasswords();
+// Any other value of the installation ("company/address" …), "" when unset.
+QString value(const QString& key);
+// A random password of printable, unambiguous characters.
+QString randomPassword(int length = 16);
+}

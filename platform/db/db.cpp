@@ -1,0 +1,346 @@
+#include "platform/db/db.h"
+
+#include <QDir>
+#include <cmath>
+#include <map>
+#include <mutex>
+#include <sqlcipher/sqlite3.h>
+
+namespace qn::db {
+
+Error::Error(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
+
+RecordArray::RecordArray(QStringList names, std::vector<QStringList> columns)
+    : names_(std::move(names)), columns_(std::move(columns)) {}
+
+int RecordArray::fieldIndex(const QString& name) const {
+  for (int i = 0; i < names_.size(); ++i)
+    if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+QString RecordArray::value(const QString& name, int row) const {
+  int f = fieldIndex(name);
+  if (f < 0) throw Error(SQLITE_ERROR, QStringLiteral("沒有欄位: ") + name);
+  return value(f, row);
+}
+
+QStringList RecordArray::row(int r) const {
+  QStringList out;
+  for (const auto& c : columns_) out << c.at(r);
+  return out;
+}
+
+namespace {
+QString unquote(QString v) {
+  v = v.trimmed();
+  if (v.size() >= 2 && v.startsWith('"') && v.endsWith('"')) v = v.mid(1, v.size() - 2).replace("\"\"", "\"");
+  return v;
+}
+
+QString quoteValue(const QString& v) {
+  if (!v.contains(';') && !v.contains('"') && v.trimmed() == v) return v;
+  QString q = v;
+  q.replace("\"", "\"\"");
+  return "\"" + q + "\"";
+}
+
+// Splits at ";" outside double quotes.
+QStringList splitPairs(const QString& s) {
+  QStringList out;
+  QString cur;
+  bool quoted = false;
+  for (QChar ch : s) {
+    if (ch == '"') quoted = !quoted;
+    if (ch == ';' && !quoted) {
+      out << cur;
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  if (!cur.trimmed().isEmpty()) out << cur;
+  return out;
+}
+}
+
+ConnectionInfo ConnectionInfo::parse(const QString& connectionString) {
+  ConnectionInfo info;
+  for (const QString& pair : splitPairs(connectionString)) {
+    int eq = pair.indexOf('=');
+    if (eq < 0) continue;
+    QString key = pair.left(eq).trimmed().toLower();
+    QString value = unquote(pair.mid(eq + 1));
+    if (key == "data source") info.dataSource = value;
+    else if (key == "jet oledb:database password" || key == "password") info.password = value;
+  }
+  return info;
+}
+
+QString databaseFileName() { return QStringLiteral("Quenlac.mdb"); }
+
+QString connectionString(const QString& folder, const QString& password) {
+  return connectionStringForFile(QDir(folder).filePath(databaseFileName()), password);
+}
+
+QString connectionStringForFile(const QString& path, const QString& password) {
+  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + quoteValue(path) +
+         QStringLiteral(";Jet OLEDB:Database Password=") + quoteValue(password);
+}
+
+QString likeEscape(const QString& text) {
+  QString out;
+  for (QChar ch : text) {
+    if (ch == '\\' || ch == '%' || ch == '_') out += '\\';
+    out += ch;
+  }
+  return out;
+}
+
+QString numberText(double v) {
+  if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+  return QString::number(v, 'g', 15);
+}
+
+namespace {
+QString columnText(sqlite3_stmt* st, int i) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(st, i));
+    case SQLITE_FLOAT: return numberText(sqlite3_column_double(st, i));
+    default: {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      return QString::fromUtf8(t, sqlite3_column_bytes(st, i)).trimmed();
+    }
+  }
+}
+
+int mapCode(sqlite3* db, int rc) {
+  int ext = sqlite3_extended_errcode(db);
+  if (ext == SQLITE_CONSTRAINT_PRIMARYKEY || ext == SQLITE_CONSTRAINT_UNIQUE) return kDuplicateKey;
+  if (rc == SQLITE_NOTADB) return kNotADatabase;
+  if (rc == SQLITE_CANTOPEN) return kCannotOpen;
+  return rc;
+}
+
+struct Statement {
+  sqlite3_stmt* st = nullptr;
+  ~Statement() { sqlite3_finalize(st); }
+};
+}
+
+[[noreturn]] void Connection::fail(int rc) {
+  int code = mapCode(db_, rc);
+  QString text = QString::fromUtf8(sqlite3_errmsg(db_));
+  if (code == kNotADatabase) text = QStringLiteral("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。");
+  throw Error(code, text);
+}
+
+namespace {
+// Opening an encrypted file costs a slow key derivation, so handles are kept
+// for reuse once their operation is over. Each Connection still has a handle
+// of its own for as long as it lives; a handle goes back only outside a
+// transaction.
+std::mutex g_poolMutex;
+std::map<QString, std::vector<sqlite3*>> g_pool;
+constexpr size_t kPoolPerDatabase = 4;
+
+sqlite3* takePooled(const QString& connectionString) {
+  std::lock_guard<std::mutex> lock(g_poolMutex);
+  auto it = g_pool.find(connectionString);
+  if (it == g_pool.end() || it->second.empty()) return nullptr;
+  sqlite3* db = it->second.back();
+  it->second.pop_back();
+  return db;
+}
+
+void givePooled(const QString& connectionString, sqlite3* db) {
+  {
+    std::lock_guard<std::mutex> lock(g_poolMutex);
+    auto& list = g_pool[connectionString];
+    if (list.size() < kPoolPerDatabase && sqlite3_get_autocommit(db)) {
+      list.push_back(db);
+      return;
+    }
+  }
+  sqlite3_close_v2(db);
+}
+}
+
+void releasePool() {
+  std::lock_guard<std::mutex> lock(g_poolMutex);
+  for (auto& [key, list] : g_pool)
+    for (sqlite3* db : list) sqlite3_close_v2(db);
+  g_pool.clear();
+}
+
+Connection::Connection(const QString& connectionString, Mode mode) {
+  if (mode == Mode::OpenExisting && (db_ = takePooled(connectionString))) {
+    poolKey_ = connectionString;
+    return;
+  }
+  ConnectionInfo info = ConnectionInfo::parse(connectionString);
+  if (info.dataSource.isEmpty()) throw Error(kCannotOpen, QStringLiteral("連線字串沒有資料來源。"));
+  int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+  int rc = sqlite3_open_v2(info.dataSource.toUtf8().constData(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    QString text = QStringLiteral("無法開啟資料庫檔案: ") + info.dataSource;
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw Error(kCannotOpen, text);
+  }
+  QByteArray key = info.password.toUtf8();
+  if (!key.isEmpty()) sqlite3_key(db_, key.constData(), key.size());
+  sqlite3_busy_timeout(db_, 30000);
+  // A wrong key shows only when the first page is read.
+  rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    int code = mapCode(db_, rc);
+    QString text = code == kNotADatabase ? QStringLiteral("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。")
+                                         : QString::fromUtf8(sqlite3_errmsg(db_));
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw Error(code, text);
+  }
+  // The file lives on a shared folder: keep the rollback journal.
+  sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+  registerFunctions(db_);
+  poolKey_ = connectionString;
+}
+
+Connection::~Connection() {
+  if (inTransaction_ || !sqlite3_get_autocommit(db_)) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  givePooled(poolKey_, db_);
+}
+
+namespace {
+void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params) {
+  int expected = sqlite3_bind_parameter_count(st);
+  if (expected != params.size())
+    throw Error(SQLITE_RANGE, QStringLiteral("參數個數不符: 需要 %1 個, 給了 %2 個").arg(expected).arg(params.size()));
+  for (int i = 0; i < params.size(); ++i) {
+    const QVariant& v = params[i];
+    int rc;
+    if (v.isNull() || !v.isValid()) {
+      rc = sqlite3_bind_null(st, i + 1);
+    } else {
+      switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::Short:
+        case QMetaType::Bool:
+          rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
+          break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+          rc = sqlite3_bind_double(st, i + 1, v.toDouble());
+          break;
+        default: {
+          QByteArray b = v.toString().toUtf8();
+          rc = sqlite3_bind_text(st, i + 1, b.constData(), b.size(), SQLITE_TRANSIENT);
+        }
+      }
+    }
+    if (rc != SQLITE_OK) throw Error(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+  }
+}
+}
+
+RecordArray Connection::query(const QString& sql, const Params& params) {
+  Statement s;
+  QByteArray text = sql.toUtf8();
+  int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &s.st, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  bindAll(db_, s.st, params);
+  int n = sqlite3_column_count(s.st);
+  QStringList names;
+  for (int i = 0; i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(s.st, i));
+  std::vector<QStringList> columns(n);
+  while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
+    for (int i = 0; i < n; ++i) columns[i] << columnText(s.st, i);
+  if (rc != SQLITE_DONE) fail(rc);
+  return RecordArray(names, std::move(columns));
+}
+
+int Connection::execute(const QString& sql, const Params& params) {
+  Statement s;
+  QByteArray text = sql.toUtf8();
+  int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &s.st, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  bindAll(db_, s.st, params);
+  while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+  return sqlite3_changes(db_);
+}
+
+QString Connection::scalar(const QString& sql, const Params& params) {
+  RecordArray a = query(sql, params);
+  return a.isEmpty() || a.fieldCount() == 0 ? QString() : a(0, 0);
+}
+
+bool Connection::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }
+
+void Connection::executeScript(const QString& sql) {
+  char* err = nullptr;
+  int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    QString text = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    throw Error(mapCode(db_, rc), text);
+  }
+}
+
+void Connection::begin() {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  inTransaction_ = true;
+}
+
+void Connection::commit() {
+  int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  inTransaction_ = false;
+}
+
+void Connection::rollback() {
+  inTransaction_ = false;
+  if (sqlite3_get_autocommit(db_)) return;
+  int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+}
+
+QStringList Connection::tables() {
+  RecordArray a = query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name");
+  QStringList out;
+  for (int r = 0; r < a.rowCount(); ++r) out << a(0, r);
+  return out;
+}
+
+QStringList Connection::views() {
+  RecordArray a = query("SELECT name FROM sqlite_master WHERE type='view' ORDER BY name");
+  QStringList out;
+  for (int r = 0; r < a.rowCount(); ++r) out << a(0, r);
+  return out;
+}
+
+QStringList Connection::columns(const QString& tableOrView) {
+  // Statement text cannot carry a parameter for a name; quote it instead.
+  QString quoted = tableOrView;
+  quoted.replace("\"", "\"\"");
+  RecordArray a = query("PRAGMA table_info(\"" + quoted + "\")");
+  QStringList out;
+  for (int r = 0; r < a.rowCount(); ++r) out << a.value("name", r);
+  return out;
+}
+
+void Connection::rekey(const QString& newPassword) {
+  QByteArray key = newPassword.toUtf8();
+  int rc = sqlite3_rekey(db_, key.constData(), key.size());
+  if (rc != SQLITE_OK) fail(rc);
+}
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The access layer: every statement of the program runs through here, with its
+// values bound as parameters. A connection is opened from the connection string
+// (key=value pairs: "Data Source=…;Jet OLEDB:Database Password=…"), used for one
+// operation and closed. Rows come back as a record array indexed (field, row),
+// every value as its trimmed text, a null as "".
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
+struct sqlite3;
+
+namespace qn::db {
+
+// The code every window tests for a duplicate key (the value the shop's old
+// database engine reported).
+constexpr int kDuplicateKey = -105121349;
+// The file is not a database of ours, or the password is wrong.
+constexpr int kNotADatabase = -1;
+// The file could not be opened at all.
+constexpr int kCannotOpen = -2;
+
+class Error : public std::runtime_error {
+ public:
+  Error(int code, const QString& text);
+  int code() const { return code_; }
+  QString text() const { return text_; }
+  bool isDuplicateKey() const { return code_ == kDuplicateKey; }
+
+ private:
+  int code_;
+  QString text_;
+};
+
+using Params = QVariantList;
+
+// Rows of a result, indexed (field, row) from 0.
+class RecordArray {
+ public:
+  RecordArray() = default;
+  RecordArray(QStringList names, std::vector<QStringList> columns);
+  int fieldCount() const { return names_.size(); }
+  int rowCount() const { return columns_.empty() ? 0 : columns_[0].size(); }
+  bool isEmpty() const { return rowCount() == 0; }
+  const QStringList& names() const { return names_; }
+  int fieldIndex(const QString& name) const;  // -1 when absent; names compare without regard to case
+  QString operator()(int field, int row) const { return columns_.at(field).at(row); }
+  QString value(int field, int row) const { return (*this)(field, row); }
+  QString value(const QString& name, int row) const;
+  // The values of one row, in field order.
+  QStringList row(int row) const;
+
+ private:
+  QStringList names_;
+  std::vector<QStringList> columns_;
+};
+
+struct ConnectionInfo {
+  QString dataSource;
+  QString password;
+  static ConnectionInfo parse(const QString& connectionString);
+};
+
+// The connection string of the database `Quenlac.mdb` in `folder`.
+QString connectionString(const QString& folder, const QString& password);
+// The connection string of a database file anywhere (backups, conversions).
+QString connectionStringForFile(const QString& path, const QString& password);
+QString databaseFileName();  // "Quenlac.mdb"
+
+// A LIKE pattern piece with the user's % _ and \ taken literally; statements
+// that use it write `LIKE ? ESCAPE '\'`.
+QString likeEscape(const QString& text);
+
+class Connection {
+ public:
+  enum class Mode { OpenExisting, Create };
+  explicit Connection(const QString& connectionString, Mode mode = Mode::OpenExisting);
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  RecordArray query(const QString& sql, const Params& params = {});
+  // Runs a statement; returns the number of rows it changed.
+  int execute(const QString& sql, const Params& params = {});
+  // The first value of the first row, "" when there is none.
+  QString scalar(const QString& sql, const Params& params = {});
+  // Runs a script of several statements without parameters (schema files).
+  void executeScript(const QString& sql);
+
+  // Writes begin at once, so two workstations saving together queue up
+  // behind the busy timeout instead of failing midway.
+  void begin();
+  void commit();
+  void rollback();
+  bool inTransaction() const { return inTransaction_; }
+
+  QStringList tables();
+  QStringList views();
+  QStringList columns(const QString& tableOrView);
+  bool exists(const QString& sql, const Params& params = {});
+
+  // Changes the key of an open database (password change of the file).
+  void rekey(const QString& newPassword);
+
+ private:
+  [[noreturn]] void fail(int rc);
+  sqlite3* db_ = nullptr;
+  QString poolKey_;
+  bool inTransaction_ = false;
+};
+
+// Closes the handles kept for reuse. Call before a database file is replaced,
+// moved or deleted (compaction, restore, conversion).
+void releasePool();
+
+// Begins on construction; rolls back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) { c_.begin(); }
+  ~Transaction() {
+    if (!done_) try { c_.rollback(); } catch (...) {}
+  }
+  void commit() { c_.commit(); done_ = true; }
+  void rollback() { c_.rollback(); done_ = true; }
+
+ private:
+  Connection& c_;
+  bool done_ = false;
+};
+
+// How a number read from a double column reads as text: "12" for 12.0,
+// "12.5" for 12.5.
+QString numberText(double v);
+// VB's Val: the number that the text begins with ("12abc" → 12, "" → 0).
+double val(const QString& text);
+
+void registerFunctions(sqlite3* db);
+}

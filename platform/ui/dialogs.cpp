@@ -1,0 +1,126 @@
+#include "platform/ui/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace qn::ui {
+namespace {
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+class UserResponder : public Responder {
+ public:
+  Answer message(const Message& m) override {
+    QMessageBox box(parentWindow());
+    box.setWindowTitle(m.title);
+    box.setText(m.text);
+    switch (m.icon) {
+      case Icon::Information: box.setIcon(QMessageBox::Information); break;
+      case Icon::Question: box.setIcon(QMessageBox::Question); break;
+      case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+      case Icon::None: break;
+    }
+    struct B {
+      Answer a;
+      const char* text;
+      QMessageBox::ButtonRole role;
+    };
+    std::vector<B> buttons;
+    switch (m.buttons) {
+      case Buttons::Ok: buttons = {{Answer::Ok, "確定", QMessageBox::AcceptRole}}; break;
+      case Buttons::OkCancel:
+        buttons = {{Answer::Ok, "確定", QMessageBox::AcceptRole}, {Answer::Cancel, "取消", QMessageBox::RejectRole}};
+        break;
+      case Buttons::YesNo:
+        buttons = {{Answer::Yes, "是(&Y)", QMessageBox::YesRole}, {Answer::No, "否(&N)", QMessageBox::NoRole}};
+        break;
+      case Buttons::YesNoCancel:
+        buttons = {{Answer::Yes, "是(&Y)", QMessageBox::YesRole},
+                   {Answer::No, "否(&N)", QMessageBox::NoRole},
+                   {Answer::Cancel, "取消", QMessageBox::RejectRole}};
+        break;
+      case Buttons::RetryCancel:
+        buttons = {{Answer::Retry, "重試(&R)", QMessageBox::AcceptRole},
+                   {Answer::Cancel, "取消", QMessageBox::RejectRole}};
+        break;
+    }
+    std::vector<std::pair<QAbstractButton*, Answer>> made;
+    for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.a);
+    box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
+    if (m.buttons == Buttons::Ok) box.setEscapeButton(made.front().first);
+    // A box opened over the hourglass shows the normal pointer.
+    bool waiting = QApplication::overrideCursor() != nullptr;
+    if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    if (waiting) QApplication::restoreOverrideCursor();
+    for (auto& [button, answer] : made)
+      if (box.clickedButton() == button) return answer;
+    // Closed by Esc or the close box.
+    return m.buttons == Buttons::YesNo ? Answer::No : (m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
+  }
+
+  QString file(const FileRequest& r) override {
+    switch (r.kind) {
+      case FileRequest::Open: return QFileDialog::getOpenFileName(parentWindow(), r.title, r.initial, r.filter);
+      case FileRequest::Save: return QFileDialog::getSaveFileName(parentWindow(), r.title, r.initial, r.filter);
+      case FileRequest::Folder: return QFileDialog::getExistingDirectory(parentWindow(), r.title, r.initial);
+    }
+    return {};
+  }
+
+  bool printer(QPrinter& p) override {
+    QPrintDialog dialog(&p, parentWindow());
+    return dialog.exec() == QDialog::Accepted;
+  }
+
+  QString input(const InputRequest& r, bool* ok) override {
+    return QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.initial, ok);
+  }
+};
+
+UserResponder g_user;
+Responder* g_responder = nullptr;
+}
+
+void setResponder(Responder* r) { g_responder = r; }
+Responder* responder() { return g_responder ? g_responder : &g_user; }
+
+Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {
+  return responder()->message(Message{title, text, icon, buttons});
+}
+
+void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
+void error(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Critical); }
+bool ask(const QString& text, const QString& title, Icon icon) {
+  return show(text, title, Buttons::YesNo, icon) == Answer::Yes;
+}
+
+QString openFile(const QString& title, const QString& initial, const QString& filter) {
+  return responder()->file(FileRequest{FileRequest::Open, title, initial, filter});
+}
+QString saveFile(const QString& title, const QString& initial, const QString& filter) {
+  return responder()->file(FileRequest{FileRequest::Save, title, initial, filter});
+}
+QString chooseFolder(const QString& title, const QString& initial) {
+  return responder()->file(FileRequest{FileRequest::Folder, title, initial, {}});
+}
+bool printDialog(QPrinter& printer) { return responder()->printer(printer); }
+QString input(const QString& prompt, const QString& title, const QString& initial, bool* ok) {
+  return responder()->input(InputRequest{title, prompt, initial}, ok);
+}
+
+Hourglass::Hourglass() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+Hourglass::~Hourglass() {
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
+}
+
+void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}

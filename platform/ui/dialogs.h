@@ -1,0 +1,81 @@
+#pragma once
+// Every message box, question, input box, file dialog and printer dialog of
+// the program goes through here. In the program the user answers; in tests a
+// responder answers from a script and records what was shown.
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace qn::ui {
+
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+struct Message {
+  QString title;
+  QString text;
+  Icon icon = Icon::None;
+  Buttons buttons = Buttons::Ok;
+};
+
+struct FileRequest {
+  enum Kind { Open, Save, Folder } kind = Open;
+  QString title;
+  QString initial;  // folder or suggested file
+  QString filter;   // "文字檔 (*.txt)"
+};
+
+struct InputRequest {
+  QString title;
+  QString prompt;
+  QString initial;
+};
+
+class Responder {
+ public:
+  virtual ~Responder() = default;
+  virtual Answer message(const Message& m) = 0;
+  // The chosen path, "" when cancelled.
+  virtual QString file(const FileRequest& r) = 0;
+  // True when the user accepted the printer dialog (the printer may be set up).
+  virtual bool printer(QPrinter& p) = 0;
+  // The typed text; *ok false when cancelled.
+  virtual QString input(const InputRequest& r, bool* ok) = 0;
+};
+
+// Installs a responder in place of the user (tests); nullptr puts the user back.
+// The caller keeps ownership.
+void setResponder(Responder* r);
+Responder* responder();
+
+Answer show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+// An information box titled "訊息" unless told.
+void info(const QString& text, const QString& title = QStringLiteral("訊息"));
+// An error box titled "錯誤" unless told.
+void error(const QString& text, const QString& title = QStringLiteral("錯誤"));
+// A Yes/No question; true for Yes.
+bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
+
+QString openFile(const QString& title, const QString& initial, const QString& filter);
+QString saveFile(const QString& title, const QString& initial, const QString& filter);
+QString chooseFolder(const QString& title, const QString& initial);
+bool printDialog(QPrinter& printer);
+QString input(const QString& prompt, const QString& title, const QString& initial, bool* ok);
+
+// The hourglass pointer for as long as the object lives; restored on every way out.
+class Hourglass {
+ public:
+  Hourglass();
+  ~Hourglass();
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+};
+
+// Lets the window system repaint during a long loop.
+void repaint();
+}

@@ -1,0 +1,93 @@
+#include "schema/builder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/base/clock.h"
+#include "platform/base/password.h"
+#include "platform/db/db.h"
+
+namespace qn::schema {
+namespace {
+const QStringList kOrder = {"core",      "admin",      "customers",  "picklists", "vendors",  "prices",
+                            "orders",    "pricing",    "deliveries", "receivables", "invoices", "quotations",
+                            "registers", "expenses",   "payables",   "stock",     "finance",  "personnel",
+                            "attendance", "payroll",   "transfer"};
+
+QString readResource(const QString& name) {
+  QFile f(":/schema/sql/" + name);
+  if (!f.open(QIODevice::ReadOnly)) throw db::Error(db::kCannotOpen, "schema file missing: " + name);
+  return QString::fromUtf8(f.readAll());
+}
+
+QString minguoToday() {
+  QDate d = clock::today();
+  return QString("%1%2%3").arg(d.year() - 1911, 3, 10, QChar('0')).arg(d.month(), 2, 10, QChar('0')).arg(d.day(), 2, 10, QChar('0'));
+}
+
+void insertDefaultRows(db::Connection& c, const DefaultRows& rows) {
+  c.execute(
+      "INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[建檔日期],[發票稅率],[結帳日],[版費],[全紙價格]) "
+      "VALUES ('0000','標準','標準',?,5,'31',0,0)",
+      {minguoToday()});
+  const QString all20 = QString(20, '1');
+  c.execute(
+      "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼],[訂單作業權限],[生產管理權限],[基本資料權限],[帳務管理權限],"
+      "[庫存管理權限],[其它作業權限],[電子發票權限],[人事薪資權限],[報價作業權限],[系統維護權限]) "
+      "VALUES ('Y','admin',?,?,?,?,?,?,?,?,?,?,?)",
+      {password::hash(rows.adminPassword), all20, all20, all20, all20, all20, all20, all20, all20, all20, all20});
+  c.execute(
+      "INSERT INTO [公司基本資料] ([公司名稱],[請款名稱],[公司地址],[電話],[傳真],[統一編號]) "
+      "VALUES ('Kestrova有限公司','Kestrova有限公司',?,?,?,?)",
+      {rows.companyAddress, rows.companyPhone, rows.companyFax, rows.companyTaxId});
+  c.execute("INSERT INTO [設定] ([設定值]) VALUES (1)");
+}
+}
+
+QStringList files() {
+  QStringList present = QDir(":/schema/sql").entryList({"*.sql"}, QDir::Files, QDir::Name);
+  QStringList out;
+  for (const QString& name : kOrder)
+    if (present.contains(name + ".sql")) out << name + ".sql";
+  for (const QString& name : present)
+    if (name.startsWith("views-")) out << name;
+  for (const QString& name : present)
+    if (!out.contains(name)) out << name;
+  return out;
+}
+
+void build(const QString& path, const QString& dbPassword, const DefaultRows& rows) {
+  if (QFile::exists(path)) throw db::Error(db::kCannotOpen, "資料庫檔案已存在: " + path);
+  QString conn = db::connectionStringForFile(path, dbPassword);
+  try {
+    db::Connection c(conn, db::Connection::Mode::Create);
+    db::Transaction t(c);
+    for (const QString& name : files()) {
+      try {
+        c.executeScript(readResource(name));
+      } catch (const db::Error& e) {
+        throw db::Error(e.code(), name + ": " + e.text());
+      }
+    }
+    insertDefaultRows(c, rows);
+    c.execute(QString("PRAGMA user_version = %1").arg(kVersion));
+    t.commit();
+  } catch (...) {
+    QFile::remove(path);
+    QFile::remove(path + "-journal");
+    throw;
+  }
+}
+
+bool createIfMissing(const QString& folder, const QString& dbPassword, const DefaultRows& rows) {
+  QString path = QDir(folder).filePath(db::databaseFileName());
+  if (QFile::exists(path)) return false;
+  build(path, dbPassword, rows);
+  return true;
+}
+
+int versionOf(const QString& connectionString) {
+  db::Connection c(connectionString);
+  return c.scalar("PRAGMA user_version").toInt();
+}
+}

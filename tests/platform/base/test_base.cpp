@@ -1,0 +1,103 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/base/clock.h"
+#include "platform/base/instance.h"
+#include "platform/base/password.h"
+#include "platform/base/settings.h"
+#include "platform/base/units.h"
+
+class TestBase : public QObject {
+  Q_OBJECT
+  QTemporaryDir config_;
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    qunsetenv("QUENLAC_DB_PASSWORD");
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+    qn::password::useMinimumCost(true);
+  }
+
+  void clockCanBeFixed() {
+    qn::clock::set(QDateTime(QDate(2009, 12, 21), QTime(14, 15, 7)));
+    QCOMPARE(qn::clock::today(), QDate(2009, 12, 21));
+    QCOMPARE(qn::clock::time(), QTime(14, 15, 7));
+    qn::clock::clear();
+    QVERIFY(qAbs(qn::clock::now().secsTo(QDateTime::currentDateTime())) < 5);
+  }
+
+  void passwordsAreStoredHashed() {
+    QString stored = qn::password::hash("  secret ");
+    QVERIFY(qn::password::isHashed(stored));
+    QVERIFY(!stored.contains("secret"));
+    QVERIFY(qn::password::matches(stored, "secret"));
+    QVERIFY(qn::password::matches(stored, " secret"));
+    QVERIFY(!qn::password::matches(stored, "Secret"));
+    QVERIFY(!qn::password::matches(stored, ""));
+    // The same password hashes differently every time (salted).
+    QVERIFY(qn::password::hash("secret") != qn::password::hash("secret"));
+  }
+
+  void legacyPasswordsCompareTrimmed() {
+    QVERIFY(qn::password::matches(" old ", "old"));
+    QVERIFY(!qn::password::matches("old", "OLD"));
+    QVERIFY(qn::password::matches("", "  "));
+  }
+
+  void settingsGeneratedOnceAndPrivate() {
+    QString generated = qn::settings::ensurePasswords();
+    QVERIFY(!generated.isEmpty());
+    QCOMPARE(qn::settings::adminPassword(), generated);
+    QString db = qn::settings::databasePassword();
+    QVERIFY(db.size() >= 16);
+    QCOMPARE(qn::settings::ensurePasswords(), QString());  // nothing new the second time
+    QCOMPARE(qn::settings::databasePassword(), db);
+    QFile f(qn::settings::filePath());
+    QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
+
+  void environmentOverridesSettings() {
+    qputenv("QUENLAC_DB_PASSWORD", "from-env");
+    qputenv("QUENLAC_ADMIN_PASSWORD", "admin-env");
+    QCOMPARE(qn::settings::databasePassword(), QString("from-env"));
+    QCOMPARE(qn::settings::adminPassword(), QString("admin-env"));
+    qunsetenv("QUENLAC_DB_PASSWORD");
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+  }
+
+  void secondInstanceIsRefused() {
+    QString lock = config_.filePath("instance.lock");
+    qn::SingleInstance first(lock);
+    QVERIFY(first.isFirst());
+    qn::SingleInstance second(lock);
+    QVERIFY(!second.isFirst());
+  }
+
+  void fontSubstitution_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("vertical");
+    QTest::newRow("ming") << "新細明體" << "AR PL UMing TW" << false;
+    QTest::newRow("kai") << "標楷體" << "AR PL UKai TW" << false;
+    QTest::newRow("vertical ming") << "@新細明體" << "AR PL UMing TW" << true;
+    QTest::newRow("other") << "Arial" << "Arial" << false;
+  }
+  void fontSubstitution() {
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(bool, vertical);
+    QCOMPARE(qn::fonts::family(name), family);
+    QCOMPARE(qn::fonts::isVertical(name), vertical);
+  }
+
+  void twips() {
+    QCOMPARE(qn::units::twipsToPixels(1440, 96), 96.0);
+    QCOMPARE(qn::units::pixelsToTwips(48, 96), 720.0);
+    QCOMPARE(qn::units::twipsToPoints(240), 12.0);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestBase)
+#include "test_base.moc"

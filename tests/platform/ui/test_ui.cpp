@@ -1,0 +1,64 @@
+#include <QApplication>
+#include <QtTest>
+
+#include "platform/ui/dialogs.h"
+#include "tests/support/scripted.h"
+
+using namespace qn;
+
+class TestUi : public QObject {
+  Q_OBJECT
+ private slots:
+  void messagesAreRecordedWithTitleTextAndButtons() {
+    test::ScriptedResponder r;
+    r.answer(ui::Answer::No);
+    QVERIFY(!ui::ask("確定要刪除此筆資料?", "刪除詢問"));
+    QVERIFY(ui::ask("確定更新此筆資料?", "詢問"));  // unscripted question: Yes
+    ui::info("資料儲存完畢!", "資料儲存");
+    ui::error("「建檔日期」日期輸入錯誤!");
+    QCOMPARE(r.messages().size(), 4);
+    QCOMPARE(r.messages()[0].title, QString("刪除詢問"));
+    QCOMPARE(r.messages()[0].buttons, ui::Buttons::YesNo);
+    QCOMPARE(r.messages()[2].icon, ui::Icon::Information);
+    QCOMPARE(r.messages()[3].title, QString("錯誤"));
+    QCOMPARE(r.messages()[3].icon, ui::Icon::Critical);
+    QCOMPARE(r.lastText(), QString("「建檔日期」日期輸入錯誤!"));
+  }
+
+  void filesAndInputsComeFromTheScript() {
+    test::ScriptedResponder r;
+    r.answerFile("/tmp/out.txt");
+    QCOMPARE(ui::saveFile("存檔", "/tmp", "*.txt"), QString("/tmp/out.txt"));
+    QCOMPARE(ui::openFile("開啟", "/tmp", "*.txt"), QString());  // cancelled
+    bool ok = true;
+    QCOMPARE(ui::input("輸入", "標題", "", &ok), QString());
+    QVERIFY(!ok);
+    r.answerInput("abc");
+    QCOMPARE(ui::input("輸入", "標題", "", &ok), QString("abc"));
+    QVERIFY(ok);
+    QCOMPARE(r.fileRequests(), 2);
+  }
+
+  void hourglassIsRestoredOnEveryWayOut() {
+    QVERIFY(!QApplication::overrideCursor());
+    try {
+      ui::Hourglass h;
+      QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+      throw std::runtime_error("fail");
+    } catch (const std::runtime_error&) {
+    }
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void responderIsRemovedWithItsLifetime() {
+    {
+      test::ScriptedResponder r;
+      QCOMPARE(ui::responder(), &r);
+    }
+    QVERIFY(ui::responder() != nullptr);
+    QVERIFY(dynamic_cast<test::ScriptedResponder*>(ui::responder()) == nullptr);
+  }
+};
+
+QTEST_MAIN(TestUi)
+#include "test_ui.moc"

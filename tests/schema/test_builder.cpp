@@ -1,0 +1,64 @@
+#include <QFile>
+#include <QtTest>
+
+#include "platform/base/clock.h"
+#include "platform/base/password.h"
+#include "schema/builder.h"
+#include "tests/support/tempdb.h"
+
+using namespace qn;
+
+class TestBuilder : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0))); }
+  void cleanupTestCase() { clock::clear(); }
+
+  void freshDatabaseHoldsExactlyTheDefaultRows() {
+    test::TempDatabase t;
+    QCOMPARE(t.scalar("SELECT count(*) FROM [客戶資料]"), QString("1"));
+    auto c = t.query("SELECT [客戶代號],[客戶簡稱],[客戶全銜],[建檔日期],[發票稅率],[結帳日],[版費],[全紙價格],[收款方式] FROM [客戶資料]");
+    QCOMPARE(c.row(0), (QStringList{"0000", "標準", "標準", "0981221", "5", "31", "0", "0", ""}));
+
+    QCOMPARE(t.scalar("SELECT count(*) FROM [使用者資料]"), QString("1"));
+    auto u = t.query("SELECT * FROM [使用者資料]");
+    QCOMPARE(u.value("使用者", 0), QString("admin"));
+    QCOMPARE(u.value("管理者", 0), QString("Y"));
+    for (int f = 3; f < u.fieldCount(); ++f) QCOMPARE(u(f, 0), QString(20, '1'));
+    QString stored = u.value("密碼", 0);
+    QVERIFY(password::isHashed(stored));
+    QVERIFY(password::matches(stored, test::TempDatabase::kAdminPassword));
+
+    auto co = t.query("SELECT [公司名稱],[請款名稱],[選項] FROM [公司基本資料]");
+    QCOMPARE(co.rowCount(), 1);
+    QCOMPARE(co.row(0), (QStringList{"Kestrova有限公司", "Kestrova有限公司", ""}));
+    QCOMPARE(t.query("SELECT [設定值] FROM [設定]").row(0), QStringList{"1"});
+    QCOMPARE(t.scalar("SELECT count(*) FROM [SYSUSER]"), QString("0"));
+  }
+
+  void databaseCarriesItsVersion() {
+    test::TempDatabase t;
+    QCOMPARE(schema::versionOf(t.connectionString()), schema::kVersion);
+  }
+
+  void existingDatabaseIsNeverTouched() {
+    test::TempDatabase t;
+    t.execute("UPDATE [公司基本資料] SET [公司名稱]='已改'");
+    QVERIFY(!schema::createIfMissing(t.folder(), test::TempDatabase::kPassword, {}));
+    QCOMPARE(t.scalar("SELECT [公司名稱] FROM [公司基本資料]"), QString("已改"));
+  }
+
+  void schemaFilesRunInDependencyOrder() {
+    QStringList f = schema::files();
+    QVERIFY(f.size() >= 3);
+    QCOMPARE(f.first(), QString("core.sql"));
+    int firstView = -1;
+    for (int i = 0; i < f.size(); ++i)
+      if (f[i].startsWith("views-") && firstView < 0) firstView = i;
+    if (firstView >= 0)
+      for (int i = firstView; i < f.size(); ++i) QVERIFY2(f[i].startsWith("views-"), qPrintable(f[i]));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestBuilder)
+#include "test_builder.moc"

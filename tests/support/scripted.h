@@ -1,0 +1,48 @@
+#pragma once
+// Answers every dialog of the program from a script and records what was shown.
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include "platform/ui/dialogs.h"
+
+namespace qn::test {
+
+class ScriptedResponder : public ui::Responder {
+ public:
+  ScriptedResponder();   // installs itself
+  ~ScriptedResponder() override;  // puts the user back
+
+  // Answers for the next questions, in order; a message with no scripted
+  // answer gets Ok (or Yes for a question) and is still recorded.
+  void answer(ui::Answer a) { answers_.enqueue(a); }
+  void answerFile(const QString& path) { files_.enqueue(path); }
+  void answerInput(const QString& text, bool ok = true) { inputs_.enqueue({text, ok}); }
+  void answerPrinter(bool accept) { printers_.enqueue(accept); }
+
+  const QList<ui::Message>& messages() const { return messages_; }
+  QStringList texts() const;
+  QString lastText() const { return messages_.isEmpty() ? QString() : messages_.last().text; }
+  QString lastTitle() const { return messages_.isEmpty() ? QString() : messages_.last().title; }
+  int fileRequests() const { return fileRequests_; }
+  int printerRequests() const { return printerRequests_; }
+  void clear() { messages_.clear(); }
+  // Called whenever a message is shown (e.g. to check the pointer state).
+  std::function<void(const ui::Message&)> onMessage;
+
+  ui::Answer message(const ui::Message& m) override;
+  QString file(const ui::FileRequest& r) override;
+  bool printer(QPrinter& p) override;
+  QString input(const ui::InputRequest& r, bool* ok) override;
+
+ private:
+  QList<ui::Message> messages_;
+  QQueue<ui::Answer> answers_;
+  QQueue<QString> files_;
+  QQueue<std::pair<QString, bool>> inputs_;
+  QQueue<bool> printers_;
+  int fileRequests_ = 0;
+  int printerRequests_ = 0;
+};
+}
