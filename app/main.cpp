@@ -2,8 +2,11 @@
 
 #include "platform/base/units.h"
 
+void registerAllWindows();
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qn::fonts::install();
+  registerAllWindows();
   return 0;
 }

@@ -1,0 +1,31 @@
+// Each subsystem registers its windows with the core's window registry, so
+// the main window can open them by name.
+#define QUENLAC_SUBSYSTEM(name) \
+  namespace qn::name { void registerWindows(); }
+#ifdef QUENLAC_HAS_CUSTOMERS
+QUENLAC_SUBSYSTEM(customers)
+#endif
+#ifdef QUENLAC_HAS_PICKLISTS
+QUENLAC_SUBSYSTEM(picklists)
+#endif
+#ifdef QUENLAC_HAS_VENDORS
+QUENLAC_SUBSYSTEM(vendors)
+#endif
+#ifdef QUENLAC_HAS_PRICES
+QUENLAC_SUBSYSTEM(prices)
+#endif
+
+void registerAllWindows() {
+#ifdef QUENLAC_HAS_CUSTOMERS
+  qn::customers::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PICKLISTS
+  qn::picklists::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_VENDORS
+  qn::vendors::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICES
+  qn::prices::registerWindows();
+#endif
+}
