@@ -4,7 +4,7 @@ CREATE TABLE [送貨資料] (
   [送貨日期]     TEXT COLLATE NOCASE,  -- 7, YYYMMDD; may be empty
   [客戶代號]     TEXT COLLATE NOCASE,  -- 10
   [廠商代號]     TEXT COLLATE NOCASE,  -- 10, destination firm
-  [廠商簡稱]     TEXT COLLATE NOCASE,  -- 10
+  [廠商簡稱]     TEXT COLLATE NOCASE,  -- 20 (the box takes 10; the vendor save writes the full short name)
   [送貨地址]     TEXT COLLATE NOCASE,  -- 80, as 廠商資料.送貨地址1
   [聯絡電話]     TEXT COLLATE NOCASE,  -- 20
   [送貨司機]     TEXT COLLATE NOCASE,  -- 10
