@@ -1,0 +1,159 @@
+#pragma once
+// mod一般: the shared procedures every window calls: window set-up and typed
+// keys, Minguo dates and periods, Big5-limited texts, amounts, sizes, the
+// exact code-or-name match of the look-up caches and the next master code.
+//
+// Controls: a "text box" is a QLineEdit, QPlainTextEdit or QTextEdit; a
+// "drop-down box" is a QComboBox. A control's Tag is its dynamic property
+// "Tag" (a QString; "-1" marks a box the window manages itself). Colours are
+// written as the shop stores them, &HBBGGRR (blue in the high byte); values
+// from &H80000000 up are system colours.
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace qn::db {
+class Connection;
+class RecordArray;
+}
+
+// ---- Colours ------------------------------------------------------------------
+constexpr qint64 k唯讀底色 = 0xC0FFFF;      // light yellow: read-only box
+constexpr qint64 k標示底色 = 0xC0E0FF;      // light orange: marked box
+constexpr qint64 k視窗底色 = 0x80000005;    // system colour "window"
+constexpr qint64 k視窗字色 = 0x80000008;    // system colour "window text"
+// A stored colour value as a QColor; the system colours map to the palette of
+// `參考` (the application palette when null).
+QColor 轉換色彩(qint64 色彩值, const QWidget* 參考 = nullptr);
+// The back colour of a box (the Base role of its palette).
+void 設定底色(QWidget* 控制項, qint64 色彩值);
+QColor 取得底色(const QWidget* 控制項);
+
+// ---- Controls as the procedures see them -----------------------------------------
+bool 是文字方塊(const QWidget* 控制項);   // QLineEdit (not the edit part of a combo), QPlainTextEdit, QTextEdit
+bool 是下拉方塊(const QWidget* 控制項);   // QComboBox
+QString 欄位文字(const QWidget* 控制項);  // Text of a text box or of a combo's edit part
+void 設定欄位文字(QWidget* 控制項, const QString& 文字);
+// Locked: the box shows its text but refuses typing (a locked combo box
+// neither takes typing nor lets its list be opened or changed by keys or wheel).
+bool 是否鎖定(const QWidget* 控制項);
+void 設定鎖定(QWidget* 控制項, bool 鎖定);
+// TabStop: in the Tab (and Enter) order; off leaves the box reachable by mouse.
+bool 是否停駐(const QWidget* 控制項);
+void 設定停駐(QWidget* 控制項, bool 停駐);
+
+// ---- Window set-up ----------------------------------------------------------------
+// Centres a top-level window on its screen, keeping 420 twips for the task bar.
+void 表單置中(QWidget* 視窗);
+// Empties every text box and drop-down box (list and text) whose Tag is not "-1".
+void 清除畫面資料(QWidget* 視窗);
+// Locks every text box and drop-down box, whatever its Tag.
+void 鎖定畫面欄位(QWidget* 視窗);
+// Unlocks every text box and drop-down box whose Tag is not "-1".
+void 開放畫面欄位(QWidget* 視窗);
+void 鎖定欄位(QWidget* 控制項);        // Locked, out of the tab order
+void 開放欄位(QWidget* 控制項);        // enabled, unlocked, in the tab order
+void 設定唯讀欄位(QWidget* 控制項);    // locked, out of the tab order, light yellow
+void 設定輸入欄位(QWidget* 控制項);    // unlocked, in the tab order, window colour
+void 標示欄位(QWidget* 控制項);        // light orange
+void 選取全部文字(QWidget* 控制項);    // selects the whole text
+
+// ---- Typed keys (16-bit character codes; 0 swallows the key) ----------------------------
+constexpr int k退格鍵 = 8;
+constexpr int kEnter鍵 = 13;
+// Modes: 1 digits; 2 letters (returned in upper case); 3 digits and "."; 4 digits,
+// "." and "*"; 5 digits, "." and "+"; 6 "Y", "N", "." and "*"; any other mode
+// keeps every key. Backspace and Enter pass in modes 1 to 6.
+int 過濾按鍵(int 按鍵, int 模式);
+int 轉大寫(int 按鍵);
+int 轉小寫(int 按鍵);
+
+// ---- The behaviours every box shares, installed with one call ------------------------
+// Enter moves to the next field in the tab order, the whole text is selected
+// when the box gets the focus, and, as the rule asks: typed letters turned to
+// upper (or lower) case, characters outside a 過濾按鍵 mode refused, and the
+// text held to a number of Big5 bytes. The case, mode and byte rules hold for
+// keys, input-method commits, pastes and drops alike; a text the program
+// sets itself is never cut. On leaving the box its text gets its lost leading
+// zero back when 補零位數 is 0 or more (日期補零).
+struct 欄位規則 {
+  int 按鍵模式 = 0;     // 過濾按鍵 mode; 0 none
+  bool 大寫 = false;
+  bool 小寫 = false;
+  int 位元組上限 = 0;   // Big5 bytes; 0 none
+  int 補零位數 = -1;    // 日期補零's n on leaving (0 = 7); -1 none
+  // Runs first when Enter is pressed; returning false keeps the focus in the box.
+  std::function<bool()> 按下Enter;
+};
+// Installs (or replaces) the behaviours on a QLineEdit or an editable or
+// non-editable QComboBox; other widgets get Enter and select-on-entry only.
+void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則 = {});
+// The byte limit the behaviours hold the box to; 0 when none.
+int 欄位位元組上限(const QWidget* 欄位);
+
+inline 欄位規則 文字規則(int 位元組) { return {.位元組上限 = 位元組}; }
+inline 欄位規則 代號規則(int 位元組) { return {.大寫 = true, .位元組上限 = 位元組}; }
+inline 欄位規則 數字規則(int 位元組 = 0) { return {.按鍵模式 = 1, .位元組上限 = 位元組}; }
+inline 欄位規則 金額規則(int 位元組 = 0) { return {.按鍵模式 = 3, .位元組上限 = 位元組}; }
+inline 欄位規則 日期規則() { return {.按鍵模式 = 1, .位元組上限 = 7, .補零位數 = 0}; }
+inline 欄位規則 年月規則() { return {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}; }
+
+// ---- Minguo dates and periods (today always by qn::clock) ----------------------------
+QString 取得今日日期();              // YYYMMDD
+QString 取得今日日期斜線();          // 98/12/21, 99/1/5
+QString 取得本月月底日期();          // the last day of the current month, YYYMMDD
+QString 取得前六十天日期();
+QString 取得後三十天日期();
+QString 取得加減天數日期(int 天數);  // today + n days (n may be negative)
+// Restores a lost leading zero: when the text has exactly n − 1 characters and
+// is a number, it is written with n digits; n of 0 or below means 7.
+QString 日期補零(const QString& 文字, int n);
+void 日期補零(QWidget* 欄位, int n);
+// 0 for the empty text or a valid date (7 characters YYYMMDD or 6 YYMMDD), 9 otherwise.
+int 檢核日期(const QString& 文字);
+QString 取得本期發票月份();          // YYY + the two months, e.g. 0981112
+// The invoice period of a date laid out YYY?MM?DD (any separators); "" when
+// the month is not 1 to 12.
+QString 取得日期發票月份(const QString& 日期);
+// The billing month YYYMM of a date (today when empty), moved to the next
+// month when the closing day is above 0 and the date's day is after it.
+QString 取得請款年月(const QString& 結帳日, const QString& 日期);
+// A calendar date as YYYMMDD, and back (an invalid QDate for an empty or invalid text).
+QString 轉民國日期(const QDate& 日期);
+QDate 轉西元日期(const QString& 民國日期);
+
+// ---- Texts, numbers, sizes -------------------------------------------------------
+// Bytes of the text in Big5: 1 for each ASCII character, 2 for any other.
+int 位元組長度(const QString& 文字);
+// The longest beginning of the text of at most `上限` Big5 bytes; a character
+// that would cross the limit is dropped whole.
+QString 截取字串長度(const QString& 文字, int 上限);
+// Thousands separators and the number's own decimals (0 to 4); "" for the empty
+// text, for five or more decimals and for a text that is not a number.
+QString 格式化數字(const QString& 文字);
+// Width and height of a size text ("31*43", "31.5×43", "寬31＊高43").
+void 分解尺寸(const QString& 尺寸, double& 寬, double& 高);
+bool 檢核尺寸符號(const QString& 文字);
+// The exact code-or-name match of a look-up cache (field, row): fills
+// g輔助視窗結果 with the first row whose trimmed code (field 0) or short name
+// (field 1) equals the key, or leaves it empty.
+void 依條件搜尋陣列(const qn::db::RecordArray& 陣列, const QString& 條件);
+
+// ---- Next master code ------------------------------------------------------------
+// The code proposed after the given stored codes: among the codes of the
+// prefix (the characters before the first digit) of the highest code in the
+// given order, the highest numeric tail plus one, zero-padded to that tail's
+// width ("A9","A10" → "A11"; "C0099" → "C0100"; "K12B" → "K013"). Codes
+// without a digit are passed over; "" when no code has a digit.
+QString 下一個代號(const QStringList& 由高至低代號);
+// The same over the codes stored in `表格`.`欄位` (both the program's own
+// constant identifiers); `空表預設` when the table holds no code at all. Runs
+// on the caller's connection, so it may run inside the save's transaction.
+// Throws qn::db::Error when the database cannot be read.
+QString 取得代號流水號(qn::db::Connection& 連線, const QString& 表格, const QString& 欄位,
+                      const QString& 空表預設 = QString());
