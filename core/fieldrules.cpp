@@ -1,0 +1,166 @@
+// The behaviours every box shares, installed by 設定欄位行為.
+//
+// Typed keys, input-method commits, pastes and drops all reach a QLineEdit's
+// text through its validator, so the case, key-mode and byte rules are kept
+// there, on the part of the text the user inserted. A text the program sets
+// (setText, a combo's choice) leaves the line edit unmodified and is let
+// through whole, so a stored value is never cut on its way to the screen.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QValidator>
+
+#include "core/general.h"
+
+namespace {
+
+const char* const kRuleName = "qn-field-rule";
+const char* const kValidatorName = "qn-field-validator";
+
+// Applies the rule to an inserted piece: case first, then the key mode.
+QString mapInserted(const 欄位規則& rule, const QString& inserted) {
+  QString out;
+  out.reserve(inserted.size());
+  for (QChar ch : inserted) {
+    int code = ch.unicode();
+    if (rule.大寫) code = 轉大寫(code);
+    if (rule.小寫) code = 轉小寫(code);
+    if (rule.按鍵模式 != 0) {
+      // Line breaks and tabs never belong in a one-line box with a key mode.
+      code = 過濾按鍵(code, rule.按鍵模式);
+      if (code == k退格鍵 || code == kEnter鍵) code = 0;
+    }
+    if (code != 0) out.append(QChar(code));
+  }
+  return out;
+}
+
+class RuleValidator : public QValidator {
+ public:
+  RuleValidator(QLineEdit* edit, const 欄位規則& rule) : QValidator(edit), edit_(edit), rule_(rule), last_(edit->text()) {
+    setObjectName(QLatin1String(kValidatorName));
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { last_ = t; });
+  }
+  void setRule(const 欄位規則& rule) { rule_ = rule; }
+
+  State validate(QString& input, int& pos) const override {
+    // Set by the program: not the user's typing.
+    if (!edit_ || !edit_->isModified()) return Acceptable;
+    const QString& before = last_;
+    // The inserted piece ends at the cursor; what follows it is unchanged.
+    int suffix = int(input.size()) - pos;
+    if (suffix < 0 || suffix > before.size() || !before.endsWith(QStringView(input).mid(pos))) {
+      suffix = 0;
+      while (suffix < before.size() && suffix < input.size() &&
+             before[before.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+        ++suffix;
+    }
+    int prefix = 0;
+    const int prefixRoom = int(std::min(before.size() - suffix, input.size() - suffix));
+    while (prefix < prefixRoom && before[prefix] == input[prefix]) ++prefix;
+    const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
+    if (inserted.isEmpty()) return Acceptable;  // a deletion
+
+    QString kept = mapInserted(rule_, inserted);
+    if (rule_.位元組上限 > 0) {
+      const int room = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
+      kept = 截取字串長度(kept, room);
+    }
+    // Nothing of it may stay: the edit is refused whole and undone.
+    if (kept.isEmpty()) return Invalid;
+    if (kept != inserted) {
+      input = input.left(prefix) + kept + input.right(suffix);
+      pos = prefix + int(kept.size());
+    }
+    return Acceptable;
+  }
+
+ private:
+  QPointer<QLineEdit> edit_;
+  欄位規則 rule_;
+  mutable QString last_;
+};
+
+class RuleFilter : public QObject {
+ public:
+  RuleFilter(QWidget* box, const 欄位規則& rule) : QObject(box), rule_(rule) {
+    setObjectName(QLatin1String(kRuleName));
+    box->installEventFilter(this);
+  }
+  const 欄位規則& rule() const { return rule_; }
+  void setRule(const 欄位規則& rule) { rule_ = rule; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    auto* box = static_cast<QWidget*>(o);
+    switch (e->type()) {
+      case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (!enter || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+        if (rule_.按下Enter) {
+          QPointer<QWidget> guard(box);
+          const bool moveOn = rule_.按下Enter();
+          if (!guard || !moveOn) return true;
+        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &tab);
+        return true;
+      }
+      case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (reason == Qt::MouseFocusReason) {
+          // After the click has placed the cursor.
+          QTimer::singleShot(0, box, [box] { 選取全部文字(box); });
+        } else {
+          選取全部文字(box);
+        }
+        return false;
+      }
+      case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (rule_.補零位數 >= 0) 日期補零(box, rule_.補零位數);
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  欄位規則 rule_;
+};
+
+QLineEdit* lineEditOf(QWidget* box) {
+  if (auto* e = qobject_cast<QLineEdit*>(box)) return e;
+  if (auto* c = qobject_cast<QComboBox*>(box)) return c->lineEdit();
+  return nullptr;
+}
+
+}  // namespace
+
+void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
+  if (auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly)))
+    f->setRule(規則);
+  else
+    new RuleFilter(欄位, 規則);
+
+  QLineEdit* edit = lineEditOf(欄位);
+  if (!edit) return;
+  if (auto* v = dynamic_cast<RuleValidator*>(const_cast<QValidator*>(edit->validator())))
+    v->setRule(規則);
+  else
+    edit->setValidator(new RuleValidator(edit, 規則));
+}
+
+int 欄位位元組上限(const QWidget* 欄位) {
+  auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly));
+  return f ? f->rule().位元組上限 : 0;
+}
