@@ -1,5 +1,6 @@
 -- Overtime records: one stretch of overtime of one employee on one day, paid on the payslip of its pay date.
--- Every column is text; minutes and hours are the text of the number.
+-- Every column is text; minutes and hours are the text of the number. Hours (加班工時) stand before
+-- minutes (加班時間), the order in which the save writes the row and the lists read it.
 CREATE TABLE [加班資料] (
   [加班單號] TEXT COLLATE NOCASE NOT NULL CHECK (trim([加班單號]) <> ''),  -- 10
   [員工代號] TEXT COLLATE NOCASE,  -- 8

@@ -1,3 +1,7 @@
+-- Tables that store an item code (品名資料.品名代號): 發票明細.品名代號 and its print copy
+-- 發票明細報表.品名代號. Both are copies taken when the line was typed: renaming or deleting an
+-- item touches neither, and no delete is refused.
+
 -- Uniform invoices: one row per invoice number.
 CREATE TABLE [發票列印作業] (
   [發票號碼] TEXT COLLATE NOCASE NOT NULL CHECK (trim([發票號碼]) <> ''),  -- 10, two letters + 8 digits

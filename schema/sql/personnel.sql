@@ -1,3 +1,10 @@
+-- Tables that store an employee code (員工資料.員工代號); every edit save rewrites them, and the
+-- delete is refused while any of them uses the code, checked in this order:
+--   發薪資料.員工代號              (no name column; the key 薪資單號 keeps the code it was saved with)
+--   加班資料.員工代號 + 員工姓名
+--   遲到資料.員工代號 + 員工姓名
+--   請假資料.員工代號 + 員工姓名
+
 -- Employees with their pay settings. Every column is text: dates YYYMMDD or empty, numbers as
 -- their plain decimal text ("0" when left empty), units as a unit word.
 CREATE TABLE [員工資料] (

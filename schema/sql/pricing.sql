@@ -1,4 +1,6 @@
--- Pricing line of an order, at most one per order.
+-- Pricing line of an order, at most one per order. The quantities, the price and the amounts are
+-- written as the plain decimal text of a number; REAL keeps them numbers (1500 reads back as 1500,
+-- 1.51 as 1.51), so every reader's sums and comparisons see their values.
 CREATE TABLE [訂單送貨] (
   [訂單單號]     TEXT COLLATE NOCASE NOT NULL CHECK (trim([訂單單號]) <> ''),  -- 10
   [請款年月]     TEXT COLLATE NOCASE,  -- 5, YYYMM; empty while not billed

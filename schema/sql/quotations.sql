@@ -1,3 +1,6 @@
+-- Tables that store a quotation item code (報價資料.代號): 報價明細.代號 and its print copy
+-- 報價單.代號, copies taken when the line was typed; renaming or deleting an item touches neither.
+
 -- Quotations: one row per quotation.
 CREATE TABLE [報價作業] (
   [報價單號] TEXT COLLATE NOCASE NOT NULL CHECK (trim([報價單號]) <> ''),  -- 9, YYYMM + 4-digit serial

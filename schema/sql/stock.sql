@@ -1,3 +1,9 @@
+-- Tables that store a material code (物料資料.物料代號):
+--   table.column                                        rename rewrites                      delete refused while used
+--   物料入庫.物料代號 (+物料名稱, 上光種類, 寬度)          code and copies on every edit save   yes
+--   物料出庫.物料代號 (+物料名稱, 上光種類, 寬度)          code and copies on every edit save   yes
+--   訂單作業.物料代號                                     only when the code changes           no
+
 -- Materials master with its running stock balance. Numbers are held as their plain decimal text.
 CREATE TABLE [物料資料] (
   [物料代號] TEXT COLLATE NOCASE NOT NULL CHECK (trim([物料代號]) <> ''),  -- 15
@@ -32,7 +38,7 @@ CREATE TABLE [物料出庫] (
   [上光種類] TEXT COLLATE NOCASE,  -- 20, copy from the material
   [寬度]     TEXT COLLATE NOCASE,  -- 10, number as text, copy from the material
   [出庫數量] TEXT COLLATE NOCASE,  -- 10, number as text
-  [訂單單號] TEXT COLLATE NOCASE,  -- 9, empty for an issue entered by hand
+  [訂單單號] TEXT COLLATE NOCASE,  -- 10 (issued order numbers have 9), empty for an issue entered by hand
   [備註]     TEXT COLLATE NOCASE,  -- 50
   PRIMARY KEY ([出庫代號])
 );

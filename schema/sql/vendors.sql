@@ -1,3 +1,28 @@
+-- Tables that store a vendor code (廠商資料.廠商代號):
+--   table.column                      rename rewrites                           delete refused while used
+--   訂單作業.載紙地點                   yes                                       yes (checked first)
+--   廠商發票登錄.廠商代號 (+廠商簡稱)    code and name on every save               yes
+--   訂單作業.廠商代號 (+廠商簡稱)        code and name on every save               yes
+--   送貨資料.廠商代號 (+廠商簡稱)        code and name on every save               yes
+--   付款銷帳資料.廠商代號               yes                                       yes
+--   材料入庫資料.廠商代號               yes                                       yes
+--   廠商帳款.廠商代號                   yes                                       no: deleted with the vendor
+-- Rename order: 廠商帳款, 訂單作業.載紙地點, 材料入庫資料, 付款銷帳資料; then code and short name in
+-- 訂單作業, 送貨資料, 廠商發票登錄. Delete guard order: 訂單作業.載紙地點, 廠商發票登錄, 訂單作業.廠商代號,
+-- 送貨資料, 付款銷帳資料, 材料入庫資料.
+-- Not a code: 排程作業.送貨廠商 holds a short name only and is refreshed by the schedule save.
+--
+-- Tables that store a staff code (司機資料.司機代號), each with the staff name beside it where
+-- shown; every save of a staff member rewrites code and name, and the delete is refused while
+-- any of them uses the code, checked in this order:
+--   1 訂單作業.載紙司機              (no name column)
+--   2 訂單送貨.送貨司機代號          + 送貨司機
+--   3 訂單送貨.領機人員代號          + 領機人員
+--   4 送貨資料.送貨司機代號          + 送貨司機
+--   5 送貨明細.領機人員代號          + 領機人員
+--   6 材料入庫資料.業務員代號        + 業務員名稱
+-- 送貨明細報表.領機人員代號 is a print copy and is not rewritten.
+
 -- Vendors: pick-up places (上游), delivery destinations (下游) and general suppliers (一般).
 -- Column order is the order of the export file and of the text import; 性質 and 月數 stand last.
 CREATE TABLE [廠商資料] (

@@ -25,9 +25,11 @@ GROUP BY substr(h.[日期], 1, 5), h.[廠商代號];
 -- Derived: 應付金額 = the month's voucher totals with tax (每月付款.總計, what a payment settles);
 -- 已付金額 = the month's 廠商帳款.已付金額 (payments plus allowances, so every stored payment lowers
 -- what is open); 未付金額 = 應付金額 - 已付金額. The months are those of the vouchers together with
--- those of the ledger, so that a month whose vouchers were deleted or re-dated after payments
--- shows as overpaid (negative, which counts as open) instead of vanishing. Fully settled months
--- stay in the query with 未付金額 0; every reader filters them out.
+-- the ledger months that hold a written-off amount, so that a month whose vouchers were deleted or
+-- re-dated after payments shows as overpaid (negative, which counts as open) instead of vanishing,
+-- while a ledger month left with nothing due and nothing paid does not show up as a settled month
+-- of zeros (as 送貨未銷明細 treats the customer ledger). Fully settled months stay in the query
+-- with 未付金額 0; the payment window filters them out, the aged list prints them as paid.
 CREATE VIEW [訂單未付明細] AS
 SELECT
   k.[廠商代號] AS [廠商代號],
@@ -37,7 +39,7 @@ SELECT
   ifnull(m.[總計], 0) - ifnull(a.[已付金額], 0) AS [未付金額]
 FROM (SELECT [廠商代號], [請款年月] FROM [每月付款]
       UNION
-      SELECT [廠商代號], [請款年月] FROM [廠商帳款]) AS k
+      SELECT [廠商代號], [請款年月] FROM [廠商帳款] WHERE ifnull([已付金額], 0) <> 0) AS k
 LEFT JOIN [每月付款] AS m ON m.[廠商代號] = k.[廠商代號] AND m.[請款年月] = k.[請款年月]
 LEFT JOIN [廠商帳款] AS a ON a.[廠商代號] = k.[廠商代號] AND a.[請款年月] = k.[請款年月];
 
