@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "core/startup.h"
 #include "platform/base/units.h"
 
 void registerAllWindows();
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qn::fonts::install();
   registerAllWindows();
-  return 0;
+  return Main(app);
 }

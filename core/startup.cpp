@@ -1,0 +1,44 @@
+#include "core/startup.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "core/globals.h"
+#include "core/mainwindow.h"
+#include "core/signin.h"
+#include "platform/base/instance.h"
+#include "platform/base/settings.h"
+#include "platform/db/db.h"
+
+namespace qn::core {
+void prepareSharedState(const QString& folder) {
+  g登入成功 = false;
+  g資料庫密碼 = settings::databasePassword();
+  g連線字串 = db::connectionString(folder, g資料庫密碼);
+  setGridColours();
+}
+}
+
+int Main(QApplication& app) {
+  qn::core::prepareSharedState(QCoreApplication::applicationDirPath());
+
+  qn::SingleInstance instance;
+  if (!instance.isFirst()) return 0;  // another copy runs here: end silently
+
+  {
+    frm登入畫面 signIn;
+    signIn.exec();
+  }
+  if (!g登入成功) return 0;
+
+  QPointer<frm主畫面> main = new frm主畫面;
+  main->show();
+  int rc = app.exec();
+  // The program ends with its windows: whatever is still open goes without
+  // its own closing questions.
+  const QWidgetList left = QApplication::topLevelWidgets();
+  for (QWidget* w : left) {
+    if (!w->parentWidget()) delete w;
+  }
+  return rc;
+}

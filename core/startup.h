@@ -1,0 +1,16 @@
+#pragma once
+// The program's start: the database password and connection string, the grid
+// colours, one copy per workstation, sign-in, then the main window.
+
+class QApplication;
+class QString;
+
+// Runs the program; returns its exit code. A second copy on the same
+// workstation returns 0 at once without showing anything.
+int Main(QApplication& app);
+
+namespace qn::core {
+// Steps 1 to 4 of the start: g登入成功 false, g資料庫密碼 from the installation,
+// g連線字串 for Quenlac.mdb in `folder`, the seven grid colours.
+void prepareSharedState(const QString& folder);
+}

@@ -1,0 +1,398 @@
+// Sign-in, the password check and the sign-in register, against a fresh database.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/globals.h"
+#include "core/signin.h"
+#include "core/startup.h"
+#include "core/sysuser.h"
+#include "platform/base/clock.h"
+#include "platform/base/instance.h"
+#include "platform/base/password.h"
+#include "tests/support/scripted.h"
+#include "tests/support/tempdb.h"
+
+using qn::test::ScriptedResponder;
+using qn::test::TempDatabase;
+
+namespace {
+const QString kRightsColumns =
+    "[訂單作業權限],[生產管理權限],[基本資料權限],[帳務管理權限],[庫存管理權限],[其它作業權限],"
+    "[電子發票權限],[人事薪資權限],[報價作業權限],[系統維護權限]";
+
+void addUser(const TempDatabase& db, const QString& name, const QString& admin, const QString& storedPassword,
+             const QString& rights = "101") {
+  QVariantList p{admin, name, storedPassword};
+  for (int i = 0; i < 10; ++i) p << rights;
+  db.execute("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]," + kRightsColumns +
+                 ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+             p);
+}
+
+QString me() { return 取得登入識別碼(); }
+}
+
+class TestSignIn : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<TempDatabase> db;
+  std::unique_ptr<ScriptedResponder> ui;
+
+  // Shows the window and waits until it has the keyboard.
+  void open(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+  }
+
+  void typeInto(QWidget* w, const QString& text) {
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+    QTest::keyClicks(w, text);
+  }
+
+  // Picks a name and a password in the window and presses Enter.
+  void attempt(frm登入畫面& w, const QString& name, const QString& pw) {
+    typeInto(w.cbo名稱->lineEdit(), name);
+    QTest::keyClick(w.cbo名稱->lineEdit(), Qt::Key_Return);  // Enter moves on to the password
+    QCOMPARE(QApplication::focusWidget(), w.txt密碼);
+    typeInto(w.txt密碼, pw);
+    QTest::keyClick(w.txt密碼, Qt::Key_Return);
+  }
+
+ private slots:
+  // One database for the whole run; each test starts from the same rows.
+  void initTestCase() { db = std::make_unique<TempDatabase>(); }
+  void cleanupTestCase() { db.reset(); }
+  void init() {
+    qn::core::resetGlobals();
+    qn::clock::set(QDateTime(QDate(2009, 12, 21), QTime(14, 15, 7)));
+    db->execute("DROP TRIGGER IF EXISTS refuse");
+    db->execute("DELETE FROM [SYSUSER]");
+    db->execute("DELETE FROM [使用者資料] WHERE [使用者] <> 'admin'");
+    db->execute("DELETE FROM [設定]");
+    db->execute("INSERT INTO [設定] ([設定值]) VALUES (1)");
+    ui = std::make_unique<ScriptedResponder>();
+    g連線字串 = db->connectionString();
+    addUser(*db, "clerk", "N", qn::password::hash("secret"), "1010");
+  }
+  void cleanup() {
+    ui.reset();
+    qn::clock::clear();
+  }
+
+  // ---- the password check ----
+
+  void check_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("accepted") << "clerk" << "secret" << 0 << "clerk";
+    QTest::newRow("name in other case keeps the typed name") << "CLERK" << "secret" << 0 << "CLERK";
+    QTest::newRow("blanks around the typed password") << "clerk" << " secret " << 0 << "clerk";
+    QTest::newRow("password case counts") << "clerk" << "Secret" << 9 << "";
+    QTest::newRow("wrong password") << "clerk" << "nope" << 9 << "";
+    QTest::newRow("empty password") << "clerk" << "" << 9 << "";
+    QTest::newRow("unknown user") << "nobody" << "secret" << 1 << "";
+  }
+  void check() {
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(int, result);
+    QFETCH(QString, user);
+    QCOMPARE(檢查使用者密碼(name, password), result);
+    QCOMPARE(g使用者, user);
+    if (result == 0) {
+      QCOMPARE(g管理者, QString("*****"));
+      QVERIFY(!qn::core::isAdministrator());
+      QCOMPARE(g訂單作業權限, QString("1010"));
+      QCOMPARE(g系統維護權限, QString("1010"));
+    } else {
+      QVERIFY(g訂單作業權限.isEmpty());
+    }
+    QVERIFY(ui->messages().isEmpty());
+  }
+
+  void administratorGetsEveryRight() {
+    addUser(*db, "boss", "Y", qn::password::hash("pw"), "0");
+    QCOMPARE(檢查使用者密碼("boss", "pw"), 0);
+    QVERIFY(qn::core::isAdministrator());
+    QCOMPARE(g管理者, QString("boss"));
+    for (const QString* r : {&g訂單作業權限, &g生產管理權限, &g基本資料權限, &g帳務管理權限, &g其它作業權限,
+                             &g庫存管理權限, &g系統維護權限, &g人事薪資權限, &g電子發票權限, &g報價作業權限})
+      QCOMPARE(*r, QString(20, '1'));
+  }
+
+  void administratorFlagIsExact_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("lower-case y") << "lower" << "y";
+    QTest::newRow("a user named like the marker") << "*****" << "N";
+    QTest::newRow("empty flag") << "plain" << "";
+  }
+  void administratorFlagIsExact() {
+    QFETCH(QString, name);
+    QFETCH(QString, flag);
+    addUser(*db, name, flag, qn::password::hash("pw"), "10");
+    QCOMPARE(檢查使用者密碼(name, "pw"), 0);
+    QVERIFY(!g是管理者);
+    QVERIFY(!qn::core::isAdministrator());
+    QCOMPARE(g訂單作業權限, QString("10"));
+  }
+
+  void legacyClearPasswordIsRehashed() {
+    addUser(*db, "old", "N", "legacy  ");
+    QCOMPARE(檢查使用者密碼("old", "wrong"), 9);
+    QCOMPARE(db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'old'"), QString("legacy"));
+
+    QCOMPARE(檢查使用者密碼("old", "legacy"), 0);
+    QString stored = db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'old'");
+    QVERIFY(qn::password::isHashed(stored));
+    QVERIFY(!stored.contains("legacy"));
+    QCOMPARE(檢查使用者密碼("old", "legacy"), 0);
+    QCOMPARE(檢查使用者密碼("old", "other"), 9);
+  }
+
+  void priceFactor_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("row");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("no row") << QVariant() << false << 1.0;
+    QTest::newRow("stored") << QVariant(2.5) << true << 2.5;
+    QTest::newRow("null") << QVariant() << true << 1.0;
+    QTest::newRow("zero") << QVariant(0.0) << true << 1.0;
+    QTest::newRow("negative") << QVariant(-3.0) << true << 1.0;
+    QTest::newRow("not a number") << QVariant("abc") << true << 1.0;
+  }
+  void priceFactor() {
+    QFETCH(QVariant, stored);
+    QFETCH(bool, row);
+    QFETCH(double, factor);
+    db->execute("DELETE FROM [設定]");
+    if (row) db->execute("INSERT INTO [設定] ([設定值]) VALUES (?)", {stored});
+    g設定值 = 77;
+    QCOMPARE(檢查使用者密碼("clerk", "secret"), 0);
+    QCOMPARE(g設定值, factor);
+  }
+
+  void databaseErrorIsShown() {
+    g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
+    QCOMPARE(檢查使用者密碼("clerk", "secret"), 9);
+    QCOMPARE(ui->lastTitle(), QString("檢查使用者密碼錯誤"));
+    QVERIFY(g使用者.isEmpty());
+  }
+
+  // ---- the sign-in window ----
+
+  void windowListsAdministratorsFirst() {
+    addUser(*db, "zed", "Y", qn::password::hash("pw"));
+    addUser(*db, "amy", "N", qn::password::hash("pw"));
+    frm登入畫面 w;
+    open(w);
+    QStringList names;
+    for (int i = 0; i < w.cbo名稱->count(); ++i) names << w.cbo名稱->itemText(i);
+    QCOMPARE(names, QStringList({"admin", "zed", "amy", "clerk"}));
+    QCOMPARE(w.cbo名稱->currentText(), QString("admin"));
+    QCOMPARE(w.windowTitle(), QString("登入畫面"));
+    QCOMPARE(w.lblVER->text(), QString("v98.12.21"));
+    QCOMPARE(w.txt密碼->maxLength(), 20);
+    QCOMPARE(w.txt密碼->echoMode(), QLineEdit::Password);
+  }
+
+  void emptyUserTableKeepsAdmin() {
+    db->execute("DELETE FROM [使用者資料]");
+    frm登入畫面 w;
+    open(w);
+    QCOMPARE(w.cbo名稱->currentText(), QString("admin"));
+    QTest::keyClicks(w.txt密碼, "x");
+    QTest::keyClick(w.txt密碼, Qt::Key_Return);
+    QCOMPARE(ui->lastText(), QString("無此使用者, 請重新輸入!"));
+    QCOMPARE(ui->lastTitle(), QString("登入錯誤"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Information);
+    QVERIFY(w.isVisible());
+  }
+
+  void successSignsInAndRegisters() {
+    frm登入畫面 w;
+    open(w);
+    attempt(w, "nobody", "x");
+    QCOMPARE(ui->lastText(), QString("無此使用者, 請重新輸入!"));
+    QCOMPARE(QApplication::focusWidget(), w.cbo名稱);
+    attempt(w, "clerk", "bad");
+    QCOMPARE(ui->lastText(), QString("密碼錯誤, 請再試一次!"));
+    ui->clear();
+    attempt(w, "Clerk", "secret");
+    QVERIFY(ui->messages().isEmpty());
+    QCOMPARE(w.result(), int(QDialog::Accepted));
+    QVERIFY(g登入成功);
+    QCOMPARE(g使用者, QString("Clerk"));
+    QCOMPARE(db->scalar("SELECT count(*) FROM [SYSUSER] WHERE [ID] = ?", {me()}), QString("1"));
+  }
+
+  void thirdFailureEnds() {
+    frm登入畫面 w;
+    open(w);
+    attempt(w, "clerk", "bad");
+    attempt(w, "nobody", "bad");
+    QVERIFY(w.isVisible());
+    attempt(w, "clerk", "bad");
+    QCOMPARE(ui->texts(), QStringList({"密碼錯誤, 請再試一次!", "無此使用者, 請重新輸入!", "已錯誤三次, 跳離!"}));
+    QCOMPARE(ui->lastTitle(), QString("登入錯誤"));
+    QVERIFY(w.已跳離());
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QVERIFY(!g登入成功);
+  }
+
+  // A check that passed but whose registration failed does not count, and
+  // does not save the user from the third failure either.
+  void failuresCountWhateverCameBetween() {
+    frm登入畫面 w;
+    open(w);
+    attempt(w, "clerk", "bad");
+    attempt(w, "clerk", "bad");
+    db->execute("CREATE TRIGGER refuse BEFORE INSERT ON [SYSUSER] BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    attempt(w, "clerk", "secret");
+    QCOMPARE(ui->lastTitle(), QString("處理登入人數錯誤"));
+    QVERIFY(w.isVisible());
+    QVERIFY(!g登入成功);
+    QCOMPARE(w.失敗次數(), 2);
+    attempt(w, "clerk", "bad");
+    QCOMPARE(ui->lastText(), QString("已錯誤三次, 跳離!"));
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+  }
+
+  void cancelEndsWithoutSignIn() {
+    frm登入畫面 w;
+    open(w);
+    QTest::mouseClick(w.Picture2, Qt::LeftButton);
+    QCOMPARE(w.result(), int(QDialog::Rejected));
+    QVERIFY(!g登入成功);
+    QCOMPARE(db->scalar("SELECT count(*) FROM [SYSUSER]"), QString("0"));
+  }
+
+  // ---- the register ----
+
+  void firstSignInOfTheDayEmptiesTheRegister() {
+    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981220', 'PM 05:00:00')");
+    db->execute("INSERT INTO [SYSUSER] VALUES (?, '0981220', 'AM 08:00:00')", {me()});
+    QCOMPARE(處理登入人數(true), 0);
+    auto rows = db->query("SELECT [ID], [IDATE], [ITIME] FROM [SYSUSER]");
+    QCOMPARE(rows.rowCount(), 1);
+    QCOMPARE(rows.row(0), QStringList({me(), "0981221", "PM 02:15:07"}));
+    QCOMPARE(取得登入人數(), 1);
+  }
+
+  void laterSignInSameDayReplacesOwnRowOnly() {
+    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981221', 'AM 09:00:00')");
+    QCOMPARE(處理登入人數(true), 0);
+    qn::clock::set(QDateTime(QDate(2009, 12, 21), QTime(0, 5, 0)));
+    QCOMPARE(處理登入人數(true), 0);
+    QCOMPARE(取得登入人數(), 2);
+    QCOMPARE(db->scalar("SELECT [ITIME] FROM [SYSUSER] WHERE [ID] = ?", {me()}), QString("AM 12:05:00"));
+    QCOMPARE(處理登入人數(false), 0);
+    QCOMPARE(取得登入人數(), 1);
+    QCOMPARE(db->scalar("SELECT [ID] FROM [SYSUSER]"), QString("PC9\\a"));
+  }
+
+  // The steps of a sign-in stand or fall together.
+  void failedSignInLeavesRegisterAsItWas() {
+    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981220', 'PM 05:00:00')");
+    db->execute("CREATE TRIGGER refuse BEFORE INSERT ON [SYSUSER] BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    QCOMPARE(處理登入人數(true), 9);
+    QCOMPARE(ui->lastTitle(), QString("處理登入人數錯誤"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(db->scalar("SELECT [ID] FROM [SYSUSER]"), QString("PC9\\a"));
+  }
+
+  void countFailsQuietly() {
+    g連線字串 = qn::db::connectionString(db->folder() + "/missing", "x");
+    QCOMPARE(取得登入人數(), -1);
+    QVERIFY(ui->messages().isEmpty());
+  }
+
+  void identityUsesUserName() {
+    QByteArray saved = qgetenv("USERNAME");
+    qputenv("USERNAME", "clerk1");
+    QCOMPARE(取得登入識別碼(), qn::computerName() + "\\clerk1");
+    qunsetenv("USERNAME");
+    QCOMPARE(取得登入識別碼(), qn::computerName() + "\\" + qEnvironmentVariable("USER"));
+    if (!saved.isNull()) qputenv("USERNAME", saved);
+  }
+
+  void registerTimes_data() {
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("afternoon") << QTime(14, 15, 7) << "PM 02:15:07";
+    QTest::newRow("after midnight") << QTime(0, 30, 0) << "AM 12:30:00";
+    QTest::newRow("noon") << QTime(12, 0, 1) << "PM 12:00:01";
+    QTest::newRow("morning") << QTime(9, 5, 0) << "AM 09:05:00";
+  }
+  void registerTimes() {
+    QFETCH(QTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(qn::core::registerTime(time), text);
+    QCOMPARE(qn::core::registerSeconds(text), time.msecsSinceStartOfDay() / 1000);
+  }
+
+  void listOrdersByTimeOfDay() {
+    db->execute("INSERT INTO [SYSUSER] VALUES ('D\\d', '0981221', 'PM 01:00:00')");
+    db->execute("INSERT INTO [SYSUSER] VALUES ('C\\c', '0981221', 'PM 12:05:00')");
+    db->execute("INSERT INTO [SYSUSER] VALUES ('B\\b', '0981221', 'AM 11:59:00')");
+    db->execute("INSERT INTO [SYSUSER] VALUES ('A\\a', '0981221', 'AM 12:30:00')");
+    db->execute("INSERT INTO [SYSUSER] VALUES ('E\\e', '1000105', 'AM 08:00:00')");
+    frm登入人數 w;
+    w.show();
+    QStringList lines;
+    for (int i = 0; i < w.lstUser->count(); ++i) lines << w.lstUser->item(i)->text();
+    QCOMPARE(lines, QStringList({"98/12/21  AM 12:30:00    A\\a", "98/12/21  AM 11:59:00    B\\b",
+                                 "98/12/21  PM 12:05:00    C\\c", "98/12/21  PM 01:00:00    D\\d",
+                                 "100/01/05  AM 08:00:00    E\\e"}));
+    QCOMPARE(w.windowTitle(), QString("登入人數"));
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+  }
+
+  // ---- start-up ----
+
+  void secondCopyEndsSilently() {
+    QTemporaryDir dir;
+    QByteArray lock = (dir.path() + "/quenlac.lock").toUtf8();
+    qputenv("QUENLAC_LOCK_FILE", lock);
+    qputenv("QUENLAC_DB_PASSWORD", "k");
+    qn::SingleInstance first;
+    QVERIFY(first.isFirst());
+    QVERIFY(!qn::SingleInstance().isFirst());
+    bool shown = false;
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        shown = true;
+        m->close();
+      }
+    });
+    guard.start(20);
+    g登入成功 = true;
+    QCOMPARE(Main(*qApp), 0);
+    QVERIFY(!shown);
+    QVERIFY(!g登入成功);
+    QCOMPARE(g資料庫密碼, QString("k"));
+    QVERIFY(g連線字串.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source="));
+    QVERIFY(g連線字串.endsWith("/Quenlac.mdb;Jet OLEDB:Database Password=k"));
+    QCOMPARE(g表格背景色, QString("12632064"));
+    QCOMPARE(qn::core::colourOf(g表格背景色), QColor(0, 192, 192));
+    QCOMPARE(g格線色, QString::number(255 + 256 * 74 + 65536 * 74));
+    qunsetenv("QUENLAC_LOCK_FILE");
+    qunsetenv("QUENLAC_DB_PASSWORD");
+  }
+};
+
+QTEST_MAIN(TestSignIn)
+#include "test_signin.moc"
