@@ -1,0 +1,438 @@
+// Window set-up, key filters and the behaviours every box shares, driven with
+// keys, input-method commits and pastes.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "core/general.h"
+
+namespace {
+
+// A window of boxes in one column, in the tab order of their creation.
+struct Window {
+  QWidget w;
+  QVBoxLayout* layout = new QVBoxLayout(&w);
+  template <typename T>
+  T* add(const QString& tag = QString()) {
+    auto* box = new T(&w);
+    if (!tag.isNull()) box->setProperty("Tag", tag);
+    layout->addWidget(box);
+    return box;
+  }
+  void showActive() {
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+  }
+};
+
+void commit(QWidget* box, const QString& text, const QString& preedit = QString()) {
+  if (!preedit.isEmpty()) {
+    QInputMethodEvent composing(preedit, {});
+    QApplication::sendEvent(box, &composing);
+  }
+  QInputMethodEvent e;
+  e.setCommitString(text);
+  QApplication::sendEvent(box, &e);
+}
+
+// Typed keys, a character of any script as one key.
+void type(QWidget* box, const QString& text) {
+  for (QChar c : text) {
+    if (c.unicode() < 128)
+      QTest::keyClick(box, c.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+void paste(QLineEdit* edit, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+class TestFields : public QObject {
+  Q_OBJECT
+ private slots:
+
+  // ---- Key filters -----------------------------------------------------------
+
+  void filterKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("result");
+    QTest::newRow("1: digit") << int('5') << 1 << int('5');
+    QTest::newRow("1: point") << int('.') << 1 << 0;
+    QTest::newRow("1: minus") << int('-') << 1 << 0;
+    QTest::newRow("1: letter") << int('a') << 1 << 0;
+    QTest::newRow("1: backspace") << 8 << 1 << 8;
+    QTest::newRow("1: enter") << 13 << 1 << 13;
+    QTest::newRow("1: chinese") << 0x4E2D << 1 << 0;
+    QTest::newRow("2: lower a") << int('a') << 2 << int('A');
+    QTest::newRow("2: upper Z") << int('Z') << 2 << int('Z');
+    QTest::newRow("2: digit") << int('1') << 2 << 0;
+    QTest::newRow("3: point") << int('.') << 3 << int('.');
+    QTest::newRow("3: asterisk") << int('*') << 3 << 0;
+    QTest::newRow("4: asterisk") << int('*') << 4 << int('*');
+    QTest::newRow("4: plus") << int('+') << 4 << 0;
+    QTest::newRow("5: plus") << int('+') << 5 << int('+');
+    QTest::newRow("6: Y") << int('Y') << 6 << int('Y');
+    QTest::newRow("6: y") << int('y') << 6 << 0;
+    QTest::newRow("6: n") << int('n') << 6 << 0;
+    QTest::newRow("6: asterisk") << int('*') << 6 << int('*');
+    QTest::newRow("6: digit") << int('1') << 6 << 0;
+    QTest::newRow("6: backspace") << 8 << 6 << 8;
+    QTest::newRow("7: anything") << int('.') << 7 << int('.');
+    QTest::newRow("7: chinese") << 0x4E2D << 7 << 0x4E2D;
+    QTest::newRow("0: anything") << int('x') << 0 << int('x');
+  }
+  void filterKeys() {
+    QFETCH(int, key);
+    QFETCH(int, mode);
+    QTEST(過濾按鍵(key, mode), "result");
+  }
+
+  void changeCase() {
+    QCOMPARE(轉大寫('a'), int('A'));
+    QCOMPARE(轉大寫('z'), int('Z'));
+    QCOMPARE(轉大寫('A'), int('A'));
+    QCOMPARE(轉大寫('1'), int('1'));
+    QCOMPARE(轉大寫(0x4E2D), 0x4E2D);
+    QCOMPARE(轉小寫('A'), int('a'));
+    QCOMPARE(轉小寫('a'), int('a'));
+    QCOMPARE(轉小寫('-'), int('-'));
+  }
+
+  // ---- Window set-up ---------------------------------------------------------
+
+  void clearingKeepsTagMinusOneAndEmptiesCombos() {
+    Window win;
+    auto* plain = win.add<QLineEdit>();
+    auto* kept = win.add<QLineEdit>("-1");
+    auto* tagged = win.add<QLineEdit>("1");
+    auto* combo = win.add<QComboBox>();
+    combo->setEditable(true);
+    combo->addItems({"甲", "乙"});
+    combo->setEditText("丙");
+    auto* list = win.add<QComboBox>();
+    list->addItems({"A", "B"});
+    auto* keptCombo = win.add<QComboBox>("-1");
+    keptCombo->addItems({"X"});
+    auto* memo = win.add<QPlainTextEdit>();
+    auto* label = win.add<QLabel>();
+    auto* spin = win.add<QSpinBox>();
+    QDialog other(&win.w);
+    auto* foreign = new QLineEdit(&other);
+    for (auto* e : {plain, kept, tagged, foreign}) e->setText("文字");
+    memo->setPlainText("備註");
+    label->setText("標籤");
+    spin->setValue(7);
+    int changes = 0;
+    QObject::connect(plain, &QLineEdit::textChanged, [&] { ++changes; });
+
+    清除畫面資料(&win.w);
+
+    QCOMPARE(plain->text(), QString());
+    QCOMPARE(changes, 1);  // the box's change handler runs
+    QCOMPARE(kept->text(), QString("文字"));
+    QCOMPARE(tagged->text(), QString());
+    QCOMPARE(combo->count(), 0);
+    QCOMPARE(combo->currentText(), QString());
+    QCOMPARE(list->count(), 0);
+    QCOMPARE(keptCombo->count(), 1);
+    QCOMPARE(memo->toPlainText(), QString());
+    QCOMPARE(label->text(), QString("標籤"));
+    QCOMPARE(spin->value(), 7);
+    QCOMPARE(foreign->text(), QString("文字"));  // another window's box
+  }
+
+  void lockingAndUnlockingTheWindow() {
+    Window win;
+    auto* edit = win.add<QLineEdit>();
+    auto* managed = win.add<QLineEdit>("-1");
+    auto* combo = win.add<QComboBox>();
+    combo->addItems({"A", "B", "C"});
+    auto* memo = win.add<QPlainTextEdit>();
+    win.showActive();
+
+    鎖定畫面欄位(&win.w);
+    QVERIFY(edit->isReadOnly());
+    QVERIFY(managed->isReadOnly());  // whatever its Tag
+    QVERIFY(memo->isReadOnly());
+    QVERIFY(是否鎖定(combo));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 0);  // a locked list keeps its choice
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QVERIFY(!combo->view()->isVisible());
+
+    開放畫面欄位(&win.w);
+    QVERIFY(!edit->isReadOnly());
+    QVERIFY(managed->isReadOnly());  // "-1" stays locked
+    QVERIFY(!memo->isReadOnly());
+    QVERIFY(!是否鎖定(combo));
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 1);
+  }
+
+  void singleControlLooks() {
+    QLineEdit edit;
+    鎖定欄位(&edit);
+    QVERIFY(edit.isReadOnly());
+    QVERIFY(!是否停駐(&edit));
+    QVERIFY(edit.focusPolicy() & Qt::ClickFocus);  // still reachable by mouse
+    edit.setEnabled(false);
+    開放欄位(&edit);
+    QVERIFY(edit.isEnabled());
+    QVERIFY(!edit.isReadOnly());
+    QVERIFY(是否停駐(&edit));
+
+    設定唯讀欄位(&edit);
+    QVERIFY(edit.isReadOnly());
+    QVERIFY(!是否停駐(&edit));
+    QCOMPARE(取得底色(&edit), QColor(255, 255, 192));
+    標示欄位(&edit);
+    QCOMPARE(取得底色(&edit), QColor(255, 224, 192));
+    設定輸入欄位(&edit);
+    QVERIFY(!edit.isReadOnly());
+    QVERIFY(是否停駐(&edit));
+    QCOMPARE(取得底色(&edit), QApplication::palette(&edit).color(QPalette::Base));
+
+    QLabel label;  // no Locked: skipped, the rest still set
+    鎖定欄位(&label);
+    開放欄位(&label);
+    QVERIFY(label.isEnabled());
+  }
+
+  void storedColours() {
+    QCOMPARE(轉換色彩(0xC0FFFF), QColor(255, 255, 192));
+    QCOMPARE(轉換色彩(0xC0C000), QColor(0, 192, 192));
+    QCOMPARE(轉換色彩(k視窗底色), QApplication::palette().color(QPalette::Base));
+    QCOMPARE(轉換色彩(k視窗字色), QApplication::palette().color(QPalette::Text));
+  }
+
+  void selectWholeText() {
+    QLineEdit edit("上光 A01");
+    選取全部文字(&edit);
+    QCOMPARE(edit.selectedText(), QString("上光 A01"));
+    QCOMPARE(edit.selectionStart(), 0);
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText("乙");
+    選取全部文字(&combo);
+    QCOMPARE(combo.lineEdit()->selectedText(), QString("乙"));
+  }
+
+  void centreOnScreen() {
+    QWidget w;
+    w.resize(400, 300);
+    表單置中(&w);
+    const QRect screen = w.screen()->geometry();
+    const int taskBar = qRound(420 * w.screen()->logicalDotsPerInchY() / 1440.0);
+    const QRect frame = w.frameGeometry();
+    QVERIFY(qAbs((frame.left() - screen.left()) - (screen.right() - frame.right())) <= 1);
+    // The space below is larger by the task bar's share.
+    QVERIFY(qAbs((screen.bottom() - frame.bottom()) - (frame.top() - screen.top()) - taskBar) <= 1);
+
+    QWidget tall;
+    tall.resize(200, screen.height() + 200);
+    表單置中(&tall);
+    QVERIFY(tall.frameGeometry().top() < screen.top());
+  }
+
+  void padOnWidget() {
+    QLineEdit edit("981221");
+    日期補零(&edit, 0);
+    QCOMPARE(edit.text(), QString("0981221"));
+    edit.setText("98122");
+    日期補零(&edit, 0);
+    QCOMPARE(edit.text(), QString("98122"));
+  }
+
+  // ---- Box behaviours ----------------------------------------------------------
+
+  void typedKeysStopAtTheByteLimit() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(5));
+    QCOMPARE(欄位位元組上限(&edit), 5);
+    type(&edit, "ab中文");
+    QCOMPARE(edit.text(), QString("ab中"));  // 文 would need 2 bytes, 1 is left
+    type(&edit, "cd");
+    QCOMPARE(edit.text(), QString("ab中c"));
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    type(&edit, "文");
+    QCOMPARE(edit.text(), QString("ab中"));
+  }
+
+  void inputMethodCommitsAreHeldToTheLimit() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(5));
+    type(&edit, "abc");
+    commit(&edit, "中文字", "zhong");
+    QCOMPARE(edit.text(), QString("abc中"));
+    commit(&edit, "文");
+    QCOMPARE(edit.text(), QString("abc中"));  // full
+    // In the middle: only what fits between.
+    QLineEdit middle;
+    設定欄位行為(&middle, 文字規則(6));
+    type(&middle, "abcd");
+    middle.setCursorPosition(2);
+    commit(&middle, "一二三");
+    QCOMPARE(middle.text(), QString("ab一cd"));
+    QCOMPARE(middle.cursorPosition(), 3);
+  }
+
+  void pastesAreHeldToTheLimit() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(6));
+    type(&edit, "a");
+    paste(&edit, "一二三四五");
+    QCOMPARE(edit.text(), QString("a一二"));
+    QLineEdit full;
+    設定欄位行為(&full, 文字規則(5));
+    type(&full, "abcd");
+    full.setCursorPosition(2);
+    paste(&full, "中文");
+    QCOMPARE(full.text(), QString("abcd"));  // no room for a whole character
+  }
+
+  void programTextIsNeverCut() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(4));
+    edit.setText("一二三四五六");
+    QCOMPARE(edit.text(), QString("一二三四五六"));
+    edit.setCursorPosition(edit.text().size());
+    type(&edit, "x");
+    QCOMPARE(edit.text(), QString("一二三四五六"));  // no more typing
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    QCOMPARE(edit.text(), QString("一二三四五"));  // deleting still works
+  }
+
+  void codesAreUpperCaseHoweverTheyArrive() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 代號規則(10));
+    type(&edit, "ab1");
+    paste(&edit, "xy");
+    commit(&edit, "cd");
+    QCOMPARE(edit.text(), QString("AB1XYCD"));
+  }
+
+  void numberBoxesTakeDigitsOnly() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 數字規則());
+    type(&edit, "1a.2-");
+    QCOMPARE(edit.text(), QString("12"));
+    commit(&edit, "１２");  // full-width digits of an input method
+    QCOMPARE(edit.text(), QString("12"));
+    paste(&edit, "3b4");
+    QCOMPARE(edit.text(), QString("1234"));
+
+    QLineEdit amount;
+    設定欄位行為(&amount, 金額規則());
+    type(&amount, "12.5x");
+    QCOMPARE(amount.text(), QString("12.5"));
+  }
+
+  void aRefusedKeyLeavesTheSelection() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 數字規則());
+    type(&edit, "123");
+    edit.selectAll();
+    type(&edit, "a");
+    QCOMPARE(edit.text(), QString("123"));
+    QCOMPARE(edit.selectedText(), QString("123"));
+  }
+
+  void rulesCanBeReplaced() {
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(10));
+    設定欄位行為(&edit, 代號規則(3));
+    QCOMPARE(欄位位元組上限(&edit), 3);
+    type(&edit, "abcd");
+    QCOMPARE(edit.text(), QString("ABC"));
+  }
+
+  void enterMovesOnPastBoxesOutOfTheTabOrder() {
+    Window win;
+    auto* first = win.add<QLineEdit>();
+    auto* readOnly = win.add<QLineEdit>();
+    auto* date = win.add<QLineEdit>();
+    auto* combo = win.add<QComboBox>();
+    auto* last = win.add<QLineEdit>();
+    combo->setEditable(true);
+    for (QWidget* b : {static_cast<QWidget*>(first), static_cast<QWidget*>(readOnly)}) 設定欄位行為(b, 文字規則(10));
+    設定欄位行為(date, 日期規則());
+    設定欄位行為(combo, 代號規則(4));
+    設定欄位行為(last);
+    設定唯讀欄位(readOnly);
+    date->setText("0981221");
+    win.showActive();
+
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), date);
+    QCOMPARE(date->selectedText(), QString("0981221"));  // whole text selected on entry
+
+    // A six-digit date gets its leading zero back on leaving the box.
+    type(date, "981222");
+    QTest::keyClick(date, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(date->text(), QString("0981222"));
+    QCOMPARE(QApplication::focusWidget(), combo);
+
+    type(combo, "ab");
+    QCOMPARE(combo->currentText(), QString("AB"));
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), last);
+  }
+
+  void enterHandlerMayKeepTheFocus() {
+    Window win;
+    auto* code = win.add<QLineEdit>();
+    auto* next = win.add<QLineEdit>();
+    bool found = false;
+    int calls = 0;
+    欄位規則 rule = 代號規則(10);
+    rule.按下Enter = [&] {
+      ++calls;
+      return found;
+    };
+    設定欄位行為(code, rule);
+    win.showActive();
+    code->setFocus();
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(calls, 1);
+    QCOMPARE(QApplication::focusWidget(), code);
+    found = true;
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), next);
+  }
+
+  void wholeTextSelectedWhenClickedInto() {
+    Window win;
+    auto* first = win.add<QLineEdit>();
+    auto* second = win.add<QLineEdit>();
+    設定欄位行為(first);
+    設定欄位行為(second);
+    second->setText("A0001");
+    win.showActive();
+    first->setFocus();
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, second->height() / 2));
+    QTRY_COMPARE(second->selectedText(), QString("A0001"));
+  }
+};
+
+QTEST_MAIN(TestFields)
+#include "test_fields.moc"
