@@ -157,12 +157,13 @@ QString 下一個代號(const QStringList& 由高至低代號) {
   }
   if (!found) return {};
 
-  // The highest number among the codes of that prefix, whatever their text order.
+  // The highest number among the codes of that prefix, whatever their text
+  // order (keys compare without regard to case, so the prefix does too).
   QString best;
   qsizetype width = 0;
   for (const QString& raw : 由高至低代號) {
     const QString code = raw.trimmed();
-    if (code.size() <= prefix.size() || !code.startsWith(prefix) || !isAsciiDigit(code[prefix.size()])) continue;
+    if (code.size() <= prefix.size() || !code.startsWith(prefix, Qt::CaseInsensitive) || !isAsciiDigit(code[prefix.size()])) continue;
     const QString tail = code.mid(prefix.size());
     const qsizetype digits = std::find_if_not(tail.begin(), tail.end(), isAsciiDigit) - tail.begin();
     const QString number = withoutLeadingZeros(tail.left(digits));
