@@ -716,7 +716,11 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
       editor_->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1));
       return true;
     }
-    return false;
+    // The editor takes the key here and it goes no further, so a key the
+    // editor ignores never comes back to the grid.
+    static_cast<QObject*>(editor_)->event(e);
+    e->accept();
+    return true;
   }
   if (e->type() == QEvent::InputMethod) {
     auto* im = static_cast<QInputMethodEvent*>(e);
@@ -819,7 +823,9 @@ void SheetGrid::mouseReleaseEvent(QMouseEvent* e) {
 
 void SheetGrid::mouseDoubleClickEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
-  if (e->button() == Qt::LeftButton && i.isValid() && !editing_) startEdit();
+  if (e->button() != Qt::LeftButton || !i.isValid() || editing_) return;
+  setCurrentInternal(i.row() + 1, i.column() + 1, true);
+  startEdit();
 }
 
 void SheetGrid::scrollContentsBy(int dx, int dy) {

@@ -1,0 +1,421 @@
+// The editable spreadsheet grid, driven by keys, the mouse and an input method.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QtTest>
+
+#include "platform/grid/sheetgrid.h"
+
+using namespace qn::grid;
+
+namespace {
+// A shown, focused grid of 20 rows and 4 columns.
+struct Sheet {
+  SheetGrid g;
+  QStringList events;
+  Sheet() {
+    g.setMaxRow(20);
+    g.setMaxCol(4);
+    g.resize(600, 400);
+    g.show();
+    g.activateWindow();
+    g.setFocus();
+    g.onSelectionChanged = [this] { events << QString("sel %1,%2").arg(g.row()).arg(g.col()); };
+    g.onEditStarted = [this](SheetGrid::EditStart& e) { events << "start " + e.text; };
+    g.onEditEnded = [this](SheetGrid::EditEnd& e) { events << "end " + e.text; };
+  }
+  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
+  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
+  // An input method commits `text` to the widget that has the focus.
+  static void commit(QWidget* w, const QString& text) {
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+  }
+};
+}
+
+class TestSheetGrid : public QObject {
+  Q_OBJECT
+ private slots:
+  void big5Counts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("ascii") << "abc12" << 5 << 3 << "abc";
+    QTest::newRow("chinese") << "上光種類" << 8 << 5 << "上光";
+    QTest::newRow("mixed, a character never split") << "A上光" << 5 << 4 << "A上";
+    QTest::newRow("full-width counts two") << "１２" << 4 << 3 << "１";
+    QTest::newRow("empty") << "" << 0 << 0 << "";
+  }
+  void big5Counts() {
+    QFETCH(QString, text);
+    QFETCH(int, bytes);
+    QFETCH(int, limit);
+    QFETCH(QString, cut);
+    QCOMPARE(big5Length(text), bytes);
+    QCOMPARE(big5Left(text, limit), cut);
+  }
+
+  void storedColoursReadBlueInTheHighByte() {
+    QCOMPARE(storedColor(0xC0FFFF), QColor(255, 255, 192));
+    QCOMPARE(storedColor(0xFF00FF), QColor(255, 0, 255));
+    QCOMPARE(storedColor(0x80000005), QApplication::palette().color(QPalette::Base));
+  }
+
+  void typingStartsAnEditAndEnterStoresItAndMovesOn() {
+    Sheet s;
+    int changes = 0;
+    s.g.onChanged = [&] { ++changes; };
+    QTest::keyClicks(&s.g, "abc");
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString("abc"));
+    QCOMPARE(s.g.cellText(1, 1), QString());  // not in the cell before the edit ends
+    QTest::keyClick(&s.g, Qt::Key_Return);
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(1, 1), QString("abc"));
+    QCOMPARE(s.g.lastRow(), 1);
+    QCOMPARE(changes, 1);
+    QCOMPARE(s.events, QStringList({"start ", "end abc", "sel 1,2"}));
+    QCOMPARE(s.g.col(), 2);
+  }
+
+  void f2EditsTheCellTextAndEscDropsTheEdit() {
+    Sheet s;
+    s.g.setCellText(1, 1, "old");
+    QTest::keyClick(&s.g, Qt::Key_F2);
+    QCOMPARE(s.g.editText(), QString("old"));
+    QTest::keyClicks(&s.g, "new");  // the whole text was selected
+    QTest::keyClick(&s.g, Qt::Key_Escape);
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(1, 1), QString("old"));
+    QCOMPARE(s.events, QStringList({"start old"}));  // no edit-ended for a dropped edit
+  }
+
+  void editEndedHandlerDecides_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("accepted as typed") << 0 << "new";
+    QTest::newRow("veto keeps the earlier text") << 1 << "old";
+    QTest::newRow("text changed by the handler") << 2 << "NEW!";
+    QTest::newRow("handler cancels and writes its own text") << 3 << "looked up";
+  }
+  void editEndedHandlerDecides() {
+    QFETCH(int, mode);
+    QFETCH(QString, stored);
+    Sheet s;
+    s.g.setCellText(2, 2, "old");
+    s.g.setActiveCell(2, 2);
+    s.g.onEditEnded = [&](SheetGrid::EditEnd& e) {
+      QCOMPARE(e.row, 2);
+      QCOMPARE(e.col, 2);
+      QCOMPARE(e.text, QString("new"));
+      if (mode == 1) e.cancel = true;
+      if (mode == 2) e.text = "NEW!";
+      if (mode == 3) {
+        s.g.cancelEdit();
+        s.g.setCellText(e.row, e.col, "looked up");
+      }
+    };
+    QTest::keyClicks(&s.g, "new");
+    QTest::keyClick(&s.g, Qt::Key_Tab);
+    QCOMPARE(s.g.cellText(2, 2), stored);
+    QVERIFY(!s.g.isEditing());
+  }
+
+  void editStartedCanReplaceTheTextOrRefuse() {
+    Sheet s;
+    s.g.setCellText(1, 1, "12.500");
+    s.g.onEditStarted = [](SheetGrid::EditStart& e) { e.text = e.text.isEmpty() ? e.text : "12.5"; };
+    QTest::keyClick(&s.g, Qt::Key_F2);
+    QCOMPARE(s.g.editText(), QString("12.5"));
+    s.g.endEdit();
+    QCOMPARE(s.g.cellText(1, 1), QString("12.5"));
+
+    s.g.onEditStarted = [](SheetGrid::EditStart& e) { e.cancel = true; };
+    QTest::keyClicks(&s.g, "x");
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(1, 1), QString("12.5"));
+  }
+
+  void keyPressHandlerDropsOrChangesCharacters() {
+    Sheet s;
+    s.g.onKeyPress = [](int& ch) {
+      if (ch >= '0' && ch <= '9') ch = 0;                 // digits refused
+      else if (ch >= 'a' && ch <= 'z') ch = ch - 'a' + 'A';  // letters upper-cased
+    };
+    QTest::keyClicks(&s.g, "1a2b3c");  // the first key is refused before any edit starts
+    QCOMPARE(s.g.editText(), QString("ABC"));
+    QCOMPARE(s.events.first(), QString("start "));
+    QTest::keyClick(&s.g, Qt::Key_Return);
+    QCOMPARE(s.g.cellText(1, 1), QString("ABC"));
+  }
+
+  void keyPressHandlerSeesEnterAndCanSwallowIt() {
+    Sheet s;
+    QList<int> seen;
+    s.g.onKeyPress = [&](int& ch) {
+      seen << ch;
+      if (ch == 13) ch = 0;
+    };
+    QTest::keyClick(&s.g, Qt::Key_Return);
+    QCOMPARE(seen, QList<int>({13}));
+    QCOMPARE(s.g.col(), 1);  // Enter swallowed: no move
+  }
+
+  void keyDownHandlerDiscardsKeysWithoutMessage() {
+    Sheet s;
+    QList<int> seen;
+    s.g.onKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+      seen << key;
+      if (key == Qt::Key_Down || key == Qt::Key_F9) key = 0;
+    };
+    QTest::keyClick(&s.g, Qt::Key_Down);
+    QCOMPARE(s.g.row(), 1);
+    QTest::keyClick(&s.g, Qt::Key_Right);
+    QCOMPARE(s.g.col(), 2);
+    QCOMPARE(seen, QList<int>({Qt::Key_Down, Qt::Key_Right}));
+    QCOMPARE(s.events, QStringList({"sel 1,2"}));
+  }
+
+  void typedTextStopsAtTheByteLimit() {
+    Sheet s;
+    s.g.setColumnByteLimit(1, 4);
+    bool truncated = false;
+    s.g.onEditEnded = [&](SheetGrid::EditEnd& e) { truncated = e.truncated; };
+    QTest::keyClicks(&s.g, "abcdef");
+    QCOMPARE(s.g.editText(), QString("abcd"));
+    QTest::keyClick(&s.g, Qt::Key_Return);
+    QCOMPARE(s.g.cellText(1, 1), QString("abcd"));
+    QVERIFY(truncated);
+  }
+
+  void inputMethodCommitIsCutAtTheLastWholeCharacter() {
+    Sheet s;
+    s.g.setColumnByteLimit(1, 6);
+    SheetGrid::EditEnd ended{0, 0, {}};
+    s.g.onEditEnded = [&](SheetGrid::EditEnd& e) { ended = e; };
+    QTest::keyClicks(&s.g, "a");
+    Sheet::commit(s.g.editor(), "上光種類");  // 8 bytes where 5 are left
+    QCOMPARE(s.g.editText(), QString("a上光"));
+    QCOMPARE(s.g.editor()->cursorPosition(), 3);
+    s.g.endEdit();
+    QCOMPARE(s.g.cellText(1, 1), QString("a上光"));
+    QVERIFY(ended.truncated);
+  }
+
+  void inputMethodCommitStartsAnEditAndPassesTheKeyFilter() {
+    Sheet s;
+    s.g.setColumnByteLimit(2, 20);
+    s.g.setActiveCell(1, 2);
+    QList<int> seen;
+    s.g.onKeyPress = [&](int& ch) {
+      seen << ch;
+      if (ch == u'光') ch = 0;
+    };
+    Sheet::commit(&s.g, "上光面");
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString("上面"));
+    QCOMPARE(seen, QList<int>({u'上', u'光', u'面'}));
+    Sheet::commit(s.g.editor(), "光油");
+    QCOMPARE(s.g.editText(), QString("上面油"));
+  }
+
+  void inputMethodCommitRefusedWholeStartsNoEdit() {
+    Sheet s;
+    s.g.onKeyPress = [](int& ch) { ch = 0; };
+    Sheet::commit(&s.g, "上光");
+    QVERIFY(!s.g.isEditing());
+    QVERIFY(s.events.isEmpty());
+  }
+
+  void pastedTextIsCutToo() {
+    Sheet s;
+    s.g.setColumnByteLimit(1, 7);
+    QTest::keyClicks(&s.g, "ab");
+    QTest::keyClick(s.g.editor(), Qt::Key_Home);
+    QApplication::clipboard()->setText("上光種類");
+    QTest::keyClick(s.g.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.g.editText(), QString("上光ab"));  // room for two characters before "ab"
+  }
+
+  void enterAndTabSkipHiddenColumnsAndWrap() {
+    Sheet s;
+    s.g.setColumnHidden(3, true);
+    s.g.setActiveCell(1, 2);
+    QTest::keyClick(&s.g, Qt::Key_Tab);
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(4, 1));
+    QTest::keyClick(&s.g, Qt::Key_Return);
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(1, 2));
+    QTest::keyClick(&s.g, Qt::Key_Backtab);
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(4, 1));
+    QCOMPARE(s.events, QStringList({"sel 1,4", "sel 2,1", "sel 1,4"}));
+  }
+
+  void settersRaiseNoEvents() {
+    Sheet s;
+    s.g.setActiveCell(5, 3);
+    s.g.select({2, 1, 4, 4});
+    s.g.setCellText(1, 1, "x");
+    QVERIFY(s.events.isEmpty());
+    QCOMPARE(s.g.selection(), (Block{2, 1, 4, 4}));
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(1, 2));
+    s.g.setActiveCell(3, 2);  // inside the selection: the selection stays
+    QCOMPARE(s.g.selection(), (Block{2, 1, 4, 4}));
+    s.g.setActiveCell(9, 2);
+    QCOMPARE(s.g.selection(), (Block{9, 2, 9, 2}));
+  }
+
+  void clickSelectsTheCellAndEndsAnEditElsewhere() {
+    Sheet s;
+    QList<QPoint> clicks;
+    s.g.onClick = [&](int row, int col) { clicks << QPoint(col, row); };
+    QTest::keyClicks(&s.g, "x");
+    s.click(3, 2);
+    QCOMPARE(s.g.cellText(1, 1), QString("x"));
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(2, 3));
+    QCOMPARE(clicks, QList<QPoint>({QPoint(2, 3)}));
+    QCOMPARE(s.events, QStringList({"start ", "end x", "sel 3,2"}));
+    QTest::mouseDClick(s.g.viewport(), Qt::LeftButton, {}, s.centre(1, 1));
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString("x"));
+  }
+
+  void deleteKeyEmptiesTheCellAndReadOnlyGridTakesNoTyping() {
+    Sheet s;
+    s.g.setCellText(1, 1, "x");
+    QTest::keyClick(&s.g, Qt::Key_Delete);
+    QCOMPARE(s.g.cellText(1, 1), QString());
+    s.g.setEditable(false);
+    QTest::keyClicks(&s.g, "abc");
+    QVERIFY(!s.g.isEditing());
+    QVERIFY(!s.g.startEdit());
+  }
+
+  void blocksRowsAndLastRow() {
+    Sheet s;
+    QCOMPARE(s.g.lastRow(), 0);
+    CellArray a(3, 2);
+    a(0, 0) = "r1";
+    a(2, 1) = "r3";
+    s.g.setBlock(2, 3, a);
+    QCOMPARE(s.g.cellText(2, 3), QString("r1"));
+    QCOMPARE(s.g.cellText(4, 4), QString("r3"));
+    QCOMPARE(s.g.lastRow(), 4);
+    const CellArray b = s.g.block({2, 3, 4, 4});
+    QCOMPARE(b.rows(), 3);
+    QCOMPARE(b(2, 1), QString("r3"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, b(3, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.g.setBlock(19, 1, a));  // would run past row 20
+
+    s.g.deleteRows(2, 2);
+    QCOMPARE(s.g.cellText(3, 4), QString("r3"));
+    QCOMPARE(s.g.lastRow(), 3);
+    s.g.setCellText(3, 4, "   ");  // blanks are data to the grid
+    QCOMPARE(s.g.lastRow(), 3);
+    s.g.clear({1, 1, 20, 4}, ClearKind::Values);
+    QCOMPARE(s.g.lastRow(), 0);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, s.g.setCellText(21, 1, "x"));
+  }
+
+  void formatsOfABlock() {
+    Sheet s;
+    const Border red{LineStyle::Hair, Qt::red};
+    s.g.setBorders({1, 1, 1, 4}, red, red, red, red);
+    const Border blue{LineStyle::Thin, Qt::blue};
+    s.g.setBorders({1, 1, 1, 4}, std::nullopt, std::nullopt, blue, blue);
+    s.g.setFill({1, 1, 1, 4}, 1, QColor(255, 255, 192));
+    CellFont f;
+    f.bold = true;
+    s.g.setFont({1, 2, 1, 2}, f);
+    const CellFormat c = s.g.cellFormat(1, 2);
+    QCOMPARE(c.left, red);  // left as it was
+    QCOMPARE(c.top, blue);
+    QCOMPARE(c.pattern, 1);
+    QVERIFY(c.font && c.font->bold);
+    QVERIFY(!s.g.cellFormat(1, 1).font);
+    QCOMPARE(s.g.model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 192));
+    QCOMPARE(s.g.lastRow(), 0);  // formats are not data
+    s.g.clear({1, 1, 1, 4}, ClearKind::All);
+    QCOMPARE(s.g.cellFormat(1, 2), CellFormat{});
+  }
+
+  void drawingOffAndOn() {
+    Sheet s;
+    s.g.setRedraw(false);
+    QVERIFY(!s.g.updatesEnabled());
+    s.g.setRedraw(true);
+    QVERIFY(s.g.updatesEnabled());
+  }
+
+  void rowHeightsAndColumnWidthsInTwips() {
+    Sheet s;
+    s.g.setRowHeightTwips(3, 900);
+    s.g.setDefaultRowHeightTwips(400);
+    QVERIFY(qAbs(s.g.rowHeightTwips(1) - 400) <= 15);
+    QVERIFY(qAbs(s.g.rowHeightTwips(3) - 400) <= 15);
+    s.g.setColumnWidthTwips(2, 1500);
+    QVERIFY(qAbs(s.g.columnWidthTwips(2) - 1500) <= 15);
+    s.g.setColumnHidden(2, true);
+    QCOMPARE(s.g.columnWidthTwips(2), 0);
+    s.g.setColumnHeading(3, "尺寸");
+    QCOMPARE(s.g.columnOfHeading("尺寸"), 3);
+    QCOMPARE(s.g.model()->headerData(2, Qt::Horizontal).toString(), QString("尺寸"));
+  }
+
+  void scrollingByFirstRowAndColumn() {
+    Sheet s;
+    s.g.setMaxRow(200);
+    s.g.setTopRow(50);
+    QCOMPARE(s.g.topRow(), 50);
+    s.g.setTopRow(1);
+    QCOMPARE(s.g.topRow(), 1);
+    QCOMPARE(s.g.leftCol(), 1);
+  }
+
+  void pickListFloatsOverTheCellAndReportsThePick() {
+    Sheet s;
+    s.g.setObjectName("fml明細");
+    const auto id = s.g.createPickList("fml明細");
+    QVERIFY(id != 0);
+    QCOMPARE(s.g.createPickList("fml明細"), id);  // one list per grid
+    QCOMPARE(s.g.pickListId("fml明細"), id);
+    QCOMPARE(s.g.pickListId("other"), 0u);
+    QVERIFY(s.g.pickList(id + 1) == nullptr);
+    PickList* list = s.g.pickList(id);
+    for (const char* t : {"單面", "雙面", "特殊"}) list->addItem(QString::fromUtf8(t));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->removeItem(3));
+    list->setSelected(-1);
+    QCOMPARE(list->selected(), -1);
+
+    s.g.setColumnHidden(3, true);
+    list->place(1, 2, 3, 2 + 3 + 1);  // over cell (3, 2) and hidden column 3
+    list->setVisible(true);
+    list->bringToFront();
+    const QRect cell = s.g.visualRect(s.g.model()->index(2, 1));
+    QCOMPARE(list->widget()->geometry().topLeft(), cell.topLeft());
+    QCOMPARE(list->widget()->width(), s.g.columnWidth(1));  // column 2 and the hidden column 3
+    QVERIFY(list->isVisible());
+
+    std::uint32_t picked = 0;
+    s.g.onListPicked = [&](std::uint32_t listId) { picked = listId; };
+    QComboBox* box = list->widget();
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
+    QCOMPARE(picked, id);
+    QCOMPARE(list->selected(), 1);
+    QCOMPARE(list->item(list->selected()), QString("雙面"));
+
+    s.g.setTopRow(2);  // the list stays over its cell when the grid scrolls
+    QCOMPARE(list->widget()->geometry().top(), s.g.visualRect(s.g.model()->index(2, 1)).top());
+  }
+};
+
+QTEST_MAIN(TestSheetGrid)
+#include "test_sheetgrid.moc"
