@@ -680,17 +680,16 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
   if (e->type() == QEvent::KeyPress) {
     auto* k = static_cast<QKeyEvent*>(e);
     int key = k->key();
-    if (onKeyDown) {
-      onKeyDown(key, k->modifiers());
-      if (key == 0) return true;
-    }
+    if (onKeyDown) onKeyDown(key, k->modifiers());
     const int original = charCode(k);
     int ch = original;
-    if (ch && onKeyPress) {
-      onKeyPress(ch);
-      if (ch == 0) return true;
-    }
+    if (ch && onKeyPress) onKeyPress(ch);
     if (!editing_) return true;  // a handler ended the edit
+    if (original != 0 && ch == 0) return true;
+    if (key == 0) {  // the key's own action is gone; the character it types is not
+      if (isPrintable(ch)) editor_->insert(QString::fromUcs4(reinterpret_cast<const char32_t*>(&ch), 1));
+      return true;
+    }
     switch (key) {
       case Qt::Key_Return:
       case Qt::Key_Enter:
@@ -743,10 +742,7 @@ void SheetGrid::keyPressEvent(QKeyEvent* e) {
     return;
   }
   int key = e->key();
-  if (onKeyDown) {
-    onKeyDown(key, e->modifiers());
-    if (key == 0) return e->accept();
-  }
+  if (onKeyDown) onKeyDown(key, e->modifiers());
   int ch = charCode(e);
   if (ch && onKeyPress) {
     onKeyPress(ch);
@@ -754,6 +750,9 @@ void SheetGrid::keyPressEvent(QKeyEvent* e) {
   }
   const bool ctrl = e->modifiers() & Qt::ControlModifier;
   switch (key) {
+    case 0:
+      if (!isPrintable(ch)) return e->accept();
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab: moveBy(0, 1, true); return e->accept();

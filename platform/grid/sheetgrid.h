@@ -220,11 +220,13 @@ class SheetGrid : public QTableView {
   };
   std::function<void(EditStart&)> onEditStarted;
   std::function<void(EditEnd&)> onEditEnded;
-  // Qt key code; set to 0 to discard the key.
+  // Key down, then key press for a key that types a character. Key down gets
+  // the Qt key code; 0 discards what the key does (moving, F2, Delete, Enter),
+  // but the character the key types still goes to key press.
   std::function<void(int& key, Qt::KeyboardModifiers mods)> onKeyDown;
   // Character code (13 Enter, 8 Backspace, 27 Esc, 9 Tab, or the typed
-  // character, also each character an input method commits); set to 0 to
-  // discard it, or change it.
+  // character, also each character an input method commits); 0 discards it,
+  // another code types that character instead.
   std::function<void(int& ch)> onKeyPress;
   std::function<void()> onSelectionChanged;
   std::function<void(int row, int col)> onClick;

@@ -182,6 +182,25 @@ class TestSheetGrid : public QObject {
     QCOMPARE(s.events, QStringList({"sel 1,2"}));
   }
 
+  void keyDownDiscardsTheActionButNotTheTypedCharacter() {
+    Sheet s;
+    s.g.setCellText(1, 2, "keep");
+    s.g.onKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
+    QList<int> typed;
+    s.g.onKeyPress = [&](int& ch) { typed << ch; };
+    QTest::keyClicks(&s.g, "ab");
+    QTest::keyClick(&s.g, Qt::Key_Return);  // no end of edit, no move
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString("ab"));
+    QCOMPARE(typed, QList<int>({'a', 'b', 13}));
+    s.g.cancelEdit();
+    s.g.setActiveCell(1, 2);
+    QTest::keyClick(&s.g, Qt::Key_Delete);
+    QTest::keyClick(&s.g, Qt::Key_F2);
+    QCOMPARE(s.g.cellText(1, 2), QString("keep"));
+    QVERIFY(!s.g.isEditing());
+  }
+
   void typedTextStopsAtTheByteLimit() {
     Sheet s;
     s.g.setColumnByteLimit(1, 4);
