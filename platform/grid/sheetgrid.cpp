@@ -157,8 +157,25 @@ class SheetDelegate : public QStyledItemDelegate {
 
 // ---------------------------------------------------------------- pick list
 
+namespace {
+// The drop-down button at the right end of the list's area; the cell's text
+// stays in view beside it, and the list opens under the whole area.
+class PickBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  QRect area;  // in the parent's coordinates
+
+  void showPopup() override {
+    view()->setMinimumWidth(area.width());
+    QComboBox::showPopup();
+    if (QWidget* popup = view()->window(); popup && popup != window())
+      popup->move(parentWidget()->mapToGlobal(QPoint(area.left(), area.top() + height())));
+  }
+};
+}
+
 PickList::PickList(SheetGrid* grid, std::uint32_t id, const QString& name)
-    : grid_(grid), id_(id), name_(name), box_(new QComboBox(grid->viewport())) {
+    : grid_(grid), id_(id), name_(name), box_(new PickBox(grid->viewport())) {
   box_->setObjectName(name);
   box_->setFocusPolicy(Qt::NoFocus);
   box_->hide();
@@ -281,26 +298,31 @@ void SheetGrid::setMaxRow(int rows) {
   rows = std::max(1, rows);
   if (rows == maxRow_) return;
   cancelEdit();
+  const int before = lastRow();
   maxRow_ = rows;
   if (int(cells_.size()) > rows) cells_.resize(std::size_t(rows));
   model_->reset();
   setCurrentInternal(std::min(row_, maxRow_), col_, false);
-  changed();
+  if (lastRow() != before) changed();
 }
 
 void SheetGrid::setMaxCol(int cols) {
   cols = std::max(1, cols);
   if (cols == maxCol_) return;
   cancelEdit();
+  bool lost = false;
   maxCol_ = cols;
   for (auto& r : cells_)
-    if (int(r.size()) > cols) r.resize(std::size_t(cols));
+    for (int c = int(r.size()); c > cols; --c) {
+      lost = lost || !r.back().text.isEmpty();
+      r.pop_back();
+    }
   headings_.resize(std::size_t(cols));
   byteLimits_.resize(std::size_t(cols));
   aligns_.resize(std::size_t(cols), Qt::AlignLeft);
   model_->reset();
   setCurrentInternal(row_, std::min(col_, maxCol_), false);
-  changed();
+  if (lost) changed();
 }
 
 int SheetGrid::lastRow() const {
@@ -880,7 +902,10 @@ void SheetGrid::placeList() {
   const QRectF& p = list_->placement_;
   const QRect r = cellRect(p.left(), p.top(), p.right(), p.bottom());
   const int topRow = std::clamp(int(std::floor(p.top())), 0, maxRow_ - 1);
-  list_->box_->setGeometry(r.left(), r.top(), r.width(), std::max(1, rowHeight(topRow)));
+  const int h = std::max(1, rowHeight(topRow));
+  const int w = std::min(r.width(), std::max(h, style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4));
+  static_cast<PickBox*>(list_->box_)->area = r;
+  list_->box_->setGeometry(r.right() + 1 - w, r.top(), w, h);
   list_->box_->setMaxVisibleItems(std::max(1, int(std::lround(p.height())) - 1));
 }
 }

@@ -84,7 +84,9 @@ enum class ClearKind { Values, Formats, All };
 
 // The grid's floating pick list: one drop-down over the cells, placed in cell
 // coordinates (position c − 1 is the left edge of column c, r − 1 the top edge
-// of row r). Items count from 0; the selected item is −1 for none.
+// of row r). It shows as a drop-down button at the right end of the area's
+// first row, so the cell's text stays in view; its list opens under the area,
+// as wide as the area. Items count from 0; the selected item is −1 for none.
 class PickList {
  public:
   std::uint32_t id() const { return id_; }

@@ -415,9 +415,15 @@ class TestSheetGrid : public QObject {
     list->place(1, 2, 3, 2 + 3 + 1);  // over cell (3, 2) and hidden column 3
     list->setVisible(true);
     list->bringToFront();
+    const QRect area = s.g.cellRect(1, 2, 3, 6);
     const QRect cell = s.g.visualRect(s.g.model()->index(2, 1));
-    QCOMPARE(list->widget()->geometry().topLeft(), cell.topLeft());
-    QCOMPARE(list->widget()->width(), s.g.columnWidth(1));  // column 2 and the hidden column 3
+    QCOMPARE(area.topLeft(), cell.topLeft());
+    QCOMPARE(area.width(), s.g.columnWidth(1));  // column 2 and the hidden column 3
+    QCOMPARE(area.bottom(), s.g.rowViewportPosition(5) + s.g.rowHeight(5) - 1);  // down to row 6
+    // The button sits at the cell's right end; the cell's text stays in view.
+    QCOMPARE(list->widget()->geometry().top(), cell.top());
+    QCOMPARE(list->widget()->geometry().right(), area.right());
+    QVERIFY(list->widget()->width() < area.width());
     QVERIFY(list->isVisible());
 
     std::uint32_t picked = 0;
@@ -426,6 +432,8 @@ class TestSheetGrid : public QObject {
     box->showPopup();
     QAbstractItemView* view = box->view();
     QTRY_VERIFY(view->isVisible());
+    QVERIFY(view->width() >= area.width());  // the open list is as wide as the area
+    QCOMPARE(view->window()->geometry().left(), s.g.viewport()->mapToGlobal(area.topLeft()).x());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 0)).center());
     QCOMPARE(picked, id);
     QCOMPARE(list->selected(), 1);
