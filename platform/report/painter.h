@@ -1,0 +1,41 @@
+#pragma once
+// Drawing the page model: one painter for the preview, the printer and PDF.
+//
+//   QImage img = renderPage(doc.page(0), 0.1);       // a tenth of a pixel per twip
+//   writePdf(doc, "/tmp/list.pdf");                  // vector text, fonts embedded
+//   printPages(doc, printer);                        // a printer the dialog set up
+//
+// Texts stand at the top of their box, aligned left, centred or right, broken
+// into lines inside the box when wordWrap is on and cut off at its edges.
+// Fonts go through qn::fonts (新細明體 → AR PL UMing TW, 標楷體 → AR PL UKai TW).
+// A text in an "@" font is vertical writing on a sheet meant to be turned a
+// quarter turn clockwise: it runs along its box as any text does, but every
+// full-width character is drawn turned a quarter turn counter-clockwise in
+// its own square, while ASCII stays as it is (so, on the turned sheet, Chinese
+// reads upright down the column and Latin text lies on its side, as vertical
+// writing has it).
+// Each page keeps its own paper: custom paper is set again for every page.
+
+#include <QImage>
+#include <QPageLayout>
+
+#include "platform/report/pages.h"
+
+class QPainter;
+class QPrinter;
+
+namespace qn::report {
+
+// Draws `page` with `scale` device pixels to the twip, the paper's top-left
+// corner at `origin` (device pixels). The background is not painted.
+void paintPage(QPainter& painter, const Page& page, double scale, QPointF origin = {});
+// The page as an image, white paper.
+QImage renderPage(const Page& page, double scale);
+// The paper and orientation of a page (zero margins: the model places everything).
+QPageLayout pageLayout(const Page& page);
+// Prints pages of `doc` on a printer already set up (the print range and
+// copies of the dialog are honoured). Throws Error when the printer cannot start.
+void printPages(const Document& doc, QPrinter& printer);
+// Writes the document as PDF. Throws Error when the file cannot be written.
+void writePdf(const Document& doc, const QString& path);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Printing a layout from a window: the one call the print procedures make.
+//
+//   rpt客戶名冊資料表2 layout;                      // reads the module variables now
+//   try {
+//     列印報表(layout, 列印方式::預覽);             // modal preview; returns when closed
+//     列印報表(layout, 列印方式::列印);             // printer dialog, then the printer
+//     列印報表(layout, 列印方式::列印, false);      // straight to the default printer
+//   } catch (const std::exception& e) {            // db::Error, report::Error, …
+//     qn::ui::show(QString::fromStdString(e.what()), "印表錯誤", ui::Buttons::Ok, ui::Icon::Critical);
+//   }
+//
+// The hourglass shows while the layout runs and while pages go to the printer,
+// and is gone on every way out. The engine shows no messages itself: failures
+// reach the caller as exceptions.
+//
+// Layouts without custom paper are laid out on A4 and printed on the paper the
+// printer has, from its top-left corner; custom paper is set for every page.
+
+#include <QPrinter>
+#include <functional>
+
+#include "platform/report/report.h"
+
+namespace qn::report {
+
+enum class 列印方式 { 預覽, 列印 };
+
+// Runs the layout, then previews it modally or prints it (after the printer
+// dialog unless 顯示印表機對話框 is false). Returns false when the user
+// cancelled the printer dialog.
+bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框 = true);
+
+// Prints a document laid out before: the printer dialog first (through
+// qn::ui::printDialog) or the default printer. False when cancelled.
+bool printDocument(const Document& doc, bool withDialog);
+
+// Every printer the engine makes goes through `setup` before its dialog
+// (tests send the output into a PDF file); an empty function removes it.
+void setPrinterSetup(std::function<void(QPrinter&)> setup);
+}

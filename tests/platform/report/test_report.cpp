@@ -1,0 +1,562 @@
+// The report engine on the page model: what text stands where on which page.
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/db/db.h"
+#include "platform/report/format.h"
+#include "platform/report/report.h"
+
+using namespace qn;
+using namespace qn::report;
+
+namespace {
+
+// Rows of an array, given row by row.
+db::RecordArray rowsOf(const QStringList& names, const QList<QStringList>& rows) {
+  std::vector<QStringList> columns(static_cast<size_t>(names.size()));
+  for (const QStringList& r : rows)
+    for (int f = 0; f < names.size(); ++f) columns[static_cast<size_t>(f)] << r.value(f);
+  return db::RecordArray(names, columns);
+}
+
+QString code(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QChar('0')); }
+
+// A list of the customer-list kind: page header with the page number, a
+// heading group repeating on every page, one line per row, the row count in
+// the report footer and "共 n 頁" in the page footer.
+class ListLayout : public Report {
+ public:
+  static constexpr int kPageHeader = 600, kHeading = 400, kDetail = 375, kFooter = 300, kReportFooter = 435;
+  int headingPrints = 0;
+
+  ListLayout(const QString& cs, const QString& from, const QString& to) {
+    title = "名冊";
+    page.setMargins(400, 400, 400, 1000);
+    setDataSource(cs + ";", "SELECT * FROM [名冊] WHERE [代號] BETWEEN ? AND ? ORDER BY [代號]", {from, to});
+    pageHeader().height = kPageHeader;
+    pageHeader().addLabel("Label1", "名冊資料表", {3960, 0, 2970, 540}).setFont("標楷體", 18).center();
+    pageHeader().addLabel("Label12", "頁　　次：", {9000, 300, 1080, 270});
+    pageHeader().addSummary("txt頁次", {10080, 300, 720, 270}, Summary::PageNumber);
+
+    Group g = addGroup();
+    g.header.height = kHeading;
+    g.header.repeatOnEveryPage = true;
+    g.header.addLabel("Label2", "代號", {90, 60, 900, 270}).center();
+    g.header.addLabel("Label3", "名稱", {1080, 60, 2000, 270}).center();
+    txt頁 = &g.header.addField("txt頁", {9000, 60, 720, 270});
+    g.header.addLine("Line1", {90, 390, 10800, 390}).setStyle(LineStyle::Dot);
+    g.header.onFormat = [this] { txt頁->text = QString::number(++headingPrints); };
+
+    detail().height = kDetail;
+    detail().addField("txt代號", {90, 60, 990, 270}, "代號");
+    detail().addField("txt名稱", {1080, 60, 2000, 270}, "名稱");
+    detail().addField("txt金額", {3200, 60, 1200, 270}, "金額").setFormat("#,##0").right();
+    detail().addLine("Line2", {90, 360, 10800, 360});
+
+    reportFooter().height = kReportFooter;
+    reportFooter().addLabel("Label10", "合　　計：", {90, 60, 1080, 270});
+    reportFooter().addSummary("txt筆數", {1170, 60, 540, 270}, Summary::Count).center();
+
+    pageFooter().height = kFooter;
+    pageFooter().addSummary("txt總頁數", {9000, 0, 720, 270}, Summary::PageCount);
+  }
+
+ private:
+  Control* txt頁;
+};
+}
+
+class TestReport : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString cs_;
+
+ private slots:
+  void initTestCase() {
+    cs_ = db::connectionStringForFile(dir_.filePath("report.mdb"), "report-key");
+    db::Connection c(cs_, db::Connection::Mode::Create);
+    c.executeScript(
+        "CREATE TABLE [名冊] ([代號] TEXT PRIMARY KEY, [名稱] TEXT, [金額] REAL, [全銜] TEXT);"
+        "CREATE TABLE [大表] ([序] INTEGER PRIMARY KEY, [代號] TEXT, [名稱] TEXT, [地址] TEXT, [電話] TEXT,"
+        " [日期] TEXT, [數量] REAL, [單價] REAL, [金額] REAL);");
+    db::Transaction t(c);
+    for (int i = 1; i <= 100; ++i)
+      c.execute("INSERT INTO [名冊] VALUES (?, ?, ?, ?)", {code(i), QStringLiteral("客戶%1").arg(i), i * 1000, ""});
+    for (int i = 0; i < 10000; ++i)
+      c.execute("INSERT INTO [大表] VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                {i, code(i), QStringLiteral("上光股份有限公司%1").arg(i), "台北市中正區重慶南路一段100號",
+                 "02-23456789", "0981221", i % 50, 12.5, (i % 50) * 12.5});
+    t.commit();
+  }
+
+  void listRepeatsHeadingNumbersPagesAndCountsOnceAtTheEnd() {
+    ListLayout r(cs_, code(3), code(97));  // 95 rows, bound by parameters
+    const Document& doc = r.run();
+    // A4: body from 400 + 600 + 400 to 16838 − 1000 − 300 holds 37 lines.
+    const int bodyTop = 400 + ListLayout::kPageHeader + ListLayout::kHeading;
+    const int bodyBottom = kA4Height - 1000 - ListLayout::kFooter;
+    const int perPage = (bodyBottom - bodyTop) / ListLayout::kDetail;
+    QCOMPARE(perPage, 37);
+    QCOMPARE(doc.pageCount(), 3);
+    QCOMPARE(doc.textsOf("txt頁次"), QStringList({"1", "2", "3"}));
+    QCOMPARE(doc.textsOf("txt頁"), QStringList({"1", "2", "3"}));  // the heading's Format fired on every page
+    QCOMPARE(r.headingPrints, 3);
+    QCOMPARE(doc.textsOf("txt總頁數"), QStringList({"3", "3", "3"}));
+    for (int p = 0; p < 3; ++p) {
+      QCOMPARE(doc.page(p).size(), QSize(kA4Width, kA4Height));
+      QVERIFY(!doc.page(p).customPaper);
+      QCOMPARE(doc.textAt(p, 400 + 3960, 400)->text, QString("名冊資料表"));
+      QCOMPARE(doc.textAt(p, 400 + 10080, 700)->text, QString::number(p + 1));
+      QCOMPARE(doc.textAt(p, 400 + 90, 400 + ListLayout::kPageHeader + 60)->text, QString("代號"));
+      QCOMPARE(doc.textAt(p, 400 + 9000, bodyBottom)->text, QString("3"));  // page footer at the foot
+      for (const TextItem& t : doc.page(p).texts)
+        if (t.section == "Detail") QVERIFY2(t.rect.bottom() < bodyBottom, qPrintable(t.text));
+    }
+    // The first line of page 2 is the 38th row, right under the heading.
+    QCOMPARE(doc.textAt(1, 400 + 90, bodyTop + 60)->text, code(3 + perPage));
+    QCOMPARE(doc.textAt(1, 400 + 3200, bodyTop + 60)->text, QString("%L1").arg((3 + perPage) * 1000));
+    QCOMPARE(doc.textsOf("txt代號").size(), 95);
+    QCOMPARE(doc.textsOf("txt代號").first(), code(3));
+    QCOMPARE(doc.textsOf("txt代號").last(), code(97));
+    // The count prints once, after the last row.
+    QCOMPARE(doc.textsOf("txt筆數"), QStringList({"95"}));
+    const int lastRows = 95 - 2 * perPage;
+    const TextItem* count = doc.textAt(2, 400 + 1170, bodyTop + lastRows * ListLayout::kDetail + 60);
+    QVERIFY(count);
+    QCOMPARE(count->text, QString("95"));
+    QCOMPARE(count->section, QString("ReportFooter"));
+    QCOMPARE(doc.count("合　　計："), 1);
+    // Lines keep their twips too: the dotted heading line and one solid line per row.
+    int dotted = 0;
+    for (const Page& p : doc.pages)
+      for (const LineItem& l : p.lines)
+        if (l.control == "Line1") {
+          ++dotted;
+          QCOMPARE(l.style, LineStyle::Dot);
+          QCOMPARE(l.line, QLine(490, 400 + ListLayout::kPageHeader + 390, 11200, 400 + ListLayout::kPageHeader + 390));
+        }
+    QCOMPARE(dotted, 3);
+  }
+
+  void aSecondRunStartsAfresh() {
+    ListLayout r(cs_, code(1), code(5));
+    r.run();
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 1);
+    QCOMPARE(doc.textsOf("txt筆數"), QStringList({"5"}));
+    QCOMPARE(doc.textsOf("txt頁次"), QStringList({"1"}));
+  }
+
+  void groupsSumPerGroupPageAndReport() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.取得欲列印陣列資料(rowsOf({"客戶", "金額"}, {{"A", "100"}, {"A", "200"}, {"B", "50"},
+                                                    {"C", "1000"}, {"C", "2000"}, {"C", "3000"}}));
+    Group g = r.addGroup("客戶");
+    g.header.height = 300;
+    g.header.addField("txt客戶", {0, 0, 1000, 270}, "客戶");
+    g.header.addSummary("txt組頭合計", {2000, 0, 1000, 270}, Summary::Sum, "金額").setScope(Scope::Group);
+    r.detail().height = 300;
+    r.detail().addField("txt金額", {0, 0, 1000, 270}, "金額");
+    r.detail().addSummary("txt組累計", {2000, 0, 1000, 270}, Summary::Sum, "金額").setScope(Scope::Group).setRunning();
+    r.detail().addSummary("txt累計", {3000, 0, 1000, 270}, Summary::Sum, "金額").setRunning();
+    g.footer.height = 300;
+    g.footer.addField("txt組尾客戶", {0, 0, 1000, 270}, "客戶");
+    g.footer.addSummary("txt小計", {2000, 0, 1000, 270}, Summary::Sum, "金額").setScope(Scope::Group);
+    g.footer.addSummary("txt件數", {3000, 0, 1000, 270}, Summary::Count).setScope(Scope::Group);
+    r.reportFooter().height = 300;
+    r.reportFooter().addSummary("txt總計", {2000, 0, 1000, 270}, Summary::Sum, "金額").setFormat("#,##0");
+    r.pageFooter().height = 300;
+    r.pageFooter().addSummary("txt本頁", {2000, 0, 1000, 270}, Summary::Sum, "金額").setScope(Scope::Page);
+    const Document& doc = r.run();
+    QCOMPARE(doc.textsOf("txt客戶"), QStringList({"A", "B", "C"}));
+    QCOMPARE(doc.textsOf("txt組頭合計"), QStringList({"300", "50", "6000"}));  // filled in once the group is done
+    QCOMPARE(doc.textsOf("txt小計"), QStringList({"300", "50", "6000"}));
+    QCOMPARE(doc.textsOf("txt件數"), QStringList({"2", "1", "3"}));
+    QCOMPARE(doc.textsOf("txt組尾客戶"), QStringList({"A", "B", "C"}));  // the group's own rows, not the next one's
+    QCOMPARE(doc.textsOf("txt組累計"), QStringList({"100", "300", "50", "1000", "3000", "6000"}));
+    QCOMPARE(doc.textsOf("txt累計"), QStringList({"100", "300", "350", "1350", "3350", "6350"}));
+    QCOMPARE(doc.textsOf("txt總計"), QStringList({"6,350"}));
+    QCOMPARE(doc.textsOf("txt本頁"), QStringList({"6350"}));
+    // Order on the page: header A, 2 rows, footer A, header B, …
+    QCOMPARE(doc.textAt(0, 0, 0)->text, QString("A"));
+    QCOMPARE(doc.textAt(0, 0, 900)->control, QString("txt組尾客戶"));
+    QCOMPARE(doc.textAt(0, 0, 1200)->text, QString("B"));
+  }
+
+  void anOuterGroupRestartsTheInnerOnes() {
+    Report r;
+    r.取得欲列印陣列資料(rowsOf({"區", "客戶", "金額"}, {{"北", "A", "1"}, {"北", "B", "2"}, {"南", "B", "4"}}));
+    Group outer = r.addGroup("區");
+    Group inner = r.addGroup("客戶");
+    outer.header.height = inner.header.height = r.detail().height = inner.footer.height = outer.footer.height = 300;
+    outer.header.addField("txt區", {0, 0, 500, 270}, "區");
+    inner.header.addField("txt客戶", {0, 0, 500, 270}, "客戶");
+    inner.footer.addSummary("txt客戶計", {0, 0, 500, 270}, Summary::Sum, "金額").setScope(Scope::Group);
+    outer.footer.addSummary("txt區計", {0, 0, 500, 270}, Summary::Sum, "金額").setScope(Scope::Group, "GroupHeader1");
+    const Document& doc = r.run();
+    QCOMPARE(doc.textsOf("txt區"), QStringList({"北", "南"}));
+    QCOMPARE(doc.textsOf("txt客戶"), QStringList({"A", "B", "B"}));
+    QCOMPARE(doc.textsOf("txt客戶計"), QStringList({"1", "2", "4"}));
+    QCOMPARE(doc.textsOf("txt區計"), QStringList({"3", "4"}));
+  }
+
+  void aGroupCanStartOnANewPage() {
+    Report r;
+    r.取得欲列印陣列資料(rowsOf({"客戶"}, {{"A"}, {"A"}, {"B"}, {"C"}}));
+    Group g = r.addGroup("客戶");
+    g.header.height = 300;
+    g.header.newPage = NewPage::Before;
+    g.header.addField("txt客戶", {0, 0, 500, 270}, "客戶");
+    r.detail().height = 300;
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 3);
+    for (int p = 0; p < 3; ++p) QCOMPARE(doc.texts(p), QStringList({QString(QChar('A' + p))}));
+  }
+
+  void hiddenFieldsNeverPrint() {
+    Report r;
+    r.取得欲列印陣列資料(rowsOf({"全銜", "全紙價格"}, {{"甲上光股份有限公司", "123.5"}, {"", "9"}}));
+    r.detail().height = 400;
+    Control& source = r.detail().addField("txt客戶全銜", {1080, 990, 1350, 360}, "全銜").hide();
+    r.detail().addField("txt全紙價格", {0, 0, 1800, 270}, "全紙價格").hide();
+    Control& line = r.detail().addField("fld客戶全銜", {630, 30, 5670, 360});
+    r.detail().onFormat = [&] { line.text = source.text + "　收"; };
+    const Document& doc = r.run();
+    QCOMPARE(doc.textsOf("fld客戶全銜"), QStringList({"甲上光股份有限公司　收", "　收"}));
+    QVERIFY(!doc.find("甲上光股份有限公司"));
+    QVERIFY(!doc.find("123.5"));
+    QVERIFY(doc.textsOf("txt客戶全銜").isEmpty());
+    QVERIFY(doc.textsOf("txt全紙價格").isEmpty());
+  }
+
+  void formatCanHideControlsAndCancelRows() {
+    Report r;
+    r.取得欲列印陣列資料(rowsOf({"品名", "金額"}, {{"上光", "1200"}, {"", ""}, {"略過", "5"}, {"裱褙", "30"}}));
+    r.detail().height = 300;
+    r.detail().addField("fld品名", {0, 0, 2000, 270}, "品名");
+    Control& 元 = r.detail().addLabel("lbl元", "元", {3240, 0, 270, 225});
+    r.detail().addField("fld金額", {2000, 0, 1000, 270}, "金額").setFormat("#,##0");
+    r.reportFooter().height = 300;
+    r.reportFooter().addSummary("txt筆數", {0, 0, 500, 270}, Summary::Count);
+    r.reportFooter().addSummary("txt合計", {600, 0, 900, 270}, Summary::Sum, "fld金額");
+    r.detail().onFormat = [&] {
+      元.visible = !r.value("品名").isEmpty();
+      if (r.value(0) == "略過") r.detail().cancel();
+    };
+    const Document& doc = r.run();
+    QCOMPARE(doc.textsOf("fld品名"), QStringList({"上光", "裱褙"}));
+    QCOMPARE(doc.count("元"), 2);
+    QCOMPARE(doc.textsOf("fld金額"), QStringList({"1,200", "30"}));
+    QCOMPARE(doc.textsOf("txt筆數"), QStringList({"3"}));   // the cancelled row does not count
+    QCOMPARE(doc.textsOf("txt合計"), QStringList({"1230"}));  // summed from the printed field texts
+    // The cancelled row leaves no gap: the fourth row stands in the third line.
+    QCOMPARE(doc.textAt(0, 1440, 1440 + 600)->text, QString("裱褙"));
+  }
+
+  // Half-size delivery notes: custom paper on every page, five lines a page,
+  // the closing block only under the fifth, no empty page after the last.
+  void halfSizeNotesKeepMarginsAndCustomPaperOnEveryPage() {
+    Report r;
+    QList<QStringList> rows;
+    for (int i = 0; i < 10; ++i) rows << QStringList{i < 5 ? "0981200001" : "0981200002", QStringLiteral("品名%1").arg(i)};
+    int pagesSet = 0;
+    r.onReportStart = [&] {
+      r.page.orientation = Orientation::Portrait;
+      r.page.setCustomPaper(12240, 7920);
+      r.page.setMargins(400, 500, 200, 0);
+    };
+    r.onPageStart = [&] {
+      r.page.setCustomPaper(12240, 7920);
+      ++pagesSet;
+    };
+    r.pageHeader().height = 2985;
+    Control& 單號 = r.pageHeader().addField("fld送貨單號", {1440, 1275, 1530, 360}).setFont("新細明體", 14);
+    r.detail().height = 450;
+    Control& 品名 = r.detail().addField("fld品名", {1305, 90, 4365, 360});
+    r.detail().addLabel("Label32", "備", {180, 585, 360, 360}).center();
+    r.detail().addLine("Line28", {90, 450, 10800, 450});
+    r.detail().addLine("Line12", {1260, 0, 1260, 450});
+    int next = 0;
+    r.detail().onFormat = [&] {
+      const bool fifth = (next + 1) % 5 == 0;
+      r.detail().height = fifth ? 2160 : 450;
+      r.detail().newPage = fifth ? NewPage::After : NewPage::None;
+      if (!r.hasArray()) return;
+      單號.text = r.array()(0, next);
+      品名.text = r.array()(1, next);
+      ++next;
+    };
+    r.取得欲列印陣列資料(rowsOf({"單號", "品名"}, rows));
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(pagesSet, 2);
+    for (int p = 0; p < 2; ++p) {
+      QCOMPARE(doc.page(p).size(), QSize(12240, 7920));
+      QVERIFY(doc.page(p).customPaper);
+      QCOMPARE(doc.page(p).topMargin, 500);
+      for (int line = 0; line < 5; ++line)
+        QCOMPARE(doc.textAt(p, 400 + 1305, 500 + 2985 + line * 450 + 90)->text, QStringLiteral("品名%1").arg(p * 5 + line));
+      // The closing block under the fifth line only.
+      QCOMPARE(doc.textAt(p, 400 + 180, 500 + 2985 + 4 * 450 + 585)->text, QString("備"));
+      int rules = 0;
+      for (const LineItem& l : doc.page(p).lines) rules += l.control == "Line28";
+      QCOMPARE(rules, 1);
+    }
+    QCOMPARE(doc.count("備"), 2);
+    // Each page's header shows the note of its own rows.
+    QCOMPARE(doc.textsOf("fld送貨單號"), QStringList({"0981200001", "0981200002"}));
+  }
+
+  // Invoice forms: BeforePrint breaks the page after every fourth row, and
+  // the fourth band is the tall one with the totals.
+  void formsBreakAfterEveryFourthRowFromBeforePrint_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one form") << 4 << 1;
+    QTest::newRow("five lines") << 8 << 2;
+    QTest::newRow("three forms") << 12 << 3;
+  }
+  void formsBreakAfterEveryFourthRowFromBeforePrint() {
+    QFETCH(int, rows);
+    QFETCH(int, pages);
+    Report r;
+    r.page.setCustomPaper(12240, 7920);
+    r.page.setMargins(200, 450, 0, 0);
+    QList<QStringList> data;
+    for (int i = 0; i < rows; ++i) data << QStringList{QString::number(i)};
+    r.取得欲列印陣列資料(rowsOf({"序"}, data));
+    r.pageHeader().height = 2180;
+    r.detail().addField("fld發票品名", {180, 0, 3330, 225}, "序");
+    r.detail().addLabel("Label8", "備註:", {180, 810, 630, 225});
+    int band = 0;
+    r.detail().onFormat = [&] { r.detail().height = (r.recordIndex() + 1) % 4 == 0 ? 2250 : 630; };
+    r.detail().onBeforePrint = [&] {
+      ++band;
+      r.detail().newPage = band % 4 == 0 ? NewPage::After : NewPage::None;
+    };
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), pages);
+    QCOMPARE(doc.count("備註:"), pages);
+    for (int p = 0; p < pages; ++p) {
+      for (int k = 0; k < 4; ++k)
+        QCOMPARE(doc.textAt(p, 200 + 180, 450 + 2180 + 630 * k)->text, QString::number(p * 4 + k));
+      QVERIFY(doc.textAt(p, 200 + 180, 450 + 2180 + 630 * 3 + 810));
+    }
+  }
+
+  void aKeptTogetherGroupHeaderMovesOnWithItsFirstRow() {
+    Report r;
+    r.page.setCustomPaper(12240, 7920);
+    r.page.setMargins(0, 0, 0, 0);
+    QList<QStringList> data;
+    for (int i = 0; i < 8; ++i) data << QStringList{"A", QString::number(i)};
+    data << QStringList{"B", "8"};
+    r.取得欲列印陣列資料(rowsOf({"客戶", "序"}, data));
+    Group g = r.addGroup("客戶");
+    g.header.height = 400;
+    g.header.keepTogether = true;
+    g.header.addField("txt客戶", {0, 0, 1000, 270}, "客戶");
+    r.detail().height = 800;
+    r.detail().addField("txt序", {0, 0, 1000, 270}, "序");
+    // Header A 400 + 8 rows × 800 = 6800: 1120 left, room for header B (400) but not for its row.
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(doc.texts(1), QStringList({"B", "8"}));
+    QCOMPARE(doc.textAt(1, 0, 0)->text, QString("B"));
+  }
+
+  void theLayoutOwnsPageSetupPerPage() {
+    Report r;
+    r.page.setCustomPaper(12240, 7920);
+    r.page.setMargins(0, 0, 0, 0);
+    r.onPageStart = [&] {
+      if (r.pageNumber() == 2) r.page.orientation = Orientation::Landscape;
+    };
+    r.取得欲列印陣列資料(rowsOf({"x"}, {{"1"}, {"2"}}));
+    r.detail().height = 300;
+    r.detail().newPage = NewPage::After;
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 2);
+    QCOMPARE(doc.page(0).size(), QSize(12240, 7920));
+    QCOMPARE(doc.page(1).orientation, Orientation::Landscape);
+    QCOMPARE(doc.page(1).size(), QSize(7920, 12240));
+  }
+
+  // Name strips: a custom sheet of 7704 × 2150 holds exactly one Detail; the
+  // vertical layouts draw their fields in "@新細明體".
+  void nameStripsPrintOneSheetPerRowWithVerticalText() {
+    Report r;
+    r.page.setCustomPaper(7704, 2150);
+    r.page.setMargins(600, 250, 0, 0);
+    r.page.printWidth = 6900;
+    r.setDataSource(cs_ + ";", "SELECT * FROM [名冊] WHERE [代號] IN (?, ?, ?) ORDER BY [代號]",
+                    {code(7), code(2), code(5)});
+    r.detail().height = 1410;
+    r.detail().addLabel("Label2", "TO：", {270, 180, 630, 360}).setFont("新細明體", 12);
+    r.detail().addField("txt通訊地址", {810, 180, 5490, 450}, "名稱").setFont("@新細明體", 12);
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 3);
+    QCOMPARE(doc.textsOf("txt通訊地址"), QStringList({"客戶2", "客戶5", "客戶7"}));
+    for (int p = 0; p < 3; ++p) {
+      QCOMPARE(doc.page(p).size(), QSize(7704, 2150));
+      const TextItem* address = doc.textAt(p, 600 + 810, 250 + 180);
+      QVERIFY(address);
+      QVERIFY(address->vertical);
+      QCOMPARE(address->fontName, QString("@新細明體"));
+      QCOMPARE(address->rect.size(), QSize(5490, 450));
+      QVERIFY(!doc.textAt(p, 600 + 270, 250 + 180)->vertical);
+    }
+  }
+
+  void arrayFedLayoutsReadPositionsAndRunWithoutAnArray() {
+    struct Note : Report {
+      Control* 數量;
+      Note() {
+        detail().height = 450;
+        數量 = &detail().addField("fld數量", {9090, 90, 1620, 360}).right();
+        detail().addLabel("Label36", "數  量", {9090, 0, 1620, 90});
+        detail().onFormat = [this] {
+          if (!hasArray()) return;
+          數量->text = formatValue(value(2), "#,##0");
+        };
+      }
+    };
+    Note withArray;
+    withArray.取得欲列印陣列資料(rowsOf({"a", "b", "c"}, {{"", "", "12000"}, {"", "", "7"}}));
+    QCOMPARE(withArray.recordCount(), 2);
+    QCOMPARE(withArray.run().textsOf("fld數量"), QStringList({"12,000", "7"}));
+    Note without;
+    const Document& doc = without.run();
+    QCOMPARE(doc.pageCount(), 1);
+    QVERIFY(doc.textsOf("fld數量").isEmpty());  // no line content
+    QCOMPARE(doc.count("數  量"), 1);           // the Detail printed once
+  }
+
+  void fetchedRowsFeedTheDetail() {
+    Report r;
+    int n = 0;
+    r.setFetchData({"序", "名稱"}, [&](QStringList& v) {
+      if (n == 3) return false;
+      v[0] = QString::number(++n);
+      v[1] = QStringLiteral("第%1筆").arg(n);
+      return true;
+    });
+    r.detail().height = 300;
+    r.detail().addField("txt名稱", {0, 0, 2000, 270}, "名稱");
+    r.reportFooter().height = 300;
+    r.reportFooter().addSummary("txt合計", {0, 0, 900, 270}, Summary::Sum, "序");
+    const Document& doc = r.run();
+    QCOMPARE(doc.textsOf("txt名稱"), QStringList({"第1筆", "第2筆", "第3筆"}));
+    QCOMPARE(doc.textsOf("txt合計"), QStringList({"6"}));
+  }
+
+  void aGrowingFieldPushesTheNextRowDown() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.取得欲列印陣列資料(rowsOf({"備註"}, {{QString(40, QChar(0x4E0A))}, {"短"}}));
+    r.detail().height = 300;
+    r.detail().canGrow = true;
+    r.detail().addField("txt備註", {0, 0, 1000, 270}, "備註").grow();
+    const Document& doc = r.run();
+    const TextItem* first = doc.find(QString(40, QChar(0x4E0A)));
+    QVERIFY(first);
+    QVERIFY2(first->rect.height() > 270 * 3, qPrintable(QString::number(first->rect.height())));
+    const TextItem* second = doc.find("短");
+    QCOMPARE(second->rect.top(), first->rect.bottom() + 1);
+    QCOMPARE(second->rect.height(), 270);
+  }
+
+  void anUnknownColumnEndsTheRun() {
+    Report r;
+    r.取得欲列印陣列資料(rowsOf({"a"}, {{"1"}}));
+    r.detail().height = 300;
+    r.detail().addField("txt名稱", {0, 0, 100, 100}, "名稱");
+    try {
+      r.run();
+      QFAIL("no error");
+    } catch (const Error& e) {
+      QVERIFY(e.text().contains("名稱"));
+    }
+  }
+
+  void formats_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date") << "0981221" << "###/##/##" << "98/12/21";
+    QTest::newRow("date year 100") << "1000105" << "###/##/##" << "100/01/05";
+    QTest::newRow("date empty") << "" << "###/##/##" << "";
+    QTest::newRow("thousands") << "12000" << "#,##0" << "12,000";
+    QTest::newRow("millions rounded") << "1234567.5" << "#,##0" << "1,234,568";
+    QTest::newRow("negative") << "-1234.5" << "#,##0" << "-1,235";
+    QTest::newRow("zero") << "0" << "#,##0" << "0";
+    QTest::newRow("small") << "999" << "#,##0" << "999";
+    QTest::newRow("two decimals") << "3" << "0.00" << "3.00";
+    QTest::newRow("half up as written") << "2.675" << "0.00" << "2.68";
+    QTest::newRow("grouped decimals") << "1234.5" << "#,##0.00" << "1,234.50";
+    QTest::newRow("optional decimals") << "0.5" << "#,##0.##" << "0.5";
+    QTest::newRow("literal prefix") << "15000" << "$ #,##0" << "$ 15,000";
+    QTest::newRow("not a number") << "abc" << "#,##0" << "abc";
+    QTest::newRow("no format") << "0981221" << "" << "0981221";
+    QTest::newRow("percent") << "0.125" << "0.0%" << "12.5%";
+    QTest::newRow("sections") << "-5" << "0;(0)" << "(5)";
+    QTest::newRow("stored thousands") << "1,200" << "0" << "1200";
+  }
+  void formats() {
+    QFETCH(QString, value);
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    QCOMPARE(formatValue(value, format), expected);
+  }
+
+  void boundFieldsPrintThroughTheirFormat() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.取得欲列印陣列資料(rowsOf({"日期", "金額"}, {{"0981221", "12000"}}));
+    r.detail().height = 300;
+    r.detail().addField("txt日期", {0, 0, 1000, 270}, "日期").setFormat("###/##/##");
+    r.detail().addField("txt金額", {1000, 0, 1000, 270}, "金額").setFormat("#,##0");
+    const Document& doc = r.run();
+    QCOMPARE(doc.textAt(0, 0, 0)->text, QString("98/12/21"));
+    QCOMPARE(doc.textAt(0, 1000, 0)->text, QString("12,000"));
+  }
+
+  void tenThousandRowsLayOutQuickly() {
+    Report r;
+    r.page.setMargins(400, 400, 400, 1000);
+    r.setDataSource(cs_ + ";", "SELECT * FROM [大表] ORDER BY [序]");
+    r.pageHeader().height = 600;
+    r.pageHeader().addSummary("txt頁次", {10080, 300, 720, 270}, Summary::PageNumber);
+    r.pageHeader().addLabel("Label1", "明細表", {3960, 0, 2970, 540}).setFont("標楷體", 18);
+    r.detail().height = 300;
+    int x = 90;
+    for (const char* c : {"代號", "名稱", "地址", "電話"}) {
+      r.detail().addField(QStringLiteral("txt%1").arg(c), {x, 15, 1500, 270}, c);
+      x += 1600;
+    }
+    r.detail().addField("txt日期", {x, 15, 900, 270}, "日期").setFormat("###/##/##");
+    r.detail().addField("txt金額", {x + 1000, 15, 1000, 270}, "金額").setFormat("#,##0.00").right();
+    r.detail().addLine("Line1", {90, 295, 10800, 295});
+    r.reportFooter().height = 300;
+    r.reportFooter().addSummary("txt合計", {9000, 0, 1500, 270}, Summary::Sum, "金額").setFormat("#,##0.00");
+    long count = 0;
+    r.detail().onFormat = [&] { ++count; };
+    QElapsedTimer timer;
+    timer.start();
+    const Document& doc = r.run();
+    const qint64 ms = timer.elapsed();
+    qInfo() << "10000 rows laid out in" << ms << "ms," << doc.pageCount() << "pages";
+    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+    QCOMPARE(count, 10000L);
+    QCOMPARE(doc.textsOf("txt代號").size(), 10000);
+    const int perPage = (kA4Height - 1000 - 1000) / 300;
+    QCOMPARE(doc.pageCount(), (10000 + perPage - 1) / perPage);
+    QCOMPARE(doc.textsOf("txt合計"), QStringList({"3,062,500.00"}));  // 200 × 12.5 × (0 + … + 49)
+  }
+};
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"

@@ -1,0 +1,328 @@
+// The page model drawn: on an image, into PDF, to a printer, in the preview window.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "platform/report/painter.h"
+#include "platform/report/preview.h"
+#include "platform/report/print.h"
+#include "platform/report/report.h"
+#include "tests/support/scripted.h"
+
+using namespace qn;
+using namespace qn::report;
+
+namespace {
+
+db::RecordArray numbers(int n) {
+  QStringList column;
+  for (int i = 1; i <= n; ++i) column << QString::number(i);
+  return db::RecordArray({"序"}, {column});
+}
+
+// Half sheets of 12240 × 7920 twips, one row per sheet.
+class HalfSheets : public Report {
+ public:
+  explicit HalfSheets(int rows) {
+    title = "送貨單";
+    page.setCustomPaper(12240, 7920);
+    page.setMargins(400, 500, 200, 0);
+    pageHeader().height = 600;
+    pageHeader().addLabel("Label4", "送貨明細表", {4410, 0, 2070, 540}).setFont("標楷體", 18).center();
+    detail().height = 450;
+    detail().newPage = NewPage::After;
+    detail().addField("fld序", {90, 90, 1170, 360}, "序");
+    取得欲列印陣列資料(numbers(rows));
+  }
+};
+
+struct PdfInfo {
+  int pages = 0;
+  QList<QSizeF> mediaBoxes;  // points
+  bool embeddedFont = false;
+  bool images = false;
+};
+
+// Reads what the test needs straight from the file: page objects and their boxes.
+PdfInfo readPdf(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromLatin1(f.readAll());
+  PdfInfo info;
+  info.pages = static_cast<int>(text.count(QRegularExpression(R"(/Type\s*/Page(?![A-Za-z]))")));
+  QRegularExpression box(R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
+  for (auto it = box.globalMatch(text); it.hasNext();) {
+    auto m = it.next();
+    info.mediaBoxes << QSizeF(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                              m.captured(4).toDouble() - m.captured(2).toDouble());
+  }
+  info.embeddedFont = text.contains("/FontFile2") || text.contains("/FontFile3");
+  info.images = text.contains("/Subtype /Image");
+  return info;
+}
+
+// The bounding box of the non-white pixels inside `area`.
+QRect ink(const QImage& img, const QRect& area) {
+  QRect out;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 160) out |= QRect(x, y, 1, 1);
+  return out;
+}
+
+// Sends whatever the engine prints into a PDF file.
+void printInto(const QString& path, std::function<void(QPrinter&)> more = {}) {
+  setPrinterSetup([path, more](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(path);
+    if (more) more(p);
+  });
+}
+
+// Polls for the modal preview and hands it to `act`.
+void whenPreviewOpens(std::function<void(PreviewWindow&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    if (auto* w = dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+      timer->stop();
+      timer->deleteLater();
+      act(*w);
+    }
+  });
+  timer->start(5);
+}
+}
+
+class TestReportOutput : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+ private slots:
+  void cleanup() { setPrinterSetup({}); }
+
+  void pdfHasEveryPageOnItsCustomPaperWithEmbeddedFonts() {
+    HalfSheets r(3);
+    r.run();
+    const QString path = dir_.filePath("notes.pdf");
+    writePdf(r.document(), path);
+    PdfInfo pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 3);
+    QCOMPARE(pdf.mediaBoxes.size(), 3);
+    for (const QSizeF& s : pdf.mediaBoxes) QCOMPARE(s, QSizeF(612, 396));  // 12240 × 7920 twips
+    QVERIFY(pdf.embeddedFont);
+    QVERIFY(!pdf.images);  // text stays text
+  }
+
+  void pdfPagesKeepTheirOwnPaper() {
+    Report r;
+    r.page.setCustomPaper(12240, 7920);
+    r.onPageStart = [&] {
+      r.page.orientation = r.pageNumber() == 2 ? Orientation::Landscape : Orientation::Portrait;
+    };
+    r.detail().height = 300;
+    r.detail().newPage = NewPage::After;
+    r.取得欲列印陣列資料(numbers(3));
+    r.run();
+    const QString path = dir_.filePath("mixed.pdf");
+    writePdf(r.document(), path);
+    PdfInfo pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 3);
+    QCOMPARE(pdf.mediaBoxes, QList<QSizeF>({{612, 396}, {396, 612}, {612, 396}}));
+  }
+
+  void writingToAnUnwritablePlaceFails() {
+    HalfSheets r(1);
+    r.run();
+    QVERIFY_THROWS_EXCEPTION(Error, writePdf(r.document(), dir_.filePath("no/such/folder/x.pdf")));
+  }
+
+  void linesAndBoxesLandOnTheirTwips() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 4000;
+    r.reportHeader().addBox("Box1", {1440, 1440, 1440, 1440}).setLineWidth(20);
+    r.reportHeader().addLine("Line1", {0, 3600, 2880, 3600}).setLineWidth(20);
+    r.run();
+    QImage img = renderPage(r.document().page(0), 0.1);  // 144 px to the inch
+    auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 200; };
+    QVERIFY(dark(144, 200));
+    QVERIFY(dark(288, 200));
+    QVERIFY(dark(200, 144));
+    QVERIFY(!dark(139, 200));
+    QVERIFY(!dark(200, 200));  // not filled
+    QVERIFY(!dark(293, 200));
+    QVERIFY(dark(100, 360));
+    QVERIFY(!dark(100, 355));
+    QVERIFY(!dark(300, 360));
+  }
+
+  void textStandsAtTheTopLeftOfItsBox() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 4000;
+    r.reportHeader().addLabel("Left", "上光", {1440, 1440, 2880, 600}).setFont("新細明體", 20);
+    r.reportHeader().addLabel("Right", "上光", {1440, 2880, 2880, 600}).setFont("新細明體", 20).right();
+    r.run();
+    QImage img = renderPage(r.document().page(0), 0.1);
+    QRect left = ink(img, QRect(100, 100, 400, 180));
+    QVERIFY(!left.isEmpty());
+    QVERIFY2(left.left() >= 144 && left.left() < 150, qPrintable(QString::number(left.left())));
+    QVERIFY2(left.top() >= 144 && left.top() < 152, qPrintable(QString::number(left.top())));
+    QVERIFY(left.bottom() < 144 + 45);  // 20 pt = 400 twips = 40 px
+    QRect right = ink(img, QRect(100, 280, 400, 100));
+    QVERIFY2(right.right() <= 432 && right.right() > 424, qPrintable(QString::number(right.right())));
+  }
+
+  void verticalFontsTurnFullWidthCharactersOnly() {
+    auto inkOf = [](const QString& font, const QString& text) {
+      Report r;
+      r.page.setMargins(0, 0, 0, 0);
+      r.reportHeader().height = 3000;
+      r.reportHeader().addLabel("L", text, {720, 720, 1440, 1440}).setFont(font, 40);
+      r.run();
+      QImage img = renderPage(r.document().page(0), 0.1);
+      return ink(img, QRect(60, 60, 200, 200));
+    };
+    QRect flat = inkOf("新細明體", "一");
+    QRect turned = inkOf("@新細明體", "一");
+    QVERIFY2(flat.width() > 3 * flat.height(), qPrintable(QString("%1×%2").arg(flat.width()).arg(flat.height())));
+    QVERIFY2(turned.height() > 3 * turned.width(), qPrintable(QString("%1×%2").arg(turned.width()).arg(turned.height())));
+    // The turned character keeps its place at the start of the line.
+    QVERIFY(turned.left() >= 72 && turned.right() <= 72 + 80);
+    // ASCII stays as it is.
+    QRect dash = inkOf("@新細明體", "-");
+    QVERIFY(dash.width() > dash.height());
+  }
+
+  void previewShowsPagesOnDemandAndNavigates() {
+    HalfSheets r(30);
+    const Document& doc = r.run();
+    PreviewWindow w(doc);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.drawnPages(), QSet<int>({0}));
+    QCOMPARE(w.pageCount(), 30);
+    QCOMPARE(w.windowTitle(), QString("送貨單"));
+    QVERIFY(!w.previousButton()->isEnabled());
+    QTest::mouseClick(w.nextButton(), Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 1);
+    QCOMPARE(w.pageBox()->value(), 2);
+    QTRY_VERIFY(w.drawnPages().contains(1));
+    QTest::mouseClick(w.lastButton(), Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 29);
+    QVERIFY(!w.nextButton()->isEnabled());
+    QTest::keyClick(&w, Qt::Key_PageUp);
+    QCOMPARE(w.currentPage(), 28);
+    w.pageBox()->setValue(5);
+    QCOMPARE(w.currentPage(), 4);
+    QTest::mouseClick(w.firstButton(), Qt::LeftButton);
+    QCOMPARE(w.currentPage(), 0);
+    w.setZoom(2.0);
+    QCOMPARE(w.zoomBox()->currentText(), QString("200%"));
+    QTRY_VERIFY(w.drawnPages().size() <= 4);  // never the whole document
+    QVERIFY(!w.drawnPages().contains(10));
+  }
+
+  void thePreviewPrintsThroughThePrinterDialog() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("from-preview.pdf");
+    printInto(path);
+    HalfSheets r(4);
+    PreviewWindow w(r.run());
+    w.show();
+    QTest::mouseClick(w.printButton(), Qt::LeftButton);  // dialog cancelled
+    QCOMPARE(responder.printerRequests(), 1);
+    QVERIFY(!QFile::exists(path));
+    responder.answerPrinter(true);
+    QTest::mouseClick(w.printButton(), Qt::LeftButton);
+    QCOMPARE(readPdf(path).pages, 4);
+    // A printer that cannot start: the preview says so and stays open.
+    printInto(dir_.filePath("no/such/folder/x.pdf"));
+    responder.answerPrinter(true);
+    QTest::mouseClick(w.printButton(), Qt::LeftButton);
+    QCOMPARE(responder.lastTitle(), QString("印表錯誤"));
+    QCOMPARE(responder.messages().last().icon, ui::Icon::Critical);
+    QVERIFY(w.isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void thePrintHelperPreviewsModallyWithoutTheHourglass() {
+    test::ScriptedResponder responder;
+    HalfSheets r(3);
+    int pagesSeen = 0;
+    bool waiting = true;
+    whenPreviewOpens([&](PreviewWindow& w) {
+      pagesSeen = w.pageCount();
+      waiting = QApplication::overrideCursor() != nullptr;
+      w.nextButton()->click();
+      QCOMPARE(w.currentPage(), 1);
+      w.closeButton()->click();
+    });
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QCOMPARE(pagesSeen, 3);
+    QVERIFY(!waiting);
+    QVERIFY(!QApplication::overrideCursor());
+    QCOMPARE(responder.printerRequests(), 0);
+  }
+
+  void printingGoesThroughThePrinterDialogUnlessTold() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("printed.pdf");
+    printInto(path);
+    HalfSheets r(2);
+    responder.answerPrinter(false);
+    QVERIFY(!列印報表(r, 列印方式::列印));
+    QCOMPARE(responder.printerRequests(), 1);
+    QVERIFY(!QFile::exists(path));
+
+    responder.answerPrinter(true);
+    QVERIFY(列印報表(r, 列印方式::列印));
+    QCOMPARE(responder.printerRequests(), 2);
+    PdfInfo pdf = readPdf(path);
+    QCOMPARE(pdf.pages, 2);
+    QCOMPARE(pdf.mediaBoxes, QList<QSizeF>({{612, 396}, {612, 396}}));
+    QFile::remove(path);
+
+    QVERIFY(列印報表(r, 列印方式::列印, false));
+    QCOMPARE(responder.printerRequests(), 2);  // no dialog
+    QCOMPARE(readPdf(path).pages, 2);
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void printingHonoursTheChosenPages() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("range.pdf");
+    printInto(path, [](QPrinter& p) {
+      p.setPrintRange(QPrinter::PageRange);
+      p.setFromTo(2, 3);
+    });
+    HalfSheets r(5);
+    QVERIFY(列印報表(r, 列印方式::列印, false));
+    QCOMPARE(readPdf(path).pages, 2);
+  }
+
+  void aPrinterThatCannotStartIsAnError() {
+    test::ScriptedResponder responder;
+    printInto(dir_.filePath("no/such/folder/x.pdf"));
+    HalfSheets r(1);
+    QVERIFY_THROWS_EXCEPTION(Error, 列印報表(r, 列印方式::列印, false));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void aFailingRunRestoresThePointer() {
+    Report r;
+    r.setDataSource(db::connectionStringForFile(dir_.filePath("missing.mdb"), "x"), "SELECT 1");
+    QVERIFY_THROWS_EXCEPTION(std::exception, 列印報表(r, 列印方式::預覽));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+};
+
+QTEST_MAIN(TestReportOutput)
+#include "test_report_output.moc"
