@@ -39,7 +39,7 @@ class Engine {
   void prepareControls();
   void prepareAccumulators();
 
-  void startPage();
+  void startPage(bool first = false);
   void finishPage();
   void breakPage();
   void placeFixed(Section& s, bool atBottom);
@@ -324,7 +324,7 @@ void Engine::layDown(Section& s, int top, int height) {
 
 // ── pages ──
 
-void Engine::startPage() {
+void Engine::startPage(bool first) {
   Report& r = r_;
   ++r.pageNumber_;
   resetScope(Scope::Page, -1);
@@ -350,6 +350,7 @@ void Engine::startPage() {
   bodyBottom_ = h - ps.bottomMargin - (r.pageFooter_->visible ? r.pageFooter_->height : 0);
   bodyContent_ = false;
   pendingBreak_ = false;
+  if (first) placeBody(*r.reportHeader_);  // above the page header of the first page
   placeFixed(*r.pageHeader_, false);
   for (size_t k = 0; k < groups_.size(); ++k)
     if (open_[k] && groups_[k]->header->repeatOnEveryPage) placeFixed(*groups_[k]->header, false);
@@ -451,8 +452,7 @@ void Engine::run() {
   prepareControls();
   prepareAccumulators();
 
-  startPage();
-  placeBody(*r.reportHeader_);
+  startPage(true);
   bool any = false;
   while (nextRecord()) {
     size_t level = groups_.size();

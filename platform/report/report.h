@@ -51,7 +51,7 @@
 // Every layout has ReportHeader, PageHeader, Detail, PageFooter and
 // ReportFooter (height 0 until set: a section of height 0 prints nothing) and
 // the groups it adds. They print in the order
-//   ReportHeader (first page), PageHeader (every page), GroupHeader1 … N,
+//   ReportHeader (top of the first page), PageHeader (every page), GroupHeader1 … N,
 //   Detail (once per row), GroupFooterN … 1, ReportFooter (after the last
 //   row), PageFooter (bottom of every page).
 // The first group added is the outermost. A group with a column starts again

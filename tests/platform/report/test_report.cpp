@@ -149,6 +149,28 @@ class TestReport : public QObject {
     QCOMPARE(doc.textsOf("txt頁次"), QStringList({"1"}));
   }
 
+  void theReportHeaderOpensTheFirstPageOnly() {
+    Report r;
+    r.page.setCustomPaper(12240, 7920);
+    r.page.setMargins(400, 500, 200, 0);
+    QList<QStringList> data;
+    for (int i = 0; i < 12; ++i) data << QStringList{QString::number(i)};
+    r.取得欲列印陣列資料(rowsOf({"序"}, data));
+    r.reportHeader().height = 1000;
+    r.reportHeader().addLabel("Title", "報表開頭", {90, 0, 3000, 540});
+    r.pageHeader().height = 500;
+    r.pageHeader().addLabel("Heading", "頁首", {90, 0, 3000, 270});
+    r.detail().height = 600;
+    r.detail().addField("txt序", {90, 0, 1000, 270}, "序");
+    const Document& doc = r.run();
+    QCOMPARE(doc.count("報表開頭"), 1);
+    QCOMPARE(doc.textAt(0, 490, 500)->text, QString("報表開頭"));
+    QCOMPARE(doc.textAt(0, 490, 1500)->text, QString("頁首"));
+    QCOMPARE(doc.textAt(0, 490, 2000)->text, QString("0"));
+    QCOMPARE(doc.textAt(1, 490, 500)->text, QString("頁首"));
+    QCOMPARE(doc.textAt(1, 490, 1000)->text, QString::number((7920 - 2000) / 600));
+  }
+
   void groupsSumPerGroupPageAndReport() {
     Report r;
     r.page.setMargins(0, 0, 0, 0);
