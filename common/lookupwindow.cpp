@@ -1,0 +1,147 @@
+#include "common/lookupwindow.h"
+
+#include <QFrame>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/windowutil.h"
+#include "platform/grid/listgrid.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+// Dialogs that sit on another window: a look-up opened from them places
+// itself against the window loaded before them.
+const QStringList kSkippedAnchors = {QStringLiteral("frm大宗郵件明細"), QStringLiteral("frm複製單價")};
+}  // namespace
+
+LookupWindow::LookupWindow(Settings s, QWidget* parent) : QDialog(parent), s_(std::move(s)) {
+  setObjectName(s_.name);
+  setWindowTitle(s_.caption);
+  setModal(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(qn::core::twips(120), qn::core::twips(120), qn::core::twips(120), 0);
+  SSPanel1 = new QFrame(this);
+  SSPanel1->setObjectName("SSPanel1");
+  SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* panel = new QVBoxLayout(SSPanel1);
+  panel->setContentsMargins(0, 0, 0, 0);
+  MSHFlexGrid1 = new qn::grid::ListGrid(SSPanel1);
+  MSHFlexGrid1->setObjectName("MSHFlexGrid1");
+  MSHFlexGrid1->setMinimumSize(qn::core::twips(s_.gridWidthTwips), qn::core::twips(s_.gridHeightTwips));
+  panel->addWidget(MSHFlexGrid1);
+  layout->addWidget(SSPanel1, 1);
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->showMessage(s_.statusText);
+  layout->addWidget(StatusBar1);
+  resize(qn::core::twips(s_.widthTwips), qn::core::twips(s_.heightTwips));
+
+  MSHFlexGrid1->onShowRow = [this](int) { 選取資料(); };
+  MSHFlexGrid1->onDoubleClick = [this](int) {
+    if (s_.doubleClickPicks) 選取資料();
+  };
+
+  // Load: centred, then placed against the window loaded before it, the
+  // result emptied, the grid coloured.
+  清除畫面資料(this);
+  表單置中(this);
+  qn::core::noteLoaded(this);
+  if (auto at = 計算位置(qn::core::loadedWindows(), width(), s_.topOffsetTwips)) move(*at);
+  qn::core::clearLookupResult();
+  MSHFlexGrid1->setColors(QStringList{g表格背景色, g表格底色, g帶區底色, g帶區字色, g選取底色, g選取字色, g格線色});
+}
+
+LookupWindow::~LookupWindow() = default;
+
+std::optional<QPoint> LookupWindow::計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips) {
+  if (loaded.size() <= 2) return std::nullopt;
+  int anchor = loaded.size() - 2;
+  if (anchor > 0 && kSkippedAnchors.contains(loaded[anchor]->objectName())) --anchor;
+  const QPoint edge = loaded[anchor]->pos();
+  return QPoint(edge.x() + qn::core::twips(11850) - width, edge.y() + qn::core::twips(topOffsetTwips));
+}
+
+void LookupWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (!firstActivation_) return;
+  firstActivation_ = false;
+  // Keys and buttons wait while the rows are fetched.
+  setEnabled(false);
+  篩選資料(g輔助視窗條件);
+  setEnabled(true);
+  MSHFlexGrid1->setFocus();
+}
+
+void LookupWindow::篩選(const QString& sql, const db::Params& params, const QString& fallback,
+                        const QList<int>& widths) {
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      db::RecordArray rows = c.query(sql, params);
+      if (rows.isEmpty() && !fallback.isEmpty()) rows = c.query(fallback);
+      顯示結果(rows, widths);
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) ui::error(error, s_.failureTitle);
+}
+
+void LookupWindow::顯示結果(const db::RecordArray& rows, const QList<int>& widths) {
+  const int remembered = MSHFlexGrid1->currentRow();
+  MSHFlexGrid1->setRecords(rows);
+  MSHFlexGrid1->setHighlight(!rows.isEmpty());
+  if (!rows.isEmpty()) MSHFlexGrid1->setCurrentRow(remembered);
+  for (int i = 0; i < widths.size(); ++i) MSHFlexGrid1->setColumnWidthTwips(i, widths[i]);
+  MSHFlexGrid1->viewport()->update();
+}
+
+void LookupWindow::選取資料() {
+  if (!isEnabled()) return;
+  qn::core::clearLookupResult();
+  const QStringList values = MSHFlexGrid1->currentValues();
+  for (int i = 0; i < values.size() && i < int(g輔助視窗結果.size()); ++i) g輔助視窗結果[i] = values[i];
+  accept();
+}
+
+void LookupWindow::done(int r) {
+  if (s_.clearsCallerContext) g呼叫來源.clear();
+  QDialog::done(r);
+}
+
+bool 精確比對(const QString& sql, const db::Params& params, const QString& errorTitle) {
+  qn::core::clearLookupResult();
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      const db::RecordArray rows = c.query(sql, params);
+      if (!rows.isEmpty())
+        for (int i = 0; i < rows.fieldCount() && i < int(g輔助視窗結果.size()); ++i)
+          g輔助視窗結果[i] = rows(i, 0).trimmed();
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) ui::error(error, errorTitle);
+  return !g輔助視窗結果[0].trimmed().isEmpty();
+}
+
+bool 開啟輔助視窗(LookupWindow& lookup, const QString& text) {
+  g輔助視窗條件 = text;
+  lookup.exec();
+  return !g輔助視窗結果[0].trimmed().isEmpty();
+}
+
+}  // namespace qn::common

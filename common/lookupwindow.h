@@ -1,0 +1,88 @@
+#pragma once
+// The look-up window (frm…輔助視窗): a small modal window that lists the rows
+// of one table matching the text a caller handed over in g輔助視窗條件, and
+// hands the row the user picks back in g輔助視窗結果 (value i = column i).
+// Enter, a double-click or the right button picks the highlighted row; Esc
+// closes with the result empty.
+//
+// The caller's side: the exact code-or-name match first (精確比對), and only
+// when it finds nothing the look-up (開啟輔助視窗).
+
+#include <QDialog>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <optional>
+
+#include "platform/db/db.h"
+
+class QFrame;
+class QLabel;
+class QStatusBar;
+
+namespace qn::grid {
+class ListGrid;
+}
+
+namespace qn::common {
+
+class LookupWindow : public QDialog {
+ public:
+  struct Settings {
+    QString name;              // "frm客戶輔助視窗"
+    QString caption;           // "客戶輔助視窗"
+    int widthTwips = 5730;     // client area
+    int heightTwips = 6660;
+    int gridWidthTwips = 5475;
+    int gridHeightTwips = 6075;
+    int topOffsetTwips = 1150;  // below the anchor's top edge (950 for the bank look-up)
+    QString failureTitle;      // "取得所有客戶資料錯誤"
+    QString statusText = QStringLiteral("選取時請按[ENTER]或滑鼠右鍵一下!!");
+    bool clearsCallerContext = false;  // empties g呼叫來源 when it closes
+    bool doubleClickPicks = true;
+  };
+
+  explicit LookupWindow(Settings s, QWidget* parent = nullptr);
+  ~LookupWindow() override;
+
+  QFrame* SSPanel1;
+  qn::grid::ListGrid* MSHFlexGrid1;
+  QStatusBar* StatusBar1;
+
+  const Settings& settings() const { return s_; }
+
+  // Where a look-up of the given width (pixels) places itself among the loaded
+  // windows (load order, itself last): with more than two loaded, against the
+  // window loaded just before it (passing over the dialogs that sit on another
+  // window), its left edge 11850 twips right of the anchor's minus its own
+  // width and its top `topOffsetTwips` below. None: it stays centred.
+  static std::optional<QPoint> 計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips);
+
+ protected:
+  // Fills the grid for the handed text (the window's statement and fallback).
+  virtual void 篩選資料(const QString& text) = 0;
+  // Fetches `sql`; when it finds no row and `fallback` is given, fetches
+  // `fallback` instead; shows the rows with the column widths (twips). A
+  // failure is shown under the window's failure title.
+  void 篩選(const QString& sql, const db::Params& params, const QString& fallback, const QList<int>& widths);
+  void 顯示結果(const db::RecordArray& rows, const QList<int>& widths);
+  // Copies the highlighted row into g輔助視窗結果 and closes.
+  void 選取資料();
+
+  void showEvent(QShowEvent* e) override;
+  void done(int r) override;
+
+ private:
+  Settings s_;
+  bool firstActivation_ = true;
+};
+
+// The exact match of a caller: g輔助視窗結果 := the first row of `sql` (the
+// look-up's columns, for rows whose code or short name equals the text), each
+// value trimmed. True when value 0 is not empty. A failure is shown under `errorTitle`.
+bool 精確比對(const QString& sql, const db::Params& params, const QString& errorTitle);
+// Shows the look-up modally with g輔助視窗條件 := `text`; true when a row was
+// chosen (value 0 of g輔助視窗結果 not empty, trimmed).
+bool 開啟輔助視窗(LookupWindow& lookup, const QString& text);
+
+}  // namespace qn::common

@@ -1,0 +1,124 @@
+#pragma once
+// The query panel of a record window (pic查詢明細表): the read-only list grid
+// of the rows found, the buttons 查詢條件, 看此資料 and 回前畫面, and the
+// condition frame with the window's query options. Each option compares one
+// column with the condition value, from its start or anywhere in it; the
+// value reaches the statement as a LIKE parameter with the user's own
+// wildcards taken literally. The statement ends with the hidden key column,
+// from which a picked row's key is read.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+#include "common/recordwindow.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qn::grid {
+class ListGrid;
+}
+
+namespace qn::common {
+
+class QueryPanel : public QWidget {
+ public:
+  enum class Input {
+    CodeList,  // the code list, lines led by the code
+    NameList,  // the code list, lines led by the short name
+    Text,      // the text box txt查詢內容(0), with a byte limit
+    List,      // a list of the window's own, shown in the text box's place
+  };
+  enum class Match { StartsWith, Contains };
+
+  struct Option {
+    QString caption;       // "客戶代號"
+    QString inputCaption;  // "客戶代號:"
+    Input input = Input::Text;
+    int limit = 0;         // Text: Big5 bytes
+    QString field;         // the column compared, as written in the statement
+    Match match = Match::StartsWith;
+    QComboBox* list = nullptr;  // List: the window's list (the panel places it)
+  };
+  struct Column {
+    QString header;      // the grid's heading (the statement's column name)
+    QString expression;  // the column's expression
+    int widthTwips = 0;  // 0 hides it
+  };
+  struct Spec {
+    QList<Option> options;
+    // Every column, the hidden key column ("H" + key) last.
+    QList<Column> columns;
+    QString from;       // "[客戶資料]"; the window's table when empty
+    QString orderBy;    // "[客戶代號]"; the key when empty
+    QString nameColumn; // the short name of the code list ("客戶簡稱")
+    int codeWidth = 12;   // a code-led line: the code padded to this many characters
+    int nameWidth = 10;   // a name-led line: the short name padded to this many characters
+    int typedWidth = 10;  // a code typed into the code list counts with its first characters
+    // The condition boxes' texts are remembered at every query; otherwise
+    // only at the first entry into the mode 查詢.
+    bool rememberEveryQuery = true;
+  };
+
+  explicit QueryPanel(RecordWindow* owner);
+
+  // ---- Controls ------------------------------------------------------------------
+  qn::grid::ListGrid* MSHFlexGrid1;
+  QPushButton* scmd查詢條件;
+  QPushButton* scmd看此資料;
+  QPushButton* scmd回前畫面_查詢;
+  QFrame* span查詢條件;
+  QLabel* Label22;  // "選擇查詢條件"
+  QList<QRadioButton*> sopt查詢條件;
+  std::array<QLabel*, 4> lbl查詢名稱{};
+  std::array<QLineEdit*, 4> txt查詢內容{};
+  QComboBox* cbo代號清單;  // the window's code list (cbo客戶代號 …)
+  QPushButton* scmd確定;
+  QPushButton* scmd取消;
+
+  void 設定查詢(const Spec& spec);
+  const Spec& spec() const { return spec_; }
+
+  // ---- Procedures -----------------------------------------------------------------
+  int 選取條件() const;
+  // Selects option `index` as a click does: colours, then the owner's 設定查詢條件.
+  void 選擇條件(int index);
+  // The option's input: the code list refilled, the text box emptied and held
+  // to its limit, or the window's list. keepText leaves the text box as it is.
+  void 顯示輸入(int index, bool keepText = false);
+  // Fills a code list in the style of `input`: 0, 1 when the table is empty, 9 failed.
+  int 取得所有代號資料(QComboBox* list, Input style);
+  // The trimmed condition value of the selected option.
+  QString 條件值() const;
+  RecordWindow::QueryStatement 產生語法() const;
+  void 開始查詢();
+  // The key of the grid's current row ("" when it has none); shown when not empty.
+  void 顯示目前列();
+
+  void 條件框置前();
+  void 條件框置後();
+  bool 條件框在前() const;
+  void 記住條件文字();
+  void 還原條件文字();
+  QStringList 記住的條件文字() const { return remembered_; }
+  // The rows of the first entry are those of an empty code list: all rows.
+  void 選取首項條件();
+
+ private:
+  void 標示條件(int index);
+  void 啟用按鈕(bool on);
+  RecordWindow* owner_;
+  Spec spec_;
+  QStringList remembered_;
+  Input listStyle_ = Input::CodeList;
+  QWidget* 輸入區_;
+};
+
+}  // namespace qn::common

@@ -1,0 +1,678 @@
+#include "common/recordwindow.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/printpanel.h"
+#include "common/querypanel.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/windowutil.h"
+#include "platform/base/clock.h"
+#include "platform/grid/listgrid.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+
+struct ButtonSpec {
+  const char* key;
+  const char* caption;
+  const char* tooltip;
+  QStyle::StandardPixmap icon;
+  bool separatorBefore;
+};
+
+// The toolbar, left to right; separators stand before add, reload, first,
+// save and exit, and after exit.
+const ButtonSpec kButtons[] = {
+    {"add", "新增", "新增(F1)", QStyle::SP_FileIcon, true},
+    {"edit", "修改", "修改", QStyle::SP_FileDialogDetailedView, false},
+    {"search", "查詢", "查詢(F2)", QStyle::SP_FileDialogContentsView, false},
+    {"print", "列印", "列印(F4)", QStyle::SP_DriveFDIcon, false},
+    {"reload", "還原", "還原", QStyle::SP_BrowserReload, true},
+    {"del", "刪除", "刪除(F3)", QStyle::SP_TrashIcon, false},
+    {"first", "第一筆", "第一筆(Ctrl-Home)", QStyle::SP_MediaSkipBackward, true},
+    {"previous", "上一筆", "上一筆(Page Up)", QStyle::SP_MediaSeekBackward, false},
+    {"next", "下一筆", "下一筆(Page Down)", QStyle::SP_MediaSeekForward, false},
+    {"last", "最末筆", "最末筆(Ctrl-End)", QStyle::SP_MediaSkipForward, false},
+    {"save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton, true},
+    {"exit", "離開", "離開(ESC)", QStyle::SP_DialogCloseButton, true},
+};
+
+const QStringList kRecordButtons = {"reload", "del", "save", "first", "previous", "next", "last"};
+
+enum class Bevel { Flat, Raised, Inset };
+
+void setBevel(QLabel* l, Bevel b) {
+  switch (b) {
+    case Bevel::Flat: l->setFrameStyle(QFrame::NoFrame); break;
+    case Bevel::Raised: l->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Bevel::Inset: l->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+  }
+}
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+}  // namespace
+
+QString 模式文字(模式 m) {
+  switch (m) {
+    case 模式::新增: return QStringLiteral("新增");
+    case 模式::修改: return QStringLiteral("修改");
+    case 模式::查詢: return QStringLiteral("查詢");
+    case 模式::列印: return QStringLiteral("列印");
+    case 模式::無: break;
+  }
+  return {};
+}
+
+RecordWindow::RecordWindow(Settings s, QWidget* parent) : QWidget(parent), s_(std::move(s)) {
+  if (s_.keyLabel.isEmpty()) s_.keyLabel = s_.keyColumn;
+  setWindowTitle(s_.caption);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  建立工具列();
+  layout->addWidget(Toolbar1);
+
+  面板區 = new QStackedWidget(this);
+  pic基本資料 = new QWidget(面板區);
+  pic基本資料->setObjectName("pic基本資料");
+  pic查詢明細表 = new QueryPanel(this);
+  pic查詢明細表->setObjectName("pic查詢明細表");
+  pic列印 = new QWidget(面板區);
+  pic列印->setObjectName("pic列印");
+  auto* printLayout = new QVBoxLayout(pic列印);
+  printLayout->addStretch(1);
+  ssc回前畫面_列印 = new QPushButton(QStringLiteral("回前畫面"), pic列印);
+  ssc回前畫面_列印->setObjectName("ssc回前畫面_列印");
+  printLayout->addWidget(ssc回前畫面_列印, 0, Qt::AlignRight);
+  connect(ssc回前畫面_列印, &QPushButton::clicked, this, [this] { 回前畫面(); });
+  面板區->addWidget(pic基本資料);
+  面板區->addWidget(pic查詢明細表);
+  面板區->addWidget(pic列印);
+  layout->addWidget(面板區, 1);
+
+  建立狀態列();
+  layout->addWidget(StatusBar1);
+
+  qApp->installEventFilter(this);
+}
+
+RecordWindow::~RecordWindow() = default;
+
+void RecordWindow::建立工具列() {
+  Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName("Toolbar1");
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  auto* modes = new QActionGroup(Toolbar1);
+  modes->setExclusive(true);
+  for (const ButtonSpec& b : kButtons) {
+    if (b.separatorBefore) Toolbar1->addSeparator();
+    QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
+    a->setObjectName(QString::fromUtf8(b.key));
+    a->setToolTip(QString::fromUtf8(b.tooltip));
+    const QString key = QString::fromUtf8(b.key);
+    if (key == "add" || key == "edit" || key == "search" || key == "print") {
+      a->setCheckable(true);
+      modes->addAction(a);
+    }
+    connect(a, &QAction::triggered, this, [this, key] { 工具列按下(key); });
+  }
+  Toolbar1->addSeparator();
+  for (const QString& k : kRecordButtons) 按鈕(k)->setEnabled(false);
+}
+
+void RecordWindow::建立狀態列() {
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  for (int i = 0; i < 7; ++i) {
+    狀態列[i] = new QLabel(StatusBar1);
+    狀態列[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+    setBevel(狀態列[i], Bevel::Flat);
+    StatusBar1->addWidget(狀態列[i], i == 4 ? 1 : 0);
+  }
+  狀態列[5]->setText(QStringLiteral("系統日期"));
+  setBevel(狀態列[5], Bevel::Inset);
+  setBevel(狀態列[6], Bevel::Inset);
+  狀態列[6]->setText(qn::clock::today().toString("yyyy/MM/dd"));
+}
+
+QAction* RecordWindow::按鈕(const QString& key) const {
+  for (QAction* a : Toolbar1->actions())
+    if (a->objectName() == key) return a;
+  return nullptr;
+}
+
+QString RecordWindow::鍵名稱() const { return s_.keyLabel; }
+
+void RecordWindow::停用記錄按鈕() {
+  for (const QString& k : kRecordButtons) 按鈕(k)->setEnabled(false);
+}
+
+void RecordWindow::啟用記錄按鈕() {
+  for (const QString& k : kRecordButtons) 按鈕(k)->setEnabled(true);
+}
+
+void RecordWindow::記錄返回點() {
+  returnMode_ = mode_;
+  refocus_ = focusWidget();
+}
+
+void RecordWindow::設定列印面板(PrintPanel* panel) {
+  if (printPanel_ == panel) return;
+  auto* layout = static_cast<QVBoxLayout*>(pic列印->layout());
+  if (printPanel_) {
+    layout->removeWidget(printPanel_);
+    printPanel_->deleteLater();
+  }
+  printPanel_ = panel;
+  if (panel) {
+    panel->setParent(pic列印);
+    layout->insertWidget(0, panel, 1);
+  }
+}
+
+// ---- Opening -------------------------------------------------------------------------
+
+void RecordWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!firstActivation_) return;
+  // Load: centred, boxes emptied, the condition frame behind the grid, the grid's colours.
+  表單置中(this);
+  清除畫面資料(this);
+  pic查詢明細表->條件框置後();
+  pic查詢明細表->MSHFlexGrid1->setColors(
+      QStringList{g表格背景色, g表格底色, g帶區底色, g帶區字色, g選取底色, g選取字色, g格線色});
+  // The first activation runs with the window disabled.
+  firstActivation_ = false;
+  setEnabled(false);
+  首次啟動();
+  setEnabled(true);
+}
+
+void RecordWindow::首次啟動() {
+  if (s_.openingKey && !s_.openingKey->isEmpty()) {
+    const QString key = *s_.openingKey;
+    顯示所選資料(key);
+    s_.openingKey->clear();
+    return;
+  }
+  修改資料();
+}
+
+// ---- Modes ---------------------------------------------------------------------------
+
+void RecordWindow::設定畫面模式(模式 m) {
+  const char* pressed = nullptr;
+  QWidget* panel = pic基本資料;
+  switch (m) {
+    case 模式::新增: pressed = "add"; break;
+    case 模式::修改: pressed = "edit"; break;
+    case 模式::查詢: pressed = "search"; panel = pic查詢明細表; break;
+    case 模式::列印: pressed = "print"; panel = pic列印; break;
+    case 模式::無: return;
+  }
+  按鈕(QString::fromUtf8(pressed))->setChecked(true);
+  面板區->setCurrentWidget(panel);
+  for (int i = 0; i < 4; ++i) {
+    狀態列[i]->clear();
+    setBevel(狀態列[i], Bevel::Flat);
+  }
+  if (m == 模式::查詢) {
+    狀態列[0]->setText(QStringLiteral("查詢筆數"));
+    setBevel(狀態列[0], Bevel::Raised);
+    setBevel(狀態列[1], Bevel::Inset);
+  }
+  狀態列[6]->setText(qn::clock::today().toString("yyyy/MM/dd"));
+  ui::repaint();
+}
+
+void RecordWindow::新增資料() {
+  mode_ = 模式::新增;
+  設定畫面模式(模式::新增);
+  停用記錄按鈕();
+  清除畫面資料(this);
+  開放畫面欄位(this);
+  設定輸入欄位(代號欄位_);
+  ui::repaint();
+  lastProposal_.clear();
+  if (s_.proposesKeys) {
+    lastProposal_ = 取得代號流水號();
+    代號欄位_->setText(lastProposal_);
+  }
+  填入預設值();
+  按鈕("save")->setEnabled(true);
+  代號欄位_->setFocus();
+  選取全部文字(代號欄位_);
+}
+
+void RecordWindow::修改資料() {
+  mode_ = 模式::修改;
+  設定畫面模式(模式::修改);
+  停用記錄按鈕();
+  清除畫面資料(this);
+  開放畫面欄位(this);
+  ui::repaint();
+  switch (取得所有代號()) {
+    case k完成:
+      啟用記錄按鈕();
+      if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+      break;
+    case k無資料:
+      鎖定畫面欄位(this);
+      ui::info(QStringLiteral("資料庫無任何資料, 請先新增資料!"));
+      break;
+    default:
+      鎖定畫面欄位(this);
+      break;
+  }
+}
+
+void RecordWindow::查詢資料() {
+  QueryPanel* p = pic查詢明細表;
+  p->scmd查詢條件->setEnabled(true);
+  p->scmd看此資料->setEnabled(true);
+  p->scmd回前畫面_查詢->setEnabled(true);
+  mode_ = 模式::查詢;
+  p->條件框置後();
+  設定畫面模式(模式::查詢);
+  停用記錄按鈕();
+  if (firstQuery_) {
+    firstQuery_ = false;
+    p->選取首項條件();
+    p->記住條件文字();
+  } else {
+    p->還原條件文字();
+  }
+  p->開始查詢();
+  // The input follows the selected option; the code list is filled afresh.
+  p->顯示輸入(p->選取條件(), true);
+}
+
+void RecordWindow::設定列印畫面() {
+  mode_ = 模式::列印;
+  設定畫面模式(模式::列印);
+  停用記錄按鈕();
+  if (printPanel_) printPanel_->進入列印(currentKey_, s_.keyLength);
+}
+
+void RecordWindow::回前畫面() {
+  mode_ = returnMode_;
+  switch (mode_) {
+    case 模式::新增:
+    case 模式::修改:
+      設定畫面模式(mode_);
+      if (refocus_ && refocus_->isEnabled() && refocus_->window() == this) refocus_->setFocus();
+      if (mode_ == 模式::新增) 按鈕("save")->setEnabled(true);
+      else 啟用記錄按鈕();
+      break;
+    case 模式::查詢:
+      returnMode_ = 模式::列印;
+      refocus_ = focusWidget();
+      設定畫面模式(模式::查詢);
+      break;
+    case 模式::列印:
+      returnMode_ = 模式::查詢;
+      refocus_ = focusWidget();
+      設定畫面模式(模式::列印);
+      break;
+    case 模式::無: break;
+  }
+}
+
+// ---- Keys and rows ---------------------------------------------------------------------
+
+int RecordWindow::取得所有代號() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      db::RecordArray r = c.query(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 1")
+                                      .arg(s_.keyColumn, s_.table));
+      if (r.isEmpty()) return k無資料;
+      currentKey_ = r(0, 0).trimmed();
+      return k完成;
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  ui::error(error, s_.highestKeyTitle);
+  return k失敗;
+}
+
+int RecordWindow::移動資料(const QString& 方向) {
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      const QString t = s_.table, k = s_.keyColumn;
+      if (!c.exists(QStringLiteral("SELECT 1 FROM [%1] LIMIT 1").arg(t))) return k完成;
+      QString sql;
+      db::Params params;
+      if (方向 == QStringLiteral("第一筆")) {
+        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] LIMIT 1");
+      } else if (方向 == QStringLiteral("最末筆")) {
+        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 1");
+      } else if (方向 == QStringLiteral("上一筆")) {
+        // The nearest key below: also right when the current key has gone meanwhile.
+        sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] < ? ORDER BY [%1] DESC LIMIT 1");
+        params << currentKey_;
+      } else if (方向 == QStringLiteral("下一筆")) {
+        sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] > ? ORDER BY [%1] LIMIT 1");
+        params << currentKey_;
+      } else {
+        return k完成;
+      }
+      db::RecordArray r = c.query(sql.arg(k, t), params);
+      if (r.isEmpty()) return k無資料;
+      currentKey_ = r(0, 0).trimmed();
+      return k完成;
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  ui::error(error, QStringLiteral("移動資料錯誤"));
+  return k失敗;
+}
+
+void RecordWindow::移動(const QString& 方向) {
+  開放畫面欄位(this);
+  const int r = 移動資料(方向);
+  if (r == k完成) {
+    if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+    return;
+  }
+  // The move could not happen: the shown row stays, its key box read-only
+  // again and holding the shown row's key, so a later save cannot carry a
+  // key that was typed after the rename question.
+  設定唯讀欄位(代號欄位_);
+  renameAllowed_ = false;
+  代號欄位_->setText(currentKey_);
+  if (r != k無資料) return;
+  if (方向 == QStringLiteral("上一筆")) ui::info(QStringLiteral("目前的資料錄位置在第一筆!"));
+  else if (方向 == QStringLiteral("下一筆")) ui::info(QStringLiteral("目前的資料錄位置在最後一筆!"));
+}
+
+void RecordWindow::顯示所選資料(const QString& key) {
+  mode_ = 模式::修改;
+  currentKey_ = key;
+  設定畫面模式(模式::修改);
+  啟用記錄按鈕();
+  開放畫面欄位(this);
+  ui::repaint();
+  if (顯示資料(key) == k失敗) 顯示失敗();
+}
+
+int RecordWindow::顯示資料(const QString& key) {
+  {
+    ui::Hourglass wait;
+    清除畫面資料(this);
+    設定唯讀欄位(代號欄位_);
+    renameAllowed_ = false;
+    try {
+      db::Connection c(g連線字串);
+      if (!讀取資料(c, key.trimmed())) return k失敗;
+    } catch (const std::exception&) {
+      return k失敗;
+    }
+  }
+  setEnabled(true);
+  if (首欄_) {
+    首欄_->setFocus();
+    選取全部文字(首欄_);
+  }
+  return k完成;
+}
+
+void RecordWindow::顯示失敗() {
+  鎖定畫面欄位(this);
+  ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
+}
+
+void RecordWindow::還原資料() {
+  if (!ui::ask(QStringLiteral("確定要還原此筆資料?"), QStringLiteral("還原詢問"))) return;
+  if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+}
+
+QString RecordWindow::取得代號流水號() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      return ::取得代號流水號(c, s_.table, s_.keyColumn, s_.proposalWhenEmpty);
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  ui::error(error, s_.proposalTitle);
+  return {};
+}
+
+// A proposed key that another workstation has taken meanwhile is issued anew,
+// inside the save's transaction, and shown in the key box.
+void RecordWindow::重新配號(db::Connection& c) {
+  if (!s_.proposesKeys || lastProposal_.isEmpty()) return;
+  if (代號欄位_->text().trimmed() != lastProposal_) return;
+  if (!c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {lastProposal_}))
+    return;
+  const QString next = ::取得代號流水號(c, s_.table, s_.keyColumn, s_.proposalWhenEmpty);
+  if (next.isEmpty()) return;
+  lastProposal_ = next;
+  代號欄位_->setText(next);
+}
+
+// ---- Save and delete --------------------------------------------------------------------
+
+void RecordWindow::儲存資料() {
+  if (!檢核資料()) return;
+  const bool editing = mode_ == 模式::修改;
+  if (editing && !ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"))) return;
+  const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
+  const bool rename = editing && renameAllowed_;
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      db::Transaction t(c);
+      if (editing) {
+        // Without the rename question's yes the key stays what it was,
+        // whatever the key box holds.
+        const QString oldKey = currentKey_;
+        const QString newKey = rename ? 代號欄位_->text().trimmed() : oldKey;
+        if (寫入修改資料(c, oldKey, newKey, rename) == 0)
+          throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+      } else {
+        重新配號(c);
+        寫入新資料(c);
+      }
+      t.commit();
+    } catch (const db::Error& e) {
+      error = e.isDuplicateKey() ? 鍵名稱() + QStringLiteral("重複!") : e.text();
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+    }
+  }
+  if (!error.isEmpty()) {
+    ui::error(error, title);
+    return;
+  }
+  if (!editing) {
+    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+    取得所有代號();
+    新增資料();
+    return;
+  }
+  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+  if (rename) {
+    取得所有代號();
+    移動(QStringLiteral("第一筆"));
+  }
+}
+
+int RecordWindow::刪除記錄(db::Connection& c, const QString& key) {
+  return c.execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {key});
+}
+
+void RecordWindow::刪除資料(const QString& key) {
+  if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
+  enum class Outcome { Deleted, Refused, Gone, Failed } outcome = Outcome::Failed;
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      db::Transaction t(c);
+      outcome = Outcome::Deleted;
+      for (const auto& [table, column] : 相依表格清單()) {
+        if (c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(table, column), {key})) {
+          outcome = Outcome::Refused;
+          break;
+        }
+      }
+      if (outcome == Outcome::Deleted && 刪除記錄(c, key) == 0) outcome = Outcome::Gone;
+      if (outcome == Outcome::Deleted) t.commit();
+      else t.rollback();
+    } catch (const db::Error& e) {
+      outcome = Outcome::Failed;
+      error = e.text();
+    }
+  }
+  switch (outcome) {
+    case Outcome::Refused: ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); return;
+    case Outcome::Failed: ui::error(error, QStringLiteral("刪除錯誤")); return;
+    case Outcome::Gone:
+      // Deleted at another workstation meanwhile: said so, and the window
+      // goes to what is stored now.
+      ui::error(QStringLiteral("此筆資料已不存在, 無法刪除!"), QStringLiteral("刪除錯誤"));
+      break;
+    case Outcome::Deleted:
+      ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
+      break;
+  }
+  修改資料();
+}
+
+// ---- Toolbar, keys, the key box ------------------------------------------------------------
+
+void RecordWindow::工具列按下(const QString& key) {
+  QPointer<RecordWindow> self(this);
+  Toolbar1->setEnabled(false);
+  記錄返回點();
+  執行(key);
+  if (self) Toolbar1->setEnabled(true);
+}
+
+void RecordWindow::執行(const QString& key) {
+  if (key == "add") 新增資料();
+  else if (key == "edit") 修改資料();
+  else if (key == "search") 查詢資料();
+  else if (key == "print") 設定列印畫面();
+  else if (key == "reload") 還原資料();
+  else if (key == "del") 刪除資料(currentKey_);
+  else if (key == "first") 移動(QStringLiteral("第一筆"));
+  else if (key == "previous") 移動(QStringLiteral("上一筆"));
+  else if (key == "next") 移動(QStringLiteral("下一筆"));
+  else if (key == "last") 移動(QStringLiteral("最末筆"));
+  else if (key == "save") 儲存資料();
+  else if (key == "exit") close();
+}
+
+bool RecordWindow::eventFilter(QObject* o, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress) return false;
+  if (!o->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(o);
+  if (w->window() != this) return false;
+  if (type == QEvent::MouseButtonPress) {
+    if (w == 代號欄位_ && isEnabled()) 代號欄位按下();
+    return false;
+  }
+  return 處理按鍵(w, static_cast<QKeyEvent*>(e));
+}
+
+// The window sees every key before its controls. Keys that act are taken
+// here; the others go on to the control.
+bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
+  const int key = k->key();
+  const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+  if (s_.functionKeys) {
+    auto take = [&](const char* button, auto&& action) {
+      if (button && !按鈕(QString::fromUtf8(button))->isEnabled()) return false;
+      if (s_.keysRecordReturn) 記錄返回點();
+      action();
+      return true;
+    };
+    switch (key) {
+      case Qt::Key_F1: return take(nullptr, [this] { 新增資料(); });
+      case Qt::Key_F2: return take(nullptr, [this] { 查詢資料(); });
+      case Qt::Key_F3: return take("del", [this] { 刪除資料(currentKey_); });
+      case Qt::Key_F4: return take(nullptr, [this] { 設定列印畫面(); });
+      case Qt::Key_F8: return take("save", [this] { 儲存資料(); });
+      case Qt::Key_Home:
+        if (mods == Qt::ControlModifier) return take("first", [this] { 移動(QStringLiteral("第一筆")); });
+        break;
+      case Qt::Key_End:
+        if (mods == Qt::ControlModifier) return take("last", [this] { 移動(QStringLiteral("最末筆")); });
+        break;
+      case Qt::Key_PageUp: return take("previous", [this] { 移動(QStringLiteral("上一筆")); });
+      case Qt::Key_PageDown: return take("next", [this] { 移動(QStringLiteral("下一筆")); });
+      case Qt::Key_Escape: close(); return true;
+      default: break;
+    }
+  }
+  if (s_.refuseKeysAtByteLimit && 是文字方塊(w) && !isEnter(key)) {
+    static const int kPass[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home, Qt::Key_End};
+    const int limit = 欄位位元組上限(w);
+    if (limit > 0 && 位元組長度(欄位文字(w)) == limit && std::find(std::begin(kPass), std::end(kPass), key) == std::end(kPass))
+      return true;
+  }
+  // Enter moves on from every control; the boxes do it themselves (their
+  // shared behaviours) and the grid shows its row.
+  if (isEnter(key) && !是文字方塊(w) && !是下拉方塊(w) && !qobject_cast<qn::grid::ListGrid*>(w)) {
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+      b->click();
+      return true;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tab);
+    return true;
+  }
+  return false;
+}
+
+void RecordWindow::代號欄位按下() {
+  if (mode_ != 模式::修改 || renameAllowed_) return;
+  if (!ui::ask(QStringLiteral("確定修改%1?").arg(鍵名稱()), QStringLiteral("詢問"))) return;
+  renameAllowed_ = true;
+  設定輸入欄位(代號欄位_);
+  代號欄位_->setFocus();
+}
+
+RecordWindow::QueryStatement RecordWindow::產生查詢語法() { return pic查詢明細表->產生語法(); }
+
+void RecordWindow::設定查詢條件(int index) { pic查詢明細表->顯示輸入(index, false); }
+
+}  // namespace qn::common

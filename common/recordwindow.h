@@ -1,0 +1,198 @@
+#pragma once
+// The record window: one table of the database, one stored row at a time.
+// A toolbar with the twelve keys, three panels in one place (the record's
+// boxes, the query grid, the print options), the modes 新增, 修改, 查詢 and 列印,
+// the moves in key order, the key-rename question and the function keys.
+//
+// A window of the system derives from RecordWindow, builds its boxes on
+// pic基本資料 and supplies what is its own: its table and key, the display of
+// a row, the writes of a save, the tables a delete must not orphan, the
+// defaults of a new record and, where it has them, its query options. The
+// order of the steps, the questions and the messages are the pattern's.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <utility>
+
+#include "platform/db/db.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QStatusBar;
+class QToolBar;
+
+namespace qn::common {
+
+class PrintPanel;
+class QueryPanel;
+
+enum class 模式 { 無, 新增, 修改, 查詢, 列印 };
+QString 模式文字(模式 m);  // "新增" …; "" for 無
+
+// Results of the pattern's procedures.
+constexpr int k完成 = 0;
+constexpr int k無資料 = 1;
+constexpr int k失敗 = 9;
+
+// A table (and its column) that still using a key keeps the key's row from
+// being deleted.
+using 相依表格 = std::pair<QString, QString>;
+
+class RecordWindow : public QWidget {
+ public:
+  struct Settings {
+    QString caption;           // "客戶管理系統"
+    QString table;             // "客戶資料"
+    QString keyColumn;         // "客戶代號"
+    QString keyLabel;          // the key's name in messages; keyColumn when empty
+    QString highestKeyTitle;   // error title of the highest-key read, "取得所有客戶代號錯誤"
+    // Proposal of the next key in 新增 (the shared next-code rule over the key
+    // column); its failure title, and what an empty table proposes.
+    bool proposesKeys = false;
+    QString proposalTitle;     // "取得客戶代號流水號錯誤"
+    QString proposalWhenEmpty;
+    // The key box's byte limit; the print panel's to-box is filled with as many "z".
+    int keyLength = 10;
+    // The module variable that names the key to open at (g開啟客戶代號 …); read
+    // and emptied at the first activation. nullptr: open on the highest key.
+    QString* openingKey = nullptr;
+    // F1 F2 F3 F4 F8, Ctrl+Home, Ctrl+End, Page Up, Page Down and Esc act.
+    bool functionKeys = true;
+    // A text box holding its full number of Big5 bytes refuses every key but
+    // Enter, Backspace, Delete, Insert, Home and End (windows without function keys).
+    bool refuseKeysAtByteLimit = false;
+    // A function key records the mode to return to, as a toolbar click does.
+    bool keysRecordReturn = true;
+  };
+
+  explicit RecordWindow(Settings s, QWidget* parent = nullptr);
+  ~RecordWindow() override;
+
+  // ---- Controls ------------------------------------------------------------------
+  QToolBar* Toolbar1;
+  QStackedWidget* 面板區;  // the three panels, one shown at a time
+  QWidget* pic基本資料;
+  QueryPanel* pic查詢明細表;
+  QWidget* pic列印;
+  QPushButton* ssc回前畫面_列印;
+  QStatusBar* StatusBar1;
+  // Panels 1 to 7 of the status bar, at index 0 to 6.
+  std::array<QLabel*, 7> 狀態列{};
+
+  // A toolbar button by its key ("add", "edit", "search", "print", "reload",
+  // "del", "first", "previous", "next", "last", "save", "exit").
+  QAction* 按鈕(const QString& key) const;
+  const Settings& settings() const { return s_; }
+  QLineEdit* 代號欄位() const { return 代號欄位_; }
+
+  // ---- State ---------------------------------------------------------------------
+  模式 目前模式() const { return mode_; }
+  QString 目前代號() const { return currentKey_; }
+  bool 允許修改代號() const { return renameAllowed_; }
+  模式 返回模式() const { return returnMode_; }
+
+  // ---- The pattern's procedures --------------------------------------------------
+  void 設定畫面模式(模式 m);
+  virtual void 新增資料();
+  virtual void 修改資料();
+  virtual void 查詢資料();
+  virtual void 設定列印畫面();
+  // The highest key into the current key: 0, 1 when the table is empty, 9 failed.
+  virtual int 取得所有代號();
+  // Moves the current key ("第一筆", "上一筆", "下一筆", "最末筆"): 0, 1 at an end, 9 failed.
+  virtual int 移動資料(const QString& 方向);
+  // The move action of a toolbar button or key: move, then show the row.
+  virtual void 移動(const QString& 方向);
+  void 顯示所選資料(const QString& key);
+  // Shows the row of `key` in the boxes: 0 shown, 9 not found or failed (no message).
+  virtual int 顯示資料(const QString& key);
+  virtual void 儲存資料();
+  virtual void 刪除資料(const QString& key);
+  void 還原資料();
+  void 回前畫面();
+  // The proposed next key, "" when nothing is proposed (failures are shown).
+  QString 取得代號流水號();
+
+  // The print options panel takes its place in pic列印; the window tells it
+  // when the mode 列印 is entered.
+  void 設定列印面板(PrintPanel* panel);
+  PrintPanel* 列印面板() const { return printPanel_; }
+
+  // The query statement of the selected option; by default the panel's own,
+  // from the options and columns the window gave it.
+  struct QueryStatement {
+    QString sql;
+    db::Params params;
+    QList<int> widths;  // twips, column 0 first
+  };
+  virtual QueryStatement 產生查詢語法();
+  // Sets the condition frame up for option `index`; by default the panel's own.
+  virtual void 設定查詢條件(int index);
+
+ protected:
+  // ---- What a window supplies --------------------------------------------------------
+  void 設定代號欄位(QLineEdit* box) { 代號欄位_ = box; }
+  // The box that takes the focus when a row has been shown.
+  void 設定首欄(QWidget* box) { 首欄_ = box; }
+  // Fills the boxes from the row of `key` (trimmed): false when there is none.
+  virtual bool 讀取資料(db::Connection& c, const QString& key) = 0;
+  // Save steps 1 and 2: dates into their stored form, then the checks with
+  // their messages. False stops the save.
+  virtual bool 檢核資料() = 0;
+  // Inserts a new row from the boxes.
+  virtual void 寫入新資料(db::Connection& c) = 0;
+  // Updates the row of `oldKey` in place, the key written as `newKey`; when
+  // `rename` is set, first rewrites the key in every table that stores it.
+  // Returns the number of rows of the window's own table it updated.
+  virtual int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) = 0;
+  // Tables whose rows keep a key from being deleted, in the order they are checked.
+  virtual QList<相依表格> 相依表格清單() const { return {}; }
+  virtual QString 刪除拒絕訊息() const { return {}; }
+  // Deletes the row of `key` and the rows that go with it; returns the number
+  // of rows of the window's own table it deleted.
+  virtual int 刪除記錄(db::Connection& c, const QString& key);
+  // The defaults of a new record, put into the boxes after the proposed key.
+  virtual void 填入預設值() {}
+  // The first activation: the opening key's row, or 修改資料.
+  virtual void 首次啟動();
+
+  void 顯示失敗();  // locks the boxes and says the row could not be shown
+  void 停用記錄按鈕();
+  void 啟用記錄按鈕();
+  void 記錄返回點();
+
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  friend class QueryPanel;
+  void 建立工具列();
+  void 建立狀態列();
+  void 工具列按下(const QString& key);
+  void 執行(const QString& key);
+  bool 處理按鍵(QWidget* w, class QKeyEvent* k);
+  void 代號欄位按下();
+  QString 鍵名稱() const;
+  void 重新配號(db::Connection& c);
+
+  Settings s_;
+  模式 mode_ = 模式::無;
+  QString currentKey_;
+  bool renameAllowed_ = false;
+  模式 returnMode_ = 模式::無;
+  QPointer<QWidget> refocus_;
+  bool firstActivation_ = true;
+  bool firstQuery_ = true;
+  QString lastProposal_;
+  QLineEdit* 代號欄位_ = nullptr;
+  QWidget* 首欄_ = nullptr;
+  PrintPanel* printPanel_ = nullptr;
+};
+
+}  // namespace qn::common

@@ -1,0 +1,276 @@
+// The query panel of the record window: options, LIKE conditions with the
+// user's own text, the grid, picking a row and the remembered conditions.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "core/globals.h"
+#include "platform/grid/listgrid.h"
+#include "tests/common/keys.h"
+#include "tests/common/testwindow.h"
+#include "tests/support/scripted.h"
+
+using qn::common::QueryPanel;
+using qn::common::模式;
+using qn::test::addRow;
+using qn::test::ScriptedResponder;
+using qn::test::TempDatabase;
+using qn::test::TestWindow;
+
+class TestQueryPanel : public QObject {
+  Q_OBJECT
+
+  qn::test::TestTables t;
+  std::unique_ptr<TempDatabase>& db = t.db;
+  std::unique_ptr<ScriptedResponder>& ui = t.ui;
+
+  void open(QWidget& w) { QVERIFY(qn::test::showActive(w)); }
+  static QStringList keysShown(TestWindow& w) {
+    QStringList out;
+    auto* g = w.pic查詢明細表->MSHFlexGrid1;
+    for (int r = 1; r <= g->dataRows(); ++r) out << g->text(r, g->cols() - 1);
+    return out;
+  }
+  // Opens the condition frame, chooses the option and its condition, and runs it.
+  static void query(TestWindow& w, int option, const QString& text, bool pickLine = false) {
+    QueryPanel* p = w.pic查詢明細表;
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[option]->click();
+    if (!p->cbo代號清單->isHidden()) {
+      if (pickLine) {
+        const int i = p->cbo代號清單->findText(text, Qt::MatchStartsWith);
+        QVERIFY(i > 0);
+        p->cbo代號清單->setCurrentIndex(i);
+      } else {
+        p->cbo代號清單->lineEdit()->setFocus();
+        qn::test::typeKeys(p->cbo代號清單->lineEdit(), text);
+      }
+    } else {
+      p->txt查詢內容[0]->setFocus();
+      qn::test::typeKeys(p->txt查詢內容[0], text);
+    }
+    p->scmd確定->click();
+  }
+
+ private slots:
+  void initTestCase() { t.create(); }
+  void cleanupTestCase() { db.reset(); }
+  void init() {
+    t.begin();
+    addRow(*db, "C01", "大華印刷", "3");
+    addRow(*db, "C010", "100%純", "30");
+    addRow(*db, "C1%", "華_興", "31");
+    addRow(*db, "D_1", "O'Neil", "a%b");
+    addRow(*db, "DX1", "華X興", "x'y");
+    addRow(*db, "E'1", "十二個字的客戶簡稱很長");
+    addRow(*db, "E2", "十二個字的客戶簡稱很短", QString(""));
+  }
+  void cleanup() { ui.reset(); }
+
+  void firstEntryListsEveryRowInKeyOrder() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    QCOMPARE(w.目前模式(), 模式::查詢);
+    QCOMPARE(keysShown(w), (QStringList{"C01", "C010", "C1%", "D_1", "DX1", "E'1", "E2"}));
+    QCOMPARE(p->MSHFlexGrid1->currentRow(), 1);
+    QVERIFY(p->MSHFlexGrid1->highlight());
+    QCOMPARE(p->MSHFlexGrid1->columnWidthTwips(2), 0);
+    QCOMPARE(w.狀態列[0]->text(), QString("查詢筆數"));
+    QCOMPARE(w.狀態列[1]->text(), QString("7"));
+    QVERIFY(p->scmd看此資料->isEnabled());
+    QVERIFY(!p->條件框在前());
+    // The input is the code list, led by the code and padded to 12 characters.
+    QVERIFY(!p->cbo代號清單->isHidden());
+    QCOMPARE(p->cbo代號清單->count(), 8);
+    QCOMPARE(p->cbo代號清單->itemText(0), QString());
+    QCOMPARE(p->cbo代號清單->itemText(1), QString("C01         大華印刷"));
+    QCOMPARE(p->cbo代號清單->currentIndex(), -1);
+    QCOMPARE(p->sopt查詢條件[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(p->sopt查詢條件[1]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+  }
+
+  void conditions_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("pick");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("code starts with") << 0 << "C01" << false << QStringList{"C01", "C010"};
+    QTest::newRow("picked code line") << 0 << "C01 " << true << QStringList{"C01", "C010"};
+    QTest::newRow("code with a percent sign taken as itself") << 0 << "C1%" << false << QStringList{"C1%"};
+    QTest::newRow("code with an underscore taken as itself") << 0 << "D_" << false << QStringList{"D_1"};
+    QTest::newRow("code with an apostrophe") << 0 << "E'" << false << QStringList{"E'1"};
+    QTest::newRow("empty code list: all") << 0 << "" << false
+                                          << QStringList{"C01", "C010", "C1%", "D_1", "DX1", "E'1", "E2"};
+    QTest::newRow("name contains") << 1 << "華" << false << QStringList{"C01", "C1%", "DX1"};
+    QTest::newRow("name with a percent sign") << 1 << "%" << false << QStringList{"C010"};
+    QTest::newRow("name with an underscore") << 1 << "_" << false << QStringList{"C1%"};
+    QTest::newRow("name with an apostrophe") << 1 << "O'N" << false << QStringList{"D_1"};
+    // A picked line of a long name gives the stored name, not its first ten characters.
+    QTest::newRow("picked long name") << 1 << "十二個字的客戶簡稱很長" << true << QStringList{"E'1"};
+    QTest::newRow("note starts with") << 2 << "3" << false << QStringList{"C01", "C010", "C1%"};
+    QTest::newRow("note starts with percent") << 2 << "a%" << false << QStringList{"D_1"};
+    QTest::newRow("note contains apostrophe") << 3 << "'" << false << QStringList{"DX1"};
+    QTest::newRow("empty note: rows that have one") << 2 << "" << false
+                                                    << QStringList{"C01", "C010", "C1%", "D_1", "DX1", "E2"};
+    QTest::newRow("nothing found") << 2 << "zz" << false << QStringList{};
+  }
+  void conditions() {
+    QFETCH(int, option);
+    QFETCH(QString, text);
+    QFETCH(bool, pick);
+    QFETCH(QStringList, keys);
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    query(w, option, text, pick);
+    QCOMPARE(keysShown(w), keys);
+    QCOMPARE(w.狀態列[1]->text(), QString::number(keys.size()));
+    QVERIFY(ui->texts().isEmpty());
+  }
+
+  void nameListWithLongNames() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[1]->click();
+    QCOMPARE(p->lbl查詢名稱[0]->text(), QString("名稱:"));
+    QCOMPARE(p->cbo代號清單->count(), 8);
+    QVERIFY(ui->texts().isEmpty());
+    // Short names are padded to ten characters; a longer one is followed by the code.
+    QCOMPARE(p->cbo代號清單->itemText(1), QString("大華印刷      C01"));
+    QCOMPARE(p->cbo代號清單->itemText(6), QString("十二個字的客戶簡稱很長E'1"));
+  }
+
+  void anEmptyResultShowsTheHeaderOnly() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    query(w, 2, "zz");
+    QueryPanel* p = w.pic查詢明細表;
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 0);
+    QVERIFY(!p->MSHFlexGrid1->highlight());
+    QVERIFY(!p->scmd看此資料->isEnabled());
+    QCOMPARE(w.狀態列[1]->text(), QString("0"));
+    QTest::keyClick(p->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::查詢);
+    // 取消 enables 看此資料 again, which then does nothing.
+    p->scmd查詢條件->click();
+    p->scmd取消->click();
+    QVERIFY(p->scmd看此資料->isEnabled());
+    p->scmd看此資料->click();
+    QCOMPARE(w.目前模式(), 模式::查詢);
+  }
+
+  void cancelKeepsTheGridAndTheCount() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->scmd查詢條件->click();
+    QVERIFY(p->條件框在前());
+    QVERIFY(!p->scmd查詢條件->isEnabled());
+    QVERIFY(!p->scmd回前畫面_查詢->isEnabled());
+    p->sopt查詢條件[2]->click();
+    qn::test::typeKeys(p->txt查詢內容[0], "zz");
+    p->scmd取消->click();
+    QVERIFY(!p->條件框在前());
+    QCOMPARE(keysShown(w).size(), 7);
+    QCOMPARE(w.狀態列[1]->text(), QString("7"));
+    QCOMPARE(p->記住的條件文字().value(0), QString());
+  }
+
+  void theHighlightedRowIsKeptAcrossQueries() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->MSHFlexGrid1->setCurrentRow(3);
+    query(w, 1, "");  // every row with a name: 7 rows
+    QCOMPARE(p->MSHFlexGrid1->currentRow(), 3);
+    query(w, 0, "C0");  // 2 rows
+    QCOMPARE(p->MSHFlexGrid1->currentRow(), 2);
+  }
+
+  void enterOrTheRightButtonShowsTheHighlightedRow() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->MSHFlexGrid1->setCurrentRow(2);
+    QTest::mouseDClick(p->MSHFlexGrid1->viewport(), Qt::LeftButton, {},
+                       p->MSHFlexGrid1->visualRect(p->MSHFlexGrid1->model()->index(0, 0)).center());
+    QCOMPARE(w.目前模式(), 模式::查詢);  // a double-click does nothing
+    const int row = p->MSHFlexGrid1->currentRow();
+    const QString expected = p->MSHFlexGrid1->text(row, 2);
+    QTest::keyClick(p->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QCOMPARE(w.目前代號(), expected);
+    QCOMPARE(w.txt代號->text(), expected);
+    QVERIFY(w.按鈕("del")->isEnabled());
+
+    // The right button takes the highlighted row, wherever the pointer is.
+    QTest::keyClick(&w, Qt::Key_F2);
+    p->MSHFlexGrid1->setCurrentRow(4);
+    QTest::mousePress(p->MSHFlexGrid1->viewport(), Qt::RightButton, {},
+                      p->MSHFlexGrid1->visualRect(p->MSHFlexGrid1->model()->index(0, 0)).center());
+    QCOMPARE(w.目前代號(), QString("D_1"));
+  }
+
+  void reEntryRunsTheLastQueryAgain() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    query(w, 2, "3");
+    QCOMPARE(keysShown(w).size(), 3);
+    QTest::keyClick(w.pic查詢明細表->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QVERIFY(w.pic查詢明細表->txt查詢內容[0]->text().isEmpty());  // emptied by the display
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(w.pic查詢明細表->txt查詢內容[0]->text(), QString("3"));
+    QCOMPARE(keysShown(w), (QStringList{"C01", "C010", "C1%"}));
+    QVERIFY(!w.pic查詢明細表->txt查詢內容[0]->isHidden());
+  }
+
+  void switchingOptionsSetsTheInput() {
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[2]->click();
+    qn::test::typeKeys(p->txt查詢內容[0], "abc");
+    p->sopt查詢條件[3]->click();
+    QCOMPARE(p->txt查詢內容[0]->text(), QString());
+    qn::test::typeKeys(p->txt查詢內容[0], "一二三四五");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("一二三四"));  // 8 bytes
+    p->sopt查詢條件[0]->click();
+    QVERIFY(p->txt查詢內容[0]->isHidden());
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("一二三四"));
+    QCOMPARE(p->sopt查詢條件[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QCOMPARE(p->sopt查詢條件[3]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+  }
+
+  void anEmptyTableLocksTheBoxes() {
+    db->execute("DELETE FROM [測試資料]");
+    TestWindow w;
+    open(w);
+    ui->clear();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(ui->texts(), QStringList{"請先新增「測試資料」!"});
+    QCOMPARE(ui->lastTitle(), QString("訊息"));
+    QVERIFY(w.pic查詢明細表->txt查詢內容[0]->isReadOnly());
+    QCOMPARE(w.pic查詢明細表->MSHFlexGrid1->dataRows(), 0);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(!w.txt名稱->isReadOnly());
+  }
+};
+
+QTEST_MAIN(TestQueryPanel)
+#include "test_querypanel.moc"

@@ -1,0 +1,518 @@
+// The record-window pattern on a window of the tests' own: opening, modes,
+// moves, the key-rename question, save, delete, the keys and the back buttons.
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QtTest>
+
+#include "common/printpanel.h"
+#include "core/globals.h"
+#include "platform/base/clock.h"
+#include "platform/grid/listgrid.h"
+#include "tests/common/keys.h"
+#include "tests/common/testwindow.h"
+#include "tests/support/scripted.h"
+
+using qn::common::模式;
+using qn::test::addRow;
+using qn::test::press;
+using qn::test::ScriptedResponder;
+using qn::test::TempDatabase;
+using qn::test::TestWindow;
+
+namespace {
+const QStringList kRecordButtons = {"reload", "del", "save", "first", "previous", "next", "last"};
+
+// A print panel that only notes what the window told it.
+class NotingPrintPanel : public qn::common::PrintPanel {
+ public:
+  void 進入列印(const QString& key, int length) override {
+    shownKey = key;
+    keyLength = length;
+    ++entries;
+  }
+  QString shownKey;
+  int keyLength = 0;
+  int entries = 0;
+};
+}  // namespace
+
+class TestRecordWindow : public QObject {
+  Q_OBJECT
+
+  qn::test::TestTables t;
+  std::unique_ptr<TempDatabase>& db = t.db;
+  std::unique_ptr<ScriptedResponder>& ui = t.ui;
+
+  void open(QWidget& w) { QVERIFY(qn::test::showActive(w)); }
+  bool recordButtonsEnabled(TestWindow& w, bool on) {
+    for (const QString& k : kRecordButtons)
+      if (w.按鈕(k)->isEnabled() != on) return false;
+    return true;
+  }
+  QString stored(const QString& code, const QString& column = "名稱") {
+    return db->scalar(QString("SELECT [%1] FROM [測試資料] WHERE [代號] = ?").arg(column), {code});
+  }
+
+ private slots:
+  void initTestCase() { t.create(); }
+  void cleanupTestCase() { db.reset(); }
+  void init() { t.begin(); }
+  void cleanup() { ui.reset(); }
+
+  // ---- Opening -------------------------------------------------------------------------------
+
+  void emptyTableOpensLocked() {
+    TestWindow w;
+    open(w);
+    QCOMPARE(ui->texts(), QStringList{"資料庫無任何資料, 請先新增資料!"});
+    QCOMPARE(ui->lastTitle(), QString("訊息"));
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QVERIFY(w.txt名稱->isReadOnly());
+    QVERIFY(recordButtonsEnabled(w, false));
+    // F1 still starts a new record; an empty table proposes nothing.
+    press(w, Qt::Key_F1);
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QVERIFY(!w.txt名稱->isReadOnly());
+    QCOMPARE(w.txt代號->text(), QString());
+    QVERIFY(w.按鈕("save")->isEnabled());
+    QVERIFY(!w.按鈕("del")->isEnabled());
+  }
+
+  void opensOnHighestKeyWithFocusOnFirstBox() {
+    addRow(*db, "A9", "甲");
+    addRow(*db, "A10", "乙");
+    TestWindow w;
+    open(w);
+    QVERIFY(ui->texts().isEmpty());
+    QCOMPARE(w.目前代號(), QString("A9"));  // text order
+    QCOMPARE(w.txt名稱->text(), QString("甲"));
+    QVERIFY(w.txt代號->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), w.txt名稱);
+    QCOMPARE(w.txt名稱->selectedText(), QString("甲"));
+    QVERIFY(recordButtonsEnabled(w, true));
+    QVERIFY(w.按鈕("edit")->isChecked());
+    QVERIFY(w.pic基本資料->isVisible());
+  }
+
+  void openingKeyShowsThatRowOnceAndIsEmptied() {
+    addRow(*db, "A1", "甲");
+    addRow(*db, "B1", "乙");
+    QString opening = "A1";
+    auto s = qn::test::testSettings();
+    s.openingKey = &opening;
+    TestWindow w(s);
+    open(w);
+    QCOMPARE(w.txt名稱->text(), QString("甲"));
+    QVERIFY(opening.isEmpty());
+  }
+
+  void openingKeyOfMissingRowLocksUntilAMove() {
+    addRow(*db, "A1", "甲");
+    QString opening = "Z9";
+    auto s = qn::test::testSettings();
+    s.openingKey = &opening;
+    TestWindow w(s);
+    open(w);
+    QCOMPARE(ui->texts(), QStringList{"依代號顯示資料發生錯誤!"});
+    QCOMPARE(ui->lastTitle(), QString("錯誤"));
+    QVERIFY(w.txt名稱->isReadOnly());
+    press(w, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w.txt名稱->text(), QString("甲"));
+    QVERIFY(!w.txt名稱->isReadOnly());
+  }
+
+  // ---- Moves ---------------------------------------------------------------------------------
+
+  void moves_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    const int none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("next") << "A1" << int(Qt::Key_PageDown) << none << "B2" << "";
+    QTest::newRow("previous") << "C3" << int(Qt::Key_PageUp) << none << "B2" << "";
+    QTest::newRow("previous with shift") << "C3" << int(Qt::Key_PageUp) << shift << "B2" << "";
+    QTest::newRow("first") << "C3" << int(Qt::Key_Home) << ctrl << "A1" << "";
+    QTest::newRow("last") << "A1" << int(Qt::Key_End) << ctrl << "C3" << "";
+    QTest::newRow("ctrl+shift+home does not move") << "C3" << int(Qt::Key_Home) << (ctrl | shift) << "C3" << "";
+    QTest::newRow("previous on the first") << "A1" << int(Qt::Key_PageUp) << none << "A1"
+                                           << "目前的資料錄位置在第一筆!";
+    QTest::newRow("next on the last") << "C3" << int(Qt::Key_PageDown) << none << "C3"
+                                      << "目前的資料錄位置在最後一筆!";
+  }
+  void moves() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
+    addRow(*db, "A1", "一");
+    addRow(*db, "B2", "二");
+    addRow(*db, "C3", "三");
+    TestWindow w;
+    open(w);
+    w.顯示所選資料(from);
+    ui->clear();
+    qn::test::typeOver(w.txt備註, "typed");
+    press(w, Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QCOMPARE(w.目前代號(), to);
+    QCOMPARE(w.txt代號->text(), to);
+    QCOMPARE(ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    // At an end the boxes are not reloaded: what was typed stays.
+    if (!message.isEmpty()) QCOMPARE(w.txt備註->text(), QString("typed"));
+    QVERIFY(w.txt代號->isReadOnly());
+  }
+
+  void movesFromAKeyDeletedMeanwhileGoToItsNeighbours() {
+    addRow(*db, "A1", "一");
+    addRow(*db, "B2", "二");
+    addRow(*db, "C3", "三");
+    TestWindow w;
+    open(w);
+    w.顯示所選資料("B2");
+    db->execute("DELETE FROM [測試資料] WHERE [代號] = 'B2'");
+    press(w, Qt::Key_PageDown);
+    QCOMPARE(w.txt名稱->text(), QString("三"));
+    w.顯示所選資料("B2");  // the missing row: boxes locked
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(w.txt名稱->text(), QString("一"));
+    QVERIFY(!w.txt名稱->isReadOnly());
+  }
+
+  // ---- The key-rename question ----------------------------------------------------------------
+
+  void renameQuestionAsksOnceUntilTheNextDisplay() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    ui->answer(qn::ui::Answer::No);
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    QCOMPARE(ui->texts(), QStringList{"確定修改代號?"});
+    QCOMPARE(ui->lastTitle(), QString("詢問"));
+    QVERIFY(w.txt代號->isReadOnly());
+    QVERIFY(!w.允許修改代號());
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);  // asks again; the default answer is Yes
+    QCOMPARE(ui->messages().size(), 2);
+    QVERIFY(w.允許修改代號());
+    QVERIFY(!w.txt代號->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), w.txt代號);
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    QCOMPARE(ui->messages().size(), 2);
+    // Reload displays again, which clears the permission.
+    w.按鈕("reload")->trigger();
+    QCOMPARE(ui->lastText(), QString("確定要還原此筆資料?"));
+    QCOMPARE(ui->lastTitle(), QString("還原詢問"));
+    QVERIFY(!w.允許修改代號());
+    QVERIFY(w.txt代號->isReadOnly());
+  }
+
+  void renameQuestionOnlyInEditMode() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F1);
+    ui->clear();
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    QVERIFY(ui->texts().isEmpty());
+  }
+
+  // A rename confirmed and typed, then undone by a move that cannot happen:
+  // the key box shows the row's own key again and the save keeps that key.
+  void renameClearedByAnImpossibleMoveKeepsTheKey() {
+    addRow(*db, "A1", "一");
+    db->execute("INSERT INTO [測試明細] VALUES ('A1', 'x')");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_Home, Qt::ControlModifier);
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    qn::test::typeOver(w.txt代號, "Q9");
+    qn::test::typeOver(w.txt名稱, "新名");
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(ui->lastText(), QString("目前的資料錄位置在第一筆!"));
+    QCOMPARE(w.txt代號->text(), QString("A1"));
+    QVERIFY(w.txt代號->isReadOnly());
+    QVERIFY(!w.允許修改代號());
+    QCOMPARE(w.txt名稱->text(), QString("新名"));
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(stored("A1"), QString("新名"));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試資料] WHERE [代號] = 'Q9'"), QString("0"));
+    QCOMPARE(db->scalar("SELECT [代號] FROM [測試明細]"), QString("A1"));
+  }
+
+  // Even a key box changed behind the question's back is not written.
+  void saveWithoutRenameWritesTheStoredKey() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    w.txt代號->setText("Q9");
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(db->scalar("SELECT GROUP_CONCAT([代號]) FROM [測試資料]"), QString("A1"));
+  }
+
+  void renameRewritesDependantsAndShowsTheFirstRow() {
+    addRow(*db, "M1", "一");
+    addRow(*db, "B1", "二");
+    db->execute("INSERT INTO [測試明細] VALUES ('M1', 'x')");
+    TestWindow w;
+    open(w);
+    QCOMPARE(w.目前代號(), QString("M1"));
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    qn::test::typeOver(w.txt代號, "z1");  // typed in upper case
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), (QStringList{"確定修改代號?", "確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(stored("Z1"), QString("一"));
+    QCOMPARE(db->scalar("SELECT [代號] FROM [測試明細]"), QString("Z1"));
+    QCOMPARE(w.目前代號(), QString("B1"));
+    QCOMPARE(w.txt名稱->text(), QString("二"));
+  }
+
+  void updateNoWhenAskedWritesNothing() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    qn::test::typeOver(w.txt名稱, "改");
+    ui->answer(qn::ui::Answer::No);
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"確定更新此筆資料?"});
+    QCOMPARE(stored("A1"), QString("一"));
+  }
+
+  void updateOfARowDeletedMeanwhileFails() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    db->execute("DELETE FROM [測試資料]");
+    qn::test::typeOver(w.txt名稱, "改");
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->lastText(), QString("此筆資料已不存在, 無法更新!"));
+    QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試資料]"), QString("0"));
+  }
+
+  // ---- Adding --------------------------------------------------------------------------------
+
+  void addSavesAndIsReadyForTheNext() {
+    addRow(*db, "A9", "九");
+    addRow(*db, "A10", "十");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F1);
+    QCOMPARE(w.txt代號->text(), QString("A11"));
+    QCOMPARE(QApplication::focusWidget(), w.txt代號);
+    QVERIFY(!w.txt代號->isReadOnly());
+    qn::test::typeOver(w.txt名稱, "十一");
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(ui->lastTitle(), QString("資料儲存"));
+    QCOMPARE(stored("A11"), QString("十一"));
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QCOMPARE(w.txt代號->text(), QString("A12"));
+    QCOMPARE(w.txt名稱->text(), QString());
+  }
+
+  void aProposalTakenMeanwhileIsIssuedAnew() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F1);
+    QCOMPARE(w.txt代號->text(), QString("A2"));
+    addRow(*db, "A2", "別台");
+    qn::test::typeOver(w.txt名稱, "我的");
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(stored("A2"), QString("別台"));
+    QCOMPARE(stored("A3"), QString("我的"));
+  }
+
+  void aTypedKeyAlreadyUsedIsADuplicate() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F1);
+    qn::test::typeOver(w.txt代號, "a1");
+    qn::test::typeOver(w.txt名稱, "重");
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"代號重複!"});
+    QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QCOMPARE(w.txt名稱->text(), QString("重"));
+    QCOMPARE(stored("A1"), QString("一"));
+  }
+
+  // ---- Delete --------------------------------------------------------------------------------
+
+  void deleteRefusedWhileADependantUsesTheKey() {
+    addRow(*db, "A1", "一");
+    db->execute("INSERT INTO [測試明細] VALUES ('A1', 'x')");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "因為此筆資料包含相關其它資料紀錄, 故無法刪除紀錄!"}));
+    QCOMPARE(ui->messages()[0].title, QString("刪除詢問"));
+    QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(stored("A1"), QString("一"));
+  }
+
+  void deleteGoesToTheHighestRemainingKey() {
+    addRow(*db, "A1", "一");
+    addRow(*db, "B1", "二");
+    TestWindow w;
+    open(w);
+    w.txt代號->setText("A1");  // the key box is not what is deleted
+    press(w, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(ui->lastTitle(), QString("資料刪除"));
+    QCOMPARE(db->scalar("SELECT GROUP_CONCAT([代號]) FROM [測試資料]"), QString("A1"));
+    QCOMPARE(w.txt名稱->text(), QString("一"));
+  }
+
+  void deleteOfARowDeletedMeanwhileSaysSo() {
+    addRow(*db, "A1", "一");
+    addRow(*db, "B1", "二");
+    TestWindow w;
+    open(w);
+    db->execute("DELETE FROM [測試資料] WHERE [代號] = 'B1'");
+    press(w, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已不存在, 無法刪除!"}));
+    QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(w.目前代號(), QString("A1"));
+  }
+
+  // ---- Keys, modes and the back buttons ------------------------------------------------------------
+
+  void keysActOnlyWhileTheirButtonIsEnabled() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F2);
+    QCOMPARE(w.目前模式(), 模式::查詢);
+    ui->clear();
+    press(w, Qt::Key_F8);
+    press(w, Qt::Key_F3);
+    press(w, Qt::Key_PageDown);
+    QVERIFY(ui->texts().isEmpty());
+    QCOMPARE(stored("A1"), QString("一"));
+  }
+
+  void toolbarButtonsFollowTheModes() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    w.按鈕("add")->trigger();
+    QVERIFY(w.按鈕("add")->isChecked());
+    QVERIFY(w.按鈕("save")->isEnabled());
+    QVERIFY(!w.按鈕("reload")->isEnabled());
+    w.按鈕("print")->trigger();
+    QVERIFY(w.按鈕("print")->isChecked());
+    QVERIFY(w.pic列印->isVisible());
+    QVERIFY(recordButtonsEnabled(w, false));
+    QVERIFY(w.Toolbar1->isEnabled());
+    w.按鈕("edit")->trigger();
+    QVERIFY(recordButtonsEnabled(w, true));
+    QCOMPARE(w.狀態列[0]->text(), QString());
+  }
+
+  void f2WhileAddingThenBackReturnsToTheTypedRecord() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    press(w, Qt::Key_F1);
+    qn::test::typeOver(w.txt名稱, "新的");
+    press(w, Qt::Key_F2);
+    QVERIFY(w.pic查詢明細表->isVisible());
+    w.pic查詢明細表->scmd回前畫面_查詢->click();
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QVERIFY(w.pic基本資料->isVisible());
+    QCOMPARE(w.txt名稱->text(), QString("新的"));
+    QCOMPARE(QApplication::focusWidget(), w.txt名稱);
+    QVERIFY(w.按鈕("save")->isEnabled());
+    press(w, Qt::Key_F8);
+    QCOMPARE(stored("A2"), QString("新的"));
+  }
+
+  void backButtonsSwitchBetweenQueryAndPrint() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    w.按鈕("search")->trigger();
+    w.按鈕("print")->trigger();
+    QVERIFY(w.pic列印->isVisible());
+    w.ssc回前畫面_列印->click();
+    QCOMPARE(w.目前模式(), 模式::查詢);
+    QVERIFY(w.pic查詢明細表->isVisible());
+    QCOMPARE(w.狀態列[0]->text(), QString("查詢筆數"));
+    w.pic查詢明細表->scmd回前畫面_查詢->click();
+    QCOMPARE(w.目前模式(), 模式::列印);
+    QVERIFY(w.pic列印->isVisible());
+    w.ssc回前畫面_列印->click();
+    QVERIFY(w.pic查詢明細表->isVisible());
+  }
+
+  void printModeTellsThePanelTheKeyOnScreen() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    auto* panel = new NotingPrintPanel;
+    w.設定列印面板(panel);
+    open(w);
+    press(w, Qt::Key_F4);
+    QCOMPARE(w.目前模式(), 模式::列印);
+    QCOMPARE(panel->entries, 1);
+    QCOMPARE(panel->shownKey, QString("A1"));
+    QCOMPARE(panel->keyLength, 10);
+    QVERIFY(panel->isVisible());
+  }
+
+  void escClosesWithoutAsking() {
+    addRow(*db, "A1", "一");
+    TestWindow w;
+    open(w);
+    qn::test::typeOver(w.txt名稱, "未存");
+    press(w, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+    QVERIFY(ui->texts().isEmpty());
+    QCOMPARE(stored("A1"), QString("一"));
+  }
+
+  // Windows without function keys: no key acts, and a full box refuses keys.
+  void windowWithoutFunctionKeys() {
+    addRow(*db, "A1", "一");
+    auto s = qn::test::testSettings();
+    s.functionKeys = false;
+    s.refuseKeysAtByteLimit = true;
+    TestWindow w(s);
+    open(w);
+    press(w, Qt::Key_F1);
+    press(w, Qt::Key_Escape);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QVERIFY(w.isVisible());
+    w.按鈕("add")->trigger();
+    qn::test::typeOver(w.txt代號, "ABCDEFGHIJ");
+    QCOMPARE(w.txt代號->text(), QString("ABCDEFGHIJ"));
+    QCOMPARE(w.txt代號->cursorPosition(), 10);
+    QTest::keyClick(w.txt代號, Qt::Key_Left);
+    QCOMPARE(w.txt代號->cursorPosition(), 10);  // refused
+    QTest::keyClick(w.txt代號, Qt::Key_Home);
+    QCOMPARE(w.txt代號->cursorPosition(), 0);
+    QTest::keyClick(w.txt代號, Qt::Key_Delete);
+    QCOMPARE(w.txt代號->text(), QString("BCDEFGHIJ"));
+    qn::test::typeKeys(w.txt代號, "K");
+    QCOMPARE(w.txt代號->text(), QString("KBCDEFGHIJ"));
+    // A box of 8 bytes holding four Chinese characters is full too.
+    qn::test::typeOver(w.txt備註, "一二三四");
+    QTest::keyClick(w.txt備註, Qt::Key_Backspace);
+    QCOMPARE(w.txt備註->text(), QString("一二三"));
+    QTest::keyClick(w.txt備註, Qt::Key_Return);
+    QVERIFY(QApplication::focusWidget() != w.txt備註);
+  }
+};
+
+QTEST_MAIN(TestRecordWindow)
+#include "test_recordwindow.moc"
