@@ -13,12 +13,6 @@
 
 namespace qn::common {
 
-namespace {
-// Dialogs that sit on another window: a look-up opened from them places
-// itself against the window loaded before them.
-const QStringList kSkippedAnchors = {QStringLiteral("frm大宗郵件明細"), QStringLiteral("frm複製單價")};
-}  // namespace
-
 LookupWindow::LookupWindow(Settings s, QWidget* parent) : QDialog(parent), s_(std::move(s)) {
   setObjectName(s_.name);
   setWindowTitle(s_.caption);
@@ -53,17 +47,18 @@ LookupWindow::LookupWindow(Settings s, QWidget* parent) : QDialog(parent), s_(st
   清除畫面資料(this);
   表單置中(this);
   qn::core::noteLoaded(this);
-  if (auto at = 計算位置(qn::core::loadedWindows(), width(), s_.topOffsetTwips)) move(*at);
+  if (auto at = 計算位置(qn::core::loadedWindows(), width(), s_.topOffsetTwips, s_.skippedAnchors)) move(*at);
   qn::core::clearLookupResult();
   MSHFlexGrid1->setColors(QStringList{g表格背景色, g表格底色, g帶區底色, g帶區字色, g選取底色, g選取字色, g格線色});
 }
 
 LookupWindow::~LookupWindow() = default;
 
-std::optional<QPoint> LookupWindow::計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips) {
+std::optional<QPoint> LookupWindow::計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips,
+                                           const QStringList& skippedAnchors) {
   if (loaded.size() <= 2) return std::nullopt;
   int anchor = loaded.size() - 2;
-  if (anchor > 0 && kSkippedAnchors.contains(loaded[anchor]->objectName())) --anchor;
+  if (anchor > 0 && skippedAnchors.contains(loaded[anchor]->objectName())) --anchor;
   const QPoint edge = loaded[anchor]->pos();
   return QPoint(edge.x() + qn::core::twips(11850) - width, edge.y() + qn::core::twips(topOffsetTwips));
 }
@@ -81,14 +76,23 @@ void LookupWindow::showEvent(QShowEvent* e) {
 
 void LookupWindow::篩選(const QString& sql, const db::Params& params, const QString& fallback,
                         const QList<int>& widths) {
+  QList<查詢步驟> steps{{sql, params}};
+  if (!fallback.isEmpty()) steps.append({fallback, {}});
+  篩選(steps, widths);
+}
+
+void LookupWindow::篩選(const QList<查詢步驟>& steps, const QList<int>& widths) {
   QString error;
   {
     ui::Hourglass wait;
     ui::repaint();
     try {
       db::Connection c(g連線字串);
-      db::RecordArray rows = c.query(sql, params);
-      if (rows.isEmpty() && !fallback.isEmpty()) rows = c.query(fallback);
+      db::RecordArray rows;
+      for (const 查詢步驟& step : steps) {
+        rows = c.query(step.sql, step.params);
+        if (!rows.isEmpty()) break;
+      }
       顯示結果(rows, widths);
     } catch (const db::Error& e) {
       error = e.text();

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "platform/db/db.h"
@@ -40,6 +41,9 @@ class LookupWindow : public QDialog {
     QString statusText = QStringLiteral("選取時請按[ENTER]或滑鼠右鍵一下!!");
     bool clearsCallerContext = false;  // empties g呼叫來源 when it closes
     bool doubleClickPicks = true;
+    // Windows that sit on another window: a look-up opened from one of them
+    // places itself against the window loaded before it.
+    QStringList skippedAnchors = {QStringLiteral("frm大宗郵件明細"), QStringLiteral("frm複製單價")};
   };
 
   explicit LookupWindow(Settings s, QWidget* parent = nullptr);
@@ -56,7 +60,9 @@ class LookupWindow : public QDialog {
   // window loaded just before it (passing over the dialogs that sit on another
   // window), its left edge 11850 twips right of the anchor's minus its own
   // width and its top `topOffsetTwips` below. None: it stays centred.
-  static std::optional<QPoint> 計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips);
+  static std::optional<QPoint> 計算位置(const QList<QWidget*>& loaded, int width, int topOffsetTwips,
+                                      const QStringList& skippedAnchors = {QStringLiteral("frm大宗郵件明細"),
+                                                                           QStringLiteral("frm複製單價")});
 
  protected:
   // Fills the grid for the handed text (the window's statement and fallback).
@@ -65,6 +71,13 @@ class LookupWindow : public QDialog {
   // `fallback` instead; shows the rows with the column widths (twips). A
   // failure is shown under the window's failure title.
   void 篩選(const QString& sql, const db::Params& params, const QString& fallback, const QList<int>& widths);
+  // The same with any number of steps: each statement is fetched in turn until
+  // one finds rows; the rows of the last one are shown when none does.
+  struct 查詢步驟 {
+    QString sql;
+    db::Params params;
+  };
+  void 篩選(const QList<查詢步驟>& steps, const QList<int>& widths);
   void 顯示結果(const db::RecordArray& rows, const QList<int>& widths);
   // Copies the highlighted row into g輔助視窗結果 and closes.
   void 選取資料();

@@ -126,7 +126,8 @@ void RecordWindow::建立工具列() {
     if (b.separatorBefore) Toolbar1->addSeparator();
     QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
     a->setObjectName(QString::fromUtf8(b.key));
-    a->setToolTip(QString::fromUtf8(b.tooltip));
+    // A window without function keys names no keys in its tooltips.
+    a->setToolTip(s_.functionKeys ? QString::fromUtf8(b.tooltip) : QString::fromUtf8(b.caption));
     const QString key = QString::fromUtf8(b.key);
     if (key == "add" || key == "edit" || key == "search" || key == "print") {
       a->setCheckable(true);
