@@ -29,9 +29,10 @@ extern QString g連線字串;    // the connection string, built once by Main
 extern QString g資料庫密碼;  // the installation's database password (never shown or logged)
 extern bool g登入成功;       // set by the sign-in window once a user is accepted and registered
 extern QString g使用者;      // the signed-in user's name as typed, trimmed
-// The user's name when 使用者資料.管理者 is "Y", else "*****". Whether the user is
-// the administrator is kept apart in g是管理者 (a user really named "*****"
-// must never become one); use isAdministrator() to ask.
+// The user's name when 使用者資料.管理者 is "Y", else "*****" (the empty text for a
+// user who is really named "*****", so that the marker never equals the name of
+// an ordinary user). Whether the user is the administrator is also kept as the
+// flag g是管理者; ask isAdministrator().
 extern QString g管理者;
 extern bool g是管理者;
 extern QString g訂單作業權限;

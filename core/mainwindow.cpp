@@ -344,18 +344,19 @@ void frm主畫面::離開() {
 }
 
 void frm主畫面::closeEvent(QCloseEvent* e) {
-  if (m結束中 || !e->spontaneous()) {
-    // Closed by the program itself or by the system shutting down: no
-    // question, no signing out.
+  // The window system marks the close box (and its system menu) as spontaneous;
+  // a close asked for by the program or by the session ending is not.
+  e->setAccepted(處理關閉要求(e->spontaneous()));
+}
+
+bool frm主畫面::處理關閉要求(bool 來自使用者) {
+  if (m結束中 || !來自使用者) {
+    // No question, no signing out.
     Timer1.stop();
-    e->accept();
-    return;
+    return true;
   }
-  if (!qn::ui::ask("確定離開系統嗎？", "Quenlac")) {
-    e->ignore();
-    return;
-  }
+  if (!qn::ui::ask("確定離開系統嗎？", "Quenlac")) return false;
   登出並結束();
-  e->accept();
   結束程式();
+  return true;
 }

@@ -76,6 +76,10 @@ class frm主畫面 : public QMainWindow {
   void 計算登入人數();
   // Leaving by the menu 離開.
   void 離開();
+  // A request to close the window: from the user (close box, system menu) it
+  // asks first and signs out on Yes; from anywhere else it just closes.
+  // True when the window may close.
+  bool 處理關閉要求(bool 來自使用者);
   // Shows the list of signed-in workstations (double-click on panel 4).
   void 顯示登入人數();
 

@@ -61,7 +61,10 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
     }
     g使用者 = 名稱.trimmed();
     g是管理者 = rows.value("管理者", 0) == QLatin1String("Y");
-    g管理者 = g是管理者 ? g使用者 : QStringLiteral("*****");
+    // An ordinary user's marker must never equal the user's own name, or a
+    // plain comparison of the two would take a user called "*****" for the
+    // administrator; no user name is empty.
+    g管理者 = g是管理者 ? g使用者 : (g使用者 == QLatin1String("*****") ? QString() : QStringLiteral("*****"));
     for (int i = 0; i < 10; ++i)
       *kRights[i] = g是管理者 ? QString(20, QChar('1')) : rows.value(QString::fromUtf8(kRightFields[i]), 0);
     result = 0;

@@ -36,9 +36,9 @@ int Main(QApplication& app) {
   int rc = app.exec();
   // The program ends with its windows: whatever is still open goes without
   // its own closing questions.
-  const QWidgetList left = QApplication::topLevelWidgets();
-  for (QWidget* w : left) {
-    if (!w->parentWidget()) delete w;
-  }
+  QList<QPointer<QWidget>> left;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parentWidget()) left << w;
+  for (const QPointer<QWidget>& w : left) delete w.data();
   return rc;
 }

@@ -145,6 +145,7 @@ class TestSignIn : public QObject {
     QCOMPARE(檢查使用者密碼(name, "pw"), 0);
     QVERIFY(!g是管理者);
     QVERIFY(!qn::core::isAdministrator());
+    QVERIFY(g管理者 != g使用者);
     QCOMPARE(g訂單作業權限, QString("10"));
   }
 
