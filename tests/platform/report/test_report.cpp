@@ -571,7 +571,12 @@ class TestReport : public QObject {
     const Document& doc = r.run();
     const qint64 ms = timer.elapsed();
     qInfo() << "10000 rows laid out in" << ms << "ms," << doc.pageCount() << "pages";
-    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
+#ifdef QUENLAC_SANITIZED
+    const qint64 limit = 4000;  // the checkers slow every call several times over
+#else
+    const qint64 limit = 1000;
+#endif
+    QVERIFY2(ms < limit, qPrintable(QString::number(ms)));
     QCOMPARE(count, 10000L);
     QCOMPARE(doc.textsOf("txt代號").size(), 10000);
     const int perPage = (kA4Height - 1000 - 1000) / 300;
