@@ -3,9 +3,36 @@
 // (the record on screen, all records, a range of keys) and the buttons that
 // preview or print. The record window places the panel in pic列印 and calls
 // 進入列印 each time it enters the mode 列印; the panel prints by itself.
+//
+// The panel hands its selection to the report through g列印起 and g列印迄:
+//   列印單筆  "-8"          the key on screen   the row of that key
+//   列印全部  "-9"          ""                  all rows, in key order
+//   列印範圍  from-key      to-key              the keys between, both included, in key order
+// and a bound layout builds its own statement from them when it is created
+// (列印範圍語法 below), so the variables are set before the layout is made.
+//
+//   RecordPrintPanel::Settings s;
+//   s.table = "客戶資料";
+//   s.keyColumn = "客戶代號";
+//   s.reports = {{"簡易報表", [] { return std::make_unique<rpt客戶名冊資料表2>(); }}, …};
+//   window.設定列印面板(new RecordPrintPanel(s));
 
 #include <QString>
 #include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/db/db.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qn::report {
+class Report;
+}
 
 namespace qn::common {
 
@@ -15,6 +42,70 @@ class PrintPanel : public QWidget {
   // The key of the record on screen and the key box's byte limit: the panel
   // shows the key as its single record and fills its range from it.
   virtual void 進入列印(const QString& 目前代號, int 代號長度) = 0;
+};
+
+// The statement of a report bound to a key range: `欄位` of `表格` by the
+// encoding of g列印起 / g列印迄 above, the keys as parameters.
+struct 範圍語法 {
+  QString sql;
+  db::Params params;
+};
+範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
+                     const QString& 欄位 = QStringLiteral("*"));
+
+// Reads g公司名稱 afresh from the first row of 公司基本資料 on `c`; throws
+// db::Error when the table has no row.
+void 取得公司名稱(db::Connection& c);
+
+class RecordPrintPanel : public PrintPanel {
+ public:
+  struct 報表 {
+    QString 名稱;  // the caption of its option ("簡易報表")
+    // Creates the layout; it reads the module variables as it is made.
+    std::function<std::unique_ptr<report::Report>()> 建立;
+  };
+  struct Settings {
+    QString table;      // "客戶資料"
+    QString keyColumn;  // "客戶代號"
+    // The reports offered; a single one is printed without a choice.
+    QList<報表> reports;
+  };
+
+  explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);
+
+  // ---- Controls ------------------------------------------------------------------
+  QLabel* Label22;                             // "選擇報表"
+  QList<QRadioButton*> sopt選擇報表;           // one per report
+  QLabel* Label21;                             // "條件設定"
+  std::array<QRadioButton*, 3> sopt條件設定{};  // 列印單筆, 列印全部, 列印範圍
+  QLabel* lbl列印單筆;                          // the key on screen
+  std::array<QLineEdit*, 2> txt列印範圍{};      // from-key, to-key
+  QLabel* Label2;                              // "～"
+  QPushButton* ssc預覽列印;
+  QPushButton* ssc列印;
+
+  // ---- Procedures ----------------------------------------------------------------
+  // Shows the key as the single record, puts it into the from-box, fills the
+  // to-box with "z" to the key's length and opens both boxes. The options
+  // keep the user's last choice.
+  void 進入列印(const QString& 目前代號, int 代號長度) override;
+  // The print procedure: the range into g列印起/g列印迄, the check that it
+  // holds rows, the company name, then the chosen layout previewed or printed.
+  void 列印資料();
+  // "列印" or "預覽列印": the button last pressed.
+  QString 列印動作() const { return 列印動作_; }
+  void 設定列印動作(const QString& 動作) { 列印動作_ = 動作; }
+
+  int 選擇報表() const;  // index of the chosen report
+  int 條件設定() const;  // 0 列印單筆, 1 列印全部, 2 列印範圍
+
+ private:
+  void 條件設定按下(int i);
+  void 標示選項(const QList<QRadioButton*>& group);
+  void 設定單筆色彩(bool 單筆);
+
+  Settings s_;
+  QString 列印動作_;
 };
 
 }  // namespace qn::common

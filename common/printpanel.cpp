@@ -1,0 +1,225 @@
+#include "common/printpanel.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/windowutil.h"
+#include "platform/report/print.h"
+#include "platform/report/report.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+const QColor k選取色(0, 0, 255);
+const QColor k灰色(128, 128, 128);
+const QColor k紅色(255, 0, 0);
+const QColor k淺灰色(192, 192, 192);
+
+void 設定字色(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, c);
+  p.setColor(QPalette::ButtonText, c);
+  p.setColor(QPalette::Text, c);
+  w->setPalette(p);
+}
+
+QString 例外文字(const std::exception& e) {
+  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
+  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
+  return QString::fromStdString(e.what());
+}
+}  // namespace
+
+範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
+                     const QString& 欄位) {
+  const QString from = QStringLiteral("SELECT %1 FROM [%2]").arg(欄位, 表格);
+  const QString key = QStringLiteral("[%1]").arg(代號欄);
+  if (列印起 == "-8") return {from + " WHERE " + key + " = ?", {列印迄}};
+  if (列印起 == "-9") return {from + " ORDER BY " + key, {}};
+  return {from + " WHERE " + key + " BETWEEN ? AND ? ORDER BY " + key, {列印起, 列印迄}};
+}
+
+void 取得公司名稱(db::Connection& c) {
+  const db::RecordArray rows = c.query("SELECT [公司名稱] FROM [公司基本資料]");
+  if (rows.isEmpty()) throw db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
+  g公司名稱 = rows(0, 0);
+}
+
+RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(parent), s_(std::move(s)) {
+  using qn::core::twips;
+  auto* grid = new QGridLayout(this);
+  grid->setHorizontalSpacing(twips(240));
+
+  auto* reports = new QVBoxLayout;
+  Label22 = new QLabel(QStringLiteral("選擇報表"), this);
+  Label22->setObjectName("Label22(0)");
+  reports->addWidget(Label22);
+  auto* reportGroup = new QButtonGroup(this);
+  for (int i = 0; i < s_.reports.size(); ++i) {
+    auto* o = new QRadioButton(s_.reports[i].名稱, this);
+    o->setObjectName(QStringLiteral("sopt選擇報表(%1)").arg(i));
+    sopt選擇報表 << o;
+    reportGroup->addButton(o);
+    reports->addWidget(o);
+    connect(o, &QRadioButton::clicked, this, [this] { 標示選項(sopt選擇報表); });
+  }
+  reports->addStretch(1);
+  // A window with one report prints it without a choice.
+  const bool choice = s_.reports.size() > 1;
+  Label22->setVisible(choice);
+  for (QRadioButton* o : sopt選擇報表) o->setVisible(choice);
+
+  auto* ranges = new QGridLayout;
+  Label21 = new QLabel(QStringLiteral("條件設定"), this);
+  Label21->setObjectName("Label21");
+  ranges->addWidget(Label21, 0, 0, 1, 4);
+  const char* captions[] = {"列印單筆", "列印全部", "列印範圍"};
+  auto* rangeGroup = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    sopt條件設定[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+    rangeGroup->addButton(sopt條件設定[i]);
+    sopt條件設定[i]->setObjectName(QStringLiteral("sopt條件設定(%1)").arg(i));
+    connect(sopt條件設定[i], &QRadioButton::clicked, this, [this, i] { 條件設定按下(i); });
+  }
+  lbl列印單筆 = new QLabel(this);
+  lbl列印單筆->setObjectName("lbl列印單筆");
+  lbl列印單筆->setAutoFillBackground(true);
+  lbl列印單筆->setMinimumWidth(twips(1500));
+  for (int i = 0; i < 2; ++i) {
+    txt列印範圍[i] = new QLineEdit(this);
+    txt列印範圍[i]->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
+    txt列印範圍[i]->setMaxLength(10);
+    設定欄位行為(txt列印範圍[i]);  // Enter moves on, the whole text selected on entry; any characters
+  }
+  Label2 = new QLabel(QStringLiteral("～"), this);
+  Label2->setObjectName("Label2(0)");
+  ranges->addWidget(sopt條件設定[0], 1, 0);
+  ranges->addWidget(lbl列印單筆, 1, 1, 1, 3);
+  ranges->addWidget(sopt條件設定[1], 2, 0);
+  ranges->addWidget(sopt條件設定[2], 3, 0);
+  ranges->addWidget(txt列印範圍[0], 3, 1);
+  ranges->addWidget(Label2, 3, 2);
+  ranges->addWidget(txt列印範圍[1], 3, 3);
+  ranges->setRowStretch(4, 1);
+
+  auto* buttons = new QHBoxLayout;
+  ssc預覽列印 = new QPushButton(QStringLiteral("預覽列印"), this);
+  ssc預覽列印->setObjectName("ssc預覽列印");
+  ssc列印 = new QPushButton(QStringLiteral("列印"), this);
+  ssc列印->setObjectName("ssc列印");
+  buttons->addStretch(1);
+  buttons->addWidget(ssc預覽列印);
+  buttons->addWidget(ssc列印);
+  connect(ssc列印, &QPushButton::clicked, this, [this] {
+    列印動作_ = QStringLiteral("列印");
+    列印資料();
+  });
+  connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
+    列印動作_ = QStringLiteral("預覽列印");
+    列印資料();
+  });
+
+  grid->addLayout(reports, 0, 0);
+  grid->addLayout(ranges, 0, 1);
+  grid->addLayout(buttons, 1, 0, 1, 2);
+  grid->setColumnStretch(2, 1);
+
+  // A new window starts on the first report and 列印全部, the single key in red.
+  if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
+  sopt條件設定[1]->setChecked(true);
+  標示選項(sopt選擇報表);
+  標示選項({sopt條件設定.begin(), sopt條件設定.end()});
+  設定單筆色彩(true);
+}
+
+void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {
+  開放欄位(txt列印範圍[0]);
+  開放欄位(txt列印範圍[1]);
+  lbl列印單筆->setText(目前代號);
+  for (QLineEdit* box : txt列印範圍) box->setMaxLength(std::max(box->maxLength(), 代號長度));
+  txt列印範圍[0]->setText(目前代號);
+  txt列印範圍[1]->setText(QString(代號長度, QChar('z')));
+}
+
+int RecordPrintPanel::選擇報表() const {
+  for (int i = 0; i < sopt選擇報表.size(); ++i)
+    if (sopt選擇報表[i]->isChecked()) return i;
+  return 0;
+}
+
+int RecordPrintPanel::條件設定() const {
+  for (int i = 0; i < 3; ++i)
+    if (sopt條件設定[i]->isChecked()) return i;
+  return 1;
+}
+
+void RecordPrintPanel::標示選項(const QList<QRadioButton*>& group) {
+  for (QRadioButton* o : group) 設定字色(o, o->isChecked() ? k選取色 : k灰色);
+}
+
+void RecordPrintPanel::設定單筆色彩(bool 單筆) {
+  QPalette p = lbl列印單筆->palette();
+  p.setColor(QPalette::WindowText, 單筆 ? k紅色 : k灰色);
+  p.setColor(QPalette::Window, 單筆 ? palette().color(QPalette::Button) : k淺灰色);
+  lbl列印單筆->setPalette(p);
+}
+
+void RecordPrintPanel::條件設定按下(int i) {
+  標示選項({sopt條件設定.begin(), sopt條件設定.end()});
+  設定單筆色彩(i == 0);
+  if (i == 2) {
+    開放欄位(txt列印範圍[0]);
+    開放欄位(txt列印範圍[1]);
+    txt列印範圍[0]->setFocus();
+  } else {
+    鎖定欄位(txt列印範圍[0]);
+    鎖定欄位(txt列印範圍[1]);
+  }
+}
+
+void RecordPrintPanel::列印資料() {
+  std::optional<ui::Hourglass> wait(std::in_place);
+  try {
+    switch (條件設定()) {
+      case 0:
+        g列印起 = QStringLiteral("-8");
+        g列印迄 = lbl列印單筆->text().trimmed();
+        break;
+      case 2:
+        g列印起 = txt列印範圍[0]->text().trimmed();
+        g列印迄 = txt列印範圍[1]->text().trimmed();
+        break;
+      default:
+        g列印起 = QStringLiteral("-9");
+        g列印迄 = QString();
+    }
+    {
+      db::Connection c(g連線字串);
+      const 範圍語法 q = 列印範圍語法(s_.table, s_.keyColumn, g列印起, g列印迄, "[" + s_.keyColumn + "]");
+      if (!c.exists(q.sql, q.params)) {
+        wait.reset();
+        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+      }
+      取得公司名稱(c);
+    }
+    wait.reset();
+    if (s_.reports.isEmpty()) return;
+    const std::unique_ptr<report::Report> layout = s_.reports[選擇報表()].建立();
+    report::列印報表(*layout, 列印動作_ == QStringLiteral("預覽列印") ? report::列印方式::預覽 : report::列印方式::列印);
+  } catch (const std::exception& e) {
+    wait.reset();
+    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  }
+}
+
+}  // namespace qn::common
