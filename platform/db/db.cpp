@@ -142,7 +142,13 @@ namespace {
 // of its own for as long as it lives; a handle goes back only outside a
 // transaction.
 std::mutex g_poolMutex;
-std::map<QString, std::vector<sqlite3*>> g_pool;
+struct Pool : std::map<QString, std::vector<sqlite3*>> {
+  ~Pool() {
+    for (auto& [key, list] : *this)
+      for (sqlite3* db : list) sqlite3_close_v2(db);
+  }
+};
+Pool g_pool;
 constexpr size_t kPoolPerDatabase = 4;
 
 sqlite3* takePooled(const QString& connectionString) {

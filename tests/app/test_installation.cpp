@@ -1,0 +1,101 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/installation.h"
+#include "platform/base/password.h"
+#include "platform/base/settings.h"
+#include "platform/db/db.h"
+
+using namespace qn;
+
+class TestInstallation : public QObject {
+  Q_OBJECT
+  QTemporaryDir config_;
+
+  void useFreshSettings() {
+    QFile::remove(settings::filePath());
+    qunsetenv("QUENLAC_DB_PASSWORD");
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    password::useMinimumCost(true);
+  }
+
+  void firstInstallGeneratesPasswordsAndEncryptedDatabase() {
+    useFreshSettings();
+    QTemporaryDir folder;
+    install::Result r = install::setUp(folder.path(), {});
+    QVERIFY(r.databaseCreated);
+    QVERIFY(!r.generatedAdminPassword.isEmpty());
+    QString path = QDir(folder.path()).filePath("Quenlac.mdb");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.read(16).startsWith("SQLite format 3"));
+    db::Connection c(db::connectionString(folder.path(), settings::databasePassword()));
+    QVERIFY(password::matches(c.scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者]='admin'"),
+                              r.generatedAdminPassword));
+    // The settings file holds the secrets for this user only.
+    QFile conf(settings::filePath());
+    QCOMPARE(conf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
+
+  void existingDatabaseIsNeverTouched() {
+    useFreshSettings();
+    QTemporaryDir folder;
+    install::setUp(folder.path(), {});
+    {
+      db::Connection c(db::connectionString(folder.path(), settings::databasePassword()));
+      c.execute("UPDATE [公司基本資料] SET [公司名稱]='自己的公司'");
+    }
+    install::Result again = install::setUp(folder.path(), {});
+    QVERIFY(!again.databaseCreated);
+    QVERIFY(again.generatedAdminPassword.isEmpty());
+    db::Connection c(db::connectionString(folder.path(), settings::databasePassword()));
+    QCOMPARE(c.scalar("SELECT [公司名稱] FROM [公司基本資料]"), QString("自己的公司"));
+  }
+
+  void environmentSuppliesThePasswords() {
+    useFreshSettings();
+    qputenv("QUENLAC_DB_PASSWORD", "env-db-key");
+    qputenv("QUENLAC_ADMIN_PASSWORD", "env-admin");
+    QTemporaryDir folder;
+    install::Result r = install::setUp(folder.path(), {});
+    QVERIFY(r.databaseCreated);
+    QVERIFY(r.generatedAdminPassword.isEmpty());
+    db::Connection c(db::connectionString(folder.path(), "env-db-key"));
+    QVERIFY(password::matches(c.scalar("SELECT [密碼] FROM [使用者資料]"), "env-admin"));
+    qunsetenv("QUENLAC_DB_PASSWORD");
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+  }
+
+  void setupCommandPlacesProgramAndDatabase() {
+    useFreshSettings();
+    QTemporaryDir folder;
+    QString target = folder.filePath("shop");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QUENLAC_DB_PASSWORD", "cmd-key");
+    env.insert("QUENLAC_ADMIN_PASSWORD", "cmd-admin");
+    p.setProcessEnvironment(env);
+    p.start(QUENLAC_SETUP_PROGRAM, {"--folder", target});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QFile::exists(QDir(target).filePath("Quenlac.mdb")));
+    QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY(!out.contains("cmd-admin"));  // a password given is never echoed
+    QVERIFY(!out.contains("cmd-key"));
+    QProcess usage;
+    usage.start(QUENLAC_SETUP_PROGRAM, {});
+    QVERIFY(usage.waitForFinished(60000));
+    QCOMPARE(usage.exitCode(), 2);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestInstallation)
+#include "test_installation.moc"
