@@ -1,0 +1,48 @@
+#include "customers/customerlookup.h"
+
+#include "platform/db/db.h"
+
+namespace qn::customers {
+
+const QString frm客戶輔助視窗::k欄位 = QStringLiteral(
+    "[客戶代號] AS [客戶代號], [客戶簡稱] AS [客戶簡稱], [電話1] AS [聯絡電話], [傳真號碼] AS [傳真號碼], "
+    "[聯絡人] AS [聯絡人], [發票稅率] AS [發票稅率], [統一編號] AS [統一編號], [送貨地址1] AS [送貨地址1], "
+    "[結帳日] AS [結帳日]");
+
+namespace {
+const QList<int> kWidths = {1300, 2000, 1800, 0, 0, 0, 0, 0, 0};
+const QString kTitle = QStringLiteral("取得所有客戶資料錯誤");
+
+qn::common::LookupWindow::Settings lookupSettings() {
+  qn::common::LookupWindow::Settings s;
+  s.name = QStringLiteral("frm客戶輔助視窗");
+  s.caption = QStringLiteral("客戶輔助視窗");
+  s.failureTitle = kTitle;
+  s.clearsCallerContext = true;
+  return s;
+}
+}  // namespace
+
+frm客戶輔助視窗::frm客戶輔助視窗(QWidget* parent) : LookupWindow(lookupSettings(), parent) {}
+
+void frm客戶輔助視窗::篩選客戶資料(const QString& text) {
+  const QString pattern = "%" + db::likeEscape(text) + "%";
+  篩選(QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\' "
+                      "ORDER BY [客戶代號]")
+           .arg(k欄位),
+       {pattern, pattern}, QStringLiteral("SELECT %1 FROM [客戶資料] ORDER BY [客戶代號]").arg(k欄位), kWidths);
+}
+
+bool 選取客戶(QWidget* caller, const QString& text) {
+  const QString typed = text.trimmed();
+  // The exact match compares the whole code or short name, letter case included.
+  if (qn::common::精確比對(QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] = ? COLLATE BINARY "
+                                          "OR [客戶簡稱] = ? COLLATE BINARY ORDER BY [客戶代號] LIMIT 1")
+                               .arg(frm客戶輔助視窗::k欄位),
+                           {typed, typed}, kTitle))
+    return true;
+  frm客戶輔助視窗 lookup(caller);
+  return qn::common::開啟輔助視窗(lookup, typed);
+}
+
+}  // namespace qn::customers
