@@ -247,7 +247,9 @@ void frm主畫面::建立狀態列() {
 
 bool frm主畫面::event(QEvent* e) {
   bool r = QMainWindow::event(e);
-  if (e->type() == QEvent::WindowActivate) 啟動();
+  // The first showing counts as the first activation too: a desktop without a
+  // window manager never activates the window, and the rights must apply anyway.
+  if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) 啟動();
   return r;
 }
 
