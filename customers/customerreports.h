@@ -13,9 +13,14 @@
 
 #include <QString>
 
+#include "common/printpanel.h"
 #include "platform/report/report.h"
 
 namespace qn::customers {
+
+// The print panel of the customer window: 客戶資料 by 客戶代號, offering the
+// list, the card and the vertical and horizontal name strips.
+qn::common::RecordPrintPanel::Settings 客戶列印設定();
 
 // The creation date as the card prints it: "0981221" → "98 年 12 月 21 日";
 // a part without digits counts as 0; an empty date prints nothing.

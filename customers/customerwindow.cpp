@@ -6,10 +6,12 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "customers/customerreports.h"
 #include "platform/base/units.h"
 #include "platform/ui/dialogs.h"
 
@@ -74,6 +76,8 @@ frm客戶管理系統::frm客戶管理系統(QWidget* parent) : RecordWindow(win
   建立畫面();
   pic查詢明細表->設定查詢(querySpec());
   cbo客戶代號 = pic查詢明細表->cbo代號清單;
+  列印面板_客戶 = new qn::common::RecordPrintPanel(客戶列印設定());
+  設定列印面板(列印面板_客戶);
   設定代號欄位(txt客戶代號);
   設定首欄(txt客戶簡稱);
   resize(qn::core::twips(12200), qn::core::twips(7800));

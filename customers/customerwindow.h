@@ -9,6 +9,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+namespace qn::common {
+class RecordPrintPanel;
+}
+
 namespace qn::customers {
 
 class frm客戶管理系統 : public qn::common::RecordWindow {
@@ -40,6 +44,8 @@ class frm客戶管理系統 : public qn::common::RecordWindow {
   QLineEdit* txt全紙價格;  // never shown: a stored price is carried through every save
   // The query panel's code list.
   QComboBox* cbo客戶代號;
+  // The print panel: the list, the card and the two name strips.
+  qn::common::RecordPrintPanel* 列印面板_客戶;
 
   // ---- Procedures ---------------------------------------------------------------------
   int 取得所有客戶代號() { return 取得所有代號(); }
@@ -49,6 +55,7 @@ class frm客戶管理系統 : public qn::common::RecordWindow {
   QString 取得客戶代號流水號() { return 取得代號流水號(); }
   int 取得所有客戶代號資料(QComboBox* list);
   QueryStatement 產生客戶查詢語法() { return 產生查詢語法(); }
+  void 列印客戶報表();
 
   // Tables whose 客戶代號 a change of code rewrites, in this order; then, on
   // every save, code and short name in 客戶發票登錄, 單價資料 and 全紙價格資料.
