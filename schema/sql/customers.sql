@@ -10,14 +10,14 @@
 --   單價明細.客戶代號                 yes                 no (lines follow their header)
 --   全紙價格明細.客戶代號             yes                 no (lines follow their header)
 --   客戶帳款.客戶代號                 yes                 no: deleted with the customer
---   報價作業.客戶代號                 no: a quotation keeps the code it was written with   no
---   排程作業.客戶代號 (+客戶簡稱)      no: copies refreshed by the schedule save; the schedule
---                                    view reads the order's own code                    no
---   大宗郵件.客戶代號                 no (print work table)   no
---   發票列印作業報表.客戶代號          no (print work table)   no
--- Rename order: 訂單作業, 單價明細, 全紙價格明細, 客戶帳款, 收款銷帳資料, 送貨資料, 發票列印作業; then
--- code and short name in 客戶發票登錄, 單價資料, 全紙價格資料. Delete guard order: 訂單作業,
--- 客戶發票登錄, 單價資料, 收款銷帳資料, 送貨資料, 全紙價格資料, 發票列印作業.
+--   報價作業.客戶代號                 yes                 yes (a quotation must stay showable)
+--   排程作業.客戶代號 (+客戶簡稱)      yes                 no
+--   大宗郵件.客戶代號                 yes (print work table)   no
+--   發票列印作業報表.客戶代號          yes (print work table)   no
+-- Rename order: 訂單作業, 單價明細, 全紙價格明細, 客戶帳款, 收款銷帳資料, 送貨資料, 發票列印作業,
+-- 報價作業, 排程作業, 大宗郵件, 發票列印作業報表; then code and short name in 客戶發票登錄, 單價資料,
+-- 全紙價格資料. Delete guard order: 訂單作業, 客戶發票登錄, 單價資料, 收款銷帳資料, 送貨資料,
+-- 全紙價格資料, 發票列印作業, 報價作業.
 
 -- Customers.
 CREATE TABLE [客戶資料] (
