@@ -130,7 +130,10 @@ void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
     p.setPen(t.foreColor);
     if (t.vertical) drawVertical(p, r, t);
     else
-      p.drawText(r, Qt::AlignTop | alignFlag(t.align) | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine), t.text);
+      // A single line a little wider than its box (the stand-in fonts run
+      // wider than the forms' own) prints whole rather than losing characters.
+      p.drawText(r, Qt::AlignTop | alignFlag(t.align) | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::TextDontClip),
+                 t.text);
   }
   for (const LineItem& l : page.lines) {
     p.setPen(pen(l.color, l.width, l.style, scale));
