@@ -1,6 +1,5 @@
 #include "customers/bulkmail.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -183,6 +182,7 @@ void frm大宗郵件明細::首次啟動() {
   setEnabled(false);
   const short 結果 = 取得所有客戶資料();
   if (結果 == 1) {
+    wait.reset();
     qn::ui::show(QStringLiteral("請先新增「客戶資料」!"), k訊息, qn::ui::Buttons::Ok, qn::ui::Icon::Information);
   } else if (結果 == 0) {
     // The whole code range and the current month: 確認 lists who owes for this month.
@@ -286,9 +286,9 @@ void frm大宗郵件明細::載入大宗郵件客戶() {
     } else {
       顯示查詢結果(rows);
     }
-  } catch (const qn::db::Error& e) {
+  } catch (const std::exception& e) {
     wait.reset();
-    錯誤(e.text(), QStringLiteral("錯誤"));
+    錯誤(例外文字(e), QStringLiteral("錯誤"));
   }
   設定按鈕狀態(m資料列數, *fml明細, *cmd刪除);
 }

@@ -9,10 +9,12 @@
 #include <memory>
 
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/sysuser.h"
 #include "customers/bulkmail.h"
 #include "customers/customerlookup.h"
 #include "customers/customerreports.h"
+#include "customers/customers.h"
 #include "customers/rptbulkmail.h"
 #include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
@@ -35,43 +37,49 @@ namespace {
 // The workstation the program runs as: 取得登入識別碼() reads the user name.
 void signInAs(const char* user) { qputenv("USERNAME", user); }
 
-// Runs `act` on the customer look-up once it is shown (modal); records that it was.
-struct LookupCatcher {
-  bool shown = false;
-  QString condition;
-  void expect(std::function<void(frm客戶輔助視窗&)> act) {
-    QTimer::singleShot(0, [this, act] {
-      auto* lookup = dynamic_cast<frm客戶輔助視窗*>(QApplication::activeModalWidget());
-      if (!lookup) return;
-      shown = true;
-      condition = g輔助視窗條件;
-      act(*lookup);
-    });
-  }
-};
-
-// Closes the modal preview as soon as it shows, after noting what it showed.
-class PreviewCatcher {
+// Polls for a modal window of type W and hands it to `act` once it shows.
+template <class W>
+class ModalCatcher {
  public:
-  PreviewCatcher() {
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      if (auto* w = dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+  explicit ModalCatcher(std::function<void(W&)> act) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
+      if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget())) {
         timer_.stop();
         ++shown;
-        title = w->windowTitle();
-        pages = w->pageCount();
-        w->reject();
+        act(*w);
       }
     });
     timer_.start(5);
   }
   int shown = 0;
-  QString title;
-  int pages = 0;
 
  private:
   QTimer timer_;
 };
+
+// The customer look-up: notes the text it was opened with, then runs `act`.
+struct LookupCatcher : ModalCatcher<frm客戶輔助視窗> {
+  explicit LookupCatcher(std::function<void(frm客戶輔助視窗&)> act)
+      : ModalCatcher([this, act](frm客戶輔助視窗& l) {
+          condition = g輔助視窗條件;
+          act(l);
+        }) {}
+  QString condition;
+};
+
+// The preview: notes what it shows and closes it.
+struct PreviewCatcher : ModalCatcher<PreviewWindow> {
+  PreviewCatcher()
+      : ModalCatcher([this](PreviewWindow& w) {
+          title = w.windowTitle();
+          pages = w.pageCount();
+          w.reject();
+        }) {}
+  QString title;
+  int pages = 0;
+};
+
+void escape(frm客戶輔助視窗& l) { QTest::keyClick(&l, Qt::Key_Escape); }
 
 }  // namespace
 
@@ -113,9 +121,10 @@ class TestBulkMail : public QObject {
   }
   // Types the range and the month and clicks 確認.
   static void load(frm大宗郵件明細& w, const QString& from, const QString& to, const QString& month = QString()) {
-    typeOver(w.txt客戶代號[0], from);
-    typeOver(w.txt客戶代號[1], to);
-    typeOver(w.txt請款年月, month);
+    for (auto [box, text] : {std::pair{w.txt客戶代號[0], from}, {w.txt客戶代號[1], to}, {w.txt請款年月, month}}) {
+      typeOver(box, text);
+      if (text.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+    }
     QTest::mouseClick(w.cmd確認, Qt::LeftButton);
   }
   static QStringList column(frm大宗郵件明細& w, int col) {
@@ -173,6 +182,24 @@ class TestBulkMail : public QObject {
     QVERIFY(ui_->messages().isEmpty());
   }
 
+  // The launch entry of the 其它作業 section opens the window, once.
+  void opensFromItsLaunchEntry() {
+    addCustomers(1);
+    qn::core::unregisterAll();
+    qn::customers::registerWindows();
+    g其它作業權限 = "1111";
+    QWidget* w = qn::core::openWindow("frm大宗郵件明細");
+    QVERIFY(dynamic_cast<frm大宗郵件明細*>(w));
+    QCOMPARE(qn::core::openWindow("frm大宗郵件明細"), w);
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!qn::core::openedWindow("frm大宗郵件明細"));
+    g其它作業權限 = "1110";
+    QVERIFY(!qn::core::openWindow("frm大宗郵件明細"));
+    QCOMPARE(ui_->lastText(), QString("你的權限無法使用該項功能!"));
+    qn::core::unregisterAll();
+  }
+
   void withoutCustomersItAsksForThemFirst() {
     auto w = open();
     QCOMPARE(ui_->lastText(), QString("請先新增「客戶資料」!"));
@@ -194,11 +221,10 @@ class TestBulkMail : public QObject {
     QCOMPARE(w->lbl客戶簡稱[1]->text(), QString("東華"));
     QCOMPARE(QApplication::focusWidget(), w->txt請款年月);
     // No match and nothing chosen: an emptied label empties the box.
-    LookupCatcher lookup;
-    lookup.expect([](frm客戶輔助視窗& l) { QTest::keyClick(&l, Qt::Key_Escape); });
+    LookupCatcher lookup(escape);
     typeOver(w->txt客戶代號[0], "zz");
     press(*w, Qt::Key_Return);
-    QVERIFY(lookup.shown);
+    QCOMPARE(lookup.shown, 1);
     QCOMPARE(lookup.condition, QString("ZZ"));
     QVERIFY(w->txt客戶代號[0]->text().isEmpty());
   }
@@ -420,6 +446,12 @@ class TestBulkMail : public QObject {
     addCustomers(2);
     auto w = open();
     load(*w, "C001", "C001");
+    QVERIFY(w->cmd刪除->isEnabled());
+    // Moving off the list by keys turns the row-delete button off at once.
+    w->fml明細->setFocus();
+    QTest::keyClick(w->fml明細, Qt::Key_PageDown);
+    QVERIFY(w->fml明細->row() > 2);
+    QVERIFY(!w->cmd刪除->isEnabled());
     click(*w, 3, 欄::客戶代號欄);
     QTest::keyClicks(w->fml明細, "c");
     QCOMPARE(ui_->lastText(), QString("前一列資料尚未輸入!"));
@@ -427,11 +459,10 @@ class TestBulkMail : public QObject {
     QVERIFY(!w->fml明細->isEditing());
     QCOMPARE(w->fml明細->lastRow(), 1);
     // F9 there opens nothing either, and the delete button is off below the list.
-    LookupCatcher lookup;
-    lookup.expect([](frm客戶輔助視窗& l) { QTest::keyClick(&l, Qt::Key_Escape); });
+    LookupCatcher lookup(escape);
     QTest::keyClick(w->fml明細, Qt::Key_F9);
     QApplication::processEvents();
-    QVERIFY(!lookup.shown);
+    QCOMPARE(lookup.shown, 0);
     QVERIFY(!w->cmd刪除->isEnabled());
   }
 
@@ -477,24 +508,22 @@ class TestBulkMail : public QObject {
     auto w = open();
     load(*w, "C001", "C001");
     click(*w, 1, 欄::客戶代號欄);
-    LookupCatcher lookup;
-    lookup.expect([](frm客戶輔助視窗& l) { QTest::keyClick(&l, Qt::Key_Escape); });
+    LookupCatcher lookup(escape);
     typeKeys(w->fml明細, "x");
     QTest::keyClick(w->fml明細, Qt::Key_Return);
-    QVERIFY(lookup.shown);
+    QCOMPARE(lookup.shown, 1);
     QCOMPARE(lookup.condition, QString("C001X"));
     QCOMPARE(w->fml明細->cellText(1, 欄::客戶代號欄), QString("C001"));
     QCOMPARE(w->fml明細->cellText(1, 欄::客戶簡稱欄), QString("客戶1"));
     // Picking from the look-up fills the row.
     click(*w, 2, 欄::客戶代號欄);
-    LookupCatcher pick;
-    pick.expect([](frm客戶輔助視窗& l) {
+    LookupCatcher pick([](frm客戶輔助視窗& l) {
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
     });
     typeKeys(w->fml明細, "客戶");
     QTest::keyClick(w->fml明細, Qt::Key_Return);
-    QVERIFY(pick.shown);
+    QCOMPARE(pick.shown, 1);
     QCOMPARE(w->fml明細->cellText(2, 欄::客戶代號欄), QString("C002"));
     QCOMPARE(w->資料列數(), short(2));
   }
@@ -504,24 +533,24 @@ class TestBulkMail : public QObject {
     addCustomers(3);
     auto w = open();
     load(*w, "C001", "C001");
-    LookupCatcher none;
-    none.expect([](frm客戶輔助視窗& l) { QTest::keyClick(&l, Qt::Key_Escape); });
-    click(*w, 1, 欄::聯絡電話欄);
-    QVERIFY(!w->cmd輔助->isEnabled());
-    QTest::keyClick(w->fml明細, Qt::Key_F9);
-    QApplication::processEvents();
-    QVERIFY(!none.shown);
+    {
+      LookupCatcher none(escape);
+      click(*w, 1, 欄::聯絡電話欄);
+      QVERIFY(!w->cmd輔助->isEnabled());
+      QTest::keyClick(w->fml明細, Qt::Key_F9);
+      QApplication::processEvents();
+      QCOMPARE(none.shown, 0);
+    }
 
     click(*w, 2, 欄::客戶代號欄);
     QVERIFY(w->cmd輔助->isEnabled());
-    LookupCatcher pick;
-    pick.expect([](frm客戶輔助視窗& l) {
+    LookupCatcher pick([](frm客戶輔助視窗& l) {
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
     });
     QTest::mouseClick(w->cmd輔助, Qt::LeftButton);
-    QVERIFY(pick.shown);
+    QCOMPARE(pick.shown, 1);
     QCOMPARE(w->fml明細->cellText(2, 欄::客戶代號欄), QString("C003"));
     QCOMPARE(w->fml明細->cellText(2, 欄::列印欄), QString("Y"));
     QCOMPARE(w->fml明細->col(), int(欄::客戶簡稱欄));
@@ -623,10 +652,11 @@ class TestBulkMail : public QObject {
     // The first recipient stands right under the headings, inside the margins.
     QCOMPARE(doc.textAt(0, 400 + 90, 400 + 2355 + 75)->text, QString("1"));
     QCOMPARE(doc.textAt(0, 400 + 3960, 400 + 90)->text, QString("大宗郵件明細表"));
-    // Customer C002 has no address: its line prints an empty address.
+    // Customer C002 has no address: its line prints none.
     const QStringList addresses = doc.textsOf("txt送貨地址");
-    QCOMPARE(addresses[43], QString());
-    QCOMPARE(addresses[44], QString("台北市客戶1路"));
+    QCOMPARE(addresses.size(), 44);
+    QCOMPARE(addresses[42], QString("台北市客戶3路"));
+    QCOMPARE(addresses[43], QString("台北市客戶1路"));
   }
 };
 
