@@ -142,6 +142,19 @@ bool 精確比對(const QString& sql, const db::Params& params, const QString& e
   return !g輔助視窗結果[0].trimmed().isEmpty();
 }
 
+bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QString& 代號欄, const QString& 名稱欄,
+                  const QString& text, const QString& errorTitle) {
+  const QString typed = text.trimmed();
+  if (typed.isEmpty()) {
+    qn::core::clearLookupResult();
+    return false;
+  }
+  return 精確比對(QStringLiteral("SELECT %1 FROM [%2] WHERE [%3] = ? COLLATE BINARY OR [%4] = ? COLLATE BINARY "
+                                 "ORDER BY [%3] LIMIT 1")
+                      .arg(欄位, 表格, 代號欄, 名稱欄),
+                  {typed, typed}, errorTitle);
+}
+
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text) {
   g輔助視窗條件 = text;
   lookup.exec();

@@ -94,6 +94,11 @@ class LookupWindow : public QDialog {
 // look-up's columns, for rows whose code or short name equals the text), each
 // value trimmed. True when value 0 is not empty. A failure is shown under `errorTitle`.
 bool 精確比對(const QString& sql, const db::Params& params, const QString& errorTitle);
+// The exact match over a table's code and name: the first row, in code
+// order, whose `代號欄` or `名稱欄` is `text` (trimmed) to the letter, with the
+// look-up's columns `欄位`. An empty text matches nothing.
+bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QString& 代號欄, const QString& 名稱欄,
+                  const QString& text, const QString& errorTitle);
 // Shows the look-up modally with g輔助視窗條件 := `text`; true when a row was
 // chosen (value 0 of g輔助視窗結果 not empty, trimmed).
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text);

@@ -645,7 +645,9 @@ bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
     }
   }
   if (s_.refuseKeysAtByteLimit && 是文字方塊(w) && !isEnter(key)) {
-    static const int kPass[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home, Qt::Key_End};
+    // Tab and Backtab move the focus and pass too: Enter moves on by a Tab.
+    static const int kPass[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home,
+                                Qt::Key_End,       Qt::Key_Tab,    Qt::Key_Backtab};
     const int limit = 欄位位元組上限(w);
     if (limit > 0 && 位元組長度(欄位文字(w)) == limit && std::find(std::begin(kPass), std::end(kPass), key) == std::end(kPass))
       return true;

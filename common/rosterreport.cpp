@@ -1,0 +1,127 @@
+#include "common/rosterreport.h"
+
+#include "common/printpanel.h"
+#include "core/general.h"
+#include "core/globals.h"
+
+namespace qn::common {
+
+using report::Control;
+using report::LineStyle;
+
+namespace {
+// All columns of the table in the print panel's range.
+void 範圍資料(report::Report& r, const QString& 表格, const QString& 代號欄) {
+  const 範圍語法 q = 列印範圍語法(表格, 代號欄, g列印起, g列印迄);
+  r.setDataSource(g連線字串 + ";", q.sql, q.params);
+}
+
+int 數值(const QString& 部分) { return static_cast<int>(db::val(部分)); }
+}  // namespace
+
+QString 建檔日期文字(const QString& 日期) {
+  const QString d = 日期.trimmed();
+  if (d.isEmpty()) return {};
+  return QStringLiteral("%1 年 %2 月 %3 日").arg(數值(d.mid(0, 3))).arg(數值(d.mid(3, 2))).arg(數值(d.mid(5, 2)));
+}
+
+// ── The list ──
+
+名冊報表::名冊報表(const 名冊版面& v) {
+  title = v.報表標題;
+  page.printWidth = v.列印寬度;
+  範圍資料(*this, v.表格, v.代號欄);
+
+  auto g = addGroup();  // no group column: the heading of every page, the total after the last row
+  g.header.height = 2085;
+  g.header.repeatOnEveryPage = true;
+  txt公司名稱 = &g.header.addField("txt公司名稱", v.公司名稱).setFont("標楷體", 20).center();
+  g.header.addLabel("Label1", v.報表標題, v.標題).setFont("標楷體", 18).center();
+  g.header.addLabel("Label9", "印表日期：", v.印表日期標籤);
+  txt列表日期 = &g.header.addField("txt列表日期", v.印表日期);
+  g.header.addLabel("Label12", "頁　　次：", v.頁次標籤);
+  txt頁次 = &g.header.addField("txt頁次", v.頁次);
+  g.header.addLine("Line1", {v.線左, 1710, v.線右, 1710}).setStyle(LineStyle::Dot);
+
+  detail().height = 375;
+  for (int i = 0; i < v.欄.size(); ++i) {
+    const 名冊欄& c = v.欄[i];
+    const int top = i == 0 ? v.首欄標題頂 : v.欄標題頂;
+    g.header.addLabel(QStringLiteral("Label%1").arg(i + 2), c.標題, {c.左, top, c.寬, 270}).center();
+    // Each heading is underlined over its own width.
+    g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, 2070, c.左 + c.寬, 2070});
+    Control& f = detail().addField("txt" + c.欄位, {c.左, 60, c.欄寬 > 0 ? c.欄寬 : c.寬, 270}, c.欄位);
+    if (c.置中) f.center();
+  }
+  detail().addLine("LineDetail", {v.線左, 360, v.線右, 360});
+
+  g.footer.height = v.合計高;
+  g.footer.addLabel("Label10", "合　　計：", v.合計標籤);
+  txt筆數 = &g.footer.addField("txt筆數", v.筆數).center();
+  g.footer.addLabel("Label11", "件", v.件);
+  g.footer.addLine("LineTotal", {v.線左, 360, v.線右, 360}).setStyle(LineStyle::Dot);
+
+  onReportStart = [this, v] {
+    page.orientation = v.方向;
+    page.setMargins(v.左邊界, v.上邊界, v.右邊界, v.下邊界);
+    頁數 = 0;
+  };
+  g.header.onFormat = [this] {
+    ++頁數;
+    txt公司名稱->text = g公司名稱;
+    txt列表日期->text = 取得今日日期斜線();
+    txt頁次->text = QString::number(頁數);
+  };
+  detail().onFormat = [this] { ++筆數; };
+  g.footer.onFormat = [this] { txt筆數->text = QString::number(筆數, 'f', 0); };
+}
+
+// ── The card ──
+
+卡片報表::卡片報表(const 卡片版面& v) {
+  title = v.報表標題;
+  page.printWidth = v.列印寬度;
+  範圍資料(*this, v.表格, v.代號欄);
+
+  auto& h = pageHeader();
+  h.height = 1650;
+  txt公司名稱 = &h.addField("txt公司名稱", {270, 0, 10440, 540}).setFont("標楷體", 20).center();
+  h.addLabel("Label1", v.報表標題, v.標題).setFont("標楷體", 18).center();
+  h.addLabel("Label21", "印表日期：", {270, 1350, 1170, 270}).setFont("新細明體", 11);
+  txt列表日期 = &h.addField("txt列表日期", {1440, 1350, 1350, 270}).setFont("新細明體", 11);
+  h.addLabel("Label28", "頁　　次：", {7740, 1350, 1170, 270}).setFont("新細明體", 11);
+  h.addSummary("txt頁次", {8910, 1350, 720, 270}, report::Summary::PageNumber).setFont("新細明體", 11);
+
+  // One block per row: each caption 1170 wide, its value right after it.
+  auto& d = detail();
+  d.height = 3195;
+  d.addLine("Line1", {180, 0, 10710, 0});
+  d.addLine("Line2", {180, 3150, 10710, 3150});
+  int label = 2;
+  for (const 卡片項目& it : v.項目) {
+    if (!it.標題.isEmpty())
+      d.addLabel(QStringLiteral("Label%1").arg(label++), it.標題, {it.標題左, it.頂, 1170, 270})
+          .setFont("新細明體", 11)
+          .visible = !it.隱藏;
+    Control& f = d.addField("txt" + it.欄位, {it.標題左 + 1170, it.頂, it.寬, 270}, it.欄位).setFont("新細明體", 11);
+    f.visible = !it.隱藏;
+    if (it.置中) f.center();
+  }
+  for (const auto& [text, rect] : v.附註)
+    d.addLabel(QStringLiteral("Label%1").arg(label++), text, rect).setFont("新細明體", 11);
+  txt建檔日期 = d.find("txt建檔日期");
+
+  onReportStart = [this, v] {
+    page.orientation = report::Orientation::Portrait;
+    page.setMargins(v.左邊界, v.上邊界, v.右邊界, v.下邊界);
+  };
+  h.onFormat = [this] {
+    txt公司名稱->text = g公司名稱;
+    txt列表日期->text = 取得今日日期斜線();
+  };
+  d.onFormat = [this] {
+    if (txt建檔日期) txt建檔日期->text = 建檔日期文字(txt建檔日期->text);
+  };
+}
+
+}  // namespace qn::common

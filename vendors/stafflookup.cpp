@@ -1,0 +1,44 @@
+#include "vendors/stafflookup.h"
+
+#include "platform/db/db.h"
+
+namespace qn::vendors {
+
+const QString frm司機輔助視窗::k欄位 =
+    QStringLiteral("[司機代號] AS [司機代號], [司機名稱] AS [司機名稱], [聯絡電話] AS [聯絡電話]");
+
+namespace {
+const QList<int> kWidths = {1400, 2100, 0};
+const QString kTitle = QStringLiteral("取得所有司機資料錯誤");
+
+qn::common::LookupWindow::Settings lookupSettings() {
+  qn::common::LookupWindow::Settings s;
+  s.name = QStringLiteral("frm司機輔助視窗");
+  s.caption = QStringLiteral("司機輔助視窗");
+  s.widthTwips = 4095;
+  s.heightTwips = 6660;
+  s.gridWidthTwips = 3855;
+  s.gridHeightTwips = 6075;
+  s.failureTitle = kTitle;
+  s.skippedAnchors = {QStringLiteral("frm訂單批價")};
+  return s;
+}
+}  // namespace
+
+frm司機輔助視窗::frm司機輔助視窗(QWidget* parent) : LookupWindow(lookupSettings(), parent) {}
+
+void frm司機輔助視窗::篩選司機資料(const QString& text) {
+  const QString pattern = db::likeEscape(text) + "%";
+  篩選(QStringLiteral("SELECT %1 FROM [司機資料] WHERE [司機代號] LIKE ? ESCAPE '\\' OR [司機名稱] LIKE ? ESCAPE '\\' "
+                      "ORDER BY [司機代號]")
+           .arg(k欄位),
+       {pattern, pattern}, QStringLiteral("SELECT %1 FROM [司機資料] ORDER BY [司機代號]").arg(k欄位), kWidths);
+}
+
+bool 選取司機(QWidget* caller, const QString& text) {
+  if (qn::common::代號名稱比對(frm司機輔助視窗::k欄位, "司機資料", "司機代號", "司機名稱", text, kTitle)) return true;
+  frm司機輔助視窗 lookup(caller);
+  return qn::common::開啟輔助視窗(lookup, text.trimmed());
+}
+
+}  // namespace qn::vendors

@@ -1,0 +1,69 @@
+#include "vendors/vendorlookup.h"
+
+#include "core/globals.h"
+#include "platform/db/db.h"
+
+namespace qn::vendors {
+
+const QString frm廠商輔助視窗::k欄位 = QStringLiteral(
+    "[廠商代號] AS [廠商代號], [廠商簡稱] AS [廠商簡稱], [電話1] AS [聯絡電話], [發票稅率] AS [發票稅率], "
+    "[送貨地址1] AS [送貨地址1], [月數] AS [月數]");
+
+namespace {
+const QList<int> kWidths = {1400, 2100, 0, 0, 0, 0};
+const QString kTitle = QStringLiteral("取得所有廠商資料錯誤");
+
+qn::common::LookupWindow::Settings lookupSettings() {
+  qn::common::LookupWindow::Settings s;
+  s.name = QStringLiteral("frm廠商輔助視窗");
+  s.caption = QStringLiteral("廠商輔助視窗");
+  s.widthTwips = 4110;
+  s.heightTwips = 6660;
+  s.gridWidthTwips = 3855;
+  s.gridHeightTwips = 6075;
+  s.failureTitle = kTitle;
+  s.skippedAnchors = {};
+  return s;
+}
+
+void clearHandOver() {
+  g輔助視窗條件.clear();
+  g廠商種類.clear();
+  g報表選項.clear();
+}
+}  // namespace
+
+frm廠商輔助視窗::frm廠商輔助視窗(QWidget* parent) : LookupWindow(lookupSettings(), parent) {}
+
+void frm廠商輔助視窗::篩選廠商資料(const QString& text) {
+  const QString pattern = "%" + db::likeEscape(text) + "%";
+  const QString contains =
+      QStringLiteral("([廠商代號] LIKE ? ESCAPE '\\' OR [廠商簡稱] LIKE ? ESCAPE '\\')");
+  const QString select = QStringLiteral("SELECT %1 FROM [廠商資料] WHERE %2").arg(k欄位, contains);
+  const QString order = QStringLiteral(" ORDER BY [廠商代號]");
+  // A stored kind or note term that is null counts as empty.
+  查詢步驟 first = g報表選項 == QStringLiteral("登錄")
+                   ? 查詢步驟{select + " AND IFNULL([種類], '') = '一般' AND TRIM(IFNULL([月數], '')) <> ''" + order,
+                          {pattern, pattern}}
+                   : 查詢步驟{select + " AND IFNULL([種類], '') = ?" + order, {pattern, pattern, g廠商種類.trimmed()}};
+  篩選({first,
+        {select + order, {pattern, pattern}},
+        {QStringLiteral("SELECT %1 FROM [廠商資料]").arg(k欄位) + order, {}}},
+       kWidths);
+}
+
+void frm廠商輔助視窗::done(int r) {
+  clearHandOver();
+  LookupWindow::done(r);
+}
+
+bool 選取廠商(QWidget* caller, const QString& text) {
+  if (qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, kTitle)) {
+    clearHandOver();
+    return true;
+  }
+  frm廠商輔助視窗 lookup(caller);
+  return qn::common::開啟輔助視窗(lookup, text.trimmed());
+}
+
+}  // namespace qn::vendors

@@ -1,0 +1,35 @@
+#pragma once
+// frm廠商輔助視窗: the vendor look-up. Lists first the vendors of the kind
+// the caller asks for in g廠商種類 (for the purchase-invoice register, with
+// g報表選項 "登錄": the general suppliers that have a note term) whose code
+// or short name contains the handed text; when there are none, the vendors
+// of any kind that contain it; when there are none either, every vendor.
+// The picked row comes back in g輔助視窗結果:
+//   0 廠商代號, 1 廠商簡稱, 2 聯絡電話, 3 發票稅率, 4 送貨地址1, 5 月數.
+// Closing empties g輔助視窗條件, g廠商種類 and g報表選項.
+
+#include "common/lookupwindow.h"
+
+namespace qn::vendors {
+
+class frm廠商輔助視窗 : public qn::common::LookupWindow {
+ public:
+  explicit frm廠商輔助視窗(QWidget* parent = nullptr);
+  void 篩選廠商資料(const QString& text);
+
+  // The look-up's columns, in result order.
+  static const QString k欄位;
+
+ protected:
+  void 篩選資料(const QString& text) override { 篩選廠商資料(text); }
+  void done(int r) override;
+};
+
+// The caller's side: the vendor whose code or short name is exactly `text`
+// (trimmed, not empty), else the look-up with that text, the kind in g廠商種類 and the
+// context in g報表選項 as the caller set them. True when a vendor was taken;
+// g輔助視窗結果 then holds its columns. The kind and the context are empty
+// afterwards either way.
+bool 選取廠商(QWidget* caller, const QString& text);
+
+}  // namespace qn::vendors

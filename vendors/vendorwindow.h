@@ -1,0 +1,82 @@
+#pragma once
+// frm廠商管理系統: the vendor master 廠商資料 in a record window without
+// function keys. A change of code is carried into every table that stores
+// it, and every update writes the short name again beside the code in the
+// orders, delivery notes and registered purchase invoices; a vendor that a
+// document still names cannot be deleted, and its payable months go with it.
+
+#include <QStringList>
+
+#include "common/recordwindow.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace qn::vendors {
+
+class frm廠商管理系統 : public qn::common::RecordWindow {
+ public:
+  explicit frm廠商管理系統(QWidget* parent = nullptr);
+
+  // ---- The record panel, in tab order ------------------------------------------------
+  QLineEdit* txt廠商代號;
+  QLineEdit* txt廠商簡稱;
+  QLineEdit* txt建檔日期;
+  QLineEdit* txt廠商全銜;
+  QLineEdit* txt付款方式;
+  QLineEdit* txt負責人;
+  QLineEdit* txt聯絡人;
+  QLineEdit* txt發票稅率;
+  QLineEdit* txt電話1;
+  QLineEdit* txt電話2;
+  QComboBox* cbo種類;  // Tag "-1": clearing and unlocking the window pass it over
+  QLineEdit* txt行動電話;
+  QLineEdit* txt傳真號碼;
+  QLineEdit* txt統一編號;
+  QLineEdit* txt性質;
+  QLineEdit* txt月數;
+  QLineEdit* txt通訊地址;
+  QLineEdit* txt送貨地址1;
+  QLineEdit* txt送貨地址2;
+  QLineEdit* txt送貨地址3;
+  QLineEdit* txtEMAIL;
+  QLineEdit* txt備註;
+  // The query panel's code list and kind list.
+  QComboBox* cbo廠商代號;
+  QComboBox* cbo種類查詢;
+
+  // ---- Procedures ---------------------------------------------------------------------
+  int 取得所有廠商代號() { return 取得所有代號(); }
+  int 顯示廠商資料(const QString& code) { return 顯示資料(code); }
+  void 儲存廠商資料() { 儲存資料(); }
+  void 刪除廠商資料(const QString& code) { 刪除資料(code); }
+  QString 取得廠商代號流水號() { return 取得代號流水號(); }
+  QueryStatement 產生廠商查詢語法() { return 產生查詢語法(); }
+  void 列印廠商報表();
+
+  void 查詢資料() override;
+
+  // Columns that a change of code rewrites, in this order.
+  static const QList<qn::common::相依表格> k改代號欄位;
+  // Tables whose 廠商代號 and 廠商簡稱 every update writes again.
+  static const QStringList k簡稱表格;
+  // Columns that keep a vendor from being deleted, in the order they are searched.
+  static const QList<qn::common::相依表格> k相依欄位;
+
+ protected:
+  bool 讀取資料(db::Connection& c, const QString& code) override;
+  bool 檢核資料() override;
+  void 寫入新資料(db::Connection& c) override;
+  int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
+  QList<qn::common::相依表格> 相依表格清單() const override { return k相依欄位; }
+  QString 刪除拒絕訊息() const override;
+  int 刪除記錄(db::Connection& c, const QString& code) override;
+  void 填入預設值() override;
+
+ private:
+  void 建立畫面();
+  void 填入種類(const QString& kind = {});
+  db::Params 欄位值() const;
+};
+
+}  // namespace qn::vendors
