@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/general.h"
 
@@ -71,6 +72,7 @@ class RuleValidator : public QValidator {
       const int room = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
       kept = 截取字串長度(kept, room);
     }
+    if (rule_.字元上限 > 0) kept = kept.left(std::max(0, rule_.字元上限 - int(input.size() - inserted.size())));
     // Nothing of it may stay: the edit is refused whole and undone.
     if (kept.isEmpty()) return Invalid;
     if (kept != inserted) {

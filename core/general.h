@@ -89,6 +89,7 @@ struct 欄位規則 {
   int 補零位數 = -1;    // 日期補零's n on leaving (0 = 7); -1 none
   // Runs first when Enter is pressed; returning false keeps the focus in the box.
   std::function<bool()> 按下Enter = {};
+  int 字元上限 = 0;     // characters, whatever the script (boxes whose limit counts characters); 0 none
 };
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
 // non-editable QComboBox; other widgets get Enter and select-on-entry only.

@@ -309,6 +309,22 @@ class TestFields : public QObject {
     QCOMPARE(full.text(), QString("abcd"));  // no room for a whole character
   }
 
+  // A box whose limit counts characters takes as many Chinese characters as letters.
+  void typedKeysStopAtTheCharacterLimit() {
+    QLineEdit edit;
+    設定欄位行為(&edit, {.字元上限 = 4});
+    type(&edit, "a中文字b");
+    QCOMPARE(edit.text(), QString("a中文字"));
+    edit.setCursorPosition(1);
+    paste(&edit, "一二");
+    QCOMPARE(edit.text(), QString("a中文字"));  // full
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    paste(&edit, "一二");
+    QCOMPARE(edit.text(), QString("一中文字"));
+    edit.setText("一二三四五六");  // the program's own text stays whole
+    QCOMPARE(edit.text(), QString("一二三四五六"));
+  }
+
   void programTextIsNeverCut() {
     QLineEdit edit;
     設定欄位行為(&edit, 文字規則(4));
