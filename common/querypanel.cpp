@@ -308,6 +308,8 @@ void QueryPanel::開始查詢() {
         scmd看此資料->setEnabled(true);
       }
       for (int i = 0; i < st.widths.size(); ++i) MSHFlexGrid1->setColumnWidthTwips(i, st.widths[i]);
+      for (int i = 0; i < spec_.columns.size() && i < MSHFlexGrid1->cols(); ++i)
+        if (spec_.columns[i].align != Qt::AlignLeft) MSHFlexGrid1->setColumnAlignment(i, spec_.columns[i].align);
       MSHFlexGrid1->viewport()->update();
     } catch (const db::Error& e) {
       error = e.text();

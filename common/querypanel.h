@@ -51,6 +51,7 @@ class QueryPanel : public QWidget {
     QString header;      // the grid's heading (the statement's column name)
     QString expression;  // the column's expression
     int widthTwips = 0;  // 0 hides it
+    Qt::Alignment align = Qt::AlignLeft;  // of the column's cells
   };
   struct Spec {
     QList<Option> options;

@@ -537,6 +537,14 @@ int RecordWindow::刪除記錄(db::Connection& c, const QString& key) {
   return c.execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {key});
 }
 
+bool RecordWindow::刪除受阻(db::Connection& c, const QString& key) {
+  for (const auto& [table, column] : 相依表格清單())
+    if (c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(table, column), {key})) return true;
+  return false;
+}
+
+void RecordWindow::顯示刪除拒絕() { ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); }
+
 void RecordWindow::刪除資料(const QString& key) {
   if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
   enum class Outcome { Deleted, Refused, Gone, Failed } outcome = Outcome::Failed;
@@ -546,13 +554,7 @@ void RecordWindow::刪除資料(const QString& key) {
     try {
       db::Connection c(g連線字串);
       db::Transaction t(c);
-      outcome = Outcome::Deleted;
-      for (const auto& [table, column] : 相依表格清單()) {
-        if (c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(table, column), {key})) {
-          outcome = Outcome::Refused;
-          break;
-        }
-      }
+      outcome = 刪除受阻(c, key) ? Outcome::Refused : Outcome::Deleted;
       if (outcome == Outcome::Deleted && 刪除記錄(c, key) == 0) outcome = Outcome::Gone;
       if (outcome == Outcome::Deleted) t.commit();
       else t.rollback();
@@ -562,7 +564,7 @@ void RecordWindow::刪除資料(const QString& key) {
     }
   }
   switch (outcome) {
-    case Outcome::Refused: ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); return;
+    case Outcome::Refused: 顯示刪除拒絕(); return;
     case Outcome::Failed: ui::error(error, QStringLiteral("刪除錯誤")); return;
     case Outcome::Gone:
       // Deleted at another workstation meanwhile: said so, and the window

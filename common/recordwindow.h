@@ -154,6 +154,11 @@ class RecordWindow : public QWidget {
   // Tables whose rows keep a key from being deleted, in the order they are checked.
   virtual QList<相依表格> 相依表格清單() const { return {}; }
   virtual QString 刪除拒絕訊息() const { return {}; }
+  // The delete's check on its transaction: true keeps the row of `key`. By
+  // default a row of any table of 相依表格清單 that uses the key keeps it.
+  virtual bool 刪除受阻(db::Connection& c, const QString& key);
+  // Says why a delete was refused: by default 刪除拒絕訊息() under "刪除錯誤".
+  virtual void 顯示刪除拒絕();
   // Deletes the row of `key` and the rows that go with it; returns the number
   // of rows of the window's own table it deleted.
   virtual int 刪除記錄(db::Connection& c, const QString& key);
