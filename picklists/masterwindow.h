@@ -1,0 +1,56 @@
+#pragma once
+// What the pick-list and bank windows share beyond the record window: a
+// record panel of captioned boxes in one column, and a query that starts
+// afresh on every entry: the condition box empty, the first option chosen
+// again once an add or a change has run, the grid in focus.
+
+#include <QFont>
+#include <QLineEdit>
+#include <QString>
+#include <memory>
+
+#include "common/printpanel.h"
+#include "common/recordwindow.h"
+#include "core/general.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace qn::picklists {
+
+class 清單視窗 : public qn::common::RecordWindow {
+ public:
+  explicit 清單視窗(Settings s, QWidget* parent = nullptr);
+
+  void 新增資料() override;
+  void 修改資料() override;
+  void 查詢資料() override;
+
+ protected:
+  // Runs on entering the query, before the rows are fetched.
+  virtual void 準備查詢條件() {}
+
+  // The record panel: a caption in column 0, its box in column 1.
+  QLabel* 加入標籤(const QString& caption, int row);
+  // A box of the record panel with its caption, its behaviours by `rule`.
+  QLineEdit* 加入欄位(const QString& name, const QString& caption, int row, const 欄位規則& rule);
+  QGridLayout* 基本資料格() const { return grid_; }
+  // The print panel with the one list `Layout` over the window's table and
+  // key, its range boxes taking 5 characters.
+  template <class Layout, class Panel = qn::common::RecordPrintPanel>
+  Panel* 建立列印面板(const QString& 報表名稱) {
+    auto* panel = new Panel({settings().table, settings().keyColumn,
+                             {{報表名稱, [] { return std::make_unique<Layout>(); }}}});
+    for (QLineEdit* box : panel->txt列印範圍) 設定欄位行為(box, {.字元上限 = 5});
+    設定列印面板(panel);
+    return panel;
+  }
+  QFont 欄位字型() const { return font_; }
+
+ private:
+  QGridLayout* grid_;
+  QFont font_;
+  bool 查詢重設_ = false;
+};
+
+}  // namespace qn::picklists
