@@ -669,7 +669,7 @@ bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
 }
 
 void RecordWindow::代號欄位按下() {
-  if (mode_ != 模式::修改 || renameAllowed_) return;
+  if (!s_.renamesKey || mode_ != 模式::修改 || renameAllowed_) return;
   if (!ui::ask(QStringLiteral("確定修改%1?").arg(鍵名稱()), QStringLiteral("詢問"))) return;
   renameAllowed_ = true;
   設定輸入欄位(代號欄位_);

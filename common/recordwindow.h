@@ -69,6 +69,8 @@ class RecordWindow : public QWidget {
     bool refuseKeysAtByteLimit = false;
     // A function key records the mode to return to, as a toolbar click does.
     bool keysRecordReturn = true;
+    // A mouse press on the key box of a shown row asks the rename question.
+    bool renamesKey = true;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);

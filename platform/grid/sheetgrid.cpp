@@ -71,7 +71,13 @@ class SheetModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& i, int role) const override {
     const auto* cell = g_->cellAt(i.row() + 1, i.column() + 1);
     switch (role) {
-      case Qt::DisplayRole:
+      case Qt::DisplayRole: {
+        if (!cell) return QString();
+        const int d = g_->decimals_[std::size_t(i.column())];
+        bool number = false;
+        const double v = d >= 0 ? cell->text.trimmed().toDouble(&number) : 0;
+        return number ? QString::number(v, 'f', d) : cell->text;
+      }
       case Qt::EditRole: return cell ? cell->text : QString();
       case Qt::TextAlignmentRole: {
         const Qt::Alignment a = g_->aligns_[std::size_t(i.column())];
@@ -221,6 +227,7 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetMode
   headings_.resize(std::size_t(maxCol_));
   byteLimits_.resize(std::size_t(maxCol_));
   aligns_.resize(std::size_t(maxCol_), Qt::AlignLeft);
+  decimals_.resize(std::size_t(maxCol_), -1);
   setModel(model_);
   setItemDelegate(new SheetDelegate(this));
   setSelectionMode(QAbstractItemView::NoSelection);
@@ -320,6 +327,7 @@ void SheetGrid::setMaxCol(int cols) {
   headings_.resize(std::size_t(cols));
   byteLimits_.resize(std::size_t(cols));
   aligns_.resize(std::size_t(cols), Qt::AlignLeft);
+  decimals_.resize(std::size_t(cols), -1);
   model_->reset();
   setCurrentInternal(row_, std::min(col_, maxCol_), false);
   if (lost) changed();
@@ -492,6 +500,14 @@ void SheetGrid::setColumnAlignment(int col, Qt::Alignment a) {
   if (col < 1 || col > maxCol_) throw std::out_of_range("column outside the grid");
   aligns_[std::size_t(col - 1)] = a & Qt::AlignHorizontal_Mask;
   touch(1, col, maxRow_, col);
+}
+void SheetGrid::setColumnDecimals(int col, int decimals) {
+  if (col < 1 || col > maxCol_) throw std::out_of_range("column outside the grid");
+  decimals_[std::size_t(col - 1)] = std::max(-1, decimals);
+  touch(1, col, maxRow_, col);
+}
+int SheetGrid::columnDecimals(int col) const {
+  return col >= 1 && col <= maxCol_ ? decimals_[std::size_t(col - 1)] : -1;
 }
 void SheetGrid::setColumnByteLimit(int col, int bytes) {
   if (col < 1 || col > maxCol_) throw std::out_of_range("column outside the grid");

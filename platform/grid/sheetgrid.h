@@ -164,6 +164,11 @@ class SheetGrid : public QTableView {
   void setColumnWidthChars(int col, double chars);
   int columnWidthTwips(int col) const;
   void setColumnAlignment(int col, Qt::Alignment a);
+  // A cell of the column whose text is a number shows it with `decimals`
+  // decimals ("12.5" shows as 12.500 with 3); the cell's text stays as it is.
+  // −1, the default, shows the text.
+  void setColumnDecimals(int col, int decimals);
+  int columnDecimals(int col) const;
   // The most Big5 bytes a typed cell of the column takes; 0 for no limit.
   void setColumnByteLimit(int col, int bytes);
   int columnByteLimit(int col) const;
@@ -280,6 +285,7 @@ class SheetGrid : public QTableView {
   std::vector<QString> headings_;
   std::vector<int> byteLimits_;
   std::vector<Qt::Alignment> aligns_;
+  std::vector<int> decimals_;
   int row_ = 1, col_ = 1;
   Block sel_;
   bool redraw_ = true;

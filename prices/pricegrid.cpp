@@ -1,0 +1,189 @@
+#include "prices/pricegrid.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "core/fml.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "platform/base/units.h"
+#include "platform/report/format.h"
+#include "platform/ui/dialogs.h"
+
+using qn::grid::SheetGrid;
+
+namespace qn::prices {
+
+namespace {
+void 顯示錯誤(const QString& 文字, const QString& 標題) {
+  qn::ui::show(文字, 標題, qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
+}
+}  // namespace
+
+QString 整理單價(const QString& 文字) {
+  return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.000"))));
+}
+
+QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
+
+價格明細表格::價格明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
+    : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
+  fml.setObjectName(QStringLiteral("fml明細"));
+  fml.setMaxCol(總欄數);
+  fml.QWidget::setFont(qn::fonts::font(QStringLiteral("新細明體"), 12));
+  fml.setRowHeadingsVisible(true);
+  for (int c = 1; c <= 總欄數; ++c) {
+    if (c > 欄位_.size()) {
+      fml.setColumnHidden(c, true);
+      continue;
+    }
+    const 明細欄位& f = 欄位_[c - 1];
+    fml.setColumnHeading(c, f.標題);
+    fml.setColumnWidthChars(c, f.寬度);
+    fml.setColumnByteLimit(c, f.位元組);
+    switch (f.方式) {
+      case 輸入方式::文字: fml.setColumnAlignment(c, Qt::AlignLeft); break;
+      case 輸入方式::面數: fml.setColumnAlignment(c, Qt::AlignHCenter); break;
+      case 輸入方式::三位小數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, 3);
+        break;
+      case 輸入方式::整數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, 0);
+        break;
+    }
+  }
+  fml.onSelectionChanged = [this] { 儲存格選取(); };
+  fml.onListPicked = [this](std::uint32_t id) { 清單選取(id); };
+  fml.onClick = [this](int r, int c) { 按下儲存格(r, c); };
+  fml.onEditEnded = [this](SheetGrid::EditEnd& e) { 結束編輯(e); };
+  fml.onKeyPress = [this](int& ch) { 按下按鍵(ch); };
+  fml.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
+  QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
+}
+
+const 明細欄位* 價格明細表格::目前欄位() const {
+  const QString 標題 = fml.columnHeading(fml.col());
+  for (const 明細欄位& f : 欄位_)
+    if (f.標題 == 標題) return &f;
+  return nullptr;
+}
+
+void 價格明細表格::清除() {
+  if (auto* 清單 = fml.pickList(fml.pickListId(fml.objectName()))) 清單->setVisible(false);
+  清除表格(fml);
+  資料列數 = 0;
+  明細陣列 = qn::grid::CellArray(1, 1);
+}
+
+void 價格明細表格::顯示明細(const qn::db::RecordArray& 明細) {
+  if (明細.rowCount() == 0) return;
+  資料列數 = short(明細.rowCount());
+  陣列轉表格(fml, 明細);
+  遞增資料列數(資料列數, fml);
+}
+
+void 價格明細表格::讀入陣列() {
+  fml.endEdit();
+  表格轉陣列(fml, 明細陣列);
+}
+
+void 價格明細表格::設定按鈕() { 設定按鈕狀態(資料列數, fml, cmd刪除); }
+
+void 價格明細表格::取得所有片語資料() {
+  qn::ui::Hourglass 沙漏;
+  try {
+    qn::db::Connection c(g連線字串);
+    片語快取 = c.query(QStringLiteral("SELECT * FROM [片語資料] ORDER BY [代號]"));
+  } catch (const qn::db::Error& e) {
+    顯示錯誤(e.text(), QStringLiteral("取得所有片語資料錯誤"));
+  }
+}
+
+void 價格明細表格::儲存格選取() {
+  if (auto* 清單 = fml.pickList(fml.pickListId(fml.objectName()))) 清單->setVisible(false);
+  清單代號 = std::int32_t(fml.pickListId(fml.objectName()));
+  if (!檢核上一列資料(fml)) return;
+  const 明細欄位* f = 目前欄位();
+  if (f && !f->片語類別.isEmpty()) {
+    清單代號 = 建立下拉選單(f->片語類別, fml, 清單代號, 片語快取);
+    顯示下拉選單(清單代號, fml);
+  }
+  設定按鈕();
+}
+
+void 價格明細表格::清單選取(std::uint32_t 代號) {
+  if (auto* 清單 = fml.pickList(代號); 清單 && 清單->selected() != -1) fml.setText(清單->item(清單->selected()));
+  遞增資料列數(資料列數, fml);
+  設定按鈕();
+}
+
+void 價格明細表格::按下儲存格(int 列, int 欄) {
+  if (fml.columnHeading(欄) != QStringLiteral("面數") || 列 > 資料列數) return;
+  const bool 單面 = fml.cellText(列, 欄) == QStringLiteral("單面");
+  fml.setCellText(列, 欄, 單面 ? QStringLiteral("雙面") : QStringLiteral("單面"));
+}
+
+void 價格明細表格::結束編輯(SheetGrid::EditEnd& e) {
+  if (const 明細欄位* f = 目前欄位()) {
+    if (e.truncated || 位元組長度(e.text) > f->位元組) {
+      e.text = 截取字串長度(e.text, f->位元組);
+      qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
+                   qn::ui::Icon::Warning);
+    } else if (f->方式 == 輸入方式::三位小數) {
+      e.text = 整理單價(e.text);
+    } else if (f->方式 == 輸入方式::整數) {
+      e.text = 整理整數(e.text);
+    }
+  }
+  fml.setFocus();
+  if (e.cancel) return;
+  遞增資料列數(資料列數, fml);
+  設定按鈕();
+}
+
+void 價格明細表格::按下按鍵(int& 字元) {
+  // Tab and Esc belong to the window (moving on, closing), not to the cell.
+  if (字元 == 9 || 字元 == 27) return;
+  if (!檢核上一列資料(fml)) {
+    字元 = 0;
+    qn::ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), qn::ui::Buttons::Ok,
+                 qn::ui::Icon::Warning);
+    return;
+  }
+  if (const 明細欄位* f = 目前欄位()) {
+    if (f->方式 == 輸入方式::三位小數)
+      字元 = 過濾按鍵(字元, 3);
+    else if (f->方式 == 輸入方式::整數)
+      字元 = 過濾按鍵(字元, 1);
+  }
+}
+
+void 價格明細表格::按鍵按下(int& 按鍵) {
+  if (!檢核上一列資料(fml)) 按鍵 = 0;
+}
+
+void 價格明細表格::刪除明細() {
+  刪除表格列(fml, 0, 資料列數);
+  設定按鈕();
+  fml.setFocus();
+}
+
+void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊) {
+  方塊->clear();
+  方塊->setEditText(QString());
+  qn::ui::Hourglass 沙漏;
+  try {
+    qn::db::Connection c(g連線字串);
+    const qn::db::RecordArray r =
+        c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
+    for (int i = 0; i < r.rowCount(); ++i) 方塊->addItem(r(0, i).trimmed());
+  } catch (const qn::db::Error& e) {
+    顯示錯誤(e.text(), QStringLiteral("依類別項目取得片語資料錯誤"));
+  }
+  方塊->setCurrentIndex(-1);
+  方塊->setEditText(QString());
+}
+
+}  // namespace qn::prices

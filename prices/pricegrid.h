@@ -1,0 +1,96 @@
+#pragma once
+// The detail grid of a price-list window (fml明細 with its row-delete button
+// cmd刪除 "明細刪除"): its columns, the count of rows in use, the line array,
+// the pick-list cache and the drop-down list, and the rules of its cells:
+//  - a row can be typed into only when the row above holds something
+//    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
+//  - a finished edit is held to the column's Big5 byte limit
+//    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
+//    in their shortest form, minimum charges to whole numbers;
+//  - kinds and sizes are offered in a drop-down list of pick-list entries;
+//  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
+//  - 明細刪除 deletes the current row.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "platform/db/db.h"
+#include "platform/grid/sheetgrid.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace qn::prices {
+
+enum class 輸入方式 {
+  文字,      // any text
+  面數,      // any text; a click switches 單面 / 雙面
+  三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
+  整數,      // digits; rounded to a whole number, shown as 0
+};
+
+struct 明細欄位 {
+  QString 標題;
+  double 寬度;  // characters of the grid's standard font
+  int 位元組;   // Big5 bytes a cell takes
+  輸入方式 方式 = 輸入方式::文字;
+  QString 片語類別;  // the category its drop-down list offers; "" for none
+};
+
+class 價格明細表格 {
+ public:
+  // Sets the grid up with `欄位` as its first columns; the columns after them
+  // up to `總欄數` have no heading and are hidden (the display writes the
+  // line's customer code there; nothing reads it back).
+  價格明細表格(qn::grid::SheetGrid& fml, QPushButton& cmd刪除, QList<明細欄位> 欄位, int 總欄數);
+
+  qn::grid::SheetGrid& fml;
+  QPushButton& cmd刪除;
+  short 資料列數 = 0;                 // rows 1 … n are the list's lines
+  qn::grid::CellArray 明細陣列;        // the grid as last read for a save or copy
+  qn::db::RecordArray 片語快取;        // every 片語資料 row, by 代號
+  std::int32_t 清單代號 = 0;           // the drop-down list; 0 while there is none
+
+  const QList<明細欄位>& 欄位() const { return 欄位_; }
+
+  // An empty grid: cells cleared, no rows in use, the line array emptied.
+  void 清除();
+  // The lines fetched from the database into rows 1 … (every column as
+  // trimmed text, from column 1 on); the count becomes their number.
+  void 顯示明細(const qn::db::RecordArray& 明細);
+  // Ends the edit in progress and reads the grid into the line array.
+  void 讀入陣列();
+  void 設定按鈕();
+
+  // The pick-list cache: every 片語資料 row ordered by 代號. A failure is shown
+  // under "取得所有片語資料錯誤" and the cache keeps what it held.
+  void 取得所有片語資料();
+
+  // The grid's rules, as its events call them (tests call them too).
+  void 儲存格選取();
+  void 清單選取(std::uint32_t 代號);
+  void 按下儲存格(int 列, int 欄);
+  void 結束編輯(qn::grid::SheetGrid::EditEnd& e);
+  void 按下按鍵(int& 字元);
+  void 按鍵按下(int& 按鍵);
+  void 刪除明細();
+
+ private:
+  const 明細欄位* 目前欄位() const;
+  QList<明細欄位> 欄位_;
+};
+
+// Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
+// 代號 order; its items and text are cleared first. A failure is shown under
+// "依類別項目取得片語資料錯誤" and the box keeps what was added so far.
+void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊);
+
+// A price as the grid keeps it: rounded to three decimals, halves away from
+// zero, then written in its shortest form ("12.3456" → "12.346", "12.50" →
+// "12.5", "1.2.3" → "1.2", "" → "0").
+QString 整理單價(const QString& 文字);
+// A minimum charge: rounded to a whole number ("" stays "").
+QString 整理整數(const QString& 文字);
+
+}  // namespace qn::prices
