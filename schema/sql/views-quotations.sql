@@ -1,14 +1,14 @@
 -- Quotation print rows: one row per row of the print copy 報價單, with its quotation's header,
 -- the customer and the company heading. The layout reads the columns by position 0 to 22:
 --   0-3 company name, address, telephone, fax; 4 customer name; 5 報價單號; 6 報價日期;
---   7 印件名稱; 8 ordered quantity; 9 finished-product specification; 10 成交單價;
+--   7 印件名稱; 8 ordered quantity; 9 finished-product description (成品規格); 10 成交單價;
 --   11 聯絡電話; 12 傳真電話; 13-18 the line (內容, 規格, 數量, 單位, 單價, 金額); 19 備註;
 --   20-22 合計, 稅額, 總計.
 -- Every value is text and never null: a missing value reads as empty text, and numbers are
 -- given in their shortest decimal form (12 for 12.0, 12.5 for 12.5; a text left in a number
 -- column of a blank row passes through). The company heading comes from the single company
 -- row (empty when there is none). The customer name is the full name, or the short name when
--- no full name is kept. The finished-product specification is the quotation's size followed
+-- no full name is kept. The finished-product description (成品規格) is the quotation's size followed
 -- by its coating kind.
 -- Further columns, ignored by the layout: 序 (the rows are ordered by 報價單號, then 序) and
 -- 工作站 last, for the filter that keeps each workstation's print apart.
