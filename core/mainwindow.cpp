@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -227,11 +228,18 @@ void frm主畫面::建立狀態列() {
       {3900, Flat, Qt::AlignRight | Qt::AlignVCenter, ""},
       {1000, Raised, Qt::AlignCenter, "系統日期"},   {900, Sunken, Qt::AlignCenter, ""},
   };
+  // The panels lie edge to edge as one item: the status bar's own spacing
+  // between items would push the last panels past the window's right edge.
+  auto* row = new QWidget(bar);
+  auto* rowLayout = new QHBoxLayout(row);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  rowLayout->setSpacing(0);
   int index = 0;
   for (const P& p : panels) {
-    auto* cell = new 狀態欄格(++index, bar);
+    auto* cell = new 狀態欄格(++index, row);
     cell->setObjectName(QString("Panel%1").arg(index));
     cell->setFixedWidth(twips(p.width));
+    cell->setFont(qn::fonts::font("新細明體", 8.25));
     cell->setAlignment(p.align);
     cell->setFrameStyle(p.look == Flat ? QFrame::NoFrame : (QFrame::Panel | (p.look == Raised ? QFrame::Raised : QFrame::Sunken)));
     cell->setText(p.text);
@@ -239,9 +247,10 @@ void frm主畫面::建立狀態列() {
     cell->onDoubleClick = [this](int i) {
       if (i == 4) 顯示登入人數();
     };
-    bar->addWidget(cell);
+    rowLayout->addWidget(cell);
     m狀態欄 << cell;
   }
+  bar->addWidget(row);
   狀態欄(7)->setText(qn::clock::today().toString("yyyy/M/d"));
 }
 

@@ -17,7 +17,9 @@
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "core/sysuser.h"
+#include "core/windowutil.h"
 #include "platform/base/clock.h"
+#include "platform/base/units.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -80,6 +82,7 @@ class TestMainWindow : public QObject {
 
  private slots:
   void initTestCase() {
+    qn::fonts::install();  // the program's own fonts, as the status bar shows them
     db = std::make_unique<TempDatabase>();
     frm主畫面::結束程式 = [this] { ++ended; };
   }
@@ -126,6 +129,27 @@ class TestMainWindow : public QObject {
     w->計算登入人數();
     QCOMPARE(w->狀態欄(4)->text(), QString("3"));
     QVERIFY(ui->messages().isEmpty());
+  }
+
+  // The seven panels keep their widths and lie side by side inside the
+  // window's width; the date shows whole in the last one.
+  void statusBarFitsTheWindow() {
+    showMain();
+    const int widths[] = {1300, 2400, 1000, 1100, 3900, 1000, 900};
+    QCOMPARE(w->width(), qn::core::twips(11895));
+    int right = -1;
+    for (int i = 1; i <= 7; ++i) {
+      QLabel* p = w->狀態欄(i);
+      QCOMPARE(p->width(), qn::core::twips(widths[i - 1]));
+      QRect r(p->mapTo(w.get(), QPoint(0, 0)), p->size());
+      QVERIFY2(r.left() > right, qPrintable(QString("panel %1 overlaps its neighbour").arg(i)));
+      QVERIFY2(r.right() < w->width(), qPrintable(QString("panel %1 ends at %2 of %3").arg(i).arg(r.right()).arg(w->width())));
+      right = r.right();
+    }
+    QLabel* date = w->狀態欄(7);
+    const int needed = date->fontMetrics().horizontalAdvance(date->text());
+    QVERIFY2(needed <= date->contentsRect().width(),
+             qPrintable(QString("the date needs %1 pixels, the panel has %2").arg(needed).arg(date->contentsRect().width())));
   }
 
   void partialRightsEnableExactlyTheirEntries() {
