@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <sodium.h>
+#include <sys/stat.h>
 
 namespace qn::settings {
 namespace {
@@ -20,12 +21,15 @@ QString stored(const char* key) {
 
 void store(const char* key, const QString& value) {
   QString path = filePath();
+  // Nothing written here may ever be readable by others, not even for a moment.
+  const mode_t before = ::umask(077);
   QDir().mkpath(QFileInfo(path).absolutePath());
   {
     QSettings s(path, QSettings::IniFormat);
     s.setValue(key, value);
     s.sync();
   }
+  ::umask(before);
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 }
