@@ -9,6 +9,7 @@
 
 #include "core/globals.h"
 #include "platform/grid/listgrid.h"
+#include "tests/common/gridcolours.h"
 #include "tests/common/keys.h"
 #include "tests/common/testwindow.h"
 #include "tests/support/scripted.h"
@@ -92,6 +93,15 @@ class TestQueryPanel : public QObject {
     QCOMPARE(p->cbo代號清單->currentIndex(), -1);
     QCOMPARE(p->sopt查詢條件[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(p->sopt查詢條件[1]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+  }
+
+  // The grid takes the seven list-grid colours of the module variables, each in its place.
+  void theGridTakesTheSevenListColours() {
+    qn::test::setListColours();
+    TestWindow w;
+    open(w);
+    const QList<QColor> got = qn::test::listColours(w.pic查詢明細表->MSHFlexGrid1);
+    for (int i = 0; i < 7; ++i) QCOMPARE(got[i], qn::test::listColour(i));
   }
 
   void conditions_data() {

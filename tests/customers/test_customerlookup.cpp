@@ -7,6 +7,7 @@
 
 #include "customers/customerlookup.h"
 #include "platform/grid/listgrid.h"
+#include "tests/common/gridcolours.h"
 #include "tests/common/keys.h"
 #include "tests/customers/customerfixture.h"
 
@@ -114,6 +115,14 @@ class TestCustomerLookup : public QObject {
     QCOMPARE(hiddenWidth, 0);
     QVERIFY(g輔助視窗結果[0].isEmpty());
     QCOMPARE(g呼叫來源, QString());
+  }
+
+  // The grid takes the seven list-grid colours of the module variables, each in its place.
+  void theGridTakesTheSevenListColours() {
+    qn::test::setListColours();
+    frm客戶輔助視窗 lookup;
+    const QList<QColor> got = qn::test::listColours(lookup.MSHFlexGrid1);
+    for (int i = 0; i < 7; ++i) QCOMPARE(got[i], qn::test::listColour(i));
   }
 
   void enterPicksTheHighlightedRow() {
