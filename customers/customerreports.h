@@ -23,7 +23,7 @@ namespace qn::customers {
 qn::common::RecordPrintPanel::Settings 客戶列印設定();
 
 // The creation date as the card prints it: "0981221" → "98 年 12 月 21 日";
-// a part without digits counts as 0; an empty date prints nothing.
+// a part without digits counts as 0, so an empty date prints "0 年 0 月 0 日".
 QString 建檔日期文字(const QString& 日期);
 
 class rpt客戶名冊資料表2 : public qn::report::Report {

@@ -175,8 +175,8 @@ class TestCustomerReports : public QObject {
     QTest::newRow("98/12/21") << "0981221" << "98 年 12 月 21 日";
     QTest::newRow("no leading zeros") << "0990105" << "99 年 1 月 5 日";
     QTest::newRow("year 100") << "1000105" << "100 年 1 月 5 日";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks") << "   " << "";
+    QTest::newRow("empty") << "" << "0 年 0 月 0 日";
+    QTest::newRow("blanks") << "   " << "0 年 0 月 0 日";
     QTest::newRow("part without digits") << "098ab21" << "98 年 0 月 21 日";
   }
   void creationDateText() {
@@ -203,12 +203,13 @@ class TestCustomerReports : public QObject {
     QCOMPARE(pagesOf(doc, "txt客戶代號"), QList<int>({0, 0, 0, 0, 1}));
     QCOMPARE(doc.page(0).bottomMargin, 300);
 
-    // The creation date of each customer; the empty one prints nothing.
-    QCOMPARE(doc.textsOf("txt建檔日期"), QStringList({"98 年 12 月 21 日", "99 年 1 月 5 日"}));
+    // The creation date of each customer; an empty one prints as 0 年 0 月 0 日.
+    QCOMPARE(doc.textsOf("txt建檔日期"), QStringList({"98 年 12 月 21 日", "99 年 1 月 5 日", "0 年 0 月 0 日",
+                                                      "0 年 0 月 0 日", "0 年 0 月 0 日"}));
     const int top = 400 + 1650;
     QCOMPARE(doc.textAt(0, 400 + 8910, top + 90)->text, QString("98 年 12 月 21 日"));
     QCOMPARE(doc.textAt(0, 400 + 8910, top + 3195 + 90)->text, QString("99 年 1 月 5 日"));
-    QVERIFY(!doc.textAt(0, 400 + 8910, top + 2 * 3195 + 90));
+    QCOMPARE(doc.textAt(0, 400 + 8910, top + 2 * 3195 + 90)->text, QString("0 年 0 月 0 日"));
     QCOMPARE(doc.textAt(0, 400 + 1440, top + 90)->text, code(1));
     QCOMPARE(doc.textAt(0, 400 + 1440, top + 3195 + 90)->text, code(2));
     QCOMPARE(doc.textAt(1, 400 + 1440, top + 90)->text, code(5));
