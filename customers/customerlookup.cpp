@@ -35,11 +35,10 @@ void frm客戶輔助視窗::篩選客戶資料(const QString& text) {
 
 bool 選取客戶(QWidget* caller, const QString& text) {
   const QString typed = text.trimmed();
-  // The exact match compares the whole code or short name, letter case included.
-  if (qn::common::精確比對(QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] = ? COLLATE BINARY "
-                                          "OR [客戶簡稱] = ? COLLATE BINARY ORDER BY [客戶代號] LIMIT 1")
-                               .arg(frm客戶輔助視窗::k欄位),
-                           {typed, typed}, kTitle))
+  // The exact match compares the whole code or short name, letter case
+  // included; an empty text names no customer, not one with an empty name.
+  if (qn::common::代號名稱比對(frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"),
+                               QStringLiteral("客戶簡稱"), typed, kTitle))
     return true;
   frm客戶輔助視窗 lookup(caller);
   return qn::common::開啟輔助視窗(lookup, typed);

@@ -79,6 +79,21 @@ class TestCustomerLookup : public QObject {
     QCOMPARE(g呼叫來源, QString("明細"));  // no look-up was shown
   }
 
+  // Nothing typed names no customer, even one stored without a short name:
+  // the look-up opens with every customer.
+  void nothingTypedOpensTheLookUp() {
+    addCustomer(*t.db, "F06", "");
+    int rows = 0;
+    whenShown([&](frm客戶輔助視窗& lookup) {
+      rows = lookup.MSHFlexGrid1->dataRows();
+      QTest::keyClick(lookup.MSHFlexGrid1, Qt::Key_Escape);
+    });
+    QWidget caller;
+    QVERIFY(!選取客戶(&caller, "  "));
+    QCOMPARE(rows, 6);
+    QVERIFY(g輔助視窗結果[0].isEmpty());
+  }
+
   void theLookUpListsTheRowsThatContainTheText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("codes");
