@@ -47,6 +47,9 @@ constexpr int k下拉選單最大列 = 16350;
 void 設定表格列高(short 高度, SheetGrid& fml) { fml.setDefaultRowHeightTwips(高度); }
 
 void 清除表格(SheetGrid& fml) {
+  // A text still being typed belongs to the rows that are going: it is dropped,
+  // so it never lands in the rows shown next.
+  fml.cancelEdit();
   停止重繪 重繪(fml);
   fml.select({1, 1, fml.maxRow(), fml.maxCol()});
   fml.clear(fml.selection(), qn::grid::ClearKind::Values);

@@ -19,7 +19,8 @@ class QWidget;
 
 // Every row from 1 to the row limit gets `高度` twips.
 void 設定表格列高(short 高度, qn::grid::SheetGrid& fml);
-// Empties every cell, makes (1, 1) current and scrolls back to row 1, column 1.
+// Drops an edit in progress, empties every cell, makes (1, 1) current and
+// scrolls back to row 1, column 1.
 void 清除表格(qn::grid::SheetGrid& fml);
 // Record r into grid row r + 1, field f into column f + 1, as trimmed texts.
 void 陣列轉表格(qn::grid::SheetGrid& fml, const qn::db::RecordArray& 資料);

@@ -173,6 +173,22 @@ class TestFml : public QObject {
     QVERIFY(g.redraw());
   }
 
+  // Text still being typed is dropped with the rows it was typed on.
+  void clearingDropsTheEditInProgress() {
+    ScriptedResponder answers;
+    DetailWindow d;
+    d.type(1, 4, "1");
+    d.type(2, 4, "2");
+    d.click(2, 4);
+    QTest::keyClicks(&d.fml, "99");
+    QVERIFY(d.fml.isEditing());
+    清除表格(d.fml);
+    QVERIFY(!d.fml.isEditing());
+    d.click(3, 1);
+    QCOMPARE(d.fml.lastRow(), 0);
+    QCOMPARE(d.fml.cellText(2, 4), QString());
+  }
+
   void rowHeightForEveryRow() {
     SheetGrid g;
     g.setMaxRow(30);

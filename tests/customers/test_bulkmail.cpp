@@ -291,6 +291,23 @@ class TestBulkMail : public QObject {
     QCOMPARE(ui_->lastText(), QString("查無任何資料!"));
   }
 
+  // A contact being typed when 確認 is clicked belongs to the old list: it never
+  // lands on the customer that the new list shows in that row.
+  void anEditInProgressDoesNotReachTheNewList() {
+    addCustomers(6);
+    auto w = open();
+    load(*w, "C001", "C003");
+    click(*w, 2, 欄::聯絡人欄);
+    typeKeys(w->fml明細, "林");
+    QVERIFY(w->fml明細->isEditing());
+    load(*w, "C004", "C006");
+    QCOMPARE(column(*w, 欄::客戶代號欄), (QStringList{"C004", "C005", "C006"}));
+    click(*w, 1, 欄::客戶簡稱欄);
+    QCOMPARE(w->fml明細->cellText(2, 欄::聯絡人欄), QString("客戶5先生"));
+    std::unique_ptr<PreviewCatcher> p(print(w->scmd郵件明細));
+    QCOMPARE(stored("amy"), (QStringList{"C004:1:客戶4先生", "C005:2:客戶5先生", "C006:3:客戶6先生"}));
+  }
+
   // More customers than the grid's 100 rows: the grid grows, nothing is cut.
   void moreCustomersThanTheRowLimitAreAllListedAndStored() {
     addCustomers(130);
