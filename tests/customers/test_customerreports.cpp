@@ -5,6 +5,7 @@
 
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
+#include "customers/rptbulkmail.h"
 #include "platform/report/painter.h"
 #include "tests/customers/customerfixture.h"
 #include "tests/customers/pdfcheck.h"
@@ -310,6 +311,92 @@ class TestCustomerReports : public QObject {
     QVERIFY(none.run().textsOf("fld客戶全銜").isEmpty());
   }
 
+  // ---- The bulk-mail register ---------------------------------------------------------------
+
+  // Every heading, caption and column of the register stands where the post
+  // office's form has it, in its font, inside the register's own margins.
+  void registerPlacesItsControlsOnTheForm() {
+    addCustomer(*t.db, "C1", "甲客", {"", "", "台北市中山路1號"});
+    addMail("C1", 1, 取得登入識別碼());
+    g公司名稱 = "Kestrova有限公司";
+    g公司地址 = "新北市中和區";
+    g公司電話 = "02-22223333";
+    rpt大宗郵件明細 r;
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 1);
+    const auto& page = doc.page(0);
+    QCOMPARE(page.leftMargin, 400);
+    QCOMPARE(page.topMargin, 400);
+    QCOMPARE(page.rightMargin, 200);
+    QCOMPARE(page.bottomMargin, 1000);
+    QVERIFY(!page.customPaper);
+
+    struct Place {
+      const char* control;
+      const char* text;  // nullptr: not checked
+      int left, top, width, height;
+      const char* font;
+      double size;
+      bool centred;
+    };
+    const int h = 400, d = 400 + 2355, f = d + 420;  // tops of the heading, the row, the total
+    const Place places[] = {
+        {"Label1", "大宗郵件明細表", 3960, h + 90, 2970, 540, "標楷體", 18, true},
+        {"Label16", "種　　類：", 90, h + 975, 1170, 330, "新細明體", 11, true},
+        {"Label14", "頁　　次：", 7830, h + 975, 1170, 330, "新細明體", 11, true},
+        {"txt頁次", "1", 8910, h + 975, 1080, 330, "新細明體", 11, false},
+        {"Label15", "寄  件  人：", 90, h + 1290, 1170, 330, "新細明體", 11, true},
+        {"txt公司名稱", "Kestrova有限公司", 1170, h + 1290, 6570, 330, "新細明體", 11, false},
+        {"Label6", "寄件日期：", 7830, h + 1290, 1170, 330, "新細明體", 11, true},
+        {"txt印表日期", "98/12/21", 8910, h + 1290, 1080, 330, "新細明體", 11, false},
+        {"Label17", "詳細地址：", 90, h + 1620, 1170, 330, "新細明體", 11, true},
+        {"txt公司地址", "新北市中和區", 1170, h + 1620, 6570, 330, "新細明體", 11, false},
+        {"Label18", "電話號碼：", 7830, h + 1620, 1170, 330, "新細明體", 11, true},
+        {"txt電話", "02-22223333", 8910, h + 1620, 1890, 330, "新細明體", 11, false},
+        {"Label2", "序號", 90, h + 2040, 495, 270, "新細明體", 11, true},
+        {"Label10", "掛號號碼", 630, h + 2040, 900, 270, "新細明體", 11, true},
+        {"Label3", "收件人姓名", 1575, h + 2040, 1170, 270, "新細明體", 11, true},
+        {"Label13", "寄　達　地　址", 2790, h + 2040, 5085, 270, "新細明體", 11, false},
+        {"Label11", "回執", 7920, h + 2040, 495, 270, "新細明體", 11, true},
+        {"Label12", "航空", 8460, h + 2040, 495, 270, "新細明體", 11, true},
+        {"Label19", "印刷物", 9000, h + 2040, 720, 270, "新細明體", 11, true},
+        {"Label20", "重量", 9765, h + 2040, 495, 270, "新細明體", 11, true},
+        {"Label21", "郵資", 10305, h + 2040, 495, 270, "新細明體", 11, true},
+        {"txt序號", "1", 90, d + 75, 495, 270, "新細明體", 11, true},
+        {"txt客戶簡稱", "甲客", 1575, d + 75, 1170, 270, "新細明體", 11, false},
+        {"txt送貨地址", "台北市中山路1號", 2790, d + 75, 8010, 270, "新細明體", 11, false},
+        {"Label22", "合　　計：", 90, f + 90, 1185, 270, "新細明體", 11, false},
+        {"txt筆數", "1", 1170, f + 90, 630, 270, "新細明體", 11, true},
+        {"Label23", "件", 1800, f + 90, 285, 270, "新細明體", 11, true},
+    };
+    for (const Place& w : places) {
+      const QString name = QString::fromUtf8(w.control);
+      const auto* item = textOf(doc, 0, name);
+      QVERIFY2(item, qPrintable(name));
+      QCOMPARE(item->text, QString::fromUtf8(w.text));
+      QCOMPARE(item->rect, QRect(400 + w.left, w.top, w.width, w.height));
+      QCOMPARE(item->fontName, QString::fromUtf8(w.font));
+      QCOMPARE(item->fontSize, w.size);
+      QCOMPARE(item->align == qn::report::Align::Center, w.centred);
+    }
+
+    // The dotted line above the headings, each heading underlined, a line
+    // under the recipient and the dotted line under the total.
+    QList<std::pair<QLine, qn::report::LineStyle>> expected = {
+        {QLine(90, h + 1980, 10800, h + 1980), qn::report::LineStyle::Dot},
+        {QLine(90, d + 405, 10800, d + 405), qn::report::LineStyle::Solid},
+        {QLine(90, f + 450, 10800, f + 450), qn::report::LineStyle::Dot}};
+    for (auto [from, to] : {std::pair{90, 585}, {645, 1530}, {1575, 2745}, {2790, 8325}, {7920, 8415},
+                            {8460, 8955}, {9000, 9720}, {9765, 10260}, {10305, 10800}})
+      expected.append({QLine(from, h + 2340, to, h + 2340), qn::report::LineStyle::Solid});
+    QList<std::pair<QLine, qn::report::LineStyle>> printed;
+    for (const auto& l : page.lines) printed.append({l.line.translated(-400, 0), l.style});
+    QCOMPARE(printed.size(), expected.size());
+    for (const auto& e : expected) QVERIFY2(printed.contains(e), qPrintable(QString("line at y %1").arg(e.first.y1())));
+    // Nothing prints under the post office's columns.
+    QCOMPARE(page.texts.size(), std::size(places));
+  }
+
   // ---- PDF ------------------------------------------------------------------------------------
 
   void everyLayoutWritesItsPagesAsPdf_data() {
@@ -324,6 +411,7 @@ class TestCustomerReports : public QObject {
     QTest::newRow("horizontal strips") << 3 << 4 << 4 << strip;
     QTest::newRow("vertical labels") << 4 << 4 << 3 << strip;
     QTest::newRow("horizontal labels") << 5 << 4 << 3 << strip;
+    QTest::newRow("bulk-mail register") << 6 << 4 << 1 << a4;
   }
   void everyLayoutWritesItsPagesAsPdf() {
     QFETCH(int, layout);
@@ -340,7 +428,8 @@ class TestCustomerReports : public QObject {
       case 2: r = std::make_unique<rpt客戶名條列印_直式>(); break;
       case 3: r = std::make_unique<rpt客戶名條列印_橫印>(); break;
       case 4: r = std::make_unique<rpt客戶標籤_直印>(); break;
-      default: r = std::make_unique<rpt客戶標籤_橫印>(); break;
+      case 5: r = std::make_unique<rpt客戶標籤_橫印>(); break;
+      default: r = std::make_unique<rpt大宗郵件明細>(); break;
     }
     const QString path = dir_.filePath(QString("layout%1.pdf").arg(layout));
     qn::report::writePdf(r->run(), path);
