@@ -26,6 +26,9 @@ QList<int> pagesOf(const Document& doc, const QString& control) {
   return out;
 }
 
+// The margins of a page, left, top, right, bottom.
+QList<int> marginsOf(const qn::report::Page& p) { return {p.leftMargin, p.topMargin, p.rightMargin, p.bottomMargin}; }
+
 const qn::report::TextItem* textOf(const Document& doc, int page, const QString& control) {
   for (const auto& t : doc.page(page).texts)
     if (t.control == control) return &t;
@@ -101,10 +104,7 @@ class TestCustomerReports : public QObject {
     const Document& doc = r.run();
     QCOMPARE(doc.pageCount(), 1);
     const auto& page = doc.page(0);
-    QCOMPARE(page.leftMargin, 400);
-    QCOMPARE(page.topMargin, 400);
-    QCOMPARE(page.rightMargin, 400);
-    QCOMPARE(page.bottomMargin, 1000);
+    QCOMPARE(marginsOf(page), QList<int>({400, 400, 400, 1000}));
     QVERIFY(!page.customPaper);
 
     const auto* company = textOf(doc, 0, "txt公司名稱");
@@ -247,10 +247,7 @@ class TestCustomerReports : public QObject {
       QVERIFY(p.customPaper);
       QCOMPARE(p.size(), QSize(7704, 2150));
       QCOMPARE(p.orientation, qn::report::Orientation::Portrait);
-      QCOMPARE(p.leftMargin, 600);
-      QCOMPARE(p.topMargin, 250);
-      QCOMPARE(p.rightMargin, 0);
-      QCOMPARE(p.bottomMargin, 0);
+      QCOMPARE(marginsOf(p), QList<int>({600, 250, 0, 0}));
     }
     QCOMPARE(doc.textsOf("fld客戶全銜"), QStringList({"客C1有限公司　收", "　收", "客C3有限公司　收"}));
     QVERIFY(doc.textsOf("txt客戶全銜").isEmpty());  // hidden: the source of the addressee line only
@@ -325,10 +322,7 @@ class TestCustomerReports : public QObject {
     const Document& doc = r.run();
     QCOMPARE(doc.pageCount(), 1);
     const auto& page = doc.page(0);
-    QCOMPARE(page.leftMargin, 400);
-    QCOMPARE(page.topMargin, 400);
-    QCOMPARE(page.rightMargin, 200);
-    QCOMPARE(page.bottomMargin, 1000);
+    QCOMPARE(marginsOf(page), QList<int>({400, 400, 200, 1000}));
     QVERIFY(!page.customPaper);
 
     struct Place {
