@@ -59,7 +59,19 @@ void 清單視窗::查詢資料() {
   pic查詢明細表->txt查詢內容[0]->clear();
   準備查詢條件();
   RecordWindow::查詢資料();
+  套用條件字數(pic查詢明細表->選取條件());
   pic查詢明細表->MSHFlexGrid1->setFocus();
+}
+
+void 清單視窗::設定查詢條件(int index) {
+  RecordWindow::設定查詢條件(index);
+  套用條件字數(index);
+}
+
+void 清單視窗::套用條件字數(int index) {
+  const auto& options = pic查詢明細表->spec().options;
+  if (index < 0 || index >= options.size() || options[index].input != qn::common::QueryPanel::Input::Text) return;
+  設定欄位行為(pic查詢明細表->txt查詢內容[0], {.字元上限 = options[index].limit});
 }
 
 }  // namespace qn::picklists

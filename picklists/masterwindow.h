@@ -2,7 +2,8 @@
 // What the pick-list and bank windows share beyond the record window: a
 // record panel of captioned boxes in one column, and a query that starts
 // afresh on every entry: the condition box empty, the first option chosen
-// again once an add or a change has run, the grid in focus.
+// again once an add or a change has run, the grid in focus. Their boxes,
+// the query's condition box too, count characters, whatever the script.
 
 #include <QFont>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ class 清單視窗 : public qn::common::RecordWindow {
   void 新增資料() override;
   void 修改資料() override;
   void 查詢資料() override;
+  void 設定查詢條件(int index) override;
 
  protected:
   // Runs on entering the query, before the rows are fetched.
@@ -48,6 +50,10 @@ class 清單視窗 : public qn::common::RecordWindow {
   QFont 欄位字型() const { return font_; }
 
  private:
+  // The condition box of option `index` takes as many characters, whatever
+  // the script, as its option's limit says.
+  void 套用條件字數(int index);
+
   QGridLayout* grid_;
   QFont font_;
   bool 查詢重設_ = false;

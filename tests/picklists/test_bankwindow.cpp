@@ -276,6 +276,19 @@ class TestBankWindow : public QObject {
     QCOMPARE(p->txt查詢內容[0]->text(), QString());
   }
 
+  // The name condition takes 50 characters, whatever the script.
+  void nameConditionCountsCharacters() {
+    addAccount(*t.db, "0001", "台灣銀行", 0);
+    frm銀行基本資料 w;
+    QVERIFY(qn::test::showActive(w));
+    auto* p = w.pic查詢明細表;
+    press(w, Qt::Key_F2);
+    p->scmd查詢條件->click();
+    QTest::mouseClick(p->sopt查詢條件[1], Qt::LeftButton);
+    typeOver(p->txt查詢內容[0], QString(51, QChar(0x9280)));
+    QCOMPARE(p->txt查詢內容[0]->text(), QString(50, QChar(0x9280)));
+  }
+
   // The range boxes stay locked on entering the print mode until 列印範圍 is chosen.
   void printRangeOpensOnlyWhenChosen() {
     addAccount(*t.db, "0003", "台灣銀行", 0);

@@ -139,6 +139,27 @@ class TestPhraseWindow : public QObject {
     QCOMPARE(w.txt代號->text(), QString("AB-12"));
   }
 
+  // The query's condition box counts characters too, on every entry of the query.
+  void queryBoxCountsCharacters() {
+    addEntry(*t.db, "A-001", "A-上光尺寸", "菊全");
+    frm片語基本資料 w;
+    QVERIFY(qn::test::showActive(w));
+    auto* p = w.pic查詢明細表;
+    press(w, Qt::Key_F2);
+    p->scmd查詢條件->click();
+    QTest::mouseClick(p->sopt查詢條件[2], Qt::LeftButton);
+    typeOver(p->txt查詢內容[0], QString(21, QChar(0x5149)));
+    QCOMPARE(p->txt查詢內容[0]->text(), QString(20, QChar(0x5149)));
+    QTest::mouseClick(p->sopt查詢條件[1], Qt::LeftButton);
+    typeOver(p->txt查詢內容[0], "AB-1234");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("AB-12"));
+    p->scmd取消->click();
+    press(w, Qt::Key_F2);
+    p->scmd查詢條件->click();
+    typeOver(p->txt查詢內容[0], QString(6, QChar(0x5149)));
+    QCOMPARE(p->txt查詢內容[0]->text(), QString(5, QChar(0x5149)));
+  }
+
   void windowsAreRegistered() {
     qn::core::unregisterAll();
     qn::picklists::registerWindows();
