@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/printpanel.h"
 #include "common/recordwindow.h"
 #include "core/windowutil.h"
 #include "platform/base/units.h"
@@ -62,6 +63,11 @@ QLabel* 面板配置::標籤(const QString& text, int row, int left, int width) 
 
 void 面板配置::設定跳位順序() {
   for (int i = 1; i < order_.size(); ++i) QWidget::setTabOrder(order_[i - 1], order_[i]);
+}
+
+void 裝設列印面板(qn::common::RecordWindow& window, qn::common::RecordPrintPanel* panel) {
+  for (QLineEdit* box : panel->txt列印範圍) 設定欄位行為(box, 文字規則(window.settings().keyLength));
+  window.設定列印面板(panel);
 }
 
 void 設定工具列文字(qn::common::RecordWindow& window) {

@@ -14,6 +14,7 @@ class QLineEdit;
 class QWidget;
 
 namespace qn::common {
+class RecordPrintPanel;
 class RecordWindow;
 }
 
@@ -38,6 +39,10 @@ class 面板配置 {
   QWidget* panel_;
   QList<QWidget*> order_;
 };
+
+// Places `panel` as the window's print panel, its range boxes holding as
+// many Big5 bytes as the key box.
+void 裝設列印面板(qn::common::RecordWindow& window, qn::common::RecordPrintPanel* panel);
 
 // Captions as the windows without function keys show them: 新增 and 修改
 // followed by two blanks, 第一筆 with two blanks on each side.

@@ -95,7 +95,7 @@ frm廠商管理系統::frm廠商管理系統(QWidget* parent) : RecordWindow(win
   pic查詢明細表->設定查詢(querySpec(cbo種類查詢));
   cbo廠商代號 = pic查詢明細表->cbo代號清單;
   設定代號欄位(txt廠商代號);
-  設定列印面板(new qn::common::RecordPrintPanel(printSettings()));
+  裝設列印面板(*this, new qn::common::RecordPrintPanel(printSettings()));
   設定首欄(txt廠商簡稱);
   resize(qn::core::twips(12200), qn::core::twips(8700));
 }

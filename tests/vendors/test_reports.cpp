@@ -178,10 +178,10 @@ class TestVendorReports : public QObject {
     QVERIFY(!d.find("紙業"));
     QVERIFY(!d.find("3"));
     // The second vendor's block follows 3195 twips lower; without a creation
-    // date its date prints nothing rather than a date that never was.
+    // date its date reads year, month and day 0.
     QCOMPARE(at(d, "B02"), QPoint(1840, top + 3195 + 90));
-    QCOMPARE(d.textsOf("txt建檔日期"), QStringList{"98 年 12 月 21 日"});
-    QVERIFY(!d.find("0 年 0 月 0 日"));
+    QCOMPARE(d.textsOf("txt建檔日期"), QStringList({"98 年 12 月 21 日", "0 年 0 月 0 日"}));
+    QCOMPARE(at(d, "0 年 0 月 0 日"), QPoint(9310, top + 3195 + 90));
   }
 
   void theCreationDateOfACard_data() {
@@ -265,6 +265,36 @@ class TestVendorReports : public QObject {
     QCOMPARE(t.ui->lastText(), QString("查無任何資料!"));
     QCOMPARE(g列印起, QString("V001"));
     QCOMPARE(g列印迄, QString());
+  }
+
+  // The range boxes hold ten Big5 bytes, as the code box does: the to-box
+  // full of "z" refuses every key but Enter, Backspace, Delete, Insert, Home
+  // and End, the arrows too, and a Chinese character counts two.
+  void theRangeBoxesHoldTenBytes_data() {
+    QTest::addColumn<bool>("staff");
+    QTest::newRow("vendor window") << false;
+    QTest::newRow("staff window") << true;
+  }
+  void theRangeBoxesHoldTenBytes() {
+    QFETCH(bool, staff);
+    addVendor(*t.db, "V001", "甲");
+    addStaff(*t.db, "D01", "乙");
+    std::unique_ptr<qn::common::RecordWindow> w;
+    if (staff) w = std::make_unique<frm司機管理系統>();
+    else w = std::make_unique<frm廠商管理系統>();
+    open(*w);
+    clickTool(*w, "print");
+    auto* p = static_cast<RecordPrintPanel*>(w->列印面板());
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    QLineEdit* to = p->txt列印範圍[1];
+    to->setFocus();
+    QTest::keyClick(to, Qt::Key_End);
+    QTest::keyClick(to, Qt::Key_Left);
+    QCOMPARE(to->cursorPosition(), 10);
+    QTest::keyClick(to, 'a');
+    QCOMPARE(to->text(), QString("zzzzzzzzzz"));
+    retype(p->txt列印範圍[0], "一二三四五六");
+    QCOMPARE(p->txt列印範圍[0]->text(), QString("一二三四五"));
   }
 
   void printingOneVendorWhenNoneIsShownFindsNothing() {
