@@ -21,7 +21,6 @@ int 數值(const QString& 部分) { return static_cast<int>(db::val(部分)); }
 
 QString 建檔日期文字(const QString& 日期) {
   const QString d = 日期.trimmed();
-  if (d.isEmpty()) return {};
   return QStringLiteral("%1 年 %2 月 %3 日").arg(數值(d.mid(0, 3))).arg(數值(d.mid(3, 2))).arg(數值(d.mid(5, 2)));
 }
 

@@ -29,7 +29,7 @@
 namespace qn::common {
 
 // The creation date as a card prints it: "0981221" → "98 年 12 月 21 日";
-// a part without digits counts as 0; an empty date prints nothing.
+// a part without digits counts as 0, so an empty date prints "0 年 0 月 0 日".
 QString 建檔日期文字(const QString& 日期);
 
 struct 名冊欄 {

@@ -20,11 +20,6 @@ void 客戶資料範圍(qn::report::Report& r) {
 int 數值(const QString& 部分) { return static_cast<int>(qn::db::val(部分)); }
 }  // namespace
 
-QString 建檔日期文字(const QString& 日期) {
-  const QString d = 日期.trimmed();
-  return QStringLiteral("%1 年 %2 月 %3 日").arg(數值(d.mid(0, 3))).arg(數值(d.mid(3, 2))).arg(數值(d.mid(5, 2)));
-}
-
 // ── The customer list ──
 
 rpt客戶名冊資料表2::rpt客戶名冊資料表2() {
@@ -170,7 +165,7 @@ rpt客戶名冊資料表::rpt客戶名冊資料表() {
     txt公司名稱->text = g公司名稱;
     txt列表日期->text = 取得今日日期斜線();
   };
-  d.onFormat = [this] { txt建檔日期->text = 建檔日期文字(txt建檔日期->text); };
+  d.onFormat = [this] { txt建檔日期->text = qn::common::建檔日期文字(txt建檔日期->text); };
 }
 
 // ── Name strips and address labels ──

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "common/printpanel.h"
+#include "common/rosterreport.h"
 #include "platform/report/report.h"
 
 namespace qn::customers {
@@ -21,10 +22,6 @@ namespace qn::customers {
 // The print panel of the customer window: 客戶資料 by 客戶代號, offering the
 // list, the card and the vertical and horizontal name strips.
 qn::common::RecordPrintPanel::Settings 客戶列印設定();
-
-// The creation date as the card prints it: "0981221" → "98 年 12 月 21 日";
-// a part without digits counts as 0, so an empty date prints "0 年 0 月 0 日".
-QString 建檔日期文字(const QString& 日期);
 
 class rpt客戶名冊資料表2 : public qn::report::Report {
  public:

@@ -97,15 +97,7 @@ namespace {
 }  // namespace
 
 rpt廠商名冊資料表2::rpt廠商名冊資料表2() : 名冊報表(廠商名冊()) {}
-rpt廠商名冊資料表::rpt廠商名冊資料表() : 卡片報表(廠商卡片()) {
-  // A vendor without a creation date reads year, month and day 0 on its card.
-  qn::report::Control* date = detail().find(QStringLiteral("txt建檔日期"));
-  detail().onFormat = [date, format = detail().onFormat] {
-    const bool empty = date->text.trimmed().isEmpty();
-    format();
-    if (empty) date->text = QStringLiteral("0 年 0 月 0 日");
-  };
-}
+rpt廠商名冊資料表::rpt廠商名冊資料表() : 卡片報表(廠商卡片()) {}
 rpt司機名冊資料表::rpt司機名冊資料表() : 名冊報表(司機名冊()) {}
 
 }  // namespace qn::vendors

@@ -183,7 +183,7 @@ class TestCustomerReports : public QObject {
   void creationDateText() {
     QFETCH(QString, stored);
     QFETCH(QString, printed);
-    QCOMPARE(建檔日期文字(stored), printed);
+    QCOMPARE(qn::common::建檔日期文字(stored), printed);
   }
 
   void cardPrintsOneBlockPerCustomerWithTheDateRewritten() {

@@ -190,7 +190,7 @@ class TestVendorReports : public QObject {
     QTest::newRow("seven digits") << "0981221" << "98 年 12 月 21 日";
     QTest::newRow("leading zeros dropped") << "0990105" << "99 年 1 月 5 日";
     QTest::newRow("year above 99") << "1000301" << "100 年 3 月 1 日";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << "" << "0 年 0 月 0 日";
   }
   void theCreationDateOfACard() {
     QFETCH(QString, stored);
