@@ -1,0 +1,1 @@
+// Holds the precompiled Qt headers that every library and test reuses.

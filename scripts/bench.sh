@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the program in release and prints the timings of its heavy everyday
+# work beside the same work done raw (see bench/bench.cpp). Arguments go to
+# the benchmark program (--rows N, --runs N).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh"
+build="$root/build-bench"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENLAC_TESTS=OFF -DQUENLAC_BENCH=ON >/dev/null
+cmake --build "$build" --target quenlac-bench
+QT_QPA_PLATFORM=offscreen exec "$build/bench/quenlac-bench" "$@"
