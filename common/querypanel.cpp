@@ -1,5 +1,7 @@
 #include "common/querypanel.h"
 
+#include "common/recordwindow.h"
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -256,9 +258,9 @@ QString QueryPanel::條件值() const {
   return {};
 }
 
-RecordWindow::QueryStatement QueryPanel::產生語法() const {
+QueryStatement QueryPanel::產生語法() const {
   const RecordWindow::Settings& s = owner_->settings();
-  RecordWindow::QueryStatement st;
+  QueryStatement st;
   QStringList columns;
   for (const Column& c : spec_.columns) {
     columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
@@ -293,7 +295,7 @@ void QueryPanel::開始查詢() {
     ui::Hourglass wait;
     ui::repaint();
     try {
-      const RecordWindow::QueryStatement st = owner_->產生查詢語法();
+      const QueryStatement st = owner_->產生查詢語法();
       db::Connection c(g連線字串);
       const db::RecordArray rows = c.query(st.sql, st.params);
       owner_->狀態列[1]->setText(QString::number(rows.rowCount()));

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <array>
 
-#include "common/recordwindow.h"
+#include "platform/db/db.h"
 
 class QComboBox;
 class QFrame;
@@ -27,6 +27,16 @@ class ListGrid;
 }
 
 namespace qn::common {
+
+class RecordWindow;
+
+// A query as the grid runs it: the statement, its parameters and the grid's
+// column widths in twips, column 0 first.
+struct QueryStatement {
+  QString sql;
+  db::Params params;
+  QList<int> widths;
+};
 
 class QueryPanel : public QWidget {
  public:
@@ -98,7 +108,7 @@ class QueryPanel : public QWidget {
   int 取得所有代號資料(QComboBox* list, Input style);
   // The trimmed condition value of the selected option.
   QString 條件值() const;
-  RecordWindow::QueryStatement 產生語法() const;
+  QueryStatement 產生語法() const;
   void 開始查詢();
   // The key of the grid's current row ("" when it has none); shown when not empty.
   void 顯示目前列();

@@ -17,6 +17,8 @@
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
+#include "common/records.h"
+#include "schema/references.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -103,6 +105,11 @@ RecordWindow::RecordWindow(Settings s, QWidget* parent) : QWidget(parent), s_(st
   ssc回前畫面_列印->setObjectName("ssc回前畫面_列印");
   printLayout->addWidget(ssc回前畫面_列印, 0, Qt::AlignRight);
   connect(ssc回前畫面_列印, &QPushButton::clicked, this, [this] { 回前畫面(); });
+  if (!s_.fields.isEmpty()) {
+    欄位表_ = std::make_unique<欄位表>(pic基本資料, s_.fields, s_.panelLayout);
+    代號欄位_ = 欄位表_->取得<QLineEdit>(欄位表_->欄(s_.keyColumn) ? 欄位表_->欄(s_.keyColumn)->名稱 : QString());
+    首欄_ = 欄位表_->下一欄(s_.keyColumn);
+  }
   面板區->addWidget(pic基本資料);
   面板區->addWidget(pic查詢明細表);
   面板區->addWidget(pic列印);
@@ -533,14 +540,102 @@ void RecordWindow::儲存資料() {
   }
 }
 
-int RecordWindow::刪除記錄(db::Connection& c, const QString& key) {
-  return c.execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {key});
+// ---- What the field table and the reference map give every window ------------------------
+
+bool RecordWindow::讀取資料(db::Connection& c, const QString& key) {
+  if (!欄位表_) return false;
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT * FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {key});
+  return !r.isEmpty() && 欄位表_->顯示(r);
+}
+
+bool RecordWindow::檢核資料() { return !欄位表_ || 欄位表_->檢核(s_.blankMessage); }
+
+void RecordWindow::寫入新資料(db::Connection& c) {
+  插入資料列(c, s_.table, 欄位表_->寫入欄(true), 欄位表_->寫入值(true));
+}
+
+QString RecordWindow::參照值(db::Connection& c, const QString& key) const {
+  const schema::主檔參照* m = s_.references;
+  if (!m || m->參照欄 == s_.keyColumn) return key;
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(m->參照欄, s_.table, s_.keyColumn), {key});
+  return r.isEmpty() ? QString() : r(0, 0).trimmed();
+}
+
+int RecordWindow::寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool) {
+  if (const schema::主檔參照* m = s_.references) {
+    const bool byKey = m->參照欄 == s_.keyColumn;
+    const QString oldValue = 參照值(c, oldKey);
+    if (!byKey && oldValue.isEmpty() &&
+        !c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {oldKey}))
+      return 0;
+    const QString newValue = byKey ? newKey : 欄位表_->文字(m->參照欄);
+    // A value that was never stored is carried nowhere.
+    const bool changed = !oldValue.isEmpty() && newValue != oldValue;
+    for (const schema::參照欄位& r : m->參照) {
+      QStringList sets;
+      db::Params params;
+      if (changed && r.改名改寫) {
+        sets << QStringLiteral("[%1] = ?").arg(r.欄位);
+        params << newValue;
+      }
+      for (const auto& [column, masterColumn] : r.複本) {
+        const 欄位* f = 欄位表_->欄(masterColumn);
+        if (!f) throw db::Error(0, QStringLiteral("「%1」不在畫面欄位中").arg(masterColumn));
+        sets << QStringLiteral("[%1] = ?").arg(column);
+        params << 欄位表_->值(*f);
+      }
+      if (sets.isEmpty() || oldValue.isEmpty()) continue;
+      params << oldValue;
+      c.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?").arg(r.表格, sets.join(", "), r.欄位), params);
+    }
+  }
+  QStringList columns = 欄位表_->寫入欄(false);
+  db::Params values = 欄位表_->寫入值(false);
+  const int k = columns.indexOf(s_.keyColumn);
+  if (k >= 0) values[k] = newKey;
+  return 更新資料列(c, s_.table, columns, values, s_.keyColumn, oldKey);
+}
+
+QList<相依表格> RecordWindow::相依表格清單() const {
+  QList<相依表格> out;
+  if (s_.references)
+    for (const schema::參照欄位& r : s_.references->參照)
+      if (r.刪除阻擋) out << 相依表格{r.表格, r.欄位};
+  return out;
 }
 
 bool RecordWindow::刪除受阻(db::Connection& c, const QString& key) {
+  const QString value = 參照值(c, key);
+  if (value.isEmpty()) return false;
   for (const auto& [table, column] : 相依表格清單())
-    if (c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(table, column), {key})) return true;
+    if (c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(table, column), {value})) return true;
   return false;
+}
+
+int RecordWindow::刪除記錄(db::Connection& c, const QString& key) {
+  const QString value = 參照值(c, key);
+  const int deleted =
+      c.execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {key});
+  if (deleted > 0 && s_.references && !value.isEmpty())
+    for (const schema::參照欄位& r : s_.references->參照)
+      if (r.隨同刪除) c.execute(QStringLiteral("DELETE FROM [%1] WHERE [%2] = ?").arg(r.表格, r.欄位), {value});
+  return deleted;
+}
+
+void RecordWindow::填入預設值() {
+  if (欄位表_) 欄位表_->填入預設();
+}
+
+void RecordWindow::設定查詢(QueryPanel::Spec spec) {
+  if (欄位表_) {
+    QList<QueryPanel::Column> columns = 欄位表_->查詢欄位();
+    columns += spec.columns;
+    columns << QueryPanel::Column{QStringLiteral("H") + s_.keyColumn, QStringLiteral("[%1]").arg(s_.keyColumn), 0};
+    spec.columns = columns;
+  }
+  pic查詢明細表->設定查詢(spec);
 }
 
 void RecordWindow::顯示刪除拒絕() { ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); }

@@ -4,10 +4,16 @@
 // boxes, the query grid, the print options), the modes 新增, 修改, 查詢 and 列印,
 // the moves in key order, the key-rename question and the function keys.
 //
-// A window of the system derives from RecordWindow, builds its boxes on
-// pic基本資料 and supplies what is its own: its table and key, the display of
-// a row, the writes of a save, the tables a delete must not orphan, the
-// defaults of a new record and, where it has them, its query options. The
+// A window of the system derives from RecordWindow and declares its fields
+// once, as a table (common/fields.h), in its Settings: the table builds the
+// record panel, shows a stored row, writes a save by column name, checks the
+// required fields and dates, puts in a new record's defaults and gives the
+// query grid its columns. The reference map of the database
+// (schema/references.h) tells which other tables store the window's values:
+// a save carries a changed code (and the copies beside it) into them, a
+// delete is refused while they use it and deletes the rows that go with it.
+// What is left to the window is what is its own: special boxes, Enter
+// defaults, extra checks and writes, through the virtual steps below. The
 // order of the steps, the questions and the messages are the pattern's.
 
 #include <QPointer>
@@ -15,8 +21,10 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <utility>
 
+#include "common/fields.h"
 #include "platform/db/db.h"
 
 class QAction;
@@ -26,6 +34,10 @@ class QPushButton;
 class QStackedWidget;
 class QStatusBar;
 class QToolBar;
+
+namespace qn::schema {
+struct 主檔參照;
+}
 
 namespace qn::common {
 
@@ -71,6 +83,18 @@ class RecordWindow : public QWidget {
     bool keysRecordReturn = true;
     // A mouse press on the key box of a shown row asks the rename question.
     bool renamesKey = true;
+
+    // The record panel's fields, in tab order, and the panel's geometry. The
+    // field whose column is keyColumn is the key box; the first visible box
+    // after it takes the focus when a row is shown.
+    QList<欄位> fields;
+    面板版面 panelLayout;
+    // The message of a blank required field; by default "「a」、「b」欄位不可為空白!".
+    QString blankMessage;
+    // Which tables store this table's values; nullptr when none does.
+    const schema::主檔參照* references = nullptr;
+    // Why a delete was refused (error icon, "刪除錯誤").
+    QString deleteRefusal;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -128,12 +152,19 @@ class RecordWindow : public QWidget {
 
   // The query statement of the selected option; by default the panel's own,
   // from the options and columns the window gave it.
-  struct QueryStatement {
-    QString sql;
-    db::Params params;
-    QList<int> widths;  // twips, column 0 first
-  };
+  using QueryStatement = qn::common::QueryStatement;
   virtual QueryStatement 產生查詢語法();
+  // The query panel's options; its columns are the fields' query columns,
+  // then the spec's own (expressions), then the hidden key column.
+  void 設定查詢(QueryPanel::Spec spec);
+
+  // The record panel's fields (nullptr for a window without a field table).
+  欄位表* fields() const { return 欄位表_.get(); }
+  // A box of the field table by its control name.
+  template <class T>
+  T* 方塊(const QString& 名稱) const {
+    return 欄位表_ ? 欄位表_->取得<T>(名稱) : nullptr;
+  }
   // Sets the condition frame up for option `index`; by default the panel's own.
   virtual void 設定查詢條件(int index);
 
@@ -143,29 +174,36 @@ class RecordWindow : public QWidget {
   // The box that takes the focus when a row has been shown.
   void 設定首欄(QWidget* box) { 首欄_ = box; }
   // Fills the boxes from the row of `key` (trimmed): false when there is none.
-  virtual bool 讀取資料(db::Connection& c, const QString& key) = 0;
+  // By default every field from the table's row.
+  virtual bool 讀取資料(db::Connection& c, const QString& key);
   // Save steps 1 and 2: dates into their stored form, then the checks with
-  // their messages. False stops the save.
-  virtual bool 檢核資料() = 0;
-  // Inserts a new row from the boxes.
-  virtual void 寫入新資料(db::Connection& c) = 0;
+  // their messages. False stops the save. By default the field table's checks.
+  virtual bool 檢核資料();
+  // Inserts a new row from the boxes: by default every field written in 新增.
+  virtual void 寫入新資料(db::Connection& c);
   // Updates the row of `oldKey` in place, the key written as `newKey`; when
-  // `rename` is set, first rewrites the key in every table that stores it.
-  // Returns the number of rows of the window's own table it updated.
-  virtual int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) = 0;
-  // Tables whose rows keep a key from being deleted, in the order they are checked.
-  virtual QList<相依表格> 相依表格清單() const { return {}; }
-  virtual QString 刪除拒絕訊息() const { return {}; }
+  // `rename` is set, the key changes. Returns the number of rows of the
+  // window's own table it updated. By default: the referred value's change
+  // carried into every table of the reference map that rewrites it (a
+  // renamed key, or a changed name where others store the name), the copies
+  // beside it written again, then every field written in 修改.
+  virtual int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename);
+  // Tables whose rows keep a key from being deleted, in the order they are
+  // checked: by default the reference map's guards.
+  virtual QList<相依表格> 相依表格清單() const;
+  virtual QString 刪除拒絕訊息() const { return s_.deleteRefusal; }
   // The delete's check on its transaction: true keeps the row of `key`. By
-  // default a row of any table of 相依表格清單 that uses the key keeps it.
+  // default a row of any table of 相依表格清單 that holds the key's referred
+  // value keeps it.
   virtual bool 刪除受阻(db::Connection& c, const QString& key);
   // Says why a delete was refused: by default 刪除拒絕訊息() under "刪除錯誤".
   virtual void 顯示刪除拒絕();
-  // Deletes the row of `key` and the rows that go with it; returns the number
-  // of rows of the window's own table it deleted.
+  // Deletes the row of `key` and the rows that go with it (the reference
+  // map's); returns the number of rows of the window's own table it deleted.
   virtual int 刪除記錄(db::Connection& c, const QString& key);
-  // The defaults of a new record, put into the boxes after the proposed key.
-  virtual void 填入預設值() {}
+  // The defaults of a new record, put into the boxes after the proposed key:
+  // by default the field table's.
+  virtual void 填入預設值();
   // The first activation: the opening key's row, or 修改資料.
   virtual void 首次啟動();
 
@@ -187,8 +225,12 @@ class RecordWindow : public QWidget {
   void 代號欄位按下();
   QString 鍵名稱() const;
   void 重新配號(db::Connection& c);
+  // The stored referred value of `key` (the key itself when the others store
+  // the key); "" when the row is gone.
+  QString 參照值(db::Connection& c, const QString& key) const;
 
   Settings s_;
+  std::unique_ptr<欄位表> 欄位表_;
   模式 mode_ = 模式::無;
   QString currentKey_;
   bool renameAllowed_ = false;

@@ -19,7 +19,7 @@ class frm客戶管理系統 : public qn::common::RecordWindow {
  public:
   explicit frm客戶管理系統(QWidget* parent = nullptr);
 
-  // ---- The record panel, in tab order ------------------------------------------------
+  // ---- The record panel, in tab order (its field table is in the .cpp) ------------------
   QLineEdit* txt客戶代號;
   QLineEdit* txt客戶簡稱;
   QLineEdit* txt建檔日期;
@@ -57,26 +57,6 @@ class frm客戶管理系統 : public qn::common::RecordWindow {
   QueryStatement 產生客戶查詢語法() { return 產生查詢語法(); }
   void 列印客戶報表();
 
-  // Tables whose 客戶代號 a change of code rewrites, in this order; then, on
-  // every save, code and short name in 客戶發票登錄, 單價資料 and 全紙價格資料.
-  static const QStringList k改代號表格;
-  static const QStringList k簡稱表格;
-  // Tables that keep a customer from being deleted while they use its code.
-  static const QStringList k相依表格;
-
- protected:
-  bool 讀取資料(db::Connection& c, const QString& code) override;
-  bool 檢核資料() override;
-  void 寫入新資料(db::Connection& c) override;
-  int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
-  QList<qn::common::相依表格> 相依表格清單() const override;
-  QString 刪除拒絕訊息() const override;
-  int 刪除記錄(db::Connection& c, const QString& code) override;
-  void 填入預設值() override;
-
- private:
-  void 建立畫面();
-  db::Params 欄位值() const;
 };
 
 }  // namespace qn::customers

@@ -46,19 +46,15 @@ class frm銀行基本資料 : public 清單視窗 {
 
  protected:
   bool 讀取資料(db::Connection& c, const QString& code) override;
-  bool 檢核資料() override;
   void 寫入新資料(db::Connection& c) override;
   int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
-  bool 刪除受阻(db::Connection& c, const QString& code) override;
   void 顯示刪除拒絕() override;
   void 填入預設值() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  void 建立畫面();
   // Refuses a name that another account (any code but `ownCode`) already has.
   void 檢查名稱重複(db::Connection& c, const QString& name, const QString& ownCode);
-  QString 帳戶種類() const;
 
   bool 轉送按鍵_ = false;
 };

@@ -1,9 +1,6 @@
 #include "picklists/masterwindow.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include "common/querypanel.h"
 #include "core/windowutil.h"
@@ -12,33 +9,8 @@
 
 namespace qn::picklists {
 
-清單視窗::清單視窗(Settings s, QWidget* parent)
-    : RecordWindow(std::move(s), parent), font_(qn::fonts::font(QStringLiteral("新細明體"), 12)) {
-  auto* outer = new QVBoxLayout(pic基本資料);
-  grid_ = new QGridLayout;
-  outer->addLayout(grid_);
-  outer->addStretch(1);
-  grid_->setHorizontalSpacing(qn::core::twips(120));
-  grid_->setVerticalSpacing(qn::core::twips(165));
-  grid_->setColumnStretch(2, 1);
-  resize(qn::core::twips(9600), qn::core::twips(5400));
-}
-
-QLabel* 清單視窗::加入標籤(const QString& caption, int row) {
-  auto* l = new QLabel(caption, pic基本資料);
-  l->setFont(font_);
-  grid_->addWidget(l, row, 0);
-  return l;
-}
-
-QLineEdit* 清單視窗::加入欄位(const QString& name, const QString& caption, int row, const 欄位規則& rule) {
-  加入標籤(caption, row);
-  auto* b = new QLineEdit(pic基本資料);
-  b->setObjectName(name);
-  b->setFont(font_);
-  設定欄位行為(b, rule);
-  grid_->addWidget(b, row, 1);
-  return b;
+清單視窗::清單視窗(Settings s, QWidget* parent) : RecordWindow(std::move(s), parent) {
+  resize(qn::core::twips(12200), qn::core::twips(5400));
 }
 
 void 清單視窗::新增資料() {

@@ -1,11 +1,9 @@
 #pragma once
 // What the pick-list and bank windows share beyond the record window: a
-// record panel of captioned boxes in one column, and a query that starts
-// afresh on every entry: the condition box empty, the first option chosen
+// query that starts afresh on every entry: the condition box empty, the first option chosen
 // again once an add or a change has run, the grid in focus. Their boxes,
 // the query's condition box too, count characters, whatever the script.
 
-#include <QFont>
 #include <QLineEdit>
 #include <QString>
 #include <memory>
@@ -14,8 +12,6 @@
 #include "common/recordwindow.h"
 #include "core/general.h"
 
-class QGridLayout;
-class QLabel;
 
 namespace qn::picklists {
 
@@ -32,11 +28,6 @@ class 清單視窗 : public qn::common::RecordWindow {
   // Runs on entering the query, before the rows are fetched.
   virtual void 準備查詢條件() {}
 
-  // The record panel: a caption in column 0, its box in column 1.
-  QLabel* 加入標籤(const QString& caption, int row);
-  // A box of the record panel with its caption, its behaviours by `rule`.
-  QLineEdit* 加入欄位(const QString& name, const QString& caption, int row, const 欄位規則& rule);
-  QGridLayout* 基本資料格() const { return grid_; }
   // The print panel with the one list `Layout` over the window's table and
   // key, its range boxes taking 5 characters.
   template <class Layout, class Panel = qn::common::RecordPrintPanel>
@@ -47,15 +38,11 @@ class 清單視窗 : public qn::common::RecordWindow {
     設定列印面板(panel);
     return panel;
   }
-  QFont 欄位字型() const { return font_; }
-
  private:
   // The condition box of option `index` takes as many characters, whatever
   // the script, as its option's limit says.
   void 套用條件字數(int index);
 
-  QGridLayout* grid_;
-  QFont font_;
   bool 查詢重設_ = false;
 };
 

@@ -47,15 +47,12 @@ class frm片語基本資料 : public 清單視窗 {
   QString 上次類別() const { return 上次類別_; }
 
  protected:
-  bool 讀取資料(db::Connection& c, const QString& code) override;
-  bool 檢核資料() override;
   void 寫入新資料(db::Connection& c) override;
   int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
   // The category list of the query starts afresh, nothing chosen.
   void 準備查詢條件() override { 填入類別(cbo查詢類別); }
 
  private:
-  void 建立畫面();
   void 類別按下();
   // Empties the list and fills it with the nine categories, none chosen, without proposing.
   void 填入類別(QComboBox* list);

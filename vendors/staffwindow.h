@@ -40,30 +40,6 @@ class frm司機管理系統 : public qn::common::RecordWindow {
   QString 取得司機代號流水號() { return 取得代號流水號(); }
   QueryStatement 產生司機查詢語法() { return 產生查詢語法(); }
   void 列印司機報表();
-
-  // A column of another table that stores a staff code, with the column
-  // beside it that stores the name (empty when there is none).
-  struct 參照欄位 {
-    QString table;
-    QString codeColumn;
-    QString nameColumn;
-  };
-  // Rewritten by every update and searched by the delete, in this order.
-  static const QList<參照欄位> k參照欄位;
-
- protected:
-  bool 讀取資料(db::Connection& c, const QString& code) override;
-  bool 檢核資料() override;
-  void 寫入新資料(db::Connection& c) override;
-  int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
-  QList<qn::common::相依表格> 相依表格清單() const override;
-  QString 刪除拒絕訊息() const override;
-  void 填入預設值() override;
-
- private:
-  void 建立畫面();
-  QList<QLineEdit*> 欄位() const;
-  db::Params 欄位值() const;
 };
 
 }  // namespace qn::vendors

@@ -56,27 +56,9 @@ class frm廠商管理系統 : public qn::common::RecordWindow {
 
   void 查詢資料() override;
 
-  // Columns that a change of code rewrites, in this order.
-  static const QList<qn::common::相依表格> k改代號欄位;
-  // Tables whose 廠商代號 and 廠商簡稱 every update writes again.
-  static const QStringList k簡稱表格;
-  // Columns that keep a vendor from being deleted, in the order they are searched.
-  static const QList<qn::common::相依表格> k相依欄位;
-
  protected:
-  bool 讀取資料(db::Connection& c, const QString& code) override;
   bool 檢核資料() override;
-  void 寫入新資料(db::Connection& c) override;
-  int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
-  QList<qn::common::相依表格> 相依表格清單() const override { return k相依欄位; }
-  QString 刪除拒絕訊息() const override;
-  int 刪除記錄(db::Connection& c, const QString& code) override;
   void 填入預設值() override;
-
- private:
-  void 建立畫面();
-  void 填入種類(const QString& kind = {});
-  db::Params 欄位值() const;
 };
 
 }  // namespace qn::vendors

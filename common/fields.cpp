@@ -1,0 +1,311 @@
+#include "common/fields.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "core/windowutil.h"
+#include "platform/base/units.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+
+// A text as it is bound: never a null string, so an empty box is stored as "".
+QString 非空(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// What a box of `f` must be able to show whole: its full number of Big5
+// bytes, as Chinese characters in a text box, as digits in a number, date or
+// code box.
+QString 樣本文字(const 欄位& f) {
+  const 欄位規則& r = f.規則;
+  const int bytes = r.字元上限 > 0 ? r.字元上限 * 2 : r.位元組上限;
+  if (bytes <= 0) return {};
+  if (r.按鍵模式 != 0 || r.大寫) return QString(bytes, QLatin1Char('8'));
+  QString s(bytes / 2, QChar(0x570B));  // 國
+  if (bytes % 2) s += QLatin1Char('8');
+  return s;
+}
+
+// The width in pixels a line box needs to show `text` whole in its font.
+int 所需寬度(QLineEdit* box, const QString& text) {
+  const QFontMetrics fm(box->font());
+  const int frame = box->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+  return fm.horizontalAdvance(text) + frame;
+}
+
+}  // namespace
+
+bool 是日期欄(const 欄位& f) { return f.規則.補零位數 == 0 || f.規則.補零位數 == 7; }
+
+欄位表::欄位表(QWidget* panel, QList<欄位> fields, 面板版面 版面)
+    : 欄位_(std::move(fields)), 版面_(std::move(版面)), panel_(panel) {
+  for (const 欄位& f : 欄位_) 建立(f);
+  for (int i = 1; i < 跳位_.size(); ++i) QWidget::setTabOrder(跳位_[i - 1], 跳位_[i]);
+}
+
+void 欄位表::建立(const 欄位& f) {
+  using qn::core::twips;
+  const QFont font = qn::fonts::font(版面_.字型, 版面_.字級);
+  const int top = 版面_.首列頂 + f.列 * 版面_.列距;
+  const int height = f.種類 == 控制項::多行 || f.種類 == 控制項::選項 ? std::max(版面_.方塊高, 版面_.列距 * 2 - 165)
+                                                                      : 版面_.方塊高;
+  QWidget* box = nullptr;
+  switch (f.種類) {
+    case 控制項::文字: {
+      auto* e = new QLineEdit(panel_);
+      box = e;
+      if (f.靠右) e->setAlignment(Qt::AlignRight);
+      break;
+    }
+    case 控制項::多行: box = new QPlainTextEdit(panel_); break;
+    case 控制項::下拉: {
+      auto* c = new QComboBox(panel_);
+      box = c;
+      break;
+    }
+    case 控制項::選項: {
+      auto* g = new QGroupBox(f.標題, panel_);
+      auto* row = new QHBoxLayout(g);
+      for (int i = 0; i < f.選項.size(); ++i) {
+        auto* r = new QRadioButton(f.選項[i], g);
+        r->setObjectName(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(i));
+        r->setFont(font);
+        row->addWidget(r);
+        if (i == 0) r->setChecked(true);
+      }
+      box = g;
+      break;
+    }
+  }
+  box->setObjectName(f.名稱);
+  box->setFont(font);
+  if (f.保留) box->setProperty("Tag", QStringLiteral("-1"));
+  if (f.種類 != 控制項::選項) 設定欄位行為(box, f.規則);
+
+  int width = twips(f.寬);
+  if (auto* e = qobject_cast<QLineEdit*>(box); e && f.寬 > 0) width = std::max(width, 所需寬度(e, 樣本文字(f)));
+  const int left = twips(f.左);
+  box->setGeometry(left, twips(top), width, twips(height));
+
+  QLabel* caption = nullptr;
+  if (!f.標題.isEmpty() && f.種類 != 控制項::選項) {
+    caption = new QLabel(f.標題, panel_);
+    caption->setFont(font);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int w = twips(版面_.標題寬);
+    caption->setGeometry(left - twips(版面_.標題間距) - w, twips(top), w, twips(版面_.方塊高));
+    QPalette p = caption->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    caption->setPalette(p);
+  }
+  if (!f.單位.isEmpty()) {
+    auto* unit = new QLabel(f.單位, panel_);
+    unit->setFont(font);
+    const int w = f.單位寬 > 0 ? twips(f.單位寬) : QFontMetrics(font).horizontalAdvance(f.單位) + 4;
+    unit->setGeometry(left + width + twips(60), twips(top), w, twips(版面_.方塊高));
+    unit->setObjectName(f.名稱 + QStringLiteral("_單位"));
+    if (f.隱藏) unit->hide();
+  }
+  if (f.隱藏) {
+    box->hide();
+    box->setFocusPolicy(Qt::NoFocus);
+    if (caption) caption->hide();
+  } else {
+    跳位_ << box;
+  }
+  控制項_ << box;
+  標題_ << caption;
+}
+
+const 欄位* 欄位表::欄(const QString& 欄名) const {
+  for (const 欄位& f : 欄位_)
+    if (!f.欄名.isEmpty() && f.欄名 == 欄名) return &f;
+  return nullptr;
+}
+
+QWidget* 欄位表::控制項(const QString& 名稱) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (欄位_[i].名稱 == 名稱) return 控制項_[i];
+  return nullptr;
+}
+
+QLabel* 欄位表::標題標籤(const QString& 名稱) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (欄位_[i].名稱 == 名稱) return 標題_[i];
+  return nullptr;
+}
+
+QWidget* 欄位表::下一欄(const QString& 欄名) const {
+  bool after = false;
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    if (after && !欄位_[i].隱藏 && 欄位_[i].種類 != 控制項::選項) return 控制項_[i];
+    if (欄位_[i].欄名 == 欄名) after = true;
+  }
+  return nullptr;
+}
+
+// ---- Values ---------------------------------------------------------------------------
+
+QString 欄位表::文字(const 欄位& f) const {
+  QWidget* box = 控制項(f.名稱);
+  if (!box) return {};
+  if (f.種類 == 控制項::選項) {
+    for (int k = 0; k < f.選項.size(); ++k) {
+      auto* r = box->findChild<QRadioButton*>(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(k));
+      if (r && r->isChecked()) return QString::number(k);
+    }
+    return QStringLiteral("0");
+  }
+  return 非空(欄位文字(box).trimmed());
+}
+
+QString 欄位表::文字(const QString& 欄名) const {
+  const 欄位* f = 欄(欄名);
+  return f ? 文字(*f) : QString();
+}
+
+QVariant 欄位表::值(const 欄位& f) const {
+  const QString t = 文字(f);
+  if (f.值 == 存值::文字) return t;
+  return db::val(t);
+}
+
+QStringList 欄位表::寫入欄(bool 新增) const {
+  QStringList out;
+  for (const 欄位& f : 欄位_) {
+    if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) continue;
+    if (!新增 && f.寫入時機 == 寫入::僅新增) continue;
+    out << f.欄名;
+  }
+  return out;
+}
+
+db::Params 欄位表::寫入值(bool 新增) const {
+  db::Params out;
+  for (const 欄位& f : 欄位_) {
+    if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) continue;
+    if (!新增 && f.寫入時機 == 寫入::僅新增) continue;
+    out << 值(f);
+  }
+  return out;
+}
+
+// ---- Display and defaults ----------------------------------------------------------------
+
+bool 欄位表::顯示(const db::RecordArray& r, int 列) {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 欄位& f = 欄位_[i];
+    QWidget* box = 控制項_[i];
+    if (f.欄名.isEmpty() || r.fieldIndex(f.欄名) < 0) continue;
+    QString v = r.value(f.欄名, 列).trimmed();
+    if (f.值 == 存值::金額) v = db::numberText(db::val(v));
+    switch (f.種類) {
+      case 控制項::文字:
+      case 控制項::多行: 設定欄位文字(box, v); break;
+      case 控制項::下拉: {
+        auto* c = static_cast<QComboBox*>(box);
+        if (f.選項.isEmpty()) {
+          設定欄位文字(c, v);
+          break;
+        }
+        c->clear();
+        c->addItems(f.選項);
+        int k = v.isEmpty() ? -1 : c->findText(v);
+        if (!v.isEmpty() && k < 0) {
+          if (!f.接受其他值) return false;
+          c->addItem(v);
+          k = c->count() - 1;
+        }
+        c->setCurrentIndex(k);
+        break;
+      }
+      case 控制項::選項: {
+        const int k = std::clamp(int(db::val(v)), 0, std::max(0, int(f.選項.size()) - 1));
+        if (auto* radio = box->findChild<QRadioButton*>(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(k)))
+          radio->setChecked(true);
+        break;
+      }
+    }
+  }
+  return true;
+}
+
+void 欄位表::填入預設() {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 欄位& f = 欄位_[i];
+    QWidget* box = 控制項_[i];
+    switch (f.種類) {
+      case 控制項::文字:
+      case 控制項::多行:
+        if (f.預設今日) 設定欄位文字(box, 取得今日日期());
+        else if (!f.預設.isEmpty()) 設定欄位文字(box, f.預設);
+        break;
+      case 控制項::下拉:
+        if (!f.選項.isEmpty()) {
+          auto* c = static_cast<QComboBox*>(box);
+          c->clear();
+          c->addItems(f.選項);
+          c->setCurrentIndex(f.預設.isEmpty() ? -1 : c->findText(f.預設));
+        } else if (!f.預設.isEmpty()) {
+          設定欄位文字(box, f.預設);
+        }
+        break;
+      case 控制項::選項: {
+        const int k = f.預設.isEmpty() ? 0 : f.預設.toInt();
+        if (auto* radio = box->findChild<QRadioButton*>(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(k)))
+          radio->setChecked(true);
+        break;
+      }
+    }
+  }
+}
+
+// ---- Checks ---------------------------------------------------------------------------------
+
+bool 欄位表::檢核(const QString& 空白訊息) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (是日期欄(欄位_[i])) 日期補零(控制項_[i], 7);
+  QStringList required;
+  bool blank = false;
+  for (const 欄位& f : 欄位_) {
+    if (!f.必填) continue;
+    required << QStringLiteral("「%1」").arg(f.欄名);
+    if (文字(f).isEmpty()) blank = true;
+  }
+  if (blank) {
+    ui::error(空白訊息.isEmpty() ? required.join(QStringLiteral("、")) + QStringLiteral("欄位不可為空白!") : 空白訊息);
+    return false;
+  }
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 欄位& f = 欄位_[i];
+    if (!是日期欄(f) || 檢核日期(欄位文字(控制項_[i]).trimmed()) == 0) continue;
+    ui::show(QStringLiteral("「%1」日期輸入錯誤!").arg(f.欄名), QStringLiteral("錯誤"), ui::Buttons::Ok,
+             ui::Icon::Warning);
+    控制項_[i]->setFocus();
+    選取全部文字(控制項_[i]);
+    return false;
+  }
+  return true;
+}
+
+QList<QueryPanel::Column> 欄位表::查詢欄位() const {
+  QList<const 欄位*> in;
+  for (const 欄位& f : 欄位_)
+    if (f.查詢.序 > 0) in << &f;
+  std::stable_sort(in.begin(), in.end(), [](const 欄位* a, const 欄位* b) { return a->查詢.序 < b->查詢.序; });
+  QList<QueryPanel::Column> out;
+  for (const 欄位* f : in)
+    out << QueryPanel::Column{f->查詢.標題.isEmpty() ? f->欄名 : f->查詢.標題, QStringLiteral("[%1]").arg(f->欄名),
+                              f->查詢.寬, f->靠右 ? Qt::Alignment(Qt::AlignRight) : Qt::Alignment(Qt::AlignLeft)};
+  return out;
+}
+
+}  // namespace qn::common

@@ -1,0 +1,32 @@
+#include "common/transaction.h"
+
+#include "core/globals.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+交易結果 執行交易(const QString& 標題, const std::function<bool(db::Connection&)>& 工作, const QString& 重複訊息) {
+  QString 錯誤;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      db::Transaction t(c);
+      if (!工作(c)) {
+        t.rollback();
+        return 交易結果::中止;
+      }
+      t.commit();
+      return 交易結果::完成;
+    } catch (const db::Error& e) {
+      錯誤 = e.isDuplicateKey() && !重複訊息.isEmpty() ? 重複訊息 : e.text();
+    } catch (const std::exception& e) {
+      錯誤 = QString::fromUtf8(e.what());
+    }
+  }
+  ui::error(錯誤, 標題);
+  return 交易結果::失敗;
+}
+
+}  // namespace qn::common
