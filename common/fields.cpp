@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -71,6 +73,13 @@ void 欄位表::建立(const 欄位& f) {
       box = c;
       break;
     }
+    case 控制項::標籤: {
+      auto* l = new QLabel(panel_);
+      l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      if (f.靠右) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      box = l;
+      break;
+    }
     case 控制項::選項: {
       auto* g = new QGroupBox(f.標題, panel_);
       auto* row = new QHBoxLayout(g);
@@ -88,12 +97,25 @@ void 欄位表::建立(const 欄位& f) {
   box->setObjectName(f.名稱);
   box->setFont(font);
   if (f.保留) box->setProperty("Tag", QStringLiteral("-1"));
-  if (f.種類 != 控制項::選項) 設定欄位行為(box, f.規則);
+  if (f.種類 != 控制項::選項 && f.種類 != 控制項::標籤) 設定欄位行為(box, f.規則);
 
-  int width = twips(f.寬);
-  if (auto* e = qobject_cast<QLineEdit*>(box); e && f.寬 > 0) width = std::max(width, 所需寬度(e, 樣本文字(f)));
   const int left = twips(f.左);
+  int width = twips(f.寬);
+  if (auto* e = qobject_cast<QLineEdit*>(box); e && f.寬 > 0)
+    width = std::max(width, std::min(所需寬度(e, 樣本文字(f)), twips(版面_.右界) - left));
   box->setGeometry(left, twips(top), width, twips(height));
+  int right = left + width;
+  QPushButton* button = nullptr;
+  if (!f.按鈕.isEmpty()) {
+    button = new QPushButton(panel_);
+    button->setObjectName(f.按鈕);
+    button->setIcon(panel_->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setGeometry(right, twips(top), twips(版面_.按鈕寬), twips(版面_.方塊高));
+    right += twips(版面_.按鈕寬);
+    if (f.隱藏) button->hide();
+  }
+  按鈕_ << button;
 
   QLabel* caption = nullptr;
   if (!f.標題.isEmpty() && f.種類 != 控制項::選項) {
@@ -110,7 +132,7 @@ void 欄位表::建立(const 欄位& f) {
     auto* unit = new QLabel(f.單位, panel_);
     unit->setFont(font);
     const int w = f.單位寬 > 0 ? twips(f.單位寬) : QFontMetrics(font).horizontalAdvance(f.單位) + 4;
-    unit->setGeometry(left + width + twips(60), twips(top), w, twips(版面_.方塊高));
+    unit->setGeometry(right + twips(60), twips(top), w, twips(版面_.方塊高));
     unit->setObjectName(f.名稱 + QStringLiteral("_單位"));
     if (f.隱藏) unit->hide();
   }
@@ -143,10 +165,22 @@ QLabel* 欄位表::標題標籤(const QString& 名稱) const {
   return nullptr;
 }
 
+QPushButton* 欄位表::按鈕(const QString& 名稱) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (欄位_[i].按鈕 == 名稱) return 按鈕_[i];
+  return nullptr;
+}
+
+int 欄位表::底邊() const {
+  int bottom = 0;
+  for (QWidget* w : 控制項_) bottom = std::max(bottom, w->geometry().bottom() + 1);
+  return qRound(bottom * 1440.0 / 96.0);
+}
+
 QWidget* 欄位表::下一欄(const QString& 欄名) const {
   bool after = false;
   for (int i = 0; i < 欄位_.size(); ++i) {
-    if (after && !欄位_[i].隱藏 && 欄位_[i].種類 != 控制項::選項) return 控制項_[i];
+    if (after && !欄位_[i].隱藏 && 欄位_[i].種類 != 控制項::選項 && 欄位_[i].種類 != 控制項::標籤) return 控制項_[i];
     if (欄位_[i].欄名 == 欄名) after = true;
   }
   return nullptr;
@@ -164,6 +198,7 @@ QString 欄位表::文字(const 欄位& f) const {
     }
     return QStringLiteral("0");
   }
+  if (auto* l = qobject_cast<QLabel*>(box)) return 非空(l->text().trimmed());
   return 非空(欄位文字(box).trimmed());
 }
 
@@ -210,6 +245,7 @@ bool 欄位表::顯示(const db::RecordArray& r, int 列) {
     switch (f.種類) {
       case 控制項::文字:
       case 控制項::多行: 設定欄位文字(box, v); break;
+      case 控制項::標籤: static_cast<QLabel*>(box)->setText(v); break;
       case 控制項::下拉: {
         auto* c = static_cast<QComboBox*>(box);
         if (f.選項.isEmpty()) {
@@ -243,6 +279,9 @@ void 欄位表::填入預設() {
     const 欄位& f = 欄位_[i];
     QWidget* box = 控制項_[i];
     switch (f.種類) {
+      case 控制項::標籤:
+        static_cast<QLabel*>(box)->setText(f.預設);
+        break;
       case 控制項::文字:
       case 控制項::多行:
         if (f.預設今日) 設定欄位文字(box, 取得今日日期());

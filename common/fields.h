@@ -27,6 +27,7 @@
 #include "platform/db/db.h"
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace qn::common {
@@ -36,6 +37,7 @@ enum class 控制項 {
   多行,  // QPlainTextEdit (Enter starts a new line)
   下拉,  // QComboBox: `選項` its items, or items the window fills itself
   選項,  // QGroupBox of QRadioButtons "opt<欄名>(i)": `選項` their captions, the value the index
+  標籤,  // QLabel, sunken: a value the window shows and stores but the user does not type
 };
 
 enum class 存值 {
@@ -76,6 +78,9 @@ struct 欄位 {
   bool 接受其他值 = true;
   bool 保留 = false;  // Tag "-1": emptying and unlocking the window pass it over
   查詢欄 查詢 = {};
+  // A look-up button right of the box, by this name ("scmd客戶代号"); it takes
+  // no focus. Empty: none.
+  QString 按鈕;
 };
 
 // The geometry of a panel of rows.
@@ -87,6 +92,8 @@ struct 面板版面 {
   int 標題間距 = 60;   // between caption and box
   QString 字型 = QStringLiteral("新細明體");
   double 字級 = 12;
+  int 右界 = 11900;    // a box grown to hold its byte limit stops here
+  int 按鈕寬 = 330;
 };
 
 class 欄位表 {
@@ -103,6 +110,10 @@ class 欄位表 {
     return qobject_cast<T*>(控制項(名稱));
   }
   QLabel* 標題標籤(const QString& 名稱) const;
+  // The look-up button of a field, by the button's name.
+  QPushButton* 按鈕(const QString& 名稱) const;
+  // The bottom edge of the lowest row, twips.
+  int 底邊() const;
   // The first visible box after the field of `欄名` in tab order.
   QWidget* 下一欄(const QString& 欄名) const;
 
@@ -137,6 +148,7 @@ class 欄位表 {
   QWidget* panel_;
   QList<QWidget*> 控制項_;  // at the index of their field
   QList<QLabel*> 標題_;
+  QList<QPushButton*> 按鈕_;
   QList<QWidget*> 跳位_;
 };
 

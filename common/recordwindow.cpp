@@ -18,6 +18,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "common/records.h"
+#include "common/transaction.h"
 #include "schema/references.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -479,7 +480,7 @@ QString RecordWindow::取得代號流水號() {
 
 // A proposed key that another workstation has taken meanwhile is issued anew,
 // inside the save's transaction, and shown in the key box.
-void RecordWindow::重新配號(db::Connection& c) {
+void RecordWindow::配發代號(db::Connection& c) {
   if (!s_.proposesKeys || lastProposal_.isEmpty()) return;
   if (代號欄位_->text().trimmed() != lastProposal_) return;
   if (!c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn), {lastProposal_}))
@@ -497,38 +498,28 @@ void RecordWindow::儲存資料() {
   const bool editing = mode_ == 模式::修改;
   if (editing && !ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"))) return;
   const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
+  if (!存檔前檢核(title)) return;
   const bool rename = editing && renameAllowed_;
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      db::Transaction t(c);
-      if (editing) {
-        // Without the rename question's yes the key stays what it was,
-        // whatever the key box holds.
-        const QString oldKey = currentKey_;
-        const QString newKey = rename ? 代號欄位_->text().trimmed() : oldKey;
-        if (寫入修改資料(c, oldKey, newKey, rename) == 0)
-          throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-      } else {
-        重新配號(c);
-        寫入新資料(c);
-      }
-      t.commit();
-    } catch (const db::Error& e) {
-      error = e.isDuplicateKey() ? 鍵名稱() + QStringLiteral("重複!") : e.text();
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-    }
-  }
-  if (!error.isEmpty()) {
-    ui::error(error, title);
-    return;
-  }
+  const auto result = 執行交易(
+      title,
+      [&](db::Connection& c) {
+        if (editing) {
+          // Without the rename question's yes the key stays what it was,
+          // whatever the key box holds.
+          const QString oldKey = currentKey_;
+          const QString newKey = rename ? 代號欄位_->text().trimmed() : oldKey;
+          if (寫入修改資料(c, oldKey, newKey, rename) == 0)
+            throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+        } else {
+          配發代號(c);
+          寫入新資料(c);
+        }
+        return true;
+      },
+      s_.duplicateMessage.isEmpty() ? 鍵名稱() + QStringLiteral("重複!") : s_.duplicateMessage);
+  if (result != 交易結果::完成) return;
   if (!editing) {
-    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+    ui::info(QStringLiteral("資料儲存完畢!"), s_.savedTitle);
     取得所有代號();
     新增資料();
     return;
@@ -642,33 +633,23 @@ void RecordWindow::顯示刪除拒絕() { ui::error(刪除拒絕訊息(), QStrin
 
 void RecordWindow::刪除資料(const QString& key) {
   if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
-  enum class Outcome { Deleted, Refused, Gone, Failed } outcome = Outcome::Failed;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      db::Transaction t(c);
-      outcome = 刪除受阻(c, key) ? Outcome::Refused : Outcome::Deleted;
-      if (outcome == Outcome::Deleted && 刪除記錄(c, key) == 0) outcome = Outcome::Gone;
-      if (outcome == Outcome::Deleted) t.commit();
-      else t.rollback();
-    } catch (const db::Error& e) {
-      outcome = Outcome::Failed;
-      error = e.text();
-    }
+  bool refused = false, gone = false;
+  const auto result = 執行交易(QStringLiteral("刪除錯誤"), [&](db::Connection& c) {
+    refused = 刪除受阻(c, key);
+    gone = !refused && 刪除記錄(c, key) == 0;
+    return !refused && !gone;
+  });
+  if (result == 交易結果::失敗) return;
+  if (refused) {
+    顯示刪除拒絕();
+    return;
   }
-  switch (outcome) {
-    case Outcome::Refused: 顯示刪除拒絕(); return;
-    case Outcome::Failed: ui::error(error, QStringLiteral("刪除錯誤")); return;
-    case Outcome::Gone:
-      // Deleted at another workstation meanwhile: said so, and the window
-      // goes to what is stored now.
-      ui::error(QStringLiteral("此筆資料已不存在, 無法刪除!"), QStringLiteral("刪除錯誤"));
-      break;
-    case Outcome::Deleted:
-      ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
-      break;
+  if (gone) {
+    // Deleted at another workstation meanwhile: said so, and the window
+    // goes to what is stored now.
+    ui::error(QStringLiteral("此筆資料已不存在, 無法刪除!"), QStringLiteral("刪除錯誤"));
+  } else {
+    ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
   }
   修改資料();
 }

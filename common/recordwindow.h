@@ -95,6 +95,10 @@ class RecordWindow : public QWidget {
     const schema::主檔參照* references = nullptr;
     // Why a delete was refused (error icon, "刪除錯誤").
     QString deleteRefusal;
+    // The title of "資料儲存完畢!" after a new record was saved.
+    QString savedTitle = QStringLiteral("資料儲存");
+    // A save refused by a duplicate key; by default keyLabel + "重複!".
+    QString duplicateMessage;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -204,6 +208,16 @@ class RecordWindow : public QWidget {
   // The defaults of a new record, put into the boxes after the proposed key:
   // by default the field table's.
   virtual void 填入預設值();
+  // The save's checks after the update question, before the transaction
+  // (lines of a document); false stops the save, its message shown under `標題`.
+  virtual bool 存檔前檢核(const QString& 標題) { return true; }
+  // Inside a new record's save transaction, before it is written: a key the
+  // window proposed and another workstation has taken meanwhile is issued
+  // anew and shown in the key box.
+  virtual void 配發代號(db::Connection& c);
+  // The proposal the window last made in 新增 ("" for none).
+  QString 上次建議代號() const { return lastProposal_; }
+  void 設定建議代號(const QString& key) { lastProposal_ = key; }
   // The first activation: the opening key's row, or 修改資料.
   virtual void 首次啟動();
 
@@ -224,7 +238,6 @@ class RecordWindow : public QWidget {
   bool 處理按鍵(QWidget* w, class QKeyEvent* k);
   void 代號欄位按下();
   QString 鍵名稱() const;
-  void 重新配號(db::Connection& c);
   // The stored referred value of `key` (the key itself when the others store
   // the key); "" when the row is gone.
   QString 參照值(db::Connection& c, const QString& key) const;

@@ -1,6 +1,10 @@
 #include "picklists/picklists.h"
 
+#include <QComboBox>
+
+#include "core/globals.h"
 #include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
 
 namespace qn::picklists {
 
@@ -31,6 +35,22 @@ QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& �
     if (ok && n > highest) highest = n;
   }
   return prefix + QStringLiteral("%1").arg(highest + 1, 3, 10, QChar('0'));
+}
+
+void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊) {
+  方塊->clear();
+  方塊->setEditText(QString());
+  qn::ui::Hourglass 沙漏;
+  try {
+    qn::db::Connection c(g連線字串);
+    const qn::db::RecordArray r =
+        c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
+    for (int i = 0; i < r.rowCount(); ++i) 方塊->addItem(r(0, i).trimmed());
+  } catch (const qn::db::Error& e) {
+    qn::ui::show(e.text(), QStringLiteral("依類別項目取得片語資料錯誤"), qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
+  }
+  方塊->setCurrentIndex(-1);
+  方塊->setEditText(QString());
 }
 
 }  // namespace qn::picklists

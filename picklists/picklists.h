@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
+
 namespace qn::db {
 class Connection;
 }
@@ -22,6 +24,11 @@ const QStringList& 片語類別();
 // Runs on the caller's connection, so it may run inside a save's transaction;
 // throws qn::db::Error when the table cannot be read.
 QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& 類別);
+
+// Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
+// 代號 order; its items and text are cleared first. A failure is shown under
+// "依類別項目取得片語資料錯誤" and the box keeps what was added so far.
+void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊);
 
 // Makes the subsystem's working windows known to the core's window registry.
 void registerWindows();

@@ -7,6 +7,7 @@
 #include <QToolBar>
 
 #include "admin/pricefactor.h"
+#include "picklists/picklists.h"
 
 namespace qn::prices {
 
@@ -55,6 +56,6 @@ void frm全紙價格設定::設定價格係數() {
 
 void frm全紙價格設定::設定列印畫面() { 標示目前模式(); }
 
-void frm全紙價格設定::填入查詢條件() { 依類別項目取得片語資料(QStringLiteral("B-上光種類"), cbo種類查詢); }
+void frm全紙價格設定::填入查詢條件() { qn::picklists::依類別項目取得片語資料(QStringLiteral("B-上光種類"), cbo種類查詢); }
 
 }  // namespace qn::prices

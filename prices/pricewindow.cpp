@@ -23,6 +23,7 @@
 #include "platform/ui/dialogs.h"
 #include "prices/copydialog.h"
 #include "prices/customerpick.h"
+#include "common/transaction.h"
 
 namespace qn::prices {
 
@@ -31,6 +32,17 @@ using qn::common::模式;
 
 namespace {
 constexpr int k代號長度 = 10;
+
+QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
+
+// The header: the customer's code, its look-up button and its short name.
+QList<qn::common::欄位> 表頭欄位() {
+  return {
+      {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = 1560, .寬 = 1400,
+       .規則 = {.大寫 = true, .位元組上限 = k代號長度}, .按鈕 = "scmd客戶代號"},
+      {.欄名 = "客戶簡稱", .名稱 = "lbl客戶簡稱", .列 = 0, .左 = 3400, .寬 = 2400, .種類 = qn::common::控制項::標籤},
+  };
+}
 
 qn::common::RecordWindow::Settings 記錄設定(const 價格表視窗::設定& s) {
   qn::common::RecordWindow::Settings r;
@@ -44,47 +56,45 @@ qn::common::RecordWindow::Settings 記錄設定(const 價格表視窗::設定& s
   r.keysRecordReturn = false;
   // A shown list keeps its customer: the code box asks no rename question.
   r.renamesKey = false;
+  r.fields = 表頭欄位();
+  r.panelLayout.首列頂 = 240;
+  r.savedTitle = QStringLiteral("資料更新");
+  r.duplicateMessage = s.表->重複訊息;
   return r;
 }
 
-QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
+// The lines: the list's text columns are its key, its prices follow.
+qn::common::DocumentWindow::明細設定 價格明細(const 價格表視窗::設定& s) {
+  qn::common::DocumentWindow::明細設定 m;
+  m.表格 = s.表->明細;
+  m.表頭欄 = QStringLiteral("客戶代號");
+  const QStringList columns = s.表->文字欄 + s.表->數字欄;
+  for (int i = 0; i < s.欄位.size(); ++i) {
+    明細欄位 c = s.欄位[i];
+    c.欄名 = columns.value(i);
+    c.鍵 = i < s.表->文字欄.size();
+    m.欄 << c;
+  }
+  m.總欄數 = s.總欄數;
+  m.重複訊息 = s.表->重複訊息;
+  return m;
+}
 }  // namespace
 
-價格表視窗::價格表視窗(const 設定& s, QWidget* parent) : RecordWindow(記錄設定(s), parent), s_(s) {
+價格表視窗::價格表視窗(const 設定& s, QWidget* parent)
+    : DocumentWindow(記錄設定(s), 價格明細(s), parent), s_(s) {
   setObjectName(s_.名稱);
-  建立基本資料();
-  建立查詢條件();
-  resize(qn::core::twips(11910), qn::core::twips(8205));
-}
-
-價格表視窗::~價格表視窗() { delete 明細_; }
-
-void 價格表視窗::建立基本資料() {
-  auto* v = new QVBoxLayout(pic基本資料);
-  auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(QStringLiteral("客戶名稱:"), pic基本資料));
-  txt客戶代號 = new QLineEdit(pic基本資料);
-  txt客戶代號->setObjectName(QStringLiteral("txt客戶代號"));
+  txt客戶代號 = 方塊<QLineEdit>(QStringLiteral("txt客戶代號"));
   txt客戶代號->setMaxLength(k代號長度);
-  txt客戶代號->setMinimumWidth(qn::core::twips(1400));
   設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = k代號長度, .按下Enter = [this] {
                                選擇客戶(this, txt客戶代號, lbl客戶簡稱);
                                return true;
                              }});
-  top->addWidget(txt客戶代號);
-  scmd客戶代號 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), pic基本資料);
-  scmd客戶代號->setObjectName(QStringLiteral("scmd客戶代號"));
+  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
   scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
-  scmd客戶代號->setFocusPolicy(Qt::NoFocus);
   connect(scmd客戶代號, &QPushButton::clicked, this,
           [this] { 開啟客戶視窗(this, txt客戶代號->text().trimmed(), txt客戶代號, lbl客戶簡稱); });
-  top->addWidget(scmd客戶代號);
-  lbl客戶簡稱 = new QLabel(pic基本資料);
-  lbl客戶簡稱->setObjectName(QStringLiteral("lbl客戶簡稱"));
-  lbl客戶簡稱->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  lbl客戶簡稱->setMinimumWidth(qn::core::twips(2400));
-  top->addWidget(lbl客戶簡稱);
-  top->addStretch(1);
+  lbl客戶簡稱 = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱"));
   連結客戶欄位(txt客戶代號, lbl客戶簡稱);
 
   Toolbar2 = new QToolBar(pic基本資料);
@@ -94,27 +104,11 @@ void 價格表視窗::建立基本資料() {
   copy->setObjectName(QStringLiteral("複製單價"));
   copy->setToolTip(QStringLiteral("複製單價"));
   connect(copy, &QAction::triggered, this, [this] { 複製(); });
-  top->addWidget(Toolbar2);
-  v->addLayout(top);
+  Toolbar2->setGeometry(qn::core::twips(6000), 0, Toolbar2->sizeHint().width(), Toolbar2->sizeHint().height());
 
-  SSFrame1 = new QGroupBox(pic基本資料);
-  SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
-  auto* frame = new QVBoxLayout(SSFrame1);
-  fml明細 = new qn::grid::SheetGrid(SSFrame1);
-  cmd刪除 = new QPushButton(QStringLiteral("明細刪除"), SSFrame1);
-  cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
-  cmd刪除->setFocusPolicy(Qt::NoFocus);
-  frame->addWidget(fml明細, 1);
-  frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
-  v->addWidget(SSFrame1, 1);
-  明細_ = new 價格明細表格(*fml明細, *cmd刪除, s_.欄位, s_.總欄數);
-  設定表格列高(400, *fml明細);
-  清除表格(*fml明細);
-  cmd刪除->setEnabled(false);
-
-  設定代號欄位(txt客戶代號);
-  設定首欄(fml明細);
   setTabOrder(txt客戶代號, fml明細);
+  建立查詢條件();
+  resize(qn::core::twips(11910), qn::core::twips(8205));
 }
 
 void 價格表視窗::建立查詢條件() {
@@ -192,7 +186,7 @@ void 價格表視窗::首次啟動() {
     開啟 = s_.開啟代號->trimmed();
     s_.開啟代號->clear();
   }
-  明細_->取得所有片語資料();
+  明細().取得所有片語資料();
   if (取得所有代號() == k失敗) {
     鎖定畫面欄位(this);
     return;
@@ -204,21 +198,21 @@ void 價格表視窗::首次啟動() {
 }
 
 void 價格表視窗::新增資料() {
-  RecordWindow::新增資料();
-  明細_->清除();
-  明細_->設定按鈕();
+  DocumentWindow::新增資料();
+  明細().清除();
+  明細().設定按鈕();
   scmd客戶代號->setEnabled(true);
 }
 
 void 價格表視窗::修改資料() {
-  明細_->清除();
-  明細_->設定按鈕();
-  RecordWindow::修改資料();
+  明細().清除();
+  明細().設定按鈕();
+  DocumentWindow::修改資料();
 }
 
 void 價格表視窗::查詢資料() {
   填入查詢條件();
-  RecordWindow::查詢資料();
+  DocumentWindow::查詢資料();
   對齊查詢欄();
   pic查詢明細表->MSHFlexGrid1->setFocus();
 }
@@ -262,67 +256,18 @@ qn::common::RecordWindow::QueryStatement 價格表視窗::產生查詢語法() {
 // ---- The list on screen --------------------------------------------------------------------
 
 bool 價格表視窗::讀取資料(qn::db::Connection& c, const QString& key) {
-  明細_->清除();
   scmd客戶代號->setEnabled(false);
   lbl客戶簡稱->clear();
-  const qn::db::RecordArray 表頭 = 讀取表頭(c, 表(), key);
-  if (表頭.isEmpty()) return false;
-  txt客戶代號->setText(表頭(0, 0).trimmed());
-  lbl客戶簡稱->setText(表頭(1, 0).trimmed());
-  明細_->顯示明細(讀取明細(c, 表(), key));
-  明細_->設定按鈕();
-  return true;
+  return DocumentWindow::讀取資料(c, key);
 }
 
-int 價格表視窗::刪除記錄(qn::db::Connection& c, const QString& key) { return 刪除價格表(c, 表(), key); }
-
-bool 價格表視窗::取得明細(QList<明細資料>& 明細, const QString& 錯誤標題) {
-  明細_->讀入陣列();
-  明細 = 整理明細(明細_->明細陣列, 表());
-  const auto 重複 = 尋找重複明細(明細);
-  if (重複.first < 0) return true;
-  qn::ui::error(重複明細訊息(表(), 明細, 重複), 錯誤標題);
-  return false;
-}
+bool 價格表視窗::檢核資料() { return 檢核客戶(txt客戶代號, lbl客戶簡稱); }
 
 void 價格表視窗::儲存資料() {
   fml明細->endEdit();
   // A code typed but never confirmed by Enter or the look-up does not count.
   if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-  if (!檢核客戶(txt客戶代號, lbl客戶簡稱)) return;
-  const QString 代號 = txt客戶代號->text().trimmed();
-  const QString 簡稱 = lbl客戶簡稱->text().trimmed();
-  const bool 修改 = 目前模式() == 模式::修改;
-  if (修改 && !qn::ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"))) return;
-  const QString 標題 = 修改 ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
-  QList<明細資料> 明細;
-  if (!取得明細(明細, 標題)) return;
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    qn::ui::repaint();
-    try {
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      if (修改 && 刪除價格表(c, 表(), 目前代號()) == 0)
-        throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-      寫入價格表(c, 表(), 代號, 簡稱, 明細);
-      t.commit();
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.isDuplicateKey() ? 表().重複訊息 : e.text();
-    }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, 標題);
-    return;
-  }
-  if (修改) {
-    qn::ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-    return;
-  }
-  qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料更新"));
-  取得所有代號();
-  新增資料();
+  DocumentWindow::儲存資料();
 }
 
 void 價格表視窗::複製() {
@@ -333,22 +278,16 @@ void 價格表視窗::複製資料() {
   QList<明細資料> 明細;
   if (!取得明細(明細, 表().複製錯誤標題)) return;
   const QString 代號 = g指定客戶代號.trimmed();
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      寫入價格表(c, 表(), 代號, g指定客戶簡稱, 明細);
-      t.commit();
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.isDuplicateKey() ? QStringLiteral("客戶代號重複!") : e.text();
-    }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, 表().複製錯誤標題);
-    return;
-  }
+  const auto result = qn::common::執行交易(
+      表().複製錯誤標題,
+      [&](qn::db::Connection& c) {
+        c.execute(QStringLiteral("INSERT INTO %1 ([客戶代號], [客戶簡稱]) VALUES (?, ?)").arg(括號(表().表頭)),
+                  {代號, g指定客戶簡稱.trimmed()});
+        寫入明細(c, 代號, 明細);
+        return true;
+      },
+      QStringLiteral("客戶代號重複!"));
+  if (result != qn::common::交易結果::完成) return;
   qn::ui::info(QStringLiteral("單價複製完畢!"), QStringLiteral("資料儲存"));
   取得所有代號();
   顯示所選資料(代號);

@@ -1,14 +1,14 @@
 #pragma once
 // What the two price-list windows (unit prices, full-sheet prices) share: a
-// record window whose record is one customer's list, keyed by the customer
-// code, with the list's lines in the detail grid fml明細. The code box takes a
+// document window whose record is one customer's list, keyed by the customer
+// code, with the list's lines in the line grid fml明細. The code box takes a
 // customer by Enter (exact code or short name, else the look-up) or through
 // the button 客戶視窗, and is read-only once a list is shown (no rename). The
 // second toolbar copies the list on screen, saved or not, to another customer.
 //
 // Store operations, each in one transaction of its own:
-//   save    新增: header and lines inserted; 修改: the shown list deleted and
-//           written again from the screen
+//   save    新增: header and lines inserted; 修改: the stored lines replaced
+//           by the screen's, the header written again
 //   delete  header and lines
 //   copy    the lines on screen as the chosen customer's new list
 // A list is stored from grid row 1 to the last row holding data, and lines
@@ -18,30 +18,26 @@
 #include <QList>
 #include <QString>
 
-#include "common/recordwindow.h"
-#include "prices/pricegrid.h"
+#include "common/documentwindow.h"
 #include "prices/pricestore.h"
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QToolBar;
-
-namespace qn::grid {
-class SheetGrid;
-}
 
 namespace qn::prices {
 
-class 價格表視窗 : public qn::common::RecordWindow {
+using qn::common::明細欄位;
+using qn::common::輸入方式;
+
+class 價格表視窗 : public qn::common::DocumentWindow {
  public:
   struct 設定 {
     QString 名稱;    // "frm單價基本資料"
     QString 標題;    // "單價基本資料"
     const 價格表* 表;
-    QList<明細欄位> 欄位;  // the grid's columns
+    QList<明細欄位> 欄位;  // the grid's columns, the list's text columns first, then its prices
     int 總欄數;            // with the hidden column(s) the display writes the code into
     // Query columns after 客戶代號 and 客戶簡稱 and before H客戶代號: (heading,
     // expression, width in twips, right-aligned).
@@ -60,21 +56,16 @@ class 價格表視窗 : public qn::common::RecordWindow {
   };
 
   explicit 價格表視窗(const 設定& s, QWidget* parent = nullptr);
-  ~價格表視窗() override;
 
   // ---- Controls --------------------------------------------------------------------
   QLineEdit* txt客戶代號;
   QPushButton* scmd客戶代號;  // 客戶視窗
   QLabel* lbl客戶簡稱;
-  QGroupBox* SSFrame1;
-  qn::grid::SheetGrid* fml明細;
-  QPushButton* cmd刪除;       // 明細刪除
   QToolBar* Toolbar2;         // 複製
   // Query conditions.
   QLineEdit* txt客戶;
   QPushButton* scmd客戶;
 
-  價格明細表格& 明細() { return *明細_; }
   const 價格表& 表() const { return *s_.表; }
   QAction* 複製按鈕() const;
 
@@ -102,10 +93,8 @@ class 價格表視窗 : public qn::common::RecordWindow {
   void 首次啟動() override;
 
   bool 讀取資料(qn::db::Connection& c, const QString& key) override;
-  bool 檢核資料() override { return true; }
-  void 寫入新資料(qn::db::Connection&) override {}
-  int 寫入修改資料(qn::db::Connection&, const QString&, const QString&, bool) override { return 0; }
-  int 刪除記錄(qn::db::Connection& c, const QString& key) override;
+  // The customer must be confirmed: "「客戶」欄位不可為空白!" otherwise.
+  bool 檢核資料() override;
 
   // Presses the toolbar button of the current mode again (a button that
   // enters no mode leaves it as it was).
@@ -117,15 +106,10 @@ class 價格表視窗 : public qn::common::RecordWindow {
     QComboBox* 方塊;
     bool 永遠套用;
   };
-  void 建立基本資料();
   void 建立查詢條件();
   void 對齊查詢欄();
-  // The lines on screen, checked for clashing keys; false (after the message
-  // under `錯誤標題`) when two lines clash.
-  bool 取得明細(QList<明細資料>& 明細, const QString& 錯誤標題);
 
   設定 s_;
-  價格明細表格* 明細_ = nullptr;
   QList<查詢條件> 條件_;
   QWidget* 條件區_ = nullptr;
 };

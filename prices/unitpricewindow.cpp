@@ -6,6 +6,7 @@
 
 #include "common/printpanel.h"
 #include "core/globals.h"
+#include "picklists/picklists.h"
 #include "prices/unitpricereport.h"
 
 namespace qn::prices {
@@ -60,8 +61,8 @@ frm單價基本資料::frm單價基本資料(QWidget* parent) : 價格表視窗(
 }
 
 void frm單價基本資料::填入查詢條件() {
-  依類別項目取得片語資料(QStringLiteral("A-上光尺寸"), cbo尺寸查詢);
-  依類別項目取得片語資料(QStringLiteral("B-上光種類"), cbo種類查詢);
+  qn::picklists::依類別項目取得片語資料(QStringLiteral("A-上光尺寸"), cbo尺寸查詢);
+  qn::picklists::依類別項目取得片語資料(QStringLiteral("B-上光種類"), cbo種類查詢);
   cbo面數查詢->clear();
   cbo面數查詢->addItems({QStringLiteral("單面"), QStringLiteral("雙面")});
   cbo面數查詢->setCurrentIndex(-1);

@@ -1,13 +1,13 @@
 #pragma once
-// The detail grid of a price-list window (fml明細 with its row-delete button
+// The line grid of a document window (fml明細 with its row-delete button
 // cmd刪除 "明細刪除"): its columns, the count of rows in use, the line array,
 // the pick-list cache and the drop-down list, and the rules of its cells:
 //  - a row can be typed into only when the row above holds something
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
 //  - a finished edit is held to the column's Big5 byte limit
 //    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
-//    in their shortest form, minimum charges to whole numbers;
-//  - kinds and sizes are offered in a drop-down list of pick-list entries;
+//    in their shortest form, whole numbers to whole numbers;
+//  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
 //  - 明細刪除 deletes the current row.
 
@@ -18,10 +18,9 @@
 #include "platform/db/db.h"
 #include "platform/grid/sheetgrid.h"
 
-class QComboBox;
 class QPushButton;
 
-namespace qn::prices {
+namespace qn::common {
 
 enum class 輸入方式 {
   文字,      // any text
@@ -36,14 +35,20 @@ struct 明細欄位 {
   int 位元組;   // Big5 bytes a cell takes
   輸入方式 方式 = 輸入方式::文字;
   QString 片語類別;  // the category its drop-down list offers; "" for none
+  QString 欄名;      // the column of the lines' table; the heading when empty
+  bool 鍵 = false;   // part of a line's key: two lines may not share all of them
+  // The column as the lines' table names it.
+  QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
+  // The column stores a number (prices and whole numbers).
+  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數; }
 };
 
-class 價格明細表格 {
+class 明細表格 {
  public:
   // Sets the grid up with `欄位` as its first columns; the columns after them
   // up to `總欄數` have no heading and are hidden (the display writes the
   // line's customer code there; nothing reads it back).
-  價格明細表格(qn::grid::SheetGrid& fml, QPushButton& cmd刪除, QList<明細欄位> 欄位, int 總欄數);
+  明細表格(qn::grid::SheetGrid& fml, QPushButton& cmd刪除, QList<明細欄位> 欄位, int 總欄數);
 
   qn::grid::SheetGrid& fml;
   QPushButton& cmd刪除;
@@ -81,11 +86,6 @@ class 價格明細表格 {
   QList<明細欄位> 欄位_;
 };
 
-// Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
-// 代號 order; its items and text are cleared first. A failure is shown under
-// "依類別項目取得片語資料錯誤" and the box keeps what was added so far.
-void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊);
-
 // A price as the grid keeps it: rounded to three decimals, halves away from
 // zero, then written in its shortest form ("12.3456" → "12.346", "12.50" →
 // "12.5", "1.2.3" → "1.2", "" → "0").
@@ -93,4 +93,4 @@ QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
 
-}  // namespace qn::prices
+}  // namespace qn::common

@@ -1,6 +1,5 @@
-#include "prices/pricegrid.h"
+#include "common/linegrid.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 #include "core/fml.h"
@@ -12,7 +11,7 @@
 
 using qn::grid::SheetGrid;
 
-namespace qn::prices {
+namespace qn::common {
 
 namespace {
 void 顯示錯誤(const QString& 文字, const QString& 標題) {
@@ -26,7 +25,7 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
-價格明細表格::價格明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
+明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
   fml.setMaxCol(總欄數);
@@ -63,35 +62,35 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }
 
-const 明細欄位* 價格明細表格::目前欄位() const {
+const 明細欄位* 明細表格::目前欄位() const {
   const QString 標題 = fml.columnHeading(fml.col());
   for (const 明細欄位& f : 欄位_)
     if (f.標題 == 標題) return &f;
   return nullptr;
 }
 
-void 價格明細表格::清除() {
+void 明細表格::清除() {
   if (auto* 清單 = fml.pickList(fml.pickListId(fml.objectName()))) 清單->setVisible(false);
   清除表格(fml);
   資料列數 = 0;
   明細陣列 = qn::grid::CellArray(1, 1);
 }
 
-void 價格明細表格::顯示明細(const qn::db::RecordArray& 明細) {
+void 明細表格::顯示明細(const qn::db::RecordArray& 明細) {
   if (明細.rowCount() == 0) return;
   資料列數 = short(明細.rowCount());
   陣列轉表格(fml, 明細);
   遞增資料列數(資料列數, fml);
 }
 
-void 價格明細表格::讀入陣列() {
+void 明細表格::讀入陣列() {
   fml.endEdit();
   表格轉陣列(fml, 明細陣列);
 }
 
-void 價格明細表格::設定按鈕() { 設定按鈕狀態(資料列數, fml, cmd刪除); }
+void 明細表格::設定按鈕() { 設定按鈕狀態(資料列數, fml, cmd刪除); }
 
-void 價格明細表格::取得所有片語資料() {
+void 明細表格::取得所有片語資料() {
   qn::ui::Hourglass 沙漏;
   try {
     qn::db::Connection c(g連線字串);
@@ -101,7 +100,7 @@ void 價格明細表格::取得所有片語資料() {
   }
 }
 
-void 價格明細表格::儲存格選取() {
+void 明細表格::儲存格選取() {
   if (auto* 清單 = fml.pickList(fml.pickListId(fml.objectName()))) 清單->setVisible(false);
   清單代號 = std::int32_t(fml.pickListId(fml.objectName()));
   if (!檢核上一列資料(fml)) return;
@@ -113,19 +112,19 @@ void 價格明細表格::儲存格選取() {
   設定按鈕();
 }
 
-void 價格明細表格::清單選取(std::uint32_t 代號) {
+void 明細表格::清單選取(std::uint32_t 代號) {
   if (auto* 清單 = fml.pickList(代號); 清單 && 清單->selected() != -1) fml.setText(清單->item(清單->selected()));
   遞增資料列數(資料列數, fml);
   設定按鈕();
 }
 
-void 價格明細表格::按下儲存格(int 列, int 欄) {
+void 明細表格::按下儲存格(int 列, int 欄) {
   if (fml.columnHeading(欄) != QStringLiteral("面數") || 列 > 資料列數) return;
   const bool 單面 = fml.cellText(列, 欄) == QStringLiteral("單面");
   fml.setCellText(列, 欄, 單面 ? QStringLiteral("雙面") : QStringLiteral("單面"));
 }
 
-void 價格明細表格::結束編輯(SheetGrid::EditEnd& e) {
+void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
   if (const 明細欄位* f = 目前欄位()) {
     if (e.truncated || 位元組長度(e.text) > f->位元組) {
       e.text = 截取字串長度(e.text, f->位元組);
@@ -143,7 +142,7 @@ void 價格明細表格::結束編輯(SheetGrid::EditEnd& e) {
   設定按鈕();
 }
 
-void 價格明細表格::按下按鍵(int& 字元) {
+void 明細表格::按下按鍵(int& 字元) {
   // Tab and Esc belong to the window (moving on, closing), not to the cell.
   if (字元 == 9 || 字元 == 27) return;
   if (!檢核上一列資料(fml)) {
@@ -160,30 +159,14 @@ void 價格明細表格::按下按鍵(int& 字元) {
   }
 }
 
-void 價格明細表格::按鍵按下(int& 按鍵) {
+void 明細表格::按鍵按下(int& 按鍵) {
   if (!檢核上一列資料(fml)) 按鍵 = 0;
 }
 
-void 價格明細表格::刪除明細() {
+void 明細表格::刪除明細() {
   刪除表格列(fml, 0, 資料列數);
   設定按鈕();
   fml.setFocus();
 }
 
-void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊) {
-  方塊->clear();
-  方塊->setEditText(QString());
-  qn::ui::Hourglass 沙漏;
-  try {
-    qn::db::Connection c(g連線字串);
-    const qn::db::RecordArray r =
-        c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
-    for (int i = 0; i < r.rowCount(); ++i) 方塊->addItem(r(0, i).trimmed());
-  } catch (const qn::db::Error& e) {
-    顯示錯誤(e.text(), QStringLiteral("依類別項目取得片語資料錯誤"));
-  }
-  方塊->setCurrentIndex(-1);
-  方塊->setEditText(QString());
-}
-
-}  // namespace qn::prices
+}  // namespace qn::common

@@ -1,0 +1,220 @@
+#include "common/documentwindow.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/fml.h"
+#include "core/general.h"
+#include "core/windowutil.h"
+#include "platform/grid/sheetgrid.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
+
+QString 欄位清單(const QStringList& 欄) {
+  QStringList out;
+  for (const QString& c : 欄) out << 括號(c);
+  return out.join(QStringLiteral(", "));
+}
+
+// A text as it is bound: never a null string, so an empty cell is stored as "".
+QString 文字值(const QString& s) {
+  const QString t = s.trimmed();
+  return t.isNull() ? QStringLiteral("") : t;
+}
+
+// A key column compares as the database's NOCASE does: ASCII letters folded.
+QString 比對值(const QVariant& v) {
+  QString t = v.toString().trimmed();
+  for (QChar& ch : t)
+    if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z')) ch = QChar(ch.unicode() + 32);
+  return t;
+}
+}  // namespace
+
+DocumentWindow::DocumentWindow(Settings s, 明細設定 lines, QWidget* parent)
+    : RecordWindow(std::move(s), parent), lines_(std::move(lines)) {
+  if (!有明細()) return;
+  // The header's rows stand at their places; the line grid fills the rest.
+  auto* layout = new QVBoxLayout(pic基本資料);
+  layout->addSpacing(qn::core::twips(fields() ? fields()->底邊() + 120 : 0));
+  SSFrame1 = new QGroupBox(pic基本資料);
+  SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+  auto* frame = new QVBoxLayout(SSFrame1);
+  fml明細 = new qn::grid::SheetGrid(SSFrame1);
+  cmd刪除 = new QPushButton(QStringLiteral("明細刪除"), SSFrame1);
+  cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
+  cmd刪除->setFocusPolicy(Qt::NoFocus);
+  frame->addWidget(fml明細, 1);
+  frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
+  layout->addWidget(SSFrame1, 1);
+  明細_ = std::make_unique<明細表格>(*fml明細, *cmd刪除, lines_.欄, std::max<int>(lines_.總欄數, lines_.欄.size()));
+  設定表格列高(lines_.列高, *fml明細);
+  清除表格(*fml明細);
+  cmd刪除->setEnabled(false);
+}
+
+DocumentWindow::~DocumentWindow() = default;
+
+QString DocumentWindow::表頭欄() const { return lines_.表頭欄.isEmpty() ? settings().keyColumn : lines_.表頭欄; }
+
+QStringList DocumentWindow::排序欄() const {
+  if (!lines_.排序.isEmpty()) return lines_.排序;
+  if (!lines_.序欄.isEmpty()) return {lines_.序欄};
+  QStringList keys;
+  for (const 明細欄位& c : lines_.欄)
+    if (c.鍵) keys << c.資料欄();
+  return keys;
+}
+
+// ---- The stored document ---------------------------------------------------------------------
+
+DocumentWindow::單據 DocumentWindow::讀取單據(db::Connection& c, const QString& key) const {
+  單據 d;
+  d.代號 = key.trimmed();
+  d.表頭 = c.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(括號(settings().table), 括號(settings().keyColumn)),
+                   {d.代號});
+  if (有明細() && d.存在()) {
+    const QStringList order = 排序欄();
+    d.明細 = c.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
+                         .arg(括號(lines_.表格), 括號(表頭欄()),
+                              order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + 欄位清單(order)),
+                     {d.代號});
+  }
+  return d;
+}
+
+bool DocumentWindow::讀取資料(db::Connection& c, const QString& key) {
+  if (有明細()) 明細_->清除();
+  if (!RecordWindow::讀取資料(c, key)) return false;
+  if (!有明細()) return true;
+  QStringList columns;
+  for (const 明細欄位& col : lines_.欄) columns << col.資料欄();
+  columns << 表頭欄();
+  const QStringList order = 排序欄();
+  明細_->顯示明細(c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
+                              .arg(欄位清單(columns), 括號(lines_.表格), 括號(表頭欄()),
+                                   order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + 欄位清單(order)),
+                          {key.trimmed()}));
+  明細_->設定按鈕();
+  return true;
+}
+
+// ---- The lines on screen ---------------------------------------------------------------------
+
+QList<DocumentWindow::明細資料> DocumentWindow::畫面明細() {
+  QList<明細資料> out;
+  if (!有明細()) return out;
+  明細_->讀入陣列();
+  const qn::grid::CellArray& a = 明細_->明細陣列;
+  const int 欄數 = int(lines_.欄.size());
+  int 末列 = 0;
+  for (int r = 0; r < a.rows(); ++r)
+    for (int c = 0; c < std::min(欄數, a.cols()); ++c)
+      if (!a(r, c).trimmed().isEmpty()) 末列 = r + 1;
+  for (int r = 0; r < 末列; ++r) {
+    明細資料 d;
+    for (int c = 0; c < 欄數; ++c) {
+      const QString v = c < a.cols() ? a(r, c) : QString();
+      if (lines_.欄[c].數值()) d.值 << db::val(v.trimmed());
+      else d.值 << 文字值(v);
+    }
+    out << d;
+  }
+  return out;
+}
+
+std::pair<int, int> DocumentWindow::尋找重複明細(const QList<明細資料>& 明細) const {
+  QList<int> keys;
+  for (int c = 0; c < lines_.欄.size(); ++c)
+    if (lines_.欄[c].鍵) keys << c;
+  if (keys.isEmpty()) return {-1, -1};
+  for (int i = 0; i < 明細.size(); ++i)
+    for (int j = i + 1; j < 明細.size(); ++j) {
+      bool same = true;
+      for (int c : keys) same = same && 比對值(明細[i].值[c]) == 比對值(明細[j].值[c]);
+      if (same) return {i, j};
+    }
+  return {-1, -1};
+}
+
+QString DocumentWindow::重複明細訊息(const QList<明細資料>& 明細, std::pair<int, int> 重複) const {
+  QStringList key;
+  const 明細資料& d = 明細.at(重複.first);
+  for (int c = 0; c < lines_.欄.size(); ++c)
+    if (lines_.欄[c].鍵) key << QStringLiteral("%1「%2」").arg(lines_.欄[c].資料欄(), d.值[c].toString());
+  return QStringLiteral("%1\n第%2列與第%3列: %4")
+      .arg(lines_.重複訊息)
+      .arg(重複.first + 1)
+      .arg(重複.second + 1)
+      .arg(key.join(QStringLiteral("、")));
+}
+
+bool DocumentWindow::取得明細(QList<明細資料>& 明細, const QString& 標題) {
+  明細 = 畫面明細();
+  if (lines_.重複訊息.isEmpty()) return true;
+  const auto clash = 尋找重複明細(明細);
+  if (clash.first < 0) return true;
+  ui::error(重複明細訊息(明細, clash), 標題);
+  return false;
+}
+
+bool DocumentWindow::存檔前檢核(const QString& 標題) { return 取得明細(存檔明細_, 標題); }
+
+void DocumentWindow::寫入明細(db::Connection& c, const QString& key, const QList<明細資料>& 明細) const {
+  if (!有明細()) return;
+  QStringList columns;
+  for (const 明細欄位& col : lines_.欄) columns << col.資料欄();
+  columns << 表頭欄();
+  if (!lines_.序欄.isEmpty()) columns << lines_.序欄;
+  const QString marks = QStringLiteral("?, ").repeated(int(columns.size()) - 1) + QStringLiteral("?");
+  const QString sql =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(括號(lines_.表格), 欄位清單(columns), marks);
+  int serial = 0;
+  for (const 明細資料& d : 明細) {
+    db::Params p = d.值;
+    p << 文字值(key);
+    if (!lines_.序欄.isEmpty()) p << ++serial;
+    c.execute(sql, p);
+  }
+}
+
+void DocumentWindow::刪除明細(db::Connection& c, const QString& key) const {
+  if (!有明細()) return;
+  c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(括號(lines_.表格), 括號(表頭欄())), {key.trimmed()});
+}
+
+// ---- Save and delete, inside the record window's transaction -----------------------------------
+
+void DocumentWindow::寫入新資料(db::Connection& c) {
+  RecordWindow::寫入新資料(c);
+  const QString key = 代號欄位()->text().trimmed();
+  寫入明細(c, key, 存檔明細_);
+  過帳單據(c, 讀取單據(c, key));
+}
+
+int DocumentWindow::寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) {
+  const 單據 原單 = 讀取單據(c, oldKey);
+  if (!原單.存在()) return 0;
+  沖銷單據(c, 原單);
+  刪除明細(c, oldKey);
+  const int n = RecordWindow::寫入修改資料(c, oldKey, newKey, rename);
+  if (n == 0) return 0;
+  寫入明細(c, newKey, 存檔明細_);
+  過帳單據(c, 讀取單據(c, newKey));
+  return n;
+}
+
+int DocumentWindow::刪除記錄(db::Connection& c, const QString& key) {
+  const 單據 原單 = 讀取單據(c, key);
+  if (!原單.存在()) return 0;
+  沖銷單據(c, 原單);
+  刪除明細(c, key);
+  return RecordWindow::刪除記錄(c, key);
+}
+
+}  // namespace qn::common
