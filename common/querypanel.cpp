@@ -271,8 +271,10 @@ QueryStatement QueryPanel::產生語法() const {
   st.sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(", "), from);
   if (!spec_.options.isEmpty()) {
     const Option& o = spec_.options[選取條件()];
-    const QString value = db::likeEscape(條件值());
-    st.sql += QStringLiteral(" WHERE %1 LIKE ? ESCAPE '\\'").arg(o.field);
+    // The user's % and _ keep their meaning as wildcards; the text is a
+    // parameter, never part of the statement.
+    const QString value = 條件值();
+    st.sql += QStringLiteral(" WHERE %1 LIKE ?").arg(o.field);
     st.params << (o.match == Match::StartsWith ? value + "%" : "%" + value + "%");
   }
   st.sql += " ORDER BY " + order;

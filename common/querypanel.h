@@ -3,8 +3,8 @@
 // of the rows found, the buttons 查詢條件, 看此資料 and 回前畫面, and the
 // condition frame with the window's query options. Each option compares one
 // column with the condition value, from its start or anywhere in it; the
-// value reaches the statement as a LIKE parameter with the user's own
-// wildcards taken literally. The statement ends with the hidden key column,
+// value reaches the statement as a LIKE parameter, the user's own % and _
+// keeping their meaning as wildcards. The statement ends with the hidden key column,
 // from which a picked row's key is read.
 
 #include <QList>

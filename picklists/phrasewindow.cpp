@@ -142,16 +142,19 @@ void frm片語基本資料::列印片語報表() { 列印面板_片語->列印�
 
 // ---- Display and save -------------------------------------------------------------------------
 
+// A proposed code that another workstation has taken meanwhile is issued
+// anew, by the category's own rule.
+void frm片語基本資料::配發代號(db::Connection& c) {
+  if (建議代號_.isEmpty() || txt代號->text().trimmed() != 建議代號_ ||
+      !c.exists(QStringLiteral("SELECT 1 FROM [片語資料] WHERE [代號] = ?"), {建議代號_}))
+    return;
+  建議代號_ = qn::picklists::取得片語代號流水號(c, cbo類別->currentText().trimmed());
+  txt代號->setText(建議代號_);
+}
+
 void frm片語基本資料::寫入新資料(db::Connection& c) {
-  const QString category = cbo類別->currentText().trimmed();
-  // A proposed code that another workstation has taken meanwhile is issued anew.
-  if (!建議代號_.isEmpty() && txt代號->text().trimmed() == 建議代號_ &&
-      c.exists(QStringLiteral("SELECT 1 FROM [片語資料] WHERE [代號] = ?"), {建議代號_})) {
-    建議代號_ = qn::picklists::取得片語代號流水號(c, category);
-    txt代號->setText(建議代號_);
-  }
   RecordWindow::寫入新資料(c);
-  上次類別_ = category;
+  上次類別_ = cbo類別->currentText().trimmed();
 }
 
 int frm片語基本資料::寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) {

@@ -47,6 +47,7 @@ class frm片語基本資料 : public 清單視窗 {
   QString 上次類別() const { return 上次類別_; }
 
  protected:
+  void 配發代號(db::Connection& c) override;
   void 寫入新資料(db::Connection& c) override;
   int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
   // The category list of the query starts afresh, nothing chosen.

@@ -115,6 +115,7 @@ const QList<QPair<QString, QString>>& 非參照代號欄() {
       {"物料出庫", "出庫代號"},      // an issue of material's own key
       {"材料入庫明細", "材料代號"},  // a voucher line's hidden column, no master behind it
       {"材料入庫明細報表", "材料代號"},
+      {"送貨明細報表", "領機人員"},  // a print copy of an operator's name
   };
   return l;
 }

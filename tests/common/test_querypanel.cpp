@@ -111,14 +111,17 @@ class TestQueryPanel : public QObject {
     QTest::addColumn<QStringList>("keys");
     QTest::newRow("code starts with") << 0 << "C01" << false << QStringList{"C01", "C010"};
     QTest::newRow("picked code line") << 0 << "C01 " << true << QStringList{"C01", "C010"};
-    QTest::newRow("code with a percent sign taken as itself") << 0 << "C1%" << false << QStringList{"C1%"};
-    QTest::newRow("code with an underscore taken as itself") << 0 << "D_" << false << QStringList{"D_1"};
+    // The user's % and _ keep their meaning as wildcards; the text still
+    // reaches the statement as a parameter.
+    QTest::newRow("code with a percent sign") << 0 << "C1%" << false << QStringList{"C1%"};
+    QTest::newRow("code with an underscore: any one character") << 0 << "D_" << false << QStringList{"D_1", "DX1"};
     QTest::newRow("code with an apostrophe") << 0 << "E'" << false << QStringList{"E'1"};
     QTest::newRow("empty code list: all") << 0 << "" << false
                                           << QStringList{"C01", "C010", "C1%", "D_1", "DX1", "E'1", "E2"};
     QTest::newRow("name contains") << 1 << "華" << false << QStringList{"C01", "C1%", "DX1"};
-    QTest::newRow("name with a percent sign") << 1 << "%" << false << QStringList{"C010"};
-    QTest::newRow("name with an underscore") << 1 << "_" << false << QStringList{"C1%"};
+    QTest::newRow("name with a percent sign: any name") << 1 << "%" << false
+                                                        << QStringList{"C01", "C010", "C1%", "D_1", "DX1", "E'1", "E2"};
+    QTest::newRow("name with an underscore: any one character") << 1 << "華_興" << false << QStringList{"C1%", "DX1"};
     QTest::newRow("name with an apostrophe") << 1 << "O'N" << false << QStringList{"D_1"};
     // A picked line of a long name gives the stored name, not its first ten characters.
     QTest::newRow("picked long name") << 1 << "十二個字的客戶簡稱很長" << true << QStringList{"E'1"};
