@@ -198,8 +198,13 @@ QString 欄位表::文字(const 欄位& f) const {
     }
     return QStringLiteral("0");
   }
-  if (auto* l = qobject_cast<QLabel*>(box)) return 非空(l->text().trimmed());
-  return 非空(欄位文字(box).trimmed());
+  const QString raw = qobject_cast<QLabel*>(box) ? static_cast<QLabel*>(box)->text() : 欄位文字(box);
+  if (f.保留前空白) {
+    qsizetype end = raw.size();
+    while (end > 0 && raw.at(end - 1).isSpace()) --end;
+    return 非空(raw.left(end));
+  }
+  return 非空(raw.trimmed());
 }
 
 QString 欄位表::文字(const QString& 欄名) const {
@@ -213,29 +218,35 @@ QVariant 欄位表::值(const 欄位& f) const {
   return db::val(t);
 }
 
+namespace {
+// A field a save writes: in 修改 a column other windows own only when the
+// clerk changed it on screen.
+bool 要寫入(const 欄位& f, bool 新增, const QString& 畫面, const QString& 顯示) {
+  if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) return false;
+  if (新增) return true;
+  if (f.寫入時機 == 寫入::僅新增) return false;
+  return !f.他處所有 || 畫面 != 顯示;
+}
+}  // namespace
+
 QStringList 欄位表::寫入欄(bool 新增) const {
   QStringList out;
-  for (const 欄位& f : 欄位_) {
-    if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) continue;
-    if (!新增 && f.寫入時機 == 寫入::僅新增) continue;
-    out << f.欄名;
-  }
+  for (const 欄位& f : 欄位_)
+    if (要寫入(f, 新增, 文字(f), 顯示值_.value(f.欄名))) out << f.欄名;
   return out;
 }
 
 db::Params 欄位表::寫入值(bool 新增) const {
   db::Params out;
-  for (const 欄位& f : 欄位_) {
-    if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) continue;
-    if (!新增 && f.寫入時機 == 寫入::僅新增) continue;
-    out << 值(f);
-  }
+  for (const 欄位& f : 欄位_)
+    if (要寫入(f, 新增, 文字(f), 顯示值_.value(f.欄名))) out << 值(f);
   return out;
 }
 
 // ---- Display and defaults ----------------------------------------------------------------
 
 bool 欄位表::顯示(const db::RecordArray& r, int 列) {
+  顯示值_.clear();
   for (int i = 0; i < 欄位_.size(); ++i) {
     const 欄位& f = 欄位_[i];
     QWidget* box = 控制項_[i];
@@ -271,6 +282,8 @@ bool 欄位表::顯示(const db::RecordArray& r, int 列) {
       }
     }
   }
+  for (const 欄位& f : 欄位_)
+    if (!f.欄名.isEmpty()) 顯示值_.insert(f.欄名, 文字(f));
   return true;
 }
 
@@ -309,9 +322,17 @@ void 欄位表::填入預設() {
 
 // ---- Checks ---------------------------------------------------------------------------------
 
-bool 欄位表::檢核(const QString& 空白訊息) const {
+void 欄位表::日期補零() const {
   for (int i = 0; i < 欄位_.size(); ++i)
-    if (是日期欄(欄位_[i])) 日期補零(控制項_[i], 7);
+    if (是日期欄(欄位_[i])) ::日期補零(控制項_[i], 7);
+}
+
+bool 欄位表::檢核(const QString& 空白訊息) const {
+  日期補零();
+  return 檢核必填(空白訊息) && 檢核日期();
+}
+
+bool 欄位表::檢核必填(const QString& 空白訊息) const {
   QStringList required;
   bool blank = false;
   for (const 欄位& f : 欄位_) {
@@ -323,9 +344,22 @@ bool 欄位表::檢核(const QString& 空白訊息) const {
     ui::error(空白訊息.isEmpty() ? required.join(QStringLiteral("、")) + QStringLiteral("欄位不可為空白!") : 空白訊息);
     return false;
   }
-  for (int i = 0; i < 欄位_.size(); ++i) {
+  return true;
+}
+
+bool 欄位表::檢核日期(const QStringList& 欄名) const {
+  QList<int> order;
+  if (欄名.isEmpty()) {
+    for (int i = 0; i < 欄位_.size(); ++i)
+      if (是日期欄(欄位_[i])) order << i;
+  } else {
+    for (const QString& name : 欄名)
+      for (int i = 0; i < 欄位_.size(); ++i)
+        if (欄位_[i].欄名 == name) order << i;
+  }
+  for (int i : order) {
     const 欄位& f = 欄位_[i];
-    if (!是日期欄(f) || 檢核日期(欄位文字(控制項_[i]).trimmed()) == 0) continue;
+    if (::檢核日期(欄位文字(控制項_[i]).trimmed()) == 0) continue;
     ui::show(QStringLiteral("「%1」日期輸入錯誤!").arg(f.欄名), QStringLiteral("錯誤"), ui::Buttons::Ok,
              ui::Icon::Warning);
     控制項_[i]->setFocus();

@@ -17,6 +17,7 @@
 // Places are in twips: the box's left edge and width on its row; the caption
 // stands right-aligned just before the box, a unit caption just after it.
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,9 +79,16 @@ struct 欄位 {
   bool 接受其他值 = true;
   bool 保留 = false;  // Tag "-1": emptying and unlocking the window pass it over
   查詢欄 查詢 = {};
-  // A look-up button right of the box, by this name ("scmd客戶代号"); it takes
+  // A look-up button right of the box, by this name ("scmd客戶代號"); it takes
   // no focus. Empty: none.
   QString 按鈕;
+  // A column other windows own too (an order's priced and delivered marks):
+  // a change writes it only when the clerk changed it on screen since the
+  // row was shown, so another workstation's value is never overwritten with
+  // a stale copy.
+  bool 他處所有 = false;
+  // Only the blanks at the end are dropped (a remark's indentation stays).
+  bool 保留前空白 = false;
 };
 
 // The geometry of a panel of rows.
@@ -131,6 +139,15 @@ class 欄位表 {
   QStringList 寫入欄(bool 新增) const;
   db::Params 寫入值(bool 新增) const;
 
+  // The values shown by the last 顯示, by column (for 他處所有).
+  QString 顯示值(const QString& 欄名) const { return 顯示值_.value(欄名); }
+
+  // The parts of 檢核 for windows that check in an order of their own.
+  void 日期補零() const;
+  bool 檢核必填(const QString& 空白訊息 = {}) const;
+  // Dates of the given columns (every date field when empty), in that order.
+  bool 檢核日期(const QStringList& 欄名 = {}) const;
+
   // Save steps before the writes: dates get their lost leading zero back;
   // every required field must hold more than blanks (else `空白訊息`, or
   // "「a」、「b」欄位不可為空白!" over the required columns); every date must be
@@ -150,6 +167,7 @@ class 欄位表 {
   QList<QLabel*> 標題_;
   QList<QPushButton*> 按鈕_;
   QList<QWidget*> 跳位_;
+  QHash<QString, QString> 顯示值_;
 };
 
 // A field holds a date when its rule pads it to seven digits on leaving.

@@ -217,6 +217,14 @@ void RecordWindow::showEvent(QShowEvent* e) {
 }
 
 void RecordWindow::首次啟動() {
+  if (s_.opensInAdd) {
+    if (取得所有代號() == k失敗) {
+      鎖定畫面欄位(this);
+      return;
+    }
+    新增資料();
+    return;
+  }
   if (s_.openingKey && !s_.openingKey->isEmpty()) {
     const QString key = *s_.openingKey;
     顯示所選資料(key);
@@ -517,15 +525,18 @@ void RecordWindow::儲存資料() {
         return true;
       },
       s_.duplicateMessage.isEmpty() ? 鍵名稱() + QStringLiteral("重複!") : s_.duplicateMessage);
-  if (result != 交易結果::完成) return;
-  if (!editing) {
+  if (result == 交易結果::完成) 存檔完成(editing, rename);
+}
+
+void RecordWindow::存檔完成(bool 修改, bool 改號) {
+  if (!修改) {
     ui::info(QStringLiteral("資料儲存完畢!"), s_.savedTitle);
     取得所有代號();
     新增資料();
     return;
   }
   ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-  if (rename) {
+  if (改號) {
     取得所有代號();
     移動(QStringLiteral("第一筆"));
   }

@@ -99,6 +99,9 @@ class RecordWindow : public QWidget {
     QString savedTitle = QStringLiteral("資料儲存");
     // A save refused by a duplicate key; by default keyLabel + "重複!".
     QString duplicateMessage;
+    // The first activation starts a new record (新增) instead of showing the
+    // highest key; a failed read of the highest key still locks the window.
+    bool opensInAdd = false;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -215,6 +218,10 @@ class RecordWindow : public QWidget {
   // window proposed and another workstation has taken meanwhile is issued
   // anew and shown in the key box.
   virtual void 配發代號(db::Connection& c);
+  // After a save that committed: by default a new record saved shows
+  // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and,
+  // after a rename, the first record.
+  virtual void 存檔完成(bool 修改, bool 改號);
   // The proposal the window last made in 新增 ("" for none).
   QString 上次建議代號() const { return lastProposal_; }
   void 設定建議代號(const QString& key) { lastProposal_ = key; }

@@ -123,3 +123,5 @@ QString 取得請款年月(const QString& 結帳日, const QString& 日期) {
   }
   return year + month;
 }
+
+QString 取得本月單號前置() { return 取得今日日期().left(5); }

@@ -158,3 +158,17 @@ QString 下一個代號(const QStringList& 由高至低代號);
 // Throws qn::db::Error when the database cannot be read.
 QString 取得代號流水號(qn::db::Connection& 連線, const QString& 表格, const QString& 欄位,
                       const QString& 空表預設 = QString());
+
+// ---- Next document number -----------------------------------------------------------
+// Document numbers are a date prefix (YYYMM of today, or YYYMMDD) and a serial
+// of `流水位數` digits. The next number is the prefix and one more than the
+// highest serial, compared as numbers, among the stored numbers of exactly
+// that form (a number typed in another form takes no part); the prefix and
+// 1 when there is none. Runs on the caller's connection, so the save can
+// number inside its transaction. When the serials of the prefix are used up
+// it throws qn::db::Error with 「用完訊息」, so no number is ever issued that
+// could not be stored or that would sort below the others.
+QString 取得單號流水號(qn::db::Connection& 連線, const QString& 表格, const QString& 欄位, const QString& 前置,
+                      int 流水位數, const QString& 用完訊息);
+// The prefix of this month's numbers: the Minguo year in 3 digits and the month.
+QString 取得本月單號前置();

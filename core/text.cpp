@@ -185,3 +185,23 @@ QString 取得代號流水號(qn::db::Connection& 連線, const QString& 表格,
   if (codes.isEmpty()) return 空表預設;
   return 下一個代號(codes);
 }
+
+QString 取得單號流水號(qn::db::Connection& 連線, const QString& 表格, const QString& 欄位, const QString& 前置,
+                      int 流水位數, const QString& 用完訊息) {
+  const QString column = quotedIdentifier(欄位);
+  // Only numbers of the exact form: the prefix and as many digits as the serial has.
+  const qn::db::RecordArray rows =
+      連線.query(QStringLiteral("SELECT %1 FROM %2 WHERE length(%1) = ? AND substr(%1, 1, ?) = ?")
+                   .arg(column, quotedIdentifier(表格)),
+               {int(前置.size()) + 流水位數, int(前置.size()), 前置});
+  qulonglong highest = 0;
+  for (int r = 0; r < rows.rowCount(); ++r) {
+    const QString serial = rows(0, r).mid(前置.size());
+    bool digits = serial.size() == 流水位數;
+    for (QChar c : serial) digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (digits) highest = std::max(highest, serial.toULongLong());
+  }
+  QString next = QString::number(highest + 1).rightJustified(流水位數, QLatin1Char('0'));
+  if (next.size() > 流水位數) throw qn::db::Error(0, 用完訊息);
+  return 前置 + next;
+}

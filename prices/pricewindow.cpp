@@ -23,6 +23,7 @@
 #include "platform/ui/dialogs.h"
 #include "prices/copydialog.h"
 #include "prices/customerpick.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 
 namespace qn::prices {
@@ -97,13 +98,9 @@ qn::common::DocumentWindow::明細設定 價格明細(const 價格表視窗::設
   lbl客戶簡稱 = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱"));
   連結客戶欄位(txt客戶代號, lbl客戶簡稱);
 
-  Toolbar2 = new QToolBar(pic基本資料);
-  Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
-  Toolbar2->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-  QAction* copy = Toolbar2->addAction(style()->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("  複製  "));
-  copy->setObjectName(QStringLiteral("複製單價"));
-  copy->setToolTip(QStringLiteral("複製單價"));
-  connect(copy, &QAction::triggered, this, [this] { 複製(); });
+  Toolbar2 = qn::common::建立工具列(pic基本資料, QStringLiteral("Toolbar2"),
+                                   {{"複製單價", "  複製  ", "複製單價", QStyle::SP_FileDialogNewFolder}},
+                                   [this](const QString&) { 複製(); });
   Toolbar2->setGeometry(qn::core::twips(6000), 0, Toolbar2->sizeHint().width(), Toolbar2->sizeHint().height());
 
   setTabOrder(txt客戶代號, fml明細);
@@ -170,11 +167,7 @@ QComboBox* 價格表視窗::新增查詢條件(const QString& 標題, const QStr
   return box;
 }
 
-QAction* 價格表視窗::複製按鈕() const {
-  for (QAction* a : Toolbar2->actions())
-    if (a->objectName() == QStringLiteral("複製單價")) return a;
-  return nullptr;
-}
+QAction* 價格表視窗::複製按鈕() const { return qn::common::工具列按鍵(Toolbar2, QStringLiteral("複製單價")); }
 
 // ---- Opening and modes --------------------------------------------------------------------
 

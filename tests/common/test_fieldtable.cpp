@@ -33,7 +33,7 @@ namespace {
 const char* kMaster =
     "CREATE TABLE [測試主檔] ([代號] TEXT COLLATE NOCASE NOT NULL PRIMARY KEY, [名稱] TEXT COLLATE NOCASE, "
     "[電話] TEXT, [傳真] TEXT, [建檔日期] TEXT, [稅率] REAL, [金額] REAL, [種類] TEXT, [類別] TEXT, [帳戶] TEXT, "
-    "[暗碼] TEXT, [不寫] TEXT)";
+    "[暗碼] TEXT, [不寫] TEXT, [狀態] TEXT)";
 const char* kUser = "CREATE TABLE [測試單據] ([單號] TEXT, [主檔代號] TEXT, [主檔名稱] TEXT)";
 const char* kLedger = "CREATE TABLE [測試帳款] ([主檔代號] TEXT, [年月] TEXT)";
 
@@ -58,6 +58,7 @@ const QList<欄位> kFields = {
      .選項 = {"活存", "支存"}},
     {.欄名 = "暗碼", .名稱 = "txt暗碼", .標題 = "暗碼:", .列 = 6, .左 = 1560, .寬 = 975, .隱藏 = true},
     {.欄名 = "不寫", .名稱 = "txt不寫", .標題 = "不寫:", .列 = 6, .左 = 5580, .寬 = 975, .寫入時機 = 寫入::不寫},
+    {.欄名 = "狀態", .名稱 = "txt狀態", .標題 = "狀態:", .列 = 7, .左 = 1560, .寬 = 975, .他處所有 = true},
 };
 
 const schema::主檔參照 kMap{"測試", "測試主檔", "代號", "代號",
@@ -97,7 +98,7 @@ class TestFieldTable : public QObject {
   std::unique_ptr<test::ScriptedResponder> ui;
 
   void storeRow(const QString& code, const QString& name) {
-    db->execute("INSERT INTO [測試主檔] VALUES (?, ?, '02-1', '02-2', '0981221', 5, 1500, '外來', '乙', '1', 'X9', '原值')",
+    db->execute("INSERT INTO [測試主檔] VALUES (?, ?, '02-1', '02-2', '0981221', 5, 1500, '外來', '乙', '1', 'X9', '原值', 'N')",
                 {code, name});
   }
   QString stored(const QString& code, const QString& column) {
@@ -207,6 +208,23 @@ class TestFieldTable : public QObject {
     QCOMPARE(stored("A01", "暗碼"), QString("X9"));  // hidden: carried through
     QCOMPARE(stored("A01", "不寫"), QString("原值"));
     QCOMPARE(stored("A01", "種類"), QString("外來"));
+  }
+
+  // A column other windows own is written only when the clerk changed it:
+  // another workstation's value stays when the screen shows a stale copy.
+  void aColumnOwnedElsewhereKeepsItsValueUnlessTyped() {
+    storeRow("A01", "甲");
+    FieldWindow w;
+    open(w);
+    QCOMPARE(w.box("txt狀態")->text(), QString("N"));
+    db->execute("UPDATE [測試主檔] SET [狀態] = 'Y'");
+    typeOver(w.box("txt名稱"), "甲二");
+    QTest::keyClick(w.box("txt名稱"), Qt::Key_F8);
+    QCOMPARE(stored("A01", "名稱"), QString("甲二"));
+    QCOMPARE(stored("A01", "狀態"), QString("Y"));
+    typeOver(w.box("txt狀態"), "Z");
+    QTest::keyClick(w.box("txt狀態"), Qt::Key_F8);
+    QCOMPARE(stored("A01", "狀態"), QString("Z"));
   }
 
   void checks_data() {

@@ -383,6 +383,40 @@ class TestGeneral : public QObject {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, 取得代號流水號(c, "銀行資料] --", "銀行代號"));
     QVERIFY_THROWS_EXCEPTION(db::Error, 取得代號流水號(c, "無此表", "代號"));
   }
+
+  // Document numbers: this month's prefix and one more than the highest
+  // serial of exactly that form, numbers of other forms passed over.
+  void nextDocumentNumber_data() {
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("first of the month") << QStringList{"098110057"} << "098120001";
+    QTest::newRow("after the highest") << QStringList{"098120057", "098120003"} << "098120058";
+    QTest::newRow("gaps are not filled") << QStringList{"098120001", "098120009"} << "098120010";
+    QTest::newRow("other forms passed over")
+        << QStringList{"098120005", "0981200999", "09812999", "09812ABCD", "X98129999", "098129999 "} << "098120006";
+  }
+  void nextDocumentNumber() {
+    QFETCH(QStringList, stored);
+    test::TempDatabase tdb;
+    db::Connection c(tdb.connectionString());
+    for (const QString& n : stored) c.execute("INSERT INTO [訂單作業] ([訂單單號]) VALUES (?)", {n});
+    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
+    QCOMPARE(取得本月單號前置(), QString("09812"));
+    QTEST(取得單號流水號(c, "訂單作業", "訂單單號", 取得本月單號前置(), 4, "用完"), "next");
+  }
+
+  void aMonthsNumbersRunOutWithAMessage() {
+    test::TempDatabase tdb;
+    db::Connection c(tdb.connectionString());
+    c.execute("INSERT INTO [訂單作業] ([訂單單號]) VALUES ('098129999')");
+    try {
+      取得單號流水號(c, "訂單作業", "訂單單號", "09812", 4, "本月訂單單號已編到9999號!");
+      QFAIL("a tenth digit was issued");
+    } catch (const db::Error& e) {
+      QCOMPARE(e.text(), QString("本月訂單單號已編到9999號!"));
+    }
+    QCOMPARE(取得單號流水號(c, "訂單作業", "訂單單號", "09901", 4, "x"), QString("099010001"));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestGeneral)

@@ -1,0 +1,31 @@
+#pragma once
+// A window's second toolbar (Toolbar2 of the order, quotation and invoice
+// windows): keys with a caption under an icon and a tool tip. A click
+// disables the whole toolbar while its key's action runs, so a second click
+// cannot start another action, and enables it again afterwards (unless the
+// action closed the window).
+
+#include <QList>
+#include <QString>
+#include <QStyle>
+#include <functional>
+
+class QAction;
+class QToolBar;
+class QWidget;
+
+namespace qn::common {
+
+struct 工具列按鈕 {
+  QString 鍵;     // "複製訂單"
+  QString 標題;   // "複製"
+  QString 提示;   // "複製訂單"
+  QStyle::StandardPixmap 圖示 = QStyle::SP_FileIcon;
+};
+
+QToolBar* 建立工具列(QWidget* parent, const QString& 名稱, const QList<工具列按鈕>& 按鈕,
+                    std::function<void(const QString& 鍵)> 動作);
+// The key's action of a toolbar made by 建立工具列 (nullptr when none).
+QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
+
+}  // namespace qn::common
