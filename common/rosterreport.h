@@ -109,6 +109,15 @@ class 名冊報表 : public report::Report {
   double 筆數 = 0;
 };
 
+// Sizes below the cards' 11 points where a text is wider than its box in the
+// stand-in font (AR PL UMing TW sets every half-width character, blanks too,
+// at half a point-size, wider than the forms' own font) and the box cannot
+// widen: the value follows the caption at once, the date box ends at the
+// block's right-hand rule. Each is the largest quarter point that fits.
+inline constexpr double k疏排標題字級 = 9.75;  // "負  責  人：", "聯  絡  人：", "結  帳  日：": 1320 twips at 11 points
+inline constexpr double k半形標題字級 = 10.5;  // "電話 (一)：", " E - MAIL：": 1210 twips at 11 points
+inline constexpr double k建檔日期字級 = 10;    // "114 年 12 月 31 日": 1980 twips at 11 points, box 1800
+
 struct 卡片項目 {
   int 頂 = 0;
   int 標題左 = 0;       // 270, 3780 or 7740; the value stands 1170 further right
