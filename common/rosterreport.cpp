@@ -29,6 +29,7 @@ QString 建檔日期文字(const QString& 日期) {
 名冊報表::名冊報表(const 名冊版面& v) {
   const QString 明細體 = QStringLiteral("新細明體");
   title = v.報表標題;
+  fileName = v.檔名;
   page.printWidth = v.列印寬度;
   範圍資料(*this, v.表格, v.代號欄);
   auto text = [&](Control& c, double size = 0) -> Control& { return c.setFont(明細體, size > 0 ? size : v.字級); };
@@ -92,6 +93,8 @@ QString 建檔日期文字(const QString& 日期) {
 卡片報表::卡片報表(const 卡片版面& v) {
   const QString 明細體 = QStringLiteral("新細明體");
   title = v.報表標題;
+  // The card shares its title with the list of the same table.
+  fileName = v.檔名.isEmpty() ? v.報表標題 + QStringLiteral("(詳細報表)") : v.檔名;
   page.printWidth = v.列印寬度;
   範圍資料(*this, v.表格, v.代號欄);
 

@@ -53,6 +53,7 @@ struct 名冊欄 {
 
 struct 名冊版面 {
   QString 報表標題;  // "廠商名冊資料表"
+  QString 檔名;      // what a print to a file proposes; empty: the title
   QString 表格;      // "廠商資料"
   QString 代號欄;    // "廠商代號"
   int 列印寬度 = 0;
@@ -132,6 +133,7 @@ struct 卡片項目 {
 
 struct 卡片版面 {
   QString 報表標題;  // "廠商名冊資料表"
+  QString 檔名;      // what a print to a file proposes; empty: the title + "(詳細報表)"
   QString 表格;
   QString 代號欄;
   int 列印寬度 = 0;

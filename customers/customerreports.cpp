@@ -26,6 +26,7 @@ using qn::common::名冊版面;
 名冊版面 客戶名冊() {
   名冊版面 v;
   v.報表標題 = QStringLiteral("客戶名冊資料表");
+  v.檔名 = QStringLiteral("客戶名冊資料表(簡易報表)");
   v.表格 = QStringLiteral("客戶資料");
   v.代號欄 = QStringLiteral("客戶代號");
   v.列印寬度 = 10860;
@@ -105,6 +106,7 @@ rpt客戶名冊資料表::rpt客戶名冊資料表() : 卡片報表(客戶卡片
 客戶名條::客戶名條(方向 d, 來源 src) {
   const bool 直式 = d == 方向::直式;
   title = src == 來源::客戶資料 ? QStringLiteral("客戶名條列印") : QStringLiteral("客戶標籤");
+  fileName = title + (直式 ? QStringLiteral("(直式)") : QStringLiteral("(橫式)"));
   page.printWidth = 直式 && src == 來源::客戶資料 ? 6900 : 6360;
   if (src == 來源::客戶資料) {
     客戶資料範圍(*this);

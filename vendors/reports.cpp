@@ -10,6 +10,7 @@ namespace {
 名冊版面 廠商名冊() {
   名冊版面 v;
   v.報表標題 = QStringLiteral("廠商名冊資料表");
+  v.檔名 = QStringLiteral("廠商名冊資料表(簡易報表)");
   v.表格 = QStringLiteral("廠商資料");
   v.代號欄 = QStringLiteral("廠商代號");
   v.列印寬度 = 10860;

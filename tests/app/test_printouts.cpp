@@ -26,6 +26,7 @@ namespace {
 struct Layout {
   const char* name;
   std::function<std::unique_ptr<Report>()> make;
+  const char* file;  // the name a print to a file proposes
 };
 
 template <typename T>
@@ -34,19 +35,30 @@ std::unique_ptr<Report> make() {
 }
 
 const Layout kLayouts[] = {
-    {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>},
-    {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>},
-    {"rpt客戶名條列印_直式", make<qn::customers::rpt客戶名條列印_直式>},
-    {"rpt客戶名條列印_橫印", make<qn::customers::rpt客戶名條列印_橫印>},
-    {"rpt客戶標籤_直印", make<qn::customers::rpt客戶標籤_直印>},
-    {"rpt客戶標籤_橫印", make<qn::customers::rpt客戶標籤_橫印>},
-    {"rpt大宗郵件明細", make<qn::customers::rpt大宗郵件明細>},
-    {"rpt片語名冊資料表", make<qn::picklists::rpt片語名冊資料表>},
-    {"rpt銀行名冊資料表", make<qn::picklists::rpt銀行名冊資料表>},
-    {"rpt廠商名冊資料表2", make<qn::vendors::rpt廠商名冊資料表2>},
-    {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>},
-    {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>},
-    {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>},
+    {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
+    {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
+    {"rpt客戶名條列印_直式", make<qn::customers::rpt客戶名條列印_直式>, "客戶名條列印(直式).pdf"},
+    {"rpt客戶名條列印_橫印", make<qn::customers::rpt客戶名條列印_橫印>, "客戶名條列印(橫式).pdf"},
+    {"rpt客戶標籤_直印", make<qn::customers::rpt客戶標籤_直印>, "客戶標籤(直式).pdf"},
+    {"rpt客戶標籤_橫印", make<qn::customers::rpt客戶標籤_橫印>, "客戶標籤(橫式).pdf"},
+    {"rpt大宗郵件明細", make<qn::customers::rpt大宗郵件明細>, "大宗郵件明細表.pdf"},
+    {"rpt片語名冊資料表", make<qn::picklists::rpt片語名冊資料表>, "片語名冊資料表.pdf"},
+    {"rpt銀行名冊資料表", make<qn::picklists::rpt銀行名冊資料表>, "銀行名冊資料表.pdf"},
+    {"rpt廠商名冊資料表2", make<qn::vendors::rpt廠商名冊資料表2>, "廠商名冊資料表(簡易報表).pdf"},
+    {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
+    {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
+    {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+};
+
+// Stands in for the printer dialog: notes the document name the dialog is
+// handed (it proposes that name and ".pdf" for a print to a file) and cancels.
+class PrinterDialogWatch : public qn::test::ScriptedResponder {
+ public:
+  QStringList names;
+  bool printer(QPrinter& p) override {
+    names << p.docName();
+    return false;
+  }
 };
 
 // The texts that may run past their box, and by how much (twips). The lists'
@@ -164,6 +176,21 @@ class TestPrintouts : public QObject {
       }
     QVERIFY(measured > 0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  void everyPrintoutProposesAFileOfItsOwn() {
+    PrinterDialogWatch dialog;
+    QStringList files;
+    for (const Layout& l : kLayouts) {
+      std::unique_ptr<Report> r = l.make();
+      QVERIFY(!qn::report::printDocument(r->run(), true));  // cancelled
+      QCOMPARE(dialog.names.size(), files.size() + 1);
+      // The dialog drops whatever follows a dot as an extension.
+      QVERIFY(!dialog.names.last().contains('.'));
+      files << dialog.names.last() + ".pdf";
+      QCOMPARE(files.last(), QString::fromUtf8(l.file));
+    }
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), files.size());
   }
 };
 
