@@ -2,12 +2,16 @@
 
 #include "core/startup.h"
 #include "platform/base/units.h"
+#include "platform/ui/dialogs.h"
 
 void registerAllWindows();
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   qn::fonts::install();
+  // The toolkit's dialogs (printer, files) in Traditional Chinese; without
+  // the translations installed they stay in English and the program runs on.
+  qn::ui::installToolkitTranslations();
   registerAllWindows();
   return Main(app);
 }

@@ -27,49 +27,62 @@ QString 建檔日期文字(const QString& 日期) {
 // ── The list ──
 
 名冊報表::名冊報表(const 名冊版面& v) {
+  const QString 明細體 = QStringLiteral("新細明體");
   title = v.報表標題;
+  fileName = v.檔名;
   page.printWidth = v.列印寬度;
   範圍資料(*this, v.表格, v.代號欄);
+  auto text = [&](Control& c, double size = 0) -> Control& { return c.setFont(明細體, size > 0 ? size : v.字級); };
 
   auto g = addGroup();  // no group column: the heading of every page, the total after the last row
-  g.header.height = 2085;
+  g.header.height = v.頁首高;
   g.header.repeatOnEveryPage = true;
   txt公司名稱 = &g.header.addField("txt公司名稱", v.公司名稱).setFont("標楷體", 20).center();
   g.header.addLabel("Label1", v.報表標題, v.標題).setFont("標楷體", 18).center();
-  g.header.addLabel("Label9", "印表日期：", v.印表日期標籤);
-  txt列表日期 = &g.header.addField("txt列表日期", v.印表日期);
-  g.header.addLabel("Label12", "頁　　次：", v.頁次標籤);
-  txt頁次 = &g.header.addField("txt頁次", v.頁次);
-  g.header.addLine("Line1", {v.線左, 1710, v.線右, 1710}).setStyle(LineStyle::Dot);
+  Control& 日期標籤 = text(g.header.addLabel(v.印表日期標籤名, "印表日期：", v.印表日期標籤));
+  txt列表日期 = &text(g.header.addField(v.印表日期名, v.印表日期));
+  if (v.標籤置中) 日期標籤.center();
+  if (!v.頁次.isNull()) {
+    Control& 頁次標籤 = text(g.header.addLabel(v.頁次標籤名, "頁　　次：", v.頁次標籤));
+    if (v.標籤置中) 頁次標籤.center();
+    txt頁次 = &text(g.header.addField("txt頁次", v.頁次));
+  }
+  g.header.addLine("Line1", {v.線左, v.點線頂, v.線右, v.點線頂}).setStyle(LineStyle::Dot);
 
-  detail().height = 375;
+  detail().height = v.明細高;
   for (int i = 0; i < v.欄.size(); ++i) {
     const 名冊欄& c = v.欄[i];
     const int top = i == 0 ? v.首欄標題頂 : v.欄標題頂;
-    g.header.addLabel(QStringLiteral("Label%1").arg(i + 2), c.標題, {c.左, top, c.寬, 270}).center();
+    const QString 標題名 = c.標題名.isEmpty() ? QStringLiteral("Label%1").arg(i + 2) : c.標題名;
+    text(g.header.addLabel(標題名, c.標題, {c.左, top, c.寬, v.欄標題高}), c.標題字級).center();
     // Each heading is underlined over its own width.
-    g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, 2070, c.左 + c.寬, 2070});
-    Control& f = detail().addField("txt" + c.欄位, {c.左, 60, c.欄寬 > 0 ? c.欄寬 : c.寬, 270}, c.欄位);
+    g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, v.底線頂, c.左 + c.寬, v.底線頂});
+    const QString 欄位名 = c.欄位名.isEmpty() ? "txt" + c.欄位 : c.欄位名;
+    Control& f = text(detail().addField(欄位名, {c.左, v.明細頂, c.欄寬 > 0 ? c.欄寬 : c.寬, v.明細欄高}, c.欄位));
     if (c.置中) f.center();
+    if (c.單行) f.setWordWrap(false);
   }
-  detail().addLine("LineDetail", {v.線左, 360, v.線右, 360});
+  detail().addLine("LineDetail", {v.線左, v.明細線頂, v.線右, v.明細線頂});
 
   g.footer.height = v.合計高;
-  g.footer.addLabel("Label10", "合　　計：", v.合計標籤);
-  txt筆數 = &g.footer.addField("txt筆數", v.筆數).center();
-  g.footer.addLabel("Label11", "件", v.件);
-  g.footer.addLine("LineTotal", {v.線左, 360, v.線右, 360}).setStyle(LineStyle::Dot);
+  text(g.footer.addLabel(v.合計標籤名, "合　　計：", v.合計標籤));
+  txt筆數 = &text(g.footer.addField("txt筆數", v.筆數)).center();
+  text(g.footer.addLabel(v.件名, "件", v.件));
+  const QLine 合計線 = v.合計線.isNull() ? QLine(v.線左, 360, v.線右, 360) : v.合計線;
+  g.footer.addLine("LineTotal", 合計線).setStyle(LineStyle::Dot);
 
+  const std::function<QString()> 印表日期 = v.印表日期文字 ? v.印表日期文字 : [] { return 取得今日日期斜線(); };
   onReportStart = [this, v] {
     page.orientation = v.方向;
     page.setMargins(v.左邊界, v.上邊界, v.右邊界, v.下邊界);
     頁數 = 0;
+    筆數 = 0;
   };
-  g.header.onFormat = [this] {
+  g.header.onFormat = [this, 印表日期] {
     ++頁數;
     txt公司名稱->text = g公司名稱;
-    txt列表日期->text = 取得今日日期斜線();
-    txt頁次->text = QString::number(頁數);
+    txt列表日期->text = 印表日期();
+    if (txt頁次) txt頁次->text = QString::number(頁數);
   };
   detail().onFormat = [this] { ++筆數; };
   g.footer.onFormat = [this] { txt筆數->text = QString::number(筆數, 'f', 0); };
@@ -78,36 +91,43 @@ QString 建檔日期文字(const QString& 日期) {
 // ── The card ──
 
 卡片報表::卡片報表(const 卡片版面& v) {
+  const QString 明細體 = QStringLiteral("新細明體");
   title = v.報表標題;
+  // The card shares its title with the list of the same table.
+  fileName = v.檔名.isEmpty() ? v.報表標題 + QStringLiteral("(詳細報表)") : v.檔名;
   page.printWidth = v.列印寬度;
   範圍資料(*this, v.表格, v.代號欄);
 
   auto& h = pageHeader();
-  h.height = 1650;
-  txt公司名稱 = &h.addField("txt公司名稱", {270, 0, 10440, 540}).setFont("標楷體", 20).center();
+  h.height = v.頁首高;
+  txt公司名稱 = &h.addField("txt公司名稱", v.公司名稱).setFont("標楷體", 20).center();
   h.addLabel("Label1", v.報表標題, v.標題).setFont("標楷體", 18).center();
-  h.addLabel("Label21", "印表日期：", {270, 1350, 1170, 270}).setFont("新細明體", 11);
-  txt列表日期 = &h.addField("txt列表日期", {1440, 1350, 1350, 270}).setFont("新細明體", 11);
-  h.addLabel("Label28", "頁　　次：", {7740, 1350, 1170, 270}).setFont("新細明體", 11);
-  h.addSummary("txt頁次", {8910, 1350, 720, 270}, report::Summary::PageNumber).setFont("新細明體", 11);
+  h.addLabel("Label21", "印表日期：", v.印表日期標籤).setFont(明細體, v.頁首字級);
+  txt列表日期 = &h.addField("txt列表日期", v.印表日期).setFont(明細體, v.頁首字級);
+  h.addLabel("Label28", "頁　　次：", v.頁次標籤).setFont(明細體, v.頁首字級);
+  h.addSummary("txt頁次", v.頁次, report::Summary::PageNumber).setFont(明細體, v.頁首字級);
 
-  // One block per row: each caption 1170 wide, its value right after it.
+  // One block per row: each caption 標題寬 wide, its value right after it.
   auto& d = detail();
-  d.height = 3195;
-  d.addLine("Line1", {180, 0, 10710, 0});
-  d.addLine("Line2", {180, 3150, 10710, 3150});
+  d.height = v.明細高;
+  d.addLine("Line1", {v.線左, 0, v.線右, 0});
+  d.addLine("Line2", {v.線左, v.下線頂, v.線右, v.下線頂});
   int label = 2;
   for (const 卡片項目& it : v.項目) {
-    if (!it.標題.isEmpty())
-      d.addLabel(QStringLiteral("Label%1").arg(label++), it.標題, {it.標題左, it.頂, 1170, 270})
-          .setFont("新細明體", 11)
-          .visible = !it.隱藏;
-    Control& f = d.addField("txt" + it.欄位, {it.標題左 + 1170, it.頂, it.寬, 270}, it.欄位).setFont("新細明體", 11);
+    if (!it.標題.isEmpty()) {
+      Control& c = d.addLabel(QStringLiteral("Label%1").arg(label++), it.標題, {it.標題左, it.頂, v.標題寬, v.項目高})
+                       .setFont(明細體, it.標題字級)
+                       .setWordWrap(!v.單行);
+      c.visible = !it.隱藏;
+    }
+    Control& f = d.addField("txt" + it.欄位, {it.標題左 + v.標題寬, it.頂, it.寬, v.項目高}, it.欄位)
+                     .setFont(明細體, it.字級)
+                     .setWordWrap(!v.單行);
     f.visible = !it.隱藏;
     if (it.置中) f.center();
   }
   for (const auto& [text, rect] : v.附註)
-    d.addLabel(QStringLiteral("Label%1").arg(label++), text, rect).setFont("新細明體", 11);
+    d.addLabel(QStringLiteral("Label%1").arg(label++), text, rect).setFont(明細體, 11);
   txt建檔日期 = d.find("txt建檔日期");
 
   onReportStart = [this, v] {

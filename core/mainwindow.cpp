@@ -25,7 +25,8 @@ using qn::core::twips;
 
 // ---- 圖示 ------------------------------------------------------------------------
 
-圖示::圖示(const QString& name, const QPixmap& picture, QWidget* parent) : QWidget(parent), m圖(picture) {
+圖示::圖示(const QString& name, const QPixmap& picture, QWidget* parent, const QPixmap& greyed)
+    : QWidget(parent), m圖(picture), m灰圖(greyed) {
   setObjectName(name);
   setMouseTracking(true);
 }
@@ -38,7 +39,7 @@ void 圖示::setBorderStyle(int style) {
 
 void 圖示::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.drawPixmap(rect(), m圖);
+  p.drawPixmap(rect(), !isEnabled() && !m灰圖.isNull() ? m灰圖 : m圖);
   if (m框線 == 1) {
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -160,7 +161,9 @@ void frm主畫面::建立畫面() {
     connect(功能按鈕[i], &QToolButton::clicked, this, [this, panel] { 顯示功能面板(panel); });
 
     auto addImage = [this, panel](const QString& name, const QString& caption, int top) {
-      auto* img = new 圖示(name, qn::core::launchPicture(caption, inPixels(kImageSize)), panel);
+      const QSize size = inPixels(kImageSize);
+      auto* img = new 圖示(name, qn::core::launchPicture(caption, size), panel,
+                           qn::core::launchPicture(caption, size, false));
       img->setGeometry(inPixels(QRect(QPoint(kImageLeft, top), kImageSize)));
       img->setCursor(Qt::PointingHandCursor);
       img->onMove = [this, img] { 標示滑過圖示(img); };
@@ -321,7 +324,11 @@ void frm主畫面::套用使用者權限() {
     // A window that this build does not hold cannot be opened at all.
     bool on = qn::core::entryAllowed(e) && qn::core::isRegistered(e.window);
     if (e.kind == qn::core::LaunchEntry::Image) {
-      if (auto* img = Picture1->findChild<圖示*>(e.control)) img->setEnabled(on);
+      if (auto* img = Picture1->findChild<圖示*>(e.control)) {
+        // Greyed, and without the pointing hand, when it opens nothing.
+        img->setEnabled(on);
+        img->setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+      }
     } else if (auto* a = menuBar()->findChild<QAction*>(e.control)) {
       a->setEnabled(on);
     }

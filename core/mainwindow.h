@@ -17,9 +17,10 @@ class QToolButton;
 class frm登入人數;
 
 // A picture that can be clicked: a launch image, an exit image or the title.
+// While disabled it shows its greyed picture, when it has one.
 class 圖示 : public QWidget {
  public:
-  圖示(const QString& name, const QPixmap& picture, QWidget* parent);
+  圖示(const QString& name, const QPixmap& picture, QWidget* parent, const QPixmap& greyed = {});
   QString Tag;
   int BorderStyle() const { return m框線; }
   void setBorderStyle(int style);
@@ -33,6 +34,7 @@ class 圖示 : public QWidget {
 
  private:
   QPixmap m圖;
+  QPixmap m灰圖;
   int m框線 = 0;
 };
 

@@ -1,7 +1,9 @@
 #include "core/pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 
 #include "platform/base/units.h"
 
@@ -115,7 +117,7 @@ QPixmap pictogramPixmap(Pictogram kind, const QSize& size) {
 
 QIcon pictogram(Pictogram kind, const QSize& size) { return QIcon(pictogramPixmap(kind, size)); }
 
-QPixmap launchPicture(const QString& caption, const QSize& size) {
+QPixmap launchPicture(const QString& caption, const QSize& size, bool enabled) {
   QPixmap pm(size);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -123,20 +125,20 @@ QPixmap launchPicture(const QString& caption, const QSize& size) {
   const qreal h = size.height(), w = size.width();
   QRectF band(1, h * 0.12, w - 2, h * 0.76);
   QLinearGradient g(band.topLeft(), band.bottomLeft());
-  g.setColorAt(0, QColor(255, 255, 240));
-  g.setColorAt(1, QColor(225, 240, 205));
-  p.setPen(QPen(QColor(110, 150, 100), 1));
+  g.setColorAt(0, enabled ? QColor(255, 255, 240) : QColor(246, 246, 246));
+  g.setColorAt(1, enabled ? QColor(225, 240, 205) : QColor(226, 226, 226));
+  p.setPen(QPen(enabled ? QColor(110, 150, 100) : QColor(170, 170, 170), 1));
   p.setBrush(g);
   p.drawRoundedRect(band, band.height() / 2, band.height() / 2);
   const qreal r = band.height() * 0.22;
-  p.setBrush(QColor(60, 140, 200));
+  p.setBrush(enabled ? QColor(60, 140, 200) : QColor(190, 190, 190));
   p.setPen(Qt::NoPen);
   p.drawEllipse(QPointF(band.left() + band.height() / 2, h / 2), r, r);
   p.drawEllipse(QPointF(band.right() - band.height() / 2, h / 2), r, r);
   QFont f = fonts::font("標楷體", 14, true);
   f.setPixelSize(int(h * 0.42));
   p.setFont(f);
-  p.setPen(QColor(20, 40, 90));
+  p.setPen(enabled ? QColor(20, 40, 90) : QGuiApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
   p.drawText(band, Qt::AlignCenter, caption);
   return pm;
 }

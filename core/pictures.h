@@ -15,7 +15,10 @@ enum class Pictogram { SignIn, Cancel, Orders, Production, Masters, Receivables,
 QIcon pictogram(Pictogram kind, const QSize& size);
 QPixmap pictogramPixmap(Pictogram kind, const QSize& size);
 // A launch image: `caption` on a light band, a round mark at either end.
-QPixmap launchPicture(const QString& caption, const QSize& size);
+// A disabled one (a window the user may not open, or one this build does not
+// hold) is drawn greyed: a grey band and marks, the caption in the colour of
+// disabled menu items.
+QPixmap launchPicture(const QString& caption, const QSize& size, bool enabled = true);
 // The start panel's title picture.
 QPixmap titlePicture(const QSize& size);
 }

@@ -23,27 +23,14 @@ namespace qn::customers {
 // list, the card and the vertical and horizontal name strips.
 qn::common::RecordPrintPanel::Settings 客戶列印設定();
 
-class rpt客戶名冊資料表2 : public qn::report::Report {
+class rpt客戶名冊資料表2 : public qn::common::名冊報表 {
  public:
   rpt客戶名冊資料表2();
-
- private:
-  qn::report::Control* txt公司名稱;
-  qn::report::Control* txt列表日期;
-  qn::report::Control* txt頁次;
-  qn::report::Control* txt筆數;
-  int 頁數 = 0;
-  double 筆數 = 0;
 };
 
-class rpt客戶名冊資料表 : public qn::report::Report {
+class rpt客戶名冊資料表 : public qn::common::卡片報表 {
  public:
   rpt客戶名冊資料表();
-
- private:
-  qn::report::Control* txt公司名稱;
-  qn::report::Control* txt列表日期;
-  qn::report::Control* txt建檔日期;
 };
 
 // One customer's address and name on a small sheet of its own (7704 × 2150 twips).

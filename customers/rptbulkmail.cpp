@@ -37,7 +37,10 @@ rpt大宗郵件明細::rpt大宗郵件明細() {
   label(h, "Label16", "種　　類：", {90, 975, 1170, 330}).center();
   label(h, "Label14", "頁　　次：", {7830, 975, 1170, 330}).center();
   txt頁次 = &text(h.addField("txt頁次", {8910, 975, 1080, 330}));
-  label(h, "Label15", "寄  件  人：", {90, 1290, 1170, 330}).center();
+  // Spaced with plain blanks, the caption is 1320 twips at 11 points in the
+  // stand-in font: it prints at the largest size that keeps it on one line
+  // in its box, which the sender's name follows at once.
+  label(h, "Label15", "寄  件  人：", {90, 1290, 1170, 330}).setFont(QStringLiteral("新細明體"), 9.75).center();
   txt公司名稱 = &text(h.addField("txt公司名稱", {1170, 1290, 6570, 330}));
   label(h, "Label6", "寄件日期：", {7830, 1290, 1170, 330}).center();
   txt印表日期 = &text(h.addField("txt印表日期", {8910, 1290, 1080, 330}));

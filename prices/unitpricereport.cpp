@@ -76,8 +76,10 @@ rpt單價名冊資料表::rpt單價名冊資料表() {
   g.header.addLabel(QStringLiteral("Label2"), QStringLiteral("客戶名稱："), {180, 1425, 1350, 360})
       .setFont(k明細體, 12)
       .center();
+  // A code at its full ten characters is 1200 twips at 12 points and the
+  // short name follows at once: the code prints at the largest size that fits.
   g.header.addField(QStringLiteral("txt客戶代號"), {1530, 1425, 1080, 360}, QStringLiteral("客戶代號"))
-      .setFont(k明細體, 12);
+      .setFont(k明細體, 10.75);
   g.header.addField(QStringLiteral("txt客戶簡稱"), {2610, 1425, 4140, 360}, QStringLiteral("客戶簡稱"))
       .setFont(k明細體, 12);
   g.header.addLabel(QStringLiteral("Label3"), QStringLiteral("印表日期："), {8190, 1425, 1260, 360})

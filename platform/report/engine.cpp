@@ -442,6 +442,7 @@ void Engine::closeGroup(size_t k) {
 void Engine::run() {
   Report& r = r_;
   doc_.title = r.title;
+  doc_.fileName = r.fileName;
   for (auto& g : r.groups_) groups_.push_back(&g);
   open_.assign(groups_.size(), false);
   r.pageNumber_ = 0;
@@ -498,6 +499,7 @@ void Engine::run() {
     doc_.pages[p.page].texts[p.text].text = text;
   }
   doc_.title = r.title;
+  doc_.fileName = r.fileName;
   r.document_ = std::move(doc_);
   if (r.onReportEnd) r.onReportEnd();
 }

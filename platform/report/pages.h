@@ -81,6 +81,7 @@ struct Page {
 class Document {
  public:
   QString title;
+  QString fileName;  // the file a print to a file proposes, without ".pdf"; empty: the title
   std::vector<Page> pages;
 
   int pageCount() const { return static_cast<int>(pages.size()); }

@@ -142,6 +142,19 @@ void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
   p.restore();
 }
 
+QSizeF textExtent(const TextItem& t) {
+  // A device of 1440 dots to the inch measures in twips; the font is made as
+  // paintPage makes it for a page drawn one dot to the twip.
+  QImage device(1, 1, QImage::Format_RGB32);
+  const int dotsPerMeter = qRound(units::kTwipsPerInch / 0.0254);
+  device.setDotsPerMeterX(dotsPerMeter);
+  device.setDotsPerMeterY(dotsPerMeter);
+  const QFontMetricsF fm(fontFor(t, 1.0, device.logicalDpiY()), &device);
+  if (t.text.isEmpty()) return {};
+  if (!t.wordWrap) return {fm.horizontalAdvance(t.text), fm.height()};
+  return fm.boundingRect(QRectF(0, 0, t.rect.width(), 1e7), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, t.text).size();
+}
+
 QImage renderPage(const Page& page, double scale) {
   QImage img(std::max(1, static_cast<int>(std::ceil(page.width * scale))),
              std::max(1, static_cast<int>(std::ceil(page.height * scale))), QImage::Format_RGB32);

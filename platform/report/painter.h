@@ -38,4 +38,9 @@ QPageLayout pageLayout(const Page& page);
 void printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF. Throws Error when the file cannot be written.
 void writePdf(const Document& doc, const QString& path);
+// The room in twips that a text takes when drawn as paintPage draws it, in the
+// font that stands in for its font name: one line as wide as the text needs
+// when word wrap is off, or the lines it breaks into at its box's width (a
+// word longer than that line stays whole and makes it wider).
+QSizeF textExtent(const TextItem& text);
 }

@@ -16,9 +16,11 @@ std::function<void(QPrinter&)>& printerSetup() {
 
 void setPrinterSetup(std::function<void(QPrinter&)> setup) { printerSetup() = std::move(setup); }
 
+QString documentName(const Document& doc) { return doc.fileName.isEmpty() ? doc.title : doc.fileName; }
+
 bool printDocument(const Document& doc, bool withDialog) {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(doc.title);
+  printer.setDocName(documentName(doc));
   if (doc.pageCount() > 0) {
     const Page& first = doc.page(0);
     if (first.customPaper) printer.setPageLayout(pageLayout(first));

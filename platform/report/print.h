@@ -35,6 +35,11 @@ bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對�
 // qn::ui::printDialog) or the default printer. False when cancelled.
 bool printDocument(const Document& doc, bool withDialog);
 
+// The name a printed document goes by: the printer dialog proposes it,
+// followed by ".pdf", as the file of a print to a file. The document's own
+// file name, or else its title.
+QString documentName(const Document& doc);
+
 // Every printer the engine makes goes through `setup` before its dialog
 // (tests send the output into a PDF file); an empty function removes it.
 void setPrinterSetup(std::function<void(QPrinter&)> setup);

@@ -257,6 +257,9 @@ class Report {
   Report& operator=(const Report&) = delete;
 
   QString title;   // caption of the preview window; title of a PDF
+  // The file a print to a file proposes, without ".pdf"; empty: the title.
+  // Layouts that share a title (a list and a card) each name their own.
+  QString fileName;
   PageSetup page;
 
   Section& reportHeader() { return *reportHeader_; }

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTranslator>
 
 namespace qn::ui {
 namespace {
@@ -123,4 +126,20 @@ Hourglass::~Hourglass() {
 }
 
 void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+bool installToolkitTranslations() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return false;
+  // Owned by the application object: gone with it.
+  static QPointer<QTranslator> installed;
+  if (installed) return true;
+  auto* texts = new QTranslator(app);
+  if (!texts->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(texts)) {
+    delete texts;
+    return false;
+  }
+  installed = texts;
+  return true;
+}
 }

@@ -78,4 +78,11 @@ class Hourglass {
 
 // Lets the window system repaint during a long loop.
 void repaint();
+
+// Loads the toolkit's own Traditional Chinese texts (qtbase_zh_TW.qm of the
+// Qt translations installed with the system), so that the printer, file and
+// message dialogs of the toolkit and its standard buttons speak the user's
+// language like the program's own messages. Call once after the application
+// object exists; true when the texts were found and are in use.
+bool installToolkitTranslations();
 }

@@ -74,6 +74,23 @@ class TestMainWindow : public QObject {
     }
     return out;
   }
+  // What an image draws, on a transparent ground.
+  static QImage drawn(QWidget* img) {
+    QImage out(img->size(), QImage::Format_ARGB32);
+    out.fill(Qt::transparent);
+    img->render(&out, QPoint(), QRegion(), QWidget::DrawChildren);
+    return out;
+  }
+  // Drawn in greys only: no pixel with a colour of its own.
+  static bool isGreyed(const QImage& img) {
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        if (c.alpha() > 0 && std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 12)
+          return false;
+      }
+    return true;
+  }
   void closeOtherWindows() {
     for (QWidget* x : QApplication::topLevelWidgets())
       if (x != w.get() && x->isVisible()) x->close();
@@ -183,6 +200,37 @@ class TestMainWindow : public QObject {
     qn::core::registerWindow("frm客戶管理系統", [] { return new QWidget; });
     showMain();
     QCOMPARE(enabledEntries(), QStringList({"img客戶基本資料1"}));
+  }
+
+  // A launch image that opens nothing, for want of the right or of the
+  // window, is drawn greyed; one that opens its window keeps its colours.
+  void launchImagesAreGreyedUnlessTheyOpenAWindow() {
+    qn::core::unregisterAll();
+    for (const char* built : {"frm客戶管理系統", "frm廠商管理系統", "frm銀行基本資料"})
+      qn::core::registerWindow(built, [] { return new QWidget; });
+    g基本資料權限 = "1010001";  // customers, staff and banks allowed; staff not built, vendors refused
+    showMain();
+    const QHash<QString, bool> live = {{"img客戶基本資料1", true},  {"img廠商管理系統1", false},
+                                       {"img司機管理系統1", false}, {"img片語基本資料1", false},
+                                       {"img單價基本資料1", false}, {"img全紙價格設定1", false},
+                                       {"img銀行基本資料1", true},  {"img基本資料離開1", true}};
+    for (auto it = live.begin(); it != live.end(); ++it) {
+      圖示* img = image(it.key());
+      QVERIFY2(img, qPrintable(it.key()));
+      QCOMPARE(img->isEnabled(), it.value());
+      QVERIFY2(isGreyed(drawn(img)) != it.value(), qPrintable(it.key()));
+      QCOMPARE(img->cursor().shape(), it.value() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    // Every image of the other panels opens nothing here.
+    for (const qn::core::LaunchEntry& e : qn::core::launchTable())
+      if (e.kind == qn::core::LaunchEntry::Image && e.section != "Pic基本資料")
+        QVERIFY2(isGreyed(drawn(image(e.control))), qPrintable(e.control));
+
+    // Rights applied again (another user) draw the images anew.
+    g基本資料權限 = "0100000";
+    w->套用使用者權限();
+    QVERIFY(isGreyed(drawn(image("img客戶基本資料1"))));
+    QVERIFY(!isGreyed(drawn(image("img廠商管理系統1"))));
   }
 
   void launchOpensOnceAndBringsToFront() {

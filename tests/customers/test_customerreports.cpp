@@ -339,7 +339,8 @@ class TestCustomerReports : public QObject {
         {"Label16", "種　　類：", 90, h + 975, 1170, 330, "新細明體", 11, true},
         {"Label14", "頁　　次：", 7830, h + 975, 1170, 330, "新細明體", 11, true},
         {"txt頁次", "1", 8910, h + 975, 1080, 330, "新細明體", 11, false},
-        {"Label15", "寄  件  人：", 90, h + 1290, 1170, 330, "新細明體", 11, true},
+        // Smaller than the form's 11 points, to stay on one line inside its box.
+        {"Label15", "寄  件  人：", 90, h + 1290, 1170, 330, "新細明體", 9.75, true},
         {"txt公司名稱", "Kestrova有限公司", 1170, h + 1290, 6570, 330, "新細明體", 11, false},
         {"Label6", "寄件日期：", 7830, h + 1290, 1170, 330, "新細明體", 11, true},
         {"txt印表日期", "98/12/21", 8910, h + 1290, 1080, 330, "新細明體", 11, false},

@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QtTest>
 
 #include "platform/ui/dialogs.h"
@@ -57,6 +61,35 @@ class TestUi : public QObject {
     }
     QVERIFY(ui::responder() != nullptr);
     QVERIFY(dynamic_cast<test::ScriptedResponder*>(ui::responder()) == nullptr);
+  }
+
+  // The toolkit's own dialogs and buttons speak Traditional Chinese once the
+  // program has loaded the toolkit's translations, as it does at start-up.
+  void toolkitDialogsSpeakChinese() {
+    QDialogButtonBox english(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Ok)->text(), QString("OK"));
+
+    QVERIFY(ui::installToolkitTranslations());
+    QVERIFY(ui::installToolkitTranslations());  // a second call changes nothing
+
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save |
+                         QDialogButtonBox::Yes | QDialogButtonBox::No);
+    QCOMPARE(box.button(QDialogButtonBox::Ok)->text(), QString("確定"));
+    QCOMPARE(box.button(QDialogButtonBox::Cancel)->text(), QString("取消"));
+    QCOMPARE(box.button(QDialogButtonBox::Save)->text(), QString("儲存"));
+    QCOMPARE(box.button(QDialogButtonBox::Yes)->text(), QString("是(&Y)"));
+    QCOMPARE(box.button(QDialogButtonBox::No)->text(), QString("否(&N)"));
+
+    // The printer dialog, and its question before a print to a file replaces one.
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    QCOMPARE(dialog.windowTitle(), QString("列印"));
+    QStringList buttons;
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>()) buttons << b->text();
+    QVERIFY2(buttons.contains("列印(&P)") && buttons.contains("取消"), qPrintable(buttons.join(", ")));
+    QVERIFY(!buttons.contains("&Print") && !buttons.contains("Cancel"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?"),
+             QString("%1 已存在。\n是否覆寫？"));
   }
 };
 

@@ -1,0 +1,198 @@
+// Every printout built so far, over one small database of records as a shop
+// keeps them: each printed text fits its box in the font the painter draws it
+// with, and each printout proposes a file name of its own when printed to a file.
+#include <QPrinter>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/globals.h"
+#include "core/sysuser.h"
+#include "customers/customerreports.h"
+#include "customers/rptbulkmail.h"
+#include "picklists/reports.h"
+#include "platform/base/clock.h"
+#include "platform/report/painter.h"
+#include "platform/report/print.h"
+#include "prices/unitpricereport.h"
+#include "tests/support/scripted.h"
+#include "tests/support/tempdb.h"
+#include "vendors/reports.h"
+
+using qn::report::Report;
+
+namespace {
+
+struct Layout {
+  const char* name;
+  std::function<std::unique_ptr<Report>()> make;
+  const char* file;  // the name a print to a file proposes
+};
+
+template <typename T>
+std::unique_ptr<Report> make() {
+  return std::make_unique<T>();
+}
+
+const Layout kLayouts[] = {
+    {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
+    {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
+    {"rpt客戶名條列印_直式", make<qn::customers::rpt客戶名條列印_直式>, "客戶名條列印(直式).pdf"},
+    {"rpt客戶名條列印_橫印", make<qn::customers::rpt客戶名條列印_橫印>, "客戶名條列印(橫式).pdf"},
+    {"rpt客戶標籤_直印", make<qn::customers::rpt客戶標籤_直印>, "客戶標籤(直式).pdf"},
+    {"rpt客戶標籤_橫印", make<qn::customers::rpt客戶標籤_橫印>, "客戶標籤(橫式).pdf"},
+    {"rpt大宗郵件明細", make<qn::customers::rpt大宗郵件明細>, "大宗郵件明細表.pdf"},
+    {"rpt片語名冊資料表", make<qn::picklists::rpt片語名冊資料表>, "片語名冊資料表.pdf"},
+    {"rpt銀行名冊資料表", make<qn::picklists::rpt銀行名冊資料表>, "銀行名冊資料表.pdf"},
+    {"rpt廠商名冊資料表2", make<qn::vendors::rpt廠商名冊資料表2>, "廠商名冊資料表(簡易報表).pdf"},
+    {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
+    {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
+    {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+};
+
+// Stands in for the printer dialog: notes the document name the dialog is
+// handed (it proposes that name and ".pdf" for a print to a file) and cancels.
+class PrinterDialogWatch : public qn::test::ScriptedResponder {
+ public:
+  QStringList names;
+  bool printer(QPrinter& p) override {
+    names << p.docName();
+    return false;
+  }
+};
+
+// The texts that may run past their box, and by how much (twips). The lists'
+// code columns are 990 wide, a hair under the 1000 twips of ten half-width
+// characters at 10 points (in the forms' own font as in the stand-in): a code
+// at its full length prints whole on its one line, its last character's
+// right side bearing 10 twips into the next column. Nothing else may.
+struct Overflow {
+  const char* layout;
+  const char* control;
+  int twips;
+};
+const Overflow kOverflows[] = {
+    {"rpt客戶名冊資料表2", "txt客戶代號", 10},
+    {"rpt廠商名冊資料表2", "txt廠商代號", 10},
+    {"rpt司機名冊資料表", "txt司機代號", 10},
+};
+
+// How far a text of a layout may run past its box: 0 but for the above.
+int allowance(const QString& layout, const qn::report::TextItem& t) {
+  for (const Overflow& o : kOverflows)
+    if (layout == QString::fromUtf8(o.layout) && t.control == QString::fromUtf8(o.control)) return o.twips;
+  return 0;
+}
+
+}  // namespace
+
+class TestPrintouts : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<qn::test::TempDatabase> db_;
+
+  void fill() {
+    const auto& db = *db_;
+    // Codes at their full length, a creation date late in a year of three
+    // digits (the widest date a card prints), eight-digit business numbers,
+    // telephone numbers with area code, large amounts. Names, addresses and
+    // remarks are free text as a shop writes them: one longer than its box is
+    // cut at the box, whose width is the form's.
+    db.execute(
+        "INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[建檔日期],[收款方式],[負責人],[聯絡人],[發票稅率],"
+        "[電話1],[電話2],[結帳日],[行動電話],[傳真號碼],[統一編號],[通訊地址],[送貨地址1],[送貨地址2],[送貨地址3],"
+        "[備註],[版費],[全紙價格],[EMAIL]) VALUES ('C000000001','晨光印刷','晨光印刷股份有限公司','1141231','月結60天',"
+        "'王大明','林小姐',5,'02-22223333','02-22224444','25','0912-345678','02-22225555','12345678',"
+        "'新北市中和區中正路100號','新北市中和區中正路100號','台北市大同區承德路3號','','每月25日結帳',1500,98765,"
+        "'service@example.com.tw')");
+    db.execute(
+        "INSERT INTO [大宗郵件] ([客戶代號],[聯絡人],[序],[工作站]) VALUES ('C000000001','林小姐',1,?)",
+        {取得登入識別碼()});
+    db.execute("INSERT INTO [片語資料] ([代號],[類別],[內容],[備註]) VALUES ('A-1000','A-上光尺寸','菊全 25×35','常用')");
+    db.execute(
+        "INSERT INTO [銀行資料] ([銀行代號],[銀行名稱],[帳號],[金額],[帳戶種類]) "
+        "VALUES ('00010','台灣銀行中和分行','0123456789012345',12345678,'1')");
+    db.execute(
+        "INSERT INTO [廠商資料] ([廠商代號],[廠商簡稱],[廠商全銜],[建檔日期],[付款方式],[負責人],[聯絡人],[發票稅率],"
+        "[電話1],[電話2],[種類],[行動電話],[傳真號碼],[統一編號],[通訊地址],[送貨地址1],[送貨地址2],[送貨地址3],"
+        "[EMAIL],[備註]) VALUES ('V000000001','永豐紙業','永豐紙業股份有限公司','1141231','月結30天','陳大同','張先生',5,"
+        "'02-22226666','02-22227777','上游','0922-345678','02-22228888','87654321','新北市板橋區文化路1號',"
+        "'新北市板橋區文化路1號','','','paper@example.com.tw','')");
+    db.execute(
+        "INSERT INTO [司機資料] ([司機代號],[司機名稱],[身份證字號],[車號],[噸位],[聯絡電話],[行動電話],[通訊地址]) "
+        "VALUES ('D000000001','李小龍','A123456789','ABC-1234','3.5噸','02-22229999','0933-345678','新北市三重區重新路5號')");
+    db.execute("INSERT INTO [單價資料] ([客戶代號],[客戶簡稱]) VALUES ('C000000001','晨光印刷')");
+    db.execute(
+        "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
+        "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+  }
+
+ private slots:
+  void initTestCase() {
+    db_ = std::make_unique<qn::test::TempDatabase>();
+    fill();
+  }
+  void cleanupTestCase() { db_.reset(); }
+  void init() {
+    qn::core::resetGlobals();
+    g連線字串 = db_->connectionString();
+    g公司名稱 = "晨光印刷加工股份有限公司";
+    g公司地址 = "新北市中和區中正路100號";
+    g公司電話 = "02-22223333";
+    g列印起 = "-9";
+    g列印迄 = "";
+    g標籤來源 = "大宗郵件";
+    // Late in a year of three digits: the widest print dates.
+    qn::clock::set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
+  }
+
+  void everyTextFitsItsBox_data() {
+    QTest::addColumn<int>("layout");
+    for (int i = 0; i < int(std::size(kLayouts)); ++i) QTest::newRow(kLayouts[i].name) << i;
+  }
+  void everyTextFitsItsBox() {
+    QFETCH(int, layout);
+    const QString name = QString::fromUtf8(kLayouts[layout].name);
+    std::unique_ptr<Report> r = kLayouts[layout].make();
+    const qn::report::Document& doc = r->run();
+    QVERIFY(doc.pageCount() > 0);
+    QStringList faults;
+    int measured = 0;
+    for (const auto& page : doc.pages)
+      for (const auto& t : page.texts) {
+        if (t.text.isEmpty()) continue;
+        ++measured;
+        const QSizeF need = qn::report::textExtent(t);
+        const int extra = allowance(name, t);
+        // A text allowed past its box must print as one line, whole.
+        if (extra > 0 && t.wordWrap) faults << t.control + " breaks into lines and is cut at its box";
+        if (need.width() > t.rect.width() + extra || need.height() > t.rect.height())
+          faults << QString("%1 \"%2\" %3×%4 in %5×%6")
+                        .arg(t.control, t.text)
+                        .arg(need.width())
+                        .arg(need.height())
+                        .arg(t.rect.width())
+                        .arg(t.rect.height());
+      }
+    QVERIFY(measured > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  void everyPrintoutProposesAFileOfItsOwn() {
+    PrinterDialogWatch dialog;
+    QStringList files;
+    for (const Layout& l : kLayouts) {
+      std::unique_ptr<Report> r = l.make();
+      QVERIFY(!qn::report::printDocument(r->run(), true));  // cancelled
+      QCOMPARE(dialog.names.size(), files.size() + 1);
+      // The dialog drops whatever follows a dot as an extension.
+      QVERIFY(!dialog.names.last().contains('.'));
+      files << dialog.names.last() + ".pdf";
+      QCOMPARE(files.last(), QString::fromUtf8(l.file));
+    }
+    QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), files.size());
+  }
+};
+
+QTEST_MAIN(TestPrintouts)
+#include "test_printouts.moc"
