@@ -16,6 +16,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/instance.h"
 #include "platform/base/password.h"
+#include "schema/builder.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -188,7 +189,29 @@ class TestSignIn : public QObject {
     g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
     QCOMPARE(檢查使用者密碼("clerk", "secret"), 9);
     QCOMPARE(ui->lastTitle(), QString("檢查使用者密碼錯誤"));
+    QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
+    QVERIFY(ui->lastText().endsWith("\nfile is encrypted or is not a database"));
     QVERIFY(g使用者.isEmpty());
+  }
+
+  // ---- the start, before sign-in ----
+
+  // A database of an earlier release gets what it lacks before anyone signs in.
+  void startUpgradesAnOldDatabase() {
+    db->execute("DROP INDEX [ix_訂單作業_客戶代號]");
+    db->execute("PRAGMA user_version = 1");
+    g連線字串 = db->connectionString();
+    QVERIFY(qn::core::upgradeDatabase());
+    QVERIFY(ui->messages().isEmpty());
+    QCOMPARE(db->scalar("PRAGMA user_version"), QString::number(qn::schema::kVersion));
+    QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_訂單作業_客戶代號'"), QString("1"));
+  }
+
+  void startSaysWhyTheDatabaseCannotBeUpgraded() {
+    g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
+    QVERIFY(!qn::core::upgradeDatabase());
+    QCOMPARE(ui->lastTitle(), QString("資料庫更新錯誤"));
+    QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
   }
 
   // ---- the sign-in window ----
