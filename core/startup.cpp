@@ -36,7 +36,7 @@ bool upgradeDatabase() {
     error = e.text();
   }
   if (error.isEmpty()) return true;
-  ui::error(error, QStringLiteral("資料庫更新錯誤"));
+  ui::error(error, QStringLiteral("開啟資料庫錯誤"));
   return false;
 }
 }
