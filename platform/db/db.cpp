@@ -354,7 +354,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params) {
         }
       }
     }
-    if (rc != SQLITE_OK) throw Error(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_OK) throw engineError(db, rc);
   }
 }
 }

@@ -336,6 +336,8 @@ class TestFields : public QObject {
     QCOMPARE(edit.text(), QString("一二三四五六"));  // no more typing
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QString("一二三四五"));  // deleting still works
+    edit.setText("甲\t乙");  // a stored text is shown as it is
+    QCOMPARE(edit.text(), QString("甲\t乙"));
   }
 
   void codesAreUpperCaseHoweverTheyArrive() {
@@ -417,14 +419,6 @@ class TestFields : public QObject {
     whole.clear();
     type(&whole, "AZaz09 ~!@#$%^&*()_+-=[]{};':\",./<>?|`");
     QCOMPARE(whole.text(), QString("AZaz09 ~!@#$%^&*()_+-=[]{};':\",./<>?|`"));
-  }
-
-  // What the program sets is its own: a stored text is shown as it is.
-  void programTextKeepsItsCharacters() {
-    QLineEdit edit;
-    設定欄位行為(&edit, 文字規則(20));
-    edit.setText("甲\t乙");
-    QCOMPARE(edit.text(), QString("甲\t乙"));
   }
 
   void aRefusedKeyLeavesTheSelection() {

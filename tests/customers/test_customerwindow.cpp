@@ -101,6 +101,15 @@ class TestCustomerWindow : public QObject {
     addCustomer(*t.db, code, name);
     for (const auto& h : qn::test::codeHolders()) addHolder(*t.db, h.table, code);
   }
+  // A new customer typed in and not yet saved, the messages so far forgotten.
+  void newCustomerTyped(frm客戶管理系統& w, const QString& code, const QString& name) {
+    open(w);
+    press(w, Qt::Key_F1);
+    typeOver(w.txt客戶代號, code);
+    typeOver(w.txt客戶簡稱, name);
+    typeOver(w.txt客戶全銜, name + "有限公司");
+    t.ui->clear();
+  }
   void confirmRename(frm客戶管理系統& w, const QString& newCode) {
     QTest::mouseClick(w.txt客戶代號, Qt::LeftButton);
     QCOMPARE(t.ui->lastText(), QString("確定修改客戶代號?"));
@@ -512,12 +521,7 @@ class TestCustomerWindow : public QObject {
   // so, then gives up with the busy message; nothing is written.
   void aSaveWaitsWithTheWindowPaintedThenGivesUp() {
     frm客戶管理系統 w;
-    open(w);
-    press(w, Qt::Key_F1);
-    typeOver(w.txt客戶代號, "B1");
-    typeOver(w.txt客戶簡稱, "等候");
-    typeOver(w.txt客戶全銜, "等候有限公司");
-    t.ui->clear();
+    newCustomerTyped(w, "B1", "等候");
     {
       OtherWorkstation other(t.db->connectionString());
       WaitWatch watch(w, 1500);
@@ -542,12 +546,7 @@ class TestCustomerWindow : public QObject {
   // The other workstation finishes during the wait: the save goes through.
   void aSaveGoesThroughOnceTheOtherWorkstationIsDone() {
     frm客戶管理系統 w;
-    open(w);
-    press(w, Qt::Key_F1);
-    typeOver(w.txt客戶代號, "B2");
-    typeOver(w.txt客戶簡稱, "接續");
-    typeOver(w.txt客戶全銜, "接續有限公司");
-    t.ui->clear();
+    newCustomerTyped(w, "B2", "接續");
     {
       OtherWorkstation other(t.db->connectionString());
       WaitWatch watch(w, 20000);
