@@ -1,8 +1,8 @@
 // The behaviours every box shares, installed by 設定欄位行為.
 //
 // Typed keys, input-method commits, pastes and drops all reach a QLineEdit's
-// text through its validator, so the case, key-mode and byte rules are kept
-// there, on the part of the text the user inserted. A text the program sets
+// text through its validator, so the one-line, case, key-mode and byte rules
+// are kept there, on the part of the text the user inserted. A text the program sets
 // (setText, a combo's choice) leaves the line edit unmodified and is let
 // through whole, so a stored value is never cut on its way to the screen.
 
@@ -17,22 +17,24 @@
 #include <algorithm>
 
 #include "core/general.h"
+#include "platform/base/typedtext.h"
 
 namespace {
 
 const char* const kRuleName = "qn-field-rule";
 const char* const kValidatorName = "qn-field-validator";
 
-// Applies the rule to an inserted piece: case first, then the key mode.
+// Applies the rule to an inserted piece: a one-line text of printable
+// characters first (line breaks and tabs as blanks, other control characters
+// and what the fonts cannot print dropped), then case, then the key mode.
 QString mapInserted(const 欄位規則& rule, const QString& inserted) {
   QString out;
   out.reserve(inserted.size());
-  for (QChar ch : inserted) {
+  for (QChar ch : qn::typed::oneLine(inserted)) {
     int code = ch.unicode();
     if (rule.大寫) code = 轉大寫(code);
     if (rule.小寫) code = 轉小寫(code);
     if (rule.按鍵模式 != 0) {
-      // Line breaks and tabs never belong in a one-line box with a key mode.
       code = 過濾按鍵(code, rule.按鍵模式);
       if (code == k退格鍵 || code == kEnter鍵) code = 0;
     }

@@ -77,9 +77,12 @@ int 轉小寫(int 按鍵);
 // Enter moves to the next field in the tab order, the whole text is selected
 // when the box gets the focus, and, as the rule asks: typed letters turned to
 // upper (or lower) case, characters outside a 過濾按鍵 mode refused, and the
-// text held to a number of Big5 bytes. The case, mode and byte rules hold for
-// keys, input-method commits, pastes and drops alike; a text the program
-// sets itself is never cut. On leaving the box its text gets its lost leading
+// text held to a number of Big5 bytes. Whatever the rule, the box holds one
+// line of printable text: a line break or tab that comes in becomes a blank,
+// other control characters and characters the program's fonts cannot print
+// are refused without a word, as a character past the byte limit is. These
+// rules hold for keys, input-method commits, pastes and drops alike; a text
+// the program sets itself is never cut. On leaving the box its text gets its lost leading
 // zero back when 補零位數 is 0 or more (日期補零).
 struct 欄位規則 {
   int 按鍵模式 = 0;     // 過濾按鍵 mode; 0 none

@@ -9,6 +9,8 @@
 #include "platform/base/instance.h"
 #include "platform/base/settings.h"
 #include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
+#include "schema/builder.h"
 
 namespace qn::core {
 void prepareSharedState(const QString& folder) {
@@ -17,6 +19,26 @@ void prepareSharedState(const QString& folder) {
   g連線字串 = db::connectionString(folder, g資料庫密碼);
   setGridColours();
 }
+
+void watchDatabaseWaits() {
+  db::setWaitHook(ui::databaseWait);
+  bool ok = false;
+  const int seconds = settings::value(QStringLiteral("database/wait_seconds")).trimmed().toInt(&ok);
+  if (ok && seconds > 0) db::setWaitLimit(seconds * 1000);
+}
+
+bool upgradeDatabase() {
+  QString error;
+  try {
+    ui::Hourglass wait;
+    schema::upgrade(g連線字串);
+  } catch (const db::Error& e) {
+    error = e.text();
+  }
+  if (error.isEmpty()) return true;
+  ui::error(error, QStringLiteral("開啟資料庫錯誤"));
+  return false;
+}
 }
 
 int Main(QApplication& app) {
@@ -24,6 +46,9 @@ int Main(QApplication& app) {
 
   qn::SingleInstance instance;
   if (!instance.isFirst()) return 0;  // another copy runs here: end silently
+
+  qn::core::watchDatabaseWaits();
+  if (!qn::core::upgradeDatabase()) return 1;
 
   {
     frm登入畫面 signIn;

@@ -13,4 +13,11 @@ namespace qn::core {
 // Steps 1 to 4 of the start: g登入成功 false, g資料庫密碼 from the installation,
 // g連線字串 for Quenlac.mdb in `folder`, the seven grid colours.
 void prepareSharedState(const QString& folder);
+// While the database waits for another workstation's save, the windows stay
+// painted and a notice says what the program waits for (ui::databaseWait), for
+// at most the installation's setting "database/wait_seconds" (20 when unset).
+void watchDatabaseWaits();
+// Brings the database of g連線字串 up to this release (schema::upgrade) before
+// anyone signs in. When that fails, says why under "開啟資料庫錯誤" and returns false.
+bool upgradeDatabase();
 }

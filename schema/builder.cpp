@@ -42,10 +42,29 @@ void insertDefaultRows(db::Connection& c, const DefaultRows& rows) {
       {rows.companyAddress, rows.companyPhone, rows.companyFax, rows.companyTaxId});
   c.execute("INSERT INTO [設定] ([設定值]) VALUES (1)");
 }
+
+// Runs the steps after version `from` and stamps the file with kVersion.
+void applySteps(db::Connection& c, int from) {
+  for (const Step& step : steps()) {
+    if (step.version <= from) continue;
+    try {
+      c.executeScript(readResource(step.file));
+    } catch (const db::Error& e) {
+      throw db::Error(e.code(), e.text() + " (" + step.file + ")");
+    }
+  }
+  c.execute(QString("PRAGMA user_version = %1").arg(kVersion));
+}
+}
+
+const QList<Step>& steps() {
+  static const QList<Step> list = {{2, "indexes.sql"}};
+  return list;
 }
 
 QStringList files() {
   QStringList present = QDir(":/schema/sql").entryList({"*.sql"}, QDir::Files, QDir::Name);
+  for (const Step& step : steps()) present.removeAll(step.file);
   QStringList out;
   for (const QString& name : kOrder)
     if (present.contains(name + ".sql")) out << name + ".sql";
@@ -70,7 +89,7 @@ void build(const QString& path, const QString& dbPassword, const DefaultRows& ro
       }
     }
     insertDefaultRows(c, rows);
-    c.execute(QString("PRAGMA user_version = %1").arg(kVersion));
+    applySteps(c, 1);
     t.commit();
   } catch (...) {
     QFile::remove(path);
@@ -89,5 +108,17 @@ bool createIfMissing(const QString& folder, const QString& dbPassword, const Def
 int versionOf(const QString& connectionString) {
   db::Connection c(connectionString);
   return c.scalar("PRAGMA user_version").toInt();
+}
+
+bool upgrade(const QString& connectionString) {
+  db::Connection c(connectionString);
+  if (c.scalar("PRAGMA user_version").toInt() >= kVersion) return false;
+  db::Transaction t(c);
+  // Read again under the write lock: another workstation may have done it meanwhile.
+  const int version = c.scalar("PRAGMA user_version").toInt();
+  if (version >= kVersion) return false;
+  applySteps(c, version);
+  t.commit();
+  return true;
 }
 }

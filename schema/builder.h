@@ -7,8 +7,8 @@
 namespace qn::schema {
 
 // Stamped into the file (PRAGMA user_version) so later releases can
-// recognise and upgrade it.
-constexpr int kVersion = 1;
+// recognise and upgrade it: 1 the tables and saved queries, 2 their indexes.
+constexpr int kVersion = 2;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password
@@ -18,8 +18,15 @@ struct DefaultRows {
   QString companyTaxId;
 };
 
-// The schema files in the order they are run.
+// The schema files of the tables and saved queries, in the order they are run.
 QStringList files();
+// What each version adds to the one before it, as a schema file run on a
+// database of the version before (indexes.sql for version 2).
+struct Step {
+  int version;
+  QString file;
+};
+const QList<Step>& steps();
 
 // Builds the database at `path`, encrypted with `dbPassword`. Fails when the
 // file exists. Everything is written in one transaction: a failure leaves no
@@ -30,4 +37,10 @@ void build(const QString& path, const QString& dbPassword, const DefaultRows& ro
 bool createIfMissing(const QString& folder, const QString& dbPassword, const DefaultRows& rows);
 
 int versionOf(const QString& connectionString);
+
+// Brings a database made by an earlier release up to kVersion by the steps it
+// lacks (its version stamp says which), in one transaction, and stamps it.
+// Run once at program start, before sign-in; a database of this version or a
+// later one is left as it is. Returns true when it changed the file.
+bool upgrade(const QString& connectionString);
 }

@@ -1,6 +1,9 @@
 #include "platform/db/db.h"
 
 #include <QDir>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -123,18 +126,114 @@ int mapCode(sqlite3* db, int rc) {
   return rc;
 }
 
+// What happened and what to do, by the class of the engine's failure.
+QString whatToDo(int rc, int code) {
+  if (code == kDuplicateKey) return QStringLiteral("已有相同鍵值的資料, 無法存入。");
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("其他工作站正在存檔, 資料庫暫時無法使用, 這次的作業沒有完成。"
+                            "請稍候再試一次; 若一直如此, 請洽系統管理員。");
+    case SQLITE_FULL:
+      return QStringLiteral("磁碟空間已滿, 資料無法存入, 這次的作業沒有完成。"
+                            "請清出磁碟空間後再試一次, 或洽系統管理員。");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      return QStringLiteral("資料庫檔案只能讀取, 無法寫入, 這次的作業沒有完成。"
+                            "請洽系統管理員開放資料庫檔案的寫入權限。");
+    case SQLITE_CORRUPT:
+      return QStringLiteral("資料庫檔案已損壞。請停止輸入資料, 並請系統管理員以備份檔還原資料庫。");
+    case SQLITE_CANTOPEN:
+      return QStringLiteral("無法開啟資料庫檔案。請確認資料庫所在的資料夾連得上、檔案還在, 或洽系統管理員。");
+    case SQLITE_IOERR:
+    case SQLITE_NOLFS:
+    case SQLITE_PROTOCOL:
+      return QStringLiteral("讀寫資料庫檔案時發生錯誤 (磁碟或網路的問題), 這次的作業沒有完成。"
+                            "請確認網路連線後再試一次; 若一再發生, 請洽系統管理員。");
+    case SQLITE_NOTADB:
+      return QStringLiteral("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"
+                            "請洽系統管理員確認資料庫密碼; 若檔案已損壞, 請以備份檔還原。");
+    case SQLITE_NOMEM:
+      return QStringLiteral("記憶體不足, 這次的作業沒有完成。請關閉其他程式後再試一次。");
+    default:
+      return QStringLiteral("資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。");
+  }
+}
+
+// The error of a failed engine call: the clerk's text, then the engine's own.
+Error engineError(sqlite3* db, int rc) {
+  const int code = db ? mapCode(db, rc) : (rc == SQLITE_CANTOPEN ? kCannotOpen : rc);
+  const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+  return Error(code, whatToDo(rc, code) + QLatin1Char('\n') + engine);
+}
+
 struct Statement {
   sqlite3_stmt* st = nullptr;
   ~Statement() { sqlite3_finalize(st); }
 };
 }
 
-[[noreturn]] void Connection::fail(int rc) {
-  int code = mapCode(db_, rc);
-  QString text = QString::fromUtf8(sqlite3_errmsg(db_));
-  if (code == kNotADatabase) text = QStringLiteral("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。");
-  throw Error(code, text);
+[[noreturn]] void Connection::fail(int rc) { throw engineError(db_, rc); }
+
+namespace {
+// ---- Waiting for another workstation ----
+// The handles waiting now, with the moment each began; a wait lasts one call
+// of the access layer, however many locks the engine asks for meanwhile.
+std::mutex g_waitMutex;
+std::map<sqlite3*, std::chrono::steady_clock::time_point> g_waiting;
+std::atomic<int> g_waitLimit{20000};
+WaitHook g_waitHook;
+constexpr int kWaitStepMs = 50;
+
+int millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
 }
+
+// The engine's busy handler: non-zero to try again, 0 to give up.
+int onBusy(void* handle, int) {
+  auto* db = static_cast<sqlite3*>(handle);
+  std::chrono::steady_clock::time_point start;
+  {
+    std::lock_guard<std::mutex> lock(g_waitMutex);
+    start = g_waiting.try_emplace(db, std::chrono::steady_clock::now()).first->second;
+  }
+  const int limit = g_waitLimit.load();
+  const int waited = millisecondsSince(start);
+  if (waited >= limit) return 0;
+  sqlite3_sleep(std::min(kWaitStepMs, limit - waited));
+  if (g_waitHook) g_waitHook(millisecondsSince(start));
+  return 1;
+}
+
+// Ends the wait of a handle, if it waited, when a call of the access layer is over.
+struct WaitEnd {
+  sqlite3* db;
+  ~WaitEnd() {
+    bool waited;
+    {
+      std::lock_guard<std::mutex> lock(g_waitMutex);
+      waited = g_waiting.erase(db) > 0;
+    }
+    if (waited && g_waitHook) g_waitHook(-1);
+  }
+};
+
+// Settings of the file's encryption, given before its first page is read.
+void setCipher(sqlite3* db) {
+  const QByteArray settings = QStringLiteral(
+                                  "PRAGMA cipher_page_size = %1; PRAGMA kdf_iter = %2; "
+                                  "PRAGMA cipher_hmac_algorithm = %3; PRAGMA cipher_kdf_algorithm = %4;")
+                                  .arg(kCipherPageSize)
+                                  .arg(kCipherKdfIterations)
+                                  .arg(QLatin1String(kCipherHmacAlgorithm), QLatin1String(kCipherKdfAlgorithm))
+                                  .toUtf8();
+  sqlite3_exec(db, settings.constData(), nullptr, nullptr, nullptr);
+}
+}
+
+void setWaitHook(WaitHook hook) { g_waitHook = std::move(hook); }
+void setWaitLimit(int milliseconds) { g_waitLimit = std::max(0, milliseconds); }
+int waitLimit() { return g_waitLimit.load(); }
 
 namespace {
 // Opening an encrypted file costs a slow key derivation, so handles are kept
@@ -190,26 +289,30 @@ Connection::Connection(const QString& connectionString, Mode mode) {
   int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(info.dataSource.toUtf8().constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
-    QString text = QStringLiteral("無法開啟資料庫檔案: ") + info.dataSource;
+    Error e = engineError(db_, rc);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw Error(kCannotOpen, text);
+    throw Error(e.code(), e.text() + QStringLiteral(": ") + info.dataSource);
   }
   QByteArray key = info.password.toUtf8();
-  if (!key.isEmpty()) sqlite3_key(db_, key.constData(), key.size());
-  sqlite3_busy_timeout(db_, 30000);
-  // A wrong key shows only when the first page is read.
-  rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  if (!key.isEmpty()) {
+    sqlite3_key(db_, key.constData(), key.size());
+    setCipher(db_);
+  }
+  sqlite3_busy_handler(db_, onBusy, db_);
+  {
+    WaitEnd waitEnd{db_};
+    // A wrong key shows only when the first page is read.
+    rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    // The file lives on a shared folder: keep the rollback journal.
+    if (rc == SQLITE_OK) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  }
   if (rc != SQLITE_OK) {
-    int code = mapCode(db_, rc);
-    QString text = code == kNotADatabase ? QStringLiteral("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。")
-                                         : QString::fromUtf8(sqlite3_errmsg(db_));
+    Error e = engineError(db_, rc);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw Error(code, text);
+    throw e;
   }
-  // The file lives on a shared folder: keep the rollback journal.
-  sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
   sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
   registerFunctions(db_);
   poolKey_ = connectionString;
@@ -251,12 +354,13 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params) {
         }
       }
     }
-    if (rc != SQLITE_OK) throw Error(rc, QString::fromUtf8(sqlite3_errmsg(db)));
+    if (rc != SQLITE_OK) throw engineError(db, rc);
   }
 }
 }
 
 RecordArray Connection::query(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
   Statement s;
   QByteArray text = sql.toUtf8();
   int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &s.st, nullptr);
@@ -273,6 +377,7 @@ RecordArray Connection::query(const QString& sql, const Params& params) {
 }
 
 int Connection::execute(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
   Statement s;
   QByteArray text = sql.toUtf8();
   int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &s.st, nullptr);
@@ -292,22 +397,20 @@ QString Connection::scalar(const QString& sql, const Params& params) {
 bool Connection::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }
 
 void Connection::executeScript(const QString& sql) {
-  char* err = nullptr;
-  int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &err);
-  if (rc != SQLITE_OK) {
-    QString text = err ? QString::fromUtf8(err) : QString();
-    sqlite3_free(err);
-    throw Error(mapCode(db_, rc), text);
-  }
+  WaitEnd waitEnd{db_};
+  int rc = sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
 }
 
 void Connection::begin() {
+  WaitEnd waitEnd{db_};
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) fail(rc);
   inTransaction_ = true;
 }
 
 void Connection::commit() {
+  WaitEnd waitEnd{db_};
   int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) fail(rc);
   inTransaction_ = false;
@@ -316,6 +419,7 @@ void Connection::commit() {
 void Connection::rollback() {
   inTransaction_ = false;
   if (sqlite3_get_autocommit(db_)) return;
+  WaitEnd waitEnd{db_};
   int rc = sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) fail(rc);
 }
@@ -345,6 +449,7 @@ QStringList Connection::columns(const QString& tableOrView) {
 }
 
 void Connection::rekey(const QString& newPassword) {
+  WaitEnd waitEnd{db_};
   QByteArray key = newPassword.toUtf8();
   int rc = sqlite3_rekey(db_, key.constData(), key.size());
   if (rc != SQLITE_OK) fail(rc);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,10 @@ constexpr int kNotADatabase = -1;
 // The file could not be opened at all.
 constexpr int kCannotOpen = -2;
 
+// An error of the engine carries, as its text, what happened and what to do in
+// the clerk's words, then on a line of its own the engine's own message for the
+// administrator. Its code stays the engine's result code, apart from the three
+// codes above.
 class Error : public std::runtime_error {
  public:
   Error(int code, const QString& text);
@@ -91,7 +96,7 @@ class Connection {
   void executeScript(const QString& sql);
 
   // Writes begin at once, so two workstations saving together queue up
-  // behind the busy timeout instead of failing midway.
+  // (see setWaitLimit) instead of failing midway.
   void begin();
   void commit();
   void rollback();
@@ -138,4 +143,25 @@ QString numberText(double v);
 double val(const QString& text);
 
 void registerFunctions(sqlite3* db);
+
+// Waiting for another workstation. A statement that finds the file locked by
+// another workstation's save waits in short steps, for at most the wait limit
+// (20 s unless set), then fails with the busy message. After every step the
+// wait hook runs with the time waited so far in milliseconds, and once more
+// with -1 when the wait is over, whether the statement then ran or gave up.
+// The user interface installs the hook at start-up to keep its windows painted
+// and to say what the program is waiting for; the hook runs on the waiting thread.
+using WaitHook = std::function<void(int waitedMs)>;
+void setWaitHook(WaitHook hook);
+void setWaitLimit(int milliseconds);
+int waitLimit();
+
+// The cipher settings every file of the program is written with, set
+// explicitly when a file is created and whenever one is opened, so that a
+// later release of the encryption library, whose defaults differ, still
+// opens the shop's file with its password.
+constexpr int kCipherPageSize = 1024;
+constexpr int kCipherKdfIterations = 64000;
+constexpr const char* kCipherHmacAlgorithm = "HMAC_SHA1";
+constexpr const char* kCipherKdfAlgorithm = "PBKDF2_HMAC_SHA1";
 }

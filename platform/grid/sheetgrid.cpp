@@ -13,6 +13,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/base/typedtext.h"
+
 namespace qn::grid {
 
 // ---------------------------------------------------------------- texts
@@ -623,13 +625,8 @@ void SheetGrid::placeEditor() {
 
 void SheetGrid::editorTextChanged(const QString& t) {
   if (fixingEditor_ || !editing_) return;
-  const int limit = columnByteLimit(editCol_);
-  if (limit <= 0 || big5Length(t) <= limit) {
-    editGood_ = t;
-    return;
-  }
-  // Keep what stood before and cut what came in (typed, committed by the input
-  // method, pasted or dropped) at the last whole character that still fits.
+  // What came in (typed, committed by the input method, pasted or dropped)
+  // between what stood before it and after it.
   const QString& old = editGood_;
   int pre = 0;
   while (pre < old.size() && pre < t.size() && old[pre] == t[pre]) ++pre;
@@ -639,14 +636,24 @@ void SheetGrid::editorTextChanged(const QString& t) {
   if (suf > 0 && t[t.size() - suf].isLowSurrogate()) --suf;
   const QString head = t.left(pre), tail = t.right(suf);
   const QString in = t.mid(pre, t.size() - pre - suf);
-  const QString kept = big5Left(in, limit - big5Length(head) - big5Length(tail));
+  // A cell holds one line of printable text.
+  const QString clean = typed::oneLine(in);
+  const int limit = columnByteLimit(editCol_);
+  const bool over = limit > 0 && big5Length(head + clean + tail) > limit;
+  if (clean == in && !over) {
+    editGood_ = t;
+    return;
+  }
+  // Keep what stood before and cut what came in at the last whole character
+  // that still fits.
+  const QString kept = over ? big5Left(clean, limit - big5Length(head) - big5Length(tail)) : clean;
   QString result = head + kept + tail;
   int cursor = head.size() + kept.size();
-  if (big5Length(result) > limit) {
+  if (limit > 0 && big5Length(result) > limit) {
     result = big5Left(result, limit);
     cursor = std::min<int>(cursor, result.size());
   }
-  editTruncated_ = true;
+  if (over) editTruncated_ = true;
   editGood_ = result;
   fixingEditor_ = true;
   editor_->setText(result);
@@ -831,7 +838,7 @@ void SheetGrid::inputMethodEvent(QInputMethodEvent* e) {
     QApplication::sendEvent(editor_, e);
     return;
   }
-  QString commit = e->commitString();
+  QString commit = typed::oneLine(e->commitString());
   if (commit.isEmpty() && e->preeditString().isEmpty()) return e->accept();
   if (!commit.isEmpty()) filterChars(commit);
   if (commit.isEmpty() && e->preeditString().isEmpty()) return e->accept();

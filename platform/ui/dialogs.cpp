@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QScreen>
+#include <QThread>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTranslator>
@@ -142,4 +145,69 @@ bool installToolkitTranslations() {
   installed = texts;
   return true;
 }
+
+namespace {
+// The notice of the wait in progress, the hourglass it set, and whether the
+// windows are being repainted from within a wait already.
+QPointer<QLabel> g_waitNotice;
+bool g_waitCursor = false;
+bool g_waitRepainting = false;
+constexpr int kNoticeAfterMs = 500;
+
+void showWaitNotice(int waitedMs) {
+  if (!g_waitNotice) {
+    QWidget* over = QApplication::activeWindow();
+    auto* notice = new QLabel(over, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    notice->setObjectName(QStringLiteral("qn-database-wait"));
+    notice->setAttribute(Qt::WA_ShowWithoutActivating);
+    notice->setFrameStyle(QFrame::Box | QFrame::Plain);
+    notice->setMargin(12);
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setText(databaseWaitText(waitedMs));
+    notice->adjustSize();
+    const QRect area = over ? over->frameGeometry()
+                            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                : QRect());
+    notice->move(area.center() - notice->rect().center());
+    notice->show();
+    g_waitNotice = notice;
+  } else {
+    g_waitNotice->setText(databaseWaitText(waitedMs));
+  }
+  if (!g_waitCursor) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    g_waitCursor = true;
+  }
 }
+
+void endWaitNotice() {
+  delete g_waitNotice.data();
+  if (g_waitCursor) {
+    QApplication::restoreOverrideCursor();
+    g_waitCursor = false;
+  }
+}
+}
+
+QString databaseWaitText(int waitedMs) {
+  return QStringLiteral("正在等候其他工作站完成存檔…\n已等候 %1 秒").arg(waitedMs / 1000);
+}
+
+void databaseWait(int waitedMs) {
+  // Only the window thread has windows to paint.
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app || QThread::currentThread() != app->thread()) return;
+  if (waitedMs < 0) {
+    endWaitNotice();
+    return;
+  }
+  if (waitedMs >= kNoticeAfterMs) showWaitNotice(waitedMs);
+  // A statement run by a timer during the wait may wait in turn; the outer wait
+  // keeps repainting.
+  if (g_waitRepainting) return;
+  g_waitRepainting = true;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  g_waitRepainting = false;
+}
+
+}  // namespace qn::ui

@@ -85,4 +85,13 @@ void repaint();
 // language like the program's own messages. Call once after the application
 // object exists; true when the texts were found and are in use.
 bool installToolkitTranslations();
+
+// While the database waits for another workstation (the database's wait hook,
+// installed at start-up): keeps the windows painted and their timers running,
+// user input held back until the wait is over, and once the wait passes half a
+// second shows the hourglass and a small notice "正在等候其他工作站完成存檔…"
+// over the active window, with the seconds waited. `waitedMs` -1 ends the wait.
+void databaseWait(int waitedMs);
+// The notice's text after `waitedMs` of waiting.
+QString databaseWaitText(int waitedMs);
 }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +336,8 @@ class TestFields : public QObject {
     QCOMPARE(edit.text(), QString("一二三四五六"));  // no more typing
     QTest::keyClick(&edit, Qt::Key_Backspace);
     QCOMPARE(edit.text(), QString("一二三四五"));  // deleting still works
+    edit.setText("甲\t乙");  // a stored text is shown as it is
+    QCOMPARE(edit.text(), QString("甲\t乙"));
   }
 
   void codesAreUpperCaseHoweverTheyArrive() {
@@ -360,6 +363,62 @@ class TestFields : public QObject {
     設定欄位行為(&amount, 金額規則());
     type(&amount, "12.5x");
     QCOMPARE(amount.text(), QString("12.5"));
+  }
+
+  // A one-line box keeps no control characters however they come: line breaks and tabs become
+  // blanks, the others go; the rest of the box's rules then hold as for typed keys.
+  void controlCharactersNeverReachTheText_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tab") << "text" << "甲\t乙" << "x甲 乙";
+    QTest::newRow("CR LF is one break") << "text" << "甲\r\n乙" << "x甲 乙";
+    QTest::newRow("lines") << "text" << "甲\n乙\r丙\n" << "x甲 乙 丙 ";
+    QTest::newRow("line separator") << "text" << QString("甲") + QChar(0x2028) + "乙" << "x甲 乙";
+    QTest::newRow("bell") << "text" << "a\ab" << "xab";
+    QTest::newRow("escape sequence") << "text" << "\x1b[1m粗" << "x[1m粗";
+    QTest::newRow("nul and delete") << "text" << QString("a") + QChar(0) + "b" + QChar(0x7f) + QChar(0x9b) << "xab";
+    QTest::newRow("only a bell: refused") << "text" << "\a" << "x";
+    QTest::newRow("code box") << "code" << "ab\tc\n" << "XAB C ";
+    QTest::newRow("number box drops the blank") << "number" << "12\n34" << "1234";
+    QTest::newRow("byte limit after the blanks") << "short" << "一\t二三" << "x一 ";
+  }
+  void controlCharactersNeverReachTheText() {
+    QFETCH(QString, rule);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QLineEdit edit;
+    const 欄位規則 rules = rule == "code" ? 代號規則(10) : rule == "number" ? 數字規則() : rule == "short" ? 文字規則(4) : 文字規則(50);
+    設定欄位行為(&edit, rules);
+    if (rule != "number") type(&edit, "x");
+    paste(&edit, pasted);
+    QCOMPARE(edit.text(), text);
+    // An input method's commit the same way.
+    QLineEdit committed;
+    設定欄位行為(&committed, rules);
+    if (rule != "number") type(&committed, "x");
+    commit(&committed, pasted);
+    QCOMPARE(committed.text(), text);
+  }
+
+  // A character the program's fonts cannot print is refused like a key outside the box's mode:
+  // silently, the rest of the piece kept; what the forms can print stays whole.
+  void unprintableCharactersAreRefused() {
+    QVERIFY2(QFontDatabase::families().contains("AR PL UMing TW"), "the program's font is needed (scripts/deps.sh)");
+    QLineEdit edit;
+    設定欄位行為(&edit, 文字規則(80));
+    paste(&edit, QString("甲") + QString::fromUcs4(U"\U0001F600") + "乙" + QString::fromUcs4(U"\U0001F4E6"));
+    QCOMPARE(edit.text(), QString("甲乙"));
+    commit(&edit, QString::fromUcs4(U"\U0001F600"));
+    QCOMPARE(edit.text(), QString("甲乙"));  // nothing of it is left: refused whole
+    const QString everyday = "台北市中山路1段23號5樓之1（02）２３４５－６７８９「甲」、，。；：？！…—ㄅㄆ＃＆％＄￥";
+    QLineEdit whole;
+    設定欄位行為(&whole, 文字規則(200));
+    paste(&whole, everyday);
+    QCOMPARE(whole.text(), everyday);
+    whole.clear();
+    type(&whole, "AZaz09 ~!@#$%^&*()_+-=[]{};':\",./<>?|`");
+    QCOMPARE(whole.text(), QString("AZaz09 ~!@#$%^&*()_+-=[]{};':\",./<>?|`"));
   }
 
   void aRefusedKeyLeavesTheSelection() {

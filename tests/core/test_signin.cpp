@@ -1,6 +1,8 @@
 // Sign-in, the password check and the sign-in register, against a fresh database.
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/instance.h"
 #include "platform/base/password.h"
+#include "schema/builder.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -188,7 +191,59 @@ class TestSignIn : public QObject {
     g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
     QCOMPARE(檢查使用者密碼("clerk", "secret"), 9);
     QCOMPARE(ui->lastTitle(), QString("檢查使用者密碼錯誤"));
+    QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
+    QVERIFY(ui->lastText().endsWith("\nfile is encrypted or is not a database"));
     QVERIFY(g使用者.isEmpty());
+  }
+
+  // ---- the start, before sign-in ----
+
+  // A database of an earlier release gets what it lacks before anyone signs in.
+  void startUpgradesAnOldDatabase() {
+    db->execute("DROP INDEX [ix_訂單作業_客戶代號]");
+    db->execute("PRAGMA user_version = 1");
+    g連線字串 = db->connectionString();
+    QVERIFY(qn::core::upgradeDatabase());
+    QVERIFY(ui->messages().isEmpty());
+    QCOMPARE(db->scalar("PRAGMA user_version"), QString::number(qn::schema::kVersion));
+    QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_訂單作業_客戶代號'"), QString("1"));
+  }
+
+  // The start installs the wait notice and takes the wait limit from the installation's settings.
+  void startTakesTheWaitLimitFromTheSettings_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("unset") << "" << 20000;
+    QTest::newRow("five seconds") << "5" << 5000;
+    QTest::newRow("not a number") << "soon" << 20000;
+  }
+  void startTakesTheWaitLimitFromTheSettings() {
+    QFETCH(QString, setting);
+    QFETCH(int, limit);
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    if (!setting.isEmpty()) {
+      QDir().mkpath(config.path() + "/quenlac");
+      QFile f(config.path() + "/quenlac/installation.conf");
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("[database]\nwait_seconds=" + setting.toUtf8() + "\n");
+    }
+    qn::db::setWaitLimit(20000);
+    qn::core::watchDatabaseWaits();
+    const int taken = qn::db::waitLimit();
+    qn::db::setWaitHook({});
+    qn::db::setWaitLimit(20000);
+    if (before.isNull()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", before);
+    QCOMPARE(taken, limit);
+  }
+
+  void startSaysWhyTheDatabaseCannotBeUpgraded() {
+    g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
+    QVERIFY(!qn::core::upgradeDatabase());
+    QCOMPARE(ui->lastTitle(), QString("開啟資料庫錯誤"));
+    QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
   }
 
   // ---- the sign-in window ----

@@ -6,11 +6,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/querypanel.h"
 #include "customers/customerwindow.h"
+#include "platform/db/db.h"
 #include "platform/grid/listgrid.h"
+#include "platform/ui/dialogs.h"
 #include "tests/common/keys.h"
 #include "tests/customers/customerfixture.h"
 
@@ -25,6 +28,59 @@ using qn::test::typeOver;
 namespace {
 // The tables that keep the customer's short name beside its code.
 const QStringList kNameCopies = {"客戶發票登錄", "單價資料", "全紙價格資料"};
+
+// Another workstation in the middle of a save: it holds the write lock until it
+// commits or rolls back.
+struct OtherWorkstation {
+  qn::db::Connection c;
+  explicit OtherWorkstation(const QString& cs) : c(cs) {
+    c.begin();
+    c.execute("UPDATE [公司基本資料] SET [電話] = '02-9999'");
+  }
+};
+
+// What happens on the screen while the database waits: the program's own wait
+// hook runs, and a timer of the window repaints it and looks for the notice.
+struct WaitWatch {
+  QWidget& window;
+  bool waiting = false;
+  int ticks = 0;
+  int paints = 0;
+  QString notice;
+  QTimer timer;
+  struct PaintCounter : QObject {
+    WaitWatch* watch;
+    explicit PaintCounter(WaitWatch* w) : watch(w) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint && watch->waiting) ++watch->paints;
+      return false;
+    }
+  } counter{this};
+
+  WaitWatch(QWidget& w, int limitMs) : window(w) {
+    qn::db::setWaitHook([this](int waited) {
+      waiting = waited >= 0;
+      qn::ui::databaseWait(waited);
+    });
+    qn::db::setWaitLimit(limitMs);
+    window.installEventFilter(&counter);
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (!waiting) return;
+      ++ticks;
+      window.update();
+      if (auto* label = window.findChild<QLabel*>("qn-database-wait"); label && label->isVisible())
+        notice = label->text();
+    });
+    timer.start();
+  }
+  ~WaitWatch() {
+    timer.stop();
+    window.removeEventFilter(&counter);
+    qn::db::setWaitHook({});
+    qn::db::setWaitLimit(20000);
+  }
+};
 }  // namespace
 
 class TestCustomerWindow : public QObject {
@@ -44,6 +100,15 @@ class TestCustomerWindow : public QObject {
   void customerEverywhere(const QString& code, const QString& name) {
     addCustomer(*t.db, code, name);
     for (const auto& h : qn::test::codeHolders()) addHolder(*t.db, h.table, code);
+  }
+  // A new customer typed in and not yet saved, the messages so far forgotten.
+  void newCustomerTyped(frm客戶管理系統& w, const QString& code, const QString& name) {
+    open(w);
+    press(w, Qt::Key_F1);
+    typeOver(w.txt客戶代號, code);
+    typeOver(w.txt客戶簡稱, name);
+    typeOver(w.txt客戶全銜, name + "有限公司");
+    t.ui->clear();
   }
   void confirmRename(frm客戶管理系統& w, const QString& newCode) {
     QTest::mouseClick(w.txt客戶代號, Qt::LeftButton);
@@ -259,7 +324,7 @@ class TestCustomerWindow : public QObject {
     QTest::newRow("database refuses midway")
         << "N001"
         << "CREATE TRIGGER refuse BEFORE UPDATE ON [送貨資料] BEGIN SELECT RAISE(ABORT, '送貨資料已鎖定'); END"
-        << "送貨資料已鎖定";
+        << "資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。\n送貨資料已鎖定";
   }
   void aFailedRenameLeavesEveryTableAsItWas() {
     QFETCH(QString, newCode);
@@ -448,6 +513,51 @@ class TestCustomerWindow : public QObject {
     QCOMPARE(w.cbo客戶代號->itemText(1), QString("大華        A001"));
     QCOMPARE(w.cbo客戶代號->itemText(2), QString("一二三四五六七八九十一B002"));
     QVERIFY(t.ui->texts().isEmpty());
+  }
+
+  // ---- Another workstation in the middle of a save -------------------------------------------
+
+  // The save waits for the other workstation with the window still painted and a notice saying
+  // so, then gives up with the busy message; nothing is written.
+  void aSaveWaitsWithTheWindowPaintedThenGivesUp() {
+    frm客戶管理系統 w;
+    newCustomerTyped(w, "B1", "等候");
+    {
+      OtherWorkstation other(t.db->connectionString());
+      WaitWatch watch(w, 1500);
+      press(w, Qt::Key_F8);
+      QVERIFY(!watch.waiting);
+      QVERIFY2(watch.ticks > 0, "no timer of the window ran during the wait");
+      QVERIFY2(watch.paints > 0, "the window was not repainted during the wait");
+      QVERIFY2(watch.notice.startsWith("正在等候其他工作站完成存檔…"), qPrintable(watch.notice));
+      QVERIFY(!w.findChild<QLabel*>("qn-database-wait"));  // gone with the wait
+      other.c.rollback();
+    }
+    QCOMPARE(t.ui->messages().size(), 1);
+    QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+    QVERIFY2(t.ui->lastText().startsWith("其他工作站正在存檔, 資料庫暫時無法使用, 這次的作業沒有完成。請稍候再試一次"),
+             qPrintable(t.ui->lastText()));
+    QVERIFY(t.ui->lastText().endsWith("\ndatabase is locked"));
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [客戶資料] WHERE [客戶代號] = 'B1'"), QString("0"));
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QCOMPARE(w.txt客戶簡稱->text(), QString("等候"));  // the clerk's typing is kept for another try
+  }
+
+  // The other workstation finishes during the wait: the save goes through.
+  void aSaveGoesThroughOnceTheOtherWorkstationIsDone() {
+    frm客戶管理系統 w;
+    newCustomerTyped(w, "B2", "接續");
+    {
+      OtherWorkstation other(t.db->connectionString());
+      WaitWatch watch(w, 20000);
+      QTimer::singleShot(300, [&] { other.c.commit(); });
+      press(w, Qt::Key_F8);
+      QVERIFY(watch.ticks > 0);
+    }
+    QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(stored("B2", "客戶簡稱"), QString("接續"));
+    QCOMPARE(t.db->scalar("SELECT [電話] FROM [公司基本資料]"), QString("02-9999"));
+    t.db->execute("UPDATE [公司基本資料] SET [電話] = ''");
   }
 
   void pickingARowShowsTheCustomer() {

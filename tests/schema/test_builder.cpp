@@ -3,6 +3,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/password.h"
+#include "platform/db/db.h"
 #include "schema/builder.h"
 #include "tests/support/tempdb.h"
 
@@ -39,6 +40,46 @@ class TestBuilder : public QObject {
   void databaseCarriesItsVersion() {
     test::TempDatabase t;
     QCOMPARE(schema::versionOf(t.connectionString()), schema::kVersion);
+  }
+
+  // A database made before the indexes (version 1, none of them) gets every one of them, and
+  // its new stamp, when it is upgraded; the rows stay; a second upgrade has nothing to do.
+  void oldDatabaseGetsTheIndexesOnUpgrade() {
+    test::TempDatabase fresh;
+    const QString indexes = "SELECT group_concat(name, '|') FROM (SELECT name FROM sqlite_master "
+                            "WHERE type = 'index' AND sql IS NOT NULL ORDER BY name)";
+    const QString expected = fresh.scalar(indexes);
+    QVERIFY(expected.split('|').size() >= 100);
+
+    test::TempDatabase old;
+    {
+      db::Connection c(old.connectionString());
+      db::RecordArray made = c.query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+      for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP INDEX [" + made(0, r) + "]");
+      c.execute("PRAGMA user_version = 1");
+      c.execute("INSERT INTO [訂單作業] ([訂單單號],[客戶代號]) VALUES ('0981200001','C001')");
+    }
+    QCOMPARE(old.scalar(indexes), QString());
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QCOMPARE(old.scalar(indexes), expected);
+    QCOMPARE(old.scalar("SELECT [客戶代號] FROM [訂單作業]"), QString("C001"));
+    QVERIFY(!schema::upgrade(old.connectionString()));
+    QVERIFY(!schema::upgrade(fresh.connectionString()));
+  }
+
+  // A failing step leaves the old database as it was, stamp included.
+  void failedUpgradeChangesNothing() {
+    test::TempDatabase old;
+    {
+      db::Connection c(old.connectionString());
+      c.execute("DROP INDEX [ix_訂單作業_客戶代號]");
+      c.execute("DROP TABLE [遲到資料]");  // the last step's statements cannot all run
+      c.execute("PRAGMA user_version = 1");
+    }
+    QVERIFY_THROWS_EXCEPTION(db::Error, schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), 1);
+    QCOMPARE(old.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_訂單作業_客戶代號'"), QString("0"));
   }
 
   void existingDatabaseIsNeverTouched() {

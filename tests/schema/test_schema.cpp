@@ -45,6 +45,38 @@ int refusal(db::Connection& c, const QString& sql, const db::Params& p = {}) {
   return 0;
 }
 
+// The table.column pairs named in the notes at the top of a schema file, and with `names`
+// also the name column kept beside a code there ("訂單送貨.送貨司機代號 + 送貨司機",
+// "客戶發票登錄.客戶代號 (+客戶簡稱)").
+QList<std::pair<QString, QString>> noteColumns(const QString& text, bool names) {
+  QString notes;
+  for (const QString& line : text.split('\n')) {
+    if (!line.startsWith("--") && !line.trimmed().isEmpty()) break;
+    notes += line + '\n';
+  }
+  static const QRegularExpression ref(QStringLiteral(
+      "([\\x{4e00}-\\x{9fff}A-Z]+)\\.([\\x{4e00}-\\x{9fff}A-Z0-9_]+)(?:[ \\t]*\\(?\\+[ \\t]*([\\x{4e00}-\\x{9fff}]+))?"));
+  QList<std::pair<QString, QString>> out;
+  for (auto it = ref.globalMatch(notes); it.hasNext();) {
+    const auto m = it.next();
+    out.append({m.captured(1), m.captured(2)});
+    if (names && !m.captured(3).isEmpty()) out.append({m.captured(1), m.captured(3)});
+  }
+  return out;
+}
+
+// The indexes of `table` whose first column is `column`.
+QStringList indexesLedBy(db::Connection& c, const QString& table, const QString& column) {
+  QStringList out;
+  const db::RecordArray list = c.query(QString("PRAGMA index_list([%1])").arg(table));
+  for (int r = 0; r < list.rowCount(); ++r) {
+    const QString name = list.value("name", r);
+    const db::RecordArray info = c.query(QString("PRAGMA index_info([%1])").arg(name));
+    if (!info.isEmpty() && info.value("name", 0) == column) out << name;
+  }
+  return out;
+}
+
 QString sqlFile(const QString& name) {
   QFile f(":/schema/sql/" + name);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -359,21 +391,38 @@ class TestSchema : public QObject {
     QFETCH(int, atLeast);
     const QString text = sqlFile(file);
     QVERIFY2(!text.isEmpty(), qPrintable(file));
-    QString notes;
-    for (const QString& line : text.split('\n')) {
-      if (!line.startsWith("--") && !line.trimmed().isEmpty()) break;
-      notes += line + '\n';
-    }
-    static const QRegularExpression ref(QStringLiteral("([\\x{4e00}-\\x{9fff}A-Z]+)\\.([\\x{4e00}-\\x{9fff}A-Z0-9_]+)"));
     db::Connection c(empty_->connectionString());
     int checked = 0;
-    for (auto it = ref.globalMatch(notes); it.hasNext();) {
-      auto m = it.next();
-      QStringList cols = c.columns(m.captured(1));
-      QVERIFY2(cols.contains(m.captured(2)), qPrintable(file + ": " + m.captured(0)));
+    for (const auto& [table, column] : noteColumns(text, false)) {
+      QVERIFY2(c.columns(table).contains(column), qPrintable(file + ": " + table + "." + column));
       ++checked;
     }
     QVERIFY2(checked >= atLeast, qPrintable(QString("%1 references in %2").arg(checked).arg(file)));
+  }
+
+  // Every column the master-code notes name, and the name kept beside a code there, leads an
+  // index, and a rename's UPDATE ... WHERE column = ? on the filled database finds its rows
+  // through such an index instead of reading the table whole.
+  void storedCodesAreIndexed_data() { masterCodeNotesNameExistingColumns_data(); }
+  void storedCodesAreIndexed() {
+    QFETCH(QString, file);
+    QFETCH(int, atLeast);
+    db::Connection c(filled_->connectionString());
+    static const QRegularExpression usedIndex(QStringLiteral("USING (?:COVERING )?INDEX (\\S+)"));
+    int checked = 0;
+    for (const auto& [table, column] : noteColumns(sqlFile(file), true)) {
+      const QString where = file + ": " + table + "." + column;
+      const QStringList leading = indexesLedBy(c, table, column);
+      QVERIFY2(!leading.isEmpty(), qPrintable(where + " has no index"));
+      const db::RecordArray plan = c.query(
+          QString("EXPLAIN QUERY PLAN UPDATE [%1] SET [%2] = ? WHERE [%2] = ?").arg(table, column), {"新", "舊"});
+      QString detail;
+      for (int r = 0; r < plan.rowCount(); ++r) detail += plan.value("detail", r) + "; ";
+      const auto m = usedIndex.match(detail);
+      QVERIFY2(m.hasMatch() && leading.contains(m.captured(1)), qPrintable(where + ": " + detail));
+      ++checked;
+    }
+    QVERIFY(checked >= atLeast);
   }
 
   void masterKeysRefuseEmptyCodes_data() {

@@ -1,11 +1,74 @@
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <optional>
+#include <sys/fsuid.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/db/db.h"
 
 using namespace qn::db;
+
+namespace {
+// What the clerk reads first, by the class of the engine's failure.
+const QString kBusy = "其他工作站正在存檔, 資料庫暫時無法使用, 這次的作業沒有完成。請稍候再試一次; 若一直如此, 請洽系統管理員。";
+const QString kFull = "磁碟空間已滿, 資料無法存入, 這次的作業沒有完成。請清出磁碟空間後再試一次, 或洽系統管理員。";
+const QString kReadOnly = "資料庫檔案只能讀取, 無法寫入, 這次的作業沒有完成。請洽系統管理員開放資料庫檔案的寫入權限。";
+const QString kDamaged = "資料庫檔案已損壞。請停止輸入資料, 並請系統管理員以備份檔還原資料庫。";
+const QString kCannotOpenText = "無法開啟資料庫檔案。請確認資料庫所在的資料夾連得上、檔案還在, 或洽系統管理員。";
+const QString kInputOutput = "讀寫資料庫檔案時發生錯誤 (磁碟或網路的問題), 這次的作業沒有完成。請確認網路連線後再試一次; 若一再發生, 請洽系統管理員。";
+const QString kNotOurs = "無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。請洽系統管理員確認資料庫密碼; 若檔案已損壞, 請以備份檔還原。";
+const QString kOther = "資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。";
+
+template <class F>
+std::optional<Error> failureOf(F&& f) {
+  try {
+    f();
+  } catch (const Error& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file-system identity of this thread, for the length of a scope: root
+// checks file permissions as an ordinary user would.
+struct OrdinaryUser {
+  bool changed = false;
+  OrdinaryUser() {
+    if (geteuid() == 0) {
+      setfsuid(65534);
+      changed = true;
+    }
+  }
+  ~OrdinaryUser() {
+    if (changed) setfsuid(0);
+  }
+};
+
+// The largest file this process may write, for the length of a scope.
+struct FileSizeLimit {
+  rlimit before{};
+  explicit FileSizeLimit(qint64 bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &before); }
+};
+}
 
 class TestDb : public QObject {
   Q_OBJECT
@@ -252,6 +315,233 @@ class TestDb : public QObject {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(qn::db::numberText(value), text);
+  }
+
+  // ---- Failures in the clerk's words ----
+
+  // Every class of the engine's failures gives its own text saying what happened and what to
+  // do, with the engine's message on the next line, and leaves the database as it was.
+  void failureClasses_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("clerk");
+    QTest::addColumn<QString>("engine");
+    QTest::newRow("busy") << "busy" << 5 << kBusy << "database is locked";
+    QTest::newRow("disk full") << "full" << 13 << kFull << "database or disk is full";
+    QTest::newRow("read-only file") << "read-only" << 8 << kReadOnly << "attempt to write a readonly database";
+    QTest::newRow("truncated file") << "truncated" << 11 << kDamaged << "database disk image is malformed";
+    QTest::newRow("not a database") << "not a database" << kNotADatabase << kNotOurs
+                                    << "file is encrypted or is not a database";
+    QTest::newRow("file size limit") << "write refused" << 10 << kInputOutput << "disk I/O error";
+    QTest::newRow("missing folder") << "cannot open" << kCannotOpen << kCannotOpenText << "unable to open database file";
+    QTest::newRow("no such table") << "other" << 1 << kOther << "no such table: 無此表";
+  }
+  void failureClasses() {
+    QFETCH(QString, kind);
+    QFETCH(int, code);
+    QFETCH(QString, clerk);
+    QFETCH(QString, engine);
+    const QString name = QString(QTest::currentDataTag()).replace(' ', '-') + ".mdb";
+    QString path = dir_.filePath(name);
+    QString cs = freshDatabase(name, "k");
+    {
+      Connection c(cs);
+      c.execute("INSERT INTO [客戶] VALUES ('K1', 'old', 0)");
+      Transaction t(c);
+      for (int i = 0; i < 200; ++i)
+        c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {QString("R%1").arg(i), QString(100, QChar(u'字')), i});
+      t.commit();
+    }
+    const int rows = 201;
+    // A save that changes a row, then grows the file.
+    auto save = [&](Connection& c) {
+      Transaction t(c);
+      c.execute("UPDATE [客戶] SET [名稱] = 'changed' WHERE [代號] = 'K1'");
+      for (int i = 0; i < 200; ++i)
+        c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {QString("N%1").arg(i), QString(1000, QChar(u'新')), i});
+      t.commit();
+    };
+
+    std::optional<Error> failure;
+    QByteArray before = bytesOf(path);
+    if (kind == "busy") {
+      Connection other(cs);
+      other.begin();
+      const int limit = waitLimit();
+      setWaitLimit(100);
+      failure = failureOf([&] {
+        Connection c(cs);
+        save(c);
+      });
+      setWaitLimit(limit);
+      other.rollback();
+    } else if (kind == "full") {
+      // The engine's own page limit stands in for a small disk: it reports the same failure.
+      Connection c(cs);
+      c.execute("PRAGMA max_page_count = " + c.scalar("PRAGMA page_count"));
+      failure = failureOf([&] { save(c); });
+      c.execute("PRAGMA max_page_count = 1073741823");
+    } else if (kind == "read-only") {
+      releasePool();
+      QVERIFY(::chmod(QFile::encodeName(dir_.path()).constData(), 0755) == 0);
+      QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+      {
+        OrdinaryUser user;
+        QVERIFY2(!QFile(path).open(QIODevice::ReadWrite), "the file should not be writable here");
+        QVERIFY2(QFile(path).open(QIODevice::ReadOnly), "the file should be readable here");
+        failure = failureOf([&] {
+          Connection c(cs);
+          save(c);
+        });
+      }
+      releasePool();
+      ::chmod(QFile::encodeName(path).constData(), 0600);
+    } else if (kind == "truncated") {
+      releasePool();
+      QVERIFY(QFile::resize(path, before.size() / 2));
+      before = bytesOf(path);
+      failure = failureOf([&] { Connection(cs).query("SELECT * FROM [客戶]"); });
+    } else if (kind == "not a database") {
+      releasePool();
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      for (int i = 0; i < 8192; ++i) f.putChar(char((i * 7919 + 13) % 251));
+      f.close();
+      before = bytesOf(path);
+      failure = failureOf([&] { Connection(cs).query("SELECT * FROM [客戶]"); });
+    } else if (kind == "write refused") {
+      // The operating system refuses to let the file grow past its present size.
+      Connection c(cs);
+      FileSizeLimit limit(before.size());
+      failure = failureOf([&] { save(c); });
+    } else if (kind == "cannot open") {
+      path = dir_.filePath("no-such-folder/" + name);
+      cs = connectionStringForFile(path, "k");
+      before = bytesOf(path);
+      failure = failureOf([&] { Connection(cs).query("SELECT * FROM [客戶]"); });
+      engine += ": " + path;
+    } else if (kind == "other") {
+      failure = failureOf([&] {
+        Connection c(cs);
+        Transaction t(c);
+        c.execute("UPDATE [客戶] SET [名稱] = 'changed' WHERE [代號] = 'K1'");
+        c.execute("INSERT INTO [無此表] VALUES (1)");
+        t.commit();
+      });
+    }
+    QVERIFY2(failure.has_value(), "no failure reported");
+    QCOMPARE(failure->code(), code);
+    QCOMPARE(failure->text(), clerk + "\n" + engine);
+    QVERIFY(!failure->isDuplicateKey());
+
+    if (kind == "truncated" || kind == "not a database" || kind == "cannot open") {
+      QCOMPARE(bytesOf(path), before);
+      QCOMPARE(QFile::exists(path), kind != "cannot open");
+    } else {
+      Connection check(cs);
+      QCOMPARE(check.scalar("SELECT count(*) FROM [客戶]").toInt(), rows);
+      QCOMPARE(check.scalar("SELECT [名稱] FROM [客戶] WHERE [代號] = 'K1'"), QString("old"));
+      QCOMPARE(check.scalar("PRAGMA integrity_check"), QString("ok"));
+    }
+  }
+
+  // A duplicate key keeps its own code, which the windows answer with their own message.
+  void duplicateKeyKeepsItsCode() {
+    Connection c(conn_);
+    c.execute("INSERT INTO [客戶] VALUES ('D1', 'a', 0)");
+    auto failure = failureOf([&] { c.execute("INSERT INTO [客戶] VALUES ('d1', 'b', 0)"); });
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->code(), kDuplicateKey);
+    QVERIFY(failure->text().endsWith("UNIQUE constraint failed: 客戶.代號"));
+  }
+
+  // ---- Waiting for another workstation ----
+
+  // The wait goes in steps, each reported with the time waited, and ends with -1 whichever way it ends.
+  void waitReportsItsStepsAndGivesUp() {
+    QList<int> steps;
+    setWaitHook([&](int waited) { steps << waited; });
+    const int limit = waitLimit();
+    setWaitLimit(300);
+    Connection other(conn_);
+    other.begin();
+    other.execute("INSERT INTO [客戶] VALUES ('L1', 'other', 0)");
+    auto failure = failureOf([&] {
+      Connection c(conn_);
+      Transaction t(c);
+      c.execute("INSERT INTO [客戶] VALUES ('L2', 'mine', 0)");
+      t.commit();
+    });
+    setWaitLimit(limit);
+    setWaitHook({});
+    other.rollback();
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->code(), 5);
+    QVERIFY(failure->text().startsWith(kBusy + "\n"));
+    QVERIFY2(steps.size() >= 3, qPrintable(QString::number(steps.size())));
+    QCOMPARE(steps.last(), -1);
+    QCOMPARE(steps.count(-1), 1);
+    for (int i = 1; i + 1 < steps.size(); ++i) QVERIFY(steps[i] >= steps[i - 1]);
+    QCOMPARE(Connection(conn_).scalar("SELECT count(*) FROM [客戶]"), QString("0"));
+  }
+
+  // A lock given up during the wait lets the waiting save through.
+  void waitEndsWhenTheLockIsReleased() {
+    QList<int> steps;
+    Connection other(conn_);
+    other.begin();
+    other.execute("INSERT INTO [客戶] VALUES ('L1', 'other', 0)");
+    setWaitHook([&](int waited) {
+      steps << waited;
+      if (steps.size() == 3) other.commit();
+    });
+    auto failure = failureOf([&] {
+      Connection c(conn_);
+      Transaction t(c);
+      c.execute("INSERT INTO [客戶] VALUES ('L2', 'mine', 0)");
+      t.commit();
+    });
+    setWaitHook({});
+    QVERIFY2(!failure.has_value(), failure ? qPrintable(failure->text()) : "");
+    QCOMPARE(steps.size(), 4);
+    QCOMPARE(steps.last(), -1);
+    QCOMPARE(Connection(conn_).scalar("SELECT group_concat([代號]) FROM (SELECT [代號] FROM [客戶] ORDER BY 1)"),
+             QString("L1,L2"));
+  }
+
+  // ---- Cipher settings ----
+
+  // The file carries the settings the program states, so a library with other defaults opens it
+  // when told them; without them (the defaults of a later library) it does not.
+  void fileUsesTheStatedCipherSettings() {
+    const QString cli = QStandardPaths::findExecutable("sqlcipher");
+    QVERIFY2(!cli.isEmpty(), "the sqlcipher command line is needed (scripts/deps.sh installs it)");
+    QString cs = freshDatabase("cipher.mdb", "cipher-key");
+    {
+      Connection c(cs);
+      c.execute("INSERT INTO [客戶] VALUES ('C1', '密文', 0)");
+      QCOMPARE(c.scalar("PRAGMA cipher_page_size"), QString::number(kCipherPageSize));
+      QCOMPARE(c.scalar("PRAGMA kdf_iter"), QString::number(kCipherKdfIterations));
+    }
+    releasePool();
+    auto run = [&](const QString& settings) {
+      QProcess p;
+      p.start(cli, {dir_.filePath("cipher.mdb")});
+      p.write(("PRAGMA key = 'cipher-key';\n" + settings +
+               "SELECT [名稱] FROM [客戶];\nPRAGMA cipher_page_size;\nPRAGMA kdf_iter;\n")
+                  .toUtf8());
+      p.closeWriteChannel();
+      p.waitForFinished(30000);
+      return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+    };
+    const QString stated = QString("PRAGMA cipher_page_size = %1;\nPRAGMA kdf_iter = %2;\n"
+                                   "PRAGMA cipher_hmac_algorithm = %3;\nPRAGMA cipher_kdf_algorithm = %4;\n")
+                               .arg(kCipherPageSize)
+                               .arg(kCipherKdfIterations)
+                               .arg(kCipherHmacAlgorithm, kCipherKdfAlgorithm);
+    QCOMPARE(run(stated), QString("密文\n1024\n64000"));
+    const QString later = "PRAGMA cipher_page_size = 4096;\nPRAGMA kdf_iter = 256000;\n";
+    QVERIFY2(run(later).contains("file is encrypted or is not a database"), qPrintable(run(later)));
   }
 };
 

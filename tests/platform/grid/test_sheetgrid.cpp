@@ -262,6 +262,34 @@ class TestSheetGrid : public QObject {
     QCOMPARE(s.g.editText(), QString("上光ab"));  // room for two characters before "ab"
   }
 
+  // A cell holds one line of printable text however the text comes: line breaks and tabs turn
+  // into blanks, other control characters and what the fonts cannot print go.
+  void pastedControlCharactersBecomeBlanksOrGo() {
+    Sheet s;
+    QTest::keyClicks(&s.g, "ab");
+    QApplication::clipboard()->setText(QString("上\t光\r\n") + QChar(7) + QString::fromUcs4(U"\U0001F600") + "油");
+    QTest::keyClick(s.g.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(s.g.editText(), QString("ab上 光 油"));
+    QTest::keyClick(s.g.editor(), Qt::Key_Return);
+    QCOMPARE(s.g.cellText(1, 1), QString("ab上 光 油"));
+  }
+
+  void inputMethodCommitsLoseTheirLineBreaks() {
+    Sheet s;
+    s.g.setColumnByteLimit(1, 6);
+    QTest::keyClicks(&s.g, "a");
+    Sheet::commit(s.g.editor(), "上\n光油");
+    QCOMPARE(s.g.editText(), QString("a上 光"));  // the blank counts one byte of the six
+    QTest::keyClick(s.g.editor(), Qt::Key_Escape);
+    s.events.clear();
+    Sheet::commit(&s.g, QString(QChar(7)));  // nothing printable: no edit starts
+    QVERIFY(!s.g.isEditing());
+    QVERIFY(s.events.isEmpty());
+    Sheet::commit(&s.g, "\t光");
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString(" 光"));
+  }
+
   void enterAndTabSkipHiddenColumnsAndWrap() {
     Sheet s;
     s.g.setColumnHidden(3, true);
