@@ -7,5 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENLAC_TESTS=OFF -DQUENLAC_BENCH=ON >/dev/null
-cmake --build "$build" --target quenlac-bench
-QT_QPA_PLATFORM=offscreen exec "$build/bench/quenlac-bench" "$@"
+cmake --build "$build" --target quenlac-bench bench_rename
+export QT_QPA_PLATFORM=offscreen
+"$build/bench/quenlac-bench" "$@"
+"$build/bench/rename/bench_rename"

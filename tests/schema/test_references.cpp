@@ -76,6 +76,27 @@ class TestReferences : public QObject {
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
   }
 
+  // Every column a rename rewrites or a delete looks at leads an index (or
+  // the table's primary key), so renames and guards at years of history
+  // read only the rows they change.
+  void everyMappedColumnIsIndexed() {
+    QStringList missing;
+    for (const schema::主檔參照& m : schema::參照地圖())
+      for (const schema::參照欄位& r : m.參照) {
+        if (!r.改名改寫 && !r.刪除阻擋 && !r.隨同刪除) continue;
+        bool leads = false;
+        const db::RecordArray indexes = c_->query(QStringLiteral("PRAGMA index_list([%1])").arg(r.表格));
+        for (int i = 0; i < indexes.rowCount() && !leads; ++i) {
+          const db::RecordArray columns =
+              c_->query(QStringLiteral("PRAGMA index_info([%1])").arg(indexes.value("name", i)));
+          for (int k = 0; k < columns.rowCount(); ++k)
+            if (columns.value("seqno", k) == "0" && columns.value("name", k) == r.欄位) leads = true;
+        }
+        if (!leads) missing << r.表格 + "." + r.欄位;
+      }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+  }
+
   // The master tables are the map's own.
   void mastersAreFoundByTable() {
     QCOMPARE(schema::主檔("客戶資料").代號欄, QString("客戶代號"));
