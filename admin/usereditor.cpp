@@ -64,7 +64,7 @@ frm使用者設定::frm使用者設定(QWidget* parent) : QDialog(parent), m模�
   txt管理者 = 方塊(pic基本資料, "txt管理者");
   txt管理者->setMaxLength(1);
   txt管理者->setAlignment(Qt::AlignCenter);
-  設定欄位行為(txt使用者名稱, {.小寫 = true, .字元上限 = 20});
+  設定欄位行為(txt使用者名稱, {.小寫 = true, .位元組上限 = 20});
   設定欄位行為(txt密碼);
   設定欄位行為(txt確認密碼);
   top->addWidget(new QLabel(QStringLiteral("使用者名稱："), pic基本資料));
