@@ -5,4 +5,4 @@
 namespace qn::admin {
 // Makes the windows of the menu 維護 known to the window registry.
 void registerWindows();
-}
+}  // namespace qn::admin

@@ -7,6 +7,9 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
+
 namespace qn::admin {
 
 namespace {
@@ -63,6 +66,23 @@ QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵) {
 }
 
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理) { new KeyCatcher(視窗, std::move(處理)); }
+
+bool 執行資料庫作業(const QString& 錯誤標題, const std::function<void()>& 作業) {
+  QString 錯誤;
+  {
+    qn::ui::Hourglass 沙漏;
+    try {
+      作業();
+      return true;
+    } catch (const qn::db::Error& e) {
+      錯誤 = e.text();
+    } catch (const std::exception& e) {
+      錯誤 = QString::fromLocal8Bit(e.what());
+    }
+  }
+  qn::ui::error(錯誤, 錯誤標題);
+  return false;
+}
 
 QString 本機備份資料夾() { return QDir::homePath(); }
 

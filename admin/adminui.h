@@ -30,6 +30,12 @@ QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵);
 // control does; it returns true when it has dealt with the key.
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理);
 
+// Runs `作業` under the hourglass. A failure of the database (or of the
+// password hashing) it throws is shown, once the pointer is back, in an error
+// box under `錯誤標題`; an open transaction of `作業` has been rolled back by
+// then. True when `作業` went through.
+bool 執行資料庫作業(const QString& 錯誤標題, const std::function<void()>& 作業);
+
 // The folder of this workstation where backups are proposed and the safety
 // copy of the history deletion is kept: the user's home folder.
 QString 本機備份資料夾();

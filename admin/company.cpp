@@ -33,11 +33,12 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
   setWindowTitle(QStringLiteral("公司基本資料"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 = 建立工具列(this, {{"exit", "離開", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}},
-                        [this](const QString& 鍵) {
-                          if (鍵 == QLatin1String("save")) 儲存公司基本資料();
-                          else close();
-                        });
+  Toolbar1 = 建立工具列(this, {{"exit", "離開", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}}, [this](const QString& 鍵) {
+    if (鍵 == QLatin1String("save"))
+      儲存公司基本資料();
+    else
+      close();
+  });
   outer->addWidget(Toolbar1);
 
   auto* form = new QFormLayout;
@@ -77,9 +78,9 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
 
   // Enter in the company name also gives the billing name the same text.
   設定欄位行為(txt公司名稱, {.位元組上限 = 50, .按下Enter = [this] {
-                             txt請款名稱->setText(txt公司名稱->text());
-                             return true;
-                           }});
+                               txt請款名稱->setText(txt公司名稱->text());
+                               return true;
+                             }});
   攔截視窗按鍵(this, [this](QKeyEvent* k) {
     if (k->key() == Qt::Key_F8) {
       儲存公司基本資料();
@@ -111,59 +112,40 @@ void frm公司基本資料::showEvent(QShowEvent* e) {
 void frm公司基本資料::取得公司基本資料() {
   清除畫面資料(this);
   qn::ui::repaint();
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-      if (!r.isEmpty()) {
-        const std::pair<QLineEdit*, const char*> 欄位[] = {
-            {txt公司名稱, "公司名稱"}, {txt請款名稱, "請款名稱"}, {txt公司地址, "公司地址"}, {txt電話, "電話"},
-            {txt傳真, "傳真"},         {txt統一編號, "統一編號"}, {txt稅藉編號, "稅藉編號"}, {txt啟用日期, "啟用日期"}};
-        for (const auto& [box, column] : 欄位) box->setText(r.value(QString::fromUtf8(column), 0));
-      }
-      return;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  qn::ui::error(錯誤, QStringLiteral("取得公司基本資料錯誤"));
+  執行資料庫作業(QStringLiteral("取得公司基本資料錯誤"), [this] {
+    qn::db::Connection c(g連線字串);
+    const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
+    if (r.isEmpty()) return;
+    const std::pair<QLineEdit*, const char*> 欄位[] = {
+        {txt公司名稱, "公司名稱"}, {txt請款名稱, "請款名稱"}, {txt公司地址, "公司地址"}, {txt電話, "電話"},
+        {txt傳真, "傳真"},         {txt統一編號, "統一編號"}, {txt稅藉編號, "稅藉編號"}, {txt啟用日期, "啟用日期"}};
+    for (const auto& [box, column] : 欄位) box->setText(r.value(QString::fromUtf8(column), 0));
+  });
 }
 
 bool frm公司基本資料::儲存公司基本資料() {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      const qn::db::Params 值{txt公司名稱->text().trimmed(), txt請款名稱->text().trimmed(),
-                              txt公司地址->text().trimmed(), txt傳真->text().trimmed(),
-                              txt電話->text().trimmed(),     txt統一編號->text().trimmed(),
-                              txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      const QString 第一列 = c.scalar(QStringLiteral("SELECT rowid FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-      if (第一列.isEmpty()) {
-        c.execute(QStringLiteral("INSERT INTO [公司基本資料] ([公司名稱],[請款名稱],[公司地址],[傳真],[電話],"
-                                 "[統一編號],[稅藉編號],[啟用日期]) VALUES (?,?,?,?,?,?,?,?)"),
-                  值);
-      } else {
-        qn::db::Params p = 值;
-        p << 第一列.toLongLong();
-        if (c.execute(QStringLiteral("UPDATE [公司基本資料] SET [公司名稱]=?,[請款名稱]=?,[公司地址]=?,[傳真]=?,"
-                                     "[電話]=?,[統一編號]=?,[稅藉編號]=?,[啟用日期]=? WHERE rowid = ?"),
-                      p) != 1)
-          throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-      }
-      t.commit();
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
+  const bool 完成 = 執行資料庫作業(QStringLiteral("儲存錯誤"), [this] {
+    const qn::db::Params 值{txt公司名稱->text().trimmed(), txt請款名稱->text().trimmed(), txt公司地址->text().trimmed(),
+                            txt傳真->text().trimmed(),     txt電話->text().trimmed(),     txt統一編號->text().trimmed(),
+                            txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction t(c);
+    const QString 第一列 = c.scalar(QStringLiteral("SELECT rowid FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
+    if (第一列.isEmpty()) {
+      c.execute(QStringLiteral("INSERT INTO [公司基本資料] ([公司名稱],[請款名稱],[公司地址],[傳真],[電話],"
+                               "[統一編號],[稅藉編號],[啟用日期]) VALUES (?,?,?,?,?,?,?,?)"),
+                值);
+    } else {
+      qn::db::Params p = 值;
+      p << 第一列.toLongLong();
+      if (c.execute(QStringLiteral("UPDATE [公司基本資料] SET [公司名稱]=?,[請款名稱]=?,[公司地址]=?,[傳真]=?,"
+                                   "[電話]=?,[統一編號]=?,[稅藉編號]=?,[啟用日期]=? WHERE rowid = ?"),
+                    p) != 1)
+        throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
     }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, QStringLiteral("儲存錯誤"));
-    return false;
-  }
+    t.commit();
+  });
+  if (!完成) return false;
   qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   return true;
 }

@@ -35,30 +35,22 @@ bool 刪除歷史資料(const QString& 年月) {
       "DELETE FROM [報價作業] WHERE [報價日期] <= ?",
       "DELETE FROM [報價明細] WHERE NOT EXISTS (SELECT 1 FROM [報價作業] q WHERE q.[報價單號] = [報價明細].[報價單號])",
       "DELETE FROM [材料入庫資料] WHERE [日期] <= ?",
-      "DELETE FROM [材料入庫明細] WHERE NOT EXISTS (SELECT 1 FROM [材料入庫資料] v WHERE v.[入庫單號] = [材料入庫明細].[入庫單號])",
+      "DELETE FROM [材料入庫明細] WHERE NOT EXISTS (SELECT 1 FROM [材料入庫資料] v WHERE v.[入庫單號] = "
+      "[材料入庫明細].[入庫單號])",
   };
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      // Nobody else may work while the copy is made and the old rows go.
-      qn::db::ExclusiveUse 獨占(g連線字串);
-      qn::db::copyDatabase(g連線字串, 安全備份檔());
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      for (const char* sql : 步驟) {
-        const QString 語法 = QString::fromUtf8(sql);
-        c.execute(語法, 語法.contains(QLatin1Char('?')) ? qn::db::Params{上限} : qn::db::Params{});
-      }
-      t.commit();
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
+  const bool 完成 = 執行資料庫作業(QStringLiteral("資料刪除錯誤"), [&上限] {
+    // Nobody else may work while the copy is made and the old rows go.
+    qn::db::ExclusiveUse 獨占(g連線字串);
+    qn::db::copyDatabase(g連線字串, 安全備份檔());
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction t(c);
+    for (const char* sql : 步驟) {
+      const QString 語法 = QString::fromUtf8(sql);
+      c.execute(語法, 語法.contains(QLatin1Char('?')) ? qn::db::Params{上限} : qn::db::Params{});
     }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, QStringLiteral("資料刪除錯誤"));
-    return false;
-  }
+    t.commit();
+  });
+  if (!完成) return false;
   qn::ui::info(QStringLiteral("資料刪除完畢！"), QStringLiteral("訊息"));
   return true;
 }
@@ -140,7 +132,8 @@ void frm歷史資料刪除::開始() {
   const QString 月 = QString::number(年月.right(2).toInt());
   auto 確認 = [&](const QString& 開頭) {
     return qn::ui::show(開頭 + 年 + QStringLiteral("年") + 月 + QStringLiteral("月之前的所有歷史資料?"),
-                        QStringLiteral("詢問"), qn::ui::Buttons::OkCancel, qn::ui::Icon::Question) == qn::ui::Answer::Ok;
+                        QStringLiteral("詢問"), qn::ui::Buttons::OkCancel,
+                        qn::ui::Icon::Question) == qn::ui::Answer::Ok;
   };
   if (確認(QStringLiteral("確定刪除")) && 確認(QStringLiteral("您是否確定要刪除"))) 刪除歷史資料(年月);
   scmd開始->setEnabled(true);

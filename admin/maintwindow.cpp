@@ -148,8 +148,8 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   StatusBar1->setSizeGripEnabled(false);
   outer->addWidget(StatusBar1);
 
-  QWidget* order[] = {cmd資料重整, txt資料備份目錄名稱, cmd瀏覽,       cmd資料備份,     txt舊的密碼,  txt新的密碼,
-                      txt確認新的密碼, cmd變更密碼,     scmd歷史資料刪除, scmd資料匯入, scmd資料匯出, scmd資料轉檔};
+  QWidget* order[] = {cmd資料重整,     txt資料備份目錄名稱, cmd瀏覽,          cmd資料備份,  txt舊的密碼,  txt新的密碼,
+                      txt確認新的密碼, cmd變更密碼,         scmd歷史資料刪除, scmd資料匯入, scmd資料匯出, scmd資料轉檔};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   connect(cmd資料重整, &QPushButton::clicked, this, [this] { 資料重整(); });
@@ -170,64 +170,38 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
 
 時間紀錄 frm系統維護作業::取得上次備份時間與重整時間() {
   時間紀錄 紀錄;
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = c.query(QStringLiteral("SELECT [備份時間], [重整時間] FROM [系統資料] ORDER BY rowid LIMIT 1"));
-      if (!r.isEmpty()) 紀錄 = {r(0, 0), r(1, 0)};
-      const qn::db::RecordArray 公司 = c.query(QStringLiteral("SELECT [公司名稱] FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-      if (!公司.isEmpty()) g公司名稱 = 公司(0, 0);
-      return 紀錄;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  qn::ui::error(錯誤, QStringLiteral("取得上次備份時間與重整時間錯誤"));
+  執行資料庫作業(QStringLiteral("取得上次備份時間與重整時間錯誤"), [&紀錄] {
+    qn::db::Connection c(g連線字串);
+    const qn::db::RecordArray r =
+        c.query(QStringLiteral("SELECT [備份時間], [重整時間] FROM [系統資料] ORDER BY rowid LIMIT 1"));
+    if (!r.isEmpty()) 紀錄 = {r(0, 0), r(1, 0)};
+    const qn::db::RecordArray 公司 =
+        c.query(QStringLiteral("SELECT [公司名稱] FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
+    if (!公司.isEmpty()) g公司名稱 = 公司(0, 0);
+  });
   return 紀錄;
 }
 
 void frm系統維護作業::儲存備份時間與重整時間(const QString& 備份時間, const QString& 重整時間) {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      QString 列 = c.scalar(QStringLiteral("SELECT rowid FROM [系統資料] ORDER BY rowid LIMIT 1"));
-      if (列.isEmpty()) {
-        c.execute(QStringLiteral("INSERT INTO [系統資料] ([備份時間], [重整時間]) VALUES (NULL, NULL)"));
-        列 = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
-      }
-      const std::pair<const char*, QString> 欄位[] = {{"備份時間", 備份時間.trimmed()}, {"重整時間", 重整時間.trimmed()}};
-      for (const auto& [欄, 值] : 欄位)
-        if (!值.isEmpty())
-          c.execute(QStringLiteral("UPDATE [系統資料] SET [%1] = ? WHERE rowid = ?").arg(QString::fromUtf8(欄)),
-                    {值, 列.toLongLong()});
-      t.commit();
-      return;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
+  執行資料庫作業(QStringLiteral("儲存備份時間與重整時間錯誤"), [&] {
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction t(c);
+    QString 列 = c.scalar(QStringLiteral("SELECT rowid FROM [系統資料] ORDER BY rowid LIMIT 1"));
+    if (列.isEmpty()) {
+      c.execute(QStringLiteral("INSERT INTO [系統資料] ([備份時間], [重整時間]) VALUES (NULL, NULL)"));
+      列 = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
     }
-  }
-  qn::ui::error(錯誤, QStringLiteral("儲存備份時間與重整時間錯誤"));
+    const std::pair<const char*, QString> 欄位[] = {{"備份時間", 備份時間.trimmed()}, {"重整時間", 重整時間.trimmed()}};
+    for (const auto& [欄, 值] : 欄位)
+      if (!值.isEmpty())
+        c.execute(QStringLiteral("UPDATE [系統資料] SET [%1] = ? WHERE rowid = ?").arg(QString::fromUtf8(欄)),
+                  {值, 列.toLongLong()});
+    t.commit();
+  });
 }
 
 int frm系統維護作業::重整(bool 空格) {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::compactInPlace(g連線字串);
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, QStringLiteral("錯誤"));
-    return 9;
-  }
+  if (!執行資料庫作業(QStringLiteral("錯誤"), [] { qn::db::compactInPlace(g連線字串); })) return 9;
   const QString 紀錄 = 時間紀錄文字(空格);
   lbl重整時間->setText(紀錄);
   儲存備份時間與重整時間(QString(), 紀錄);
@@ -248,19 +222,8 @@ void frm系統維護作業::資料重整() {
 
 void frm系統維護作業::資料備份() {
   if (壓縮資料庫() != 0) return;
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::copyDatabase(g連線字串, txt資料備份目錄名稱->text());
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, QStringLiteral("錯誤"));
-    return;
-  }
+  const QString 備份檔 = txt資料備份目錄名稱->text();
+  if (!執行資料庫作業(QStringLiteral("錯誤"), [&備份檔] { qn::db::copyDatabase(g連線字串, 備份檔); })) return;
   const QString 紀錄 = 時間紀錄文字(true);
   lbl備份時間->setText(紀錄);
   儲存備份時間與重整時間(紀錄, QString());
@@ -268,36 +231,28 @@ void frm系統維護作業::資料備份() {
 }
 
 void frm系統維護作業::瀏覽() {
-  const QString 檔案 = qn::ui::saveFile(QString(), txt資料備份目錄名稱->text(),
-                                        QStringLiteral("Microsoft Access 資料庫 (*.mdb)"));
+  const QString 檔案 =
+      qn::ui::saveFile(QString(), txt資料備份目錄名稱->text(), QStringLiteral("Microsoft Access 資料庫 (*.mdb)"));
   if (!檔案.isEmpty()) txt資料備份目錄名稱->setText(檔案);
 }
 
 int frm系統維護作業::變更密碼(const QString& 舊密碼, const QString& 新密碼) {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      const qn::db::RecordArray r = c.query(
-          QStringLiteral("SELECT [密碼], [密碼] IS NULL FROM [使用者資料] WHERE [使用者] = ?"), {g使用者});
-      if (r.isEmpty()) return 1;
-      // A user without any stored password is not asked for the old one.
-      if (r(1, 0) != QLatin1String("1") && !qn::password::matches(r(0, 0), 舊密碼)) return 1;
-      if (c.execute(QStringLiteral("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ?"),
-                    {qn::password::hash(新密碼), g使用者}) != 1)
-        throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-      t.commit();
-      return 0;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    } catch (const std::exception& e) {
-      錯誤 = QString::fromLocal8Bit(e.what());
-    }
-  }
-  qn::ui::error(錯誤, QStringLiteral("變更密碼錯誤"));
-  return 9;
+  int 結果 = 1;
+  const bool 完成 = 執行資料庫作業(QStringLiteral("變更密碼錯誤"), [&] {
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction t(c);
+    const qn::db::RecordArray r =
+        c.query(QStringLiteral("SELECT [密碼], [密碼] IS NULL FROM [使用者資料] WHERE [使用者] = ?"), {g使用者});
+    if (r.isEmpty()) return;
+    // A user without any stored password is not asked for the old one.
+    if (r(1, 0) != QLatin1String("1") && !qn::password::matches(r(0, 0), 舊密碼)) return;
+    if (c.execute(QStringLiteral("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ?"),
+                  {qn::password::hash(新密碼), g使用者}) != 1)
+      throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+    t.commit();
+    結果 = 0;
+  });
+  return 完成 ? 結果 : 9;
 }
 
 void frm系統維護作業::變更密碼按下() {
@@ -309,8 +264,10 @@ void frm系統維護作業::變更密碼按下() {
     return;
   }
   const int 結果 = 變更密碼(txt舊的密碼->text(), txt新的密碼->text());
-  if (結果 == 0) qn::ui::info(QStringLiteral("密碼變更成功!"), QStringLiteral("訊息"));
-  else if (結果 == 1) qn::ui::error(QStringLiteral("密碼輸入錯誤!"), QStringLiteral("訊息"));
+  if (結果 == 0)
+    qn::ui::info(QStringLiteral("密碼變更成功!"), QStringLiteral("訊息"));
+  else if (結果 == 1)
+    qn::ui::error(QStringLiteral("密碼輸入錯誤!"), QStringLiteral("訊息"));
   txt舊的密碼->clear();
   txt新的密碼->clear();
   txt確認新的密碼->clear();

@@ -45,11 +45,13 @@ frm使用者設定::frm使用者設定(QWidget* parent) : QDialog(parent), m模�
   setWindowTitle(QStringLiteral("使用者設定"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 = 建立工具列(this, {{"exit", "   離開   ", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}},
-                        [this](const QString& 鍵) {
-                          if (鍵 == QLatin1String("save")) 儲存();
-                          else reject();
-                        });
+  Toolbar1 =
+      建立工具列(this, {{"exit", "   離開   ", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}}, [this](const QString& 鍵) {
+        if (鍵 == QLatin1String("save"))
+          儲存();
+        else
+          reject();
+      });
   outer->addWidget(Toolbar1);
 
   pic基本資料 = new QWidget(this);
@@ -142,26 +144,18 @@ void frm使用者設定::showEvent(QShowEvent* e) {
 }
 
 void frm使用者設定::取得使用者資料() {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = 讀取使用者(c, g選取使用者);
-      if (r.isEmpty()) return;
-      txt管理者->setText(r.value(QStringLiteral("管理者"), 0));
-      txt使用者名稱->setText(r.value(QStringLiteral("使用者"), 0));
-      const auto 陣列 = 權限勾選框();
-      for (int s = 0; s < 10; ++s) {
-        const QList<bool> 勾選 = 權限勾選(r.value(權限區段表()[s].欄位, 0), 陣列[s]->size());
-        for (int i = 0; i < 勾選.size(); ++i) (*陣列[s])[i]->setChecked(勾選[i]);
-      }
-      return;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
+  執行資料庫作業(QStringLiteral("取得使用者資料錯誤"), [this] {
+    qn::db::Connection c(g連線字串);
+    const qn::db::RecordArray r = 讀取使用者(c, g選取使用者);
+    if (r.isEmpty()) return;
+    txt管理者->setText(r.value(QStringLiteral("管理者"), 0));
+    txt使用者名稱->setText(r.value(QStringLiteral("使用者"), 0));
+    const auto 陣列 = 權限勾選框();
+    for (int s = 0; s < 10; ++s) {
+      const QList<bool> 勾選 = 權限勾選(r.value(權限區段表()[s].欄位, 0), 陣列[s]->size());
+      for (int i = 0; i < 勾選.size(); ++i) (*陣列[s])[i]->setChecked(勾選[i]);
     }
-  }
-  qn::ui::error(錯誤, QStringLiteral("取得使用者資料錯誤"));
+  });
 }
 
 void frm使用者設定::儲存() {
@@ -195,10 +189,8 @@ int frm使用者設定::儲存使用者資料() {
     for (QCheckBox* box : *陣列) 勾選 << box->isChecked();
     權限 << 權限字串(勾選);
   }
-  QString 錯誤;
   bool 重複 = false;
-  {
-    qn::ui::Hourglass 沙漏;
+  const bool 完成 = 執行資料庫作業(k儲存錯誤, [&] {
     try {
       QString 欄位;
       for (const 權限區段& 區段 : 權限區段表()) 欄位 += QStringLiteral(",[%1]").arg(區段.欄位);
@@ -207,9 +199,10 @@ int frm使用者設定::儲存使用者資料() {
       if (m模式 == k新增) {
         qn::db::Params p{QStringLiteral("N"), 名稱, qn::password::hash(密碼)};
         for (const QString& s : 權限) p << s;
-        c.execute(QStringLiteral("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                      .arg(欄位),
-                  p);
+        c.execute(
+            QStringLiteral("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                .arg(欄位),
+            p);
       } else {
         QString 設定 = QStringLiteral("[管理者]=?,[使用者]=?");
         qn::db::Params p{txt管理者->text().trimmed(), 名稱};
@@ -228,19 +221,15 @@ int frm使用者設定::儲存使用者資料() {
       }
       t.commit();
     } catch (const qn::db::Error& e) {
-      重複 = e.isDuplicateKey();
-      錯誤 = e.text();
-    } catch (const std::exception& e) {
-      錯誤 = QString::fromLocal8Bit(e.what());
+      // The name belongs to another user: said in the window's own words.
+      if (!e.isDuplicateKey()) throw;
+      重複 = true;
     }
-  }
+  });
+  if (!完成) return 9;
   if (重複) {
     qn::ui::error(QStringLiteral("使用者名稱重複!"), k儲存錯誤);
     return 1;
-  }
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, k儲存錯誤);
-    return 9;
   }
   // The signed-in name follows a rename of the signed-in user's own row, and
   // only of that row.

@@ -26,12 +26,10 @@ frm系統權限管理::frm系統權限管理(QWidget* parent) : QWidget(parent) 
   setWindowTitle(QStringLiteral("系統權限管理"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 = 建立工具列(this,
-                        {{"add", "   新增   ", "新增"},
-                         {"edit", "修改", "修改"},
-                         {"del", "刪除", "刪除"},
-                         {"exit", "離開", "離開(ESC)"}},
-                        [this](const QString& 鍵) { 工具列按下(鍵); });
+  Toolbar1 = 建立工具列(
+      this,
+      {{"add", "   新增   ", "新增"}, {"edit", "修改", "修改"}, {"del", "刪除", "刪除"}, {"exit", "離開", "離開(ESC)"}},
+      [this](const QString& 鍵) { 工具列按下(鍵); });
   outer->addWidget(Toolbar1);
 
   fml資料 = new qn::grid::SheetGrid(this);
@@ -94,21 +92,16 @@ void frm系統權限管理::showEvent(QShowEvent* e) {
 int frm系統權限管理::取得所有使用者資料() {
   清除表格(*fml資料);
   設定表格列高(400, *fml資料);
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      // The administrator first, then the users by name; rows without a flag last.
-      g使用者資料陣列 = c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
-      return 0;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
   g使用者資料陣列 = qn::db::RecordArray();
-  qn::ui::error(錯誤, QStringLiteral("取得所有使用者資料錯誤"));
-  return 9;
+  return 執行資料庫作業(QStringLiteral("取得所有使用者資料錯誤"),
+                        [] {
+                          qn::db::Connection c(g連線字串);
+                          // The administrator first, then the users by name; rows without a flag last.
+                          g使用者資料陣列 =
+                              c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
+                        })
+             ? 0
+             : 9;
 }
 
 void frm系統權限管理::顯示使用者權限() {
@@ -145,10 +138,14 @@ bool frm系統權限管理::限管理者() {
 }
 
 void frm系統權限管理::工具列按下(const QString& 鍵) {
-  if (鍵 == QLatin1String("add")) 新增使用者();
-  else if (鍵 == QLatin1String("edit")) 修改使用者();
-  else if (鍵 == QLatin1String("del")) 刪除();
-  else close();
+  if (鍵 == QLatin1String("add"))
+    新增使用者();
+  else if (鍵 == QLatin1String("edit"))
+    修改使用者();
+  else if (鍵 == QLatin1String("del"))
+    刪除();
+  else
+    close();
 }
 
 void frm系統權限管理::新增使用者() {
@@ -195,22 +192,13 @@ void frm系統權限管理::刪除使用者() {
     qn::ui::info(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"));
     return;
   }
-  QString 錯誤;
-  int 筆數 = 0;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      筆數 = c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {g選取使用者});
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  if (錯誤.isEmpty() && 筆數 == 0) 錯誤 = QStringLiteral("此筆資料已不存在, 無法刪除!");
-  if (!錯誤.isEmpty()) {
-    qn::ui::error(錯誤, QStringLiteral("刪除錯誤"));
-    return;
-  }
+  const bool 完成 = 執行資料庫作業(QStringLiteral("刪除錯誤"), [] {
+    qn::db::Connection c(g連線字串);
+    // A user another workstation deleted meanwhile is no success.
+    if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {g選取使用者}) == 0)
+      throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
+  });
+  if (!完成) return;
   qn::ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
 }
 

@@ -17,9 +17,9 @@ namespace qn::admin {
 // One section of rights: its column of 使用者資料, the editor's label and the
 // captions of its check boxes (box i stands for character i + 1).
 struct 權限區段 {
-  QString 欄位;         // "訂單作業權限"
-  QString 標題;         // "一、訂單作業"
-  QString 摘要標題;     // the list's heading, "訂單"
+  QString 欄位;      // "訂單作業權限"
+  QString 標題;      // "一、訂單作業"
+  QString 摘要標題;  // the list's heading, "訂單"
   QStringList 項目;
 };
 

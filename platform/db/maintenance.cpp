@@ -1,17 +1,18 @@
 #include "platform/db/maintenance.h"
 
+#include <fcntl.h>
+#include <sqlcipher/sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <map>
 #include <mutex>
-#include <sqlcipher/sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace qn::db {
 
@@ -129,7 +130,8 @@ QString resolved(const QString& path) {
 }
 
 bool sameFile(const QString& a, const QString& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   if (::stat(QFile::encodeName(a).constData(), &sa) != 0) return false;
   if (::stat(QFile::encodeName(b).constData(), &sb) != 0) return false;
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -141,8 +143,8 @@ void refuseTarget(const QString& databasePath, const QString& target) {
     throw Error(kBadTarget, QStringLiteral("「%1」是資料夾, 請輸入備份檔的檔名!").arg(target));
   const QString db = resolved(databasePath);
   const QString t = resolved(target);
-  const QStringList suffixes = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
-                                QStringLiteral("-shm"), QStringLiteral("-lock")};
+  const QStringList suffixes = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm"),
+                                QStringLiteral("-lock")};
   for (const QString& s : suffixes) {
     // Shared folders may ignore the case of names: refuse either way.
     if (t.compare(db + s, Qt::CaseInsensitive) == 0 || sameFile(target, databasePath + s))
@@ -248,8 +250,9 @@ ExclusiveUse::ExclusiveUse(const QString& connectionString) : path_(lockPathOf(c
   if (fd < 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     if (!own) g_locks.erase(path_);
-    throw Error(kCannotOpen, QStringLiteral("無法確認其他電腦是否正在使用資料庫 (無法開啟鎖定檔 %1: %2), 本次作業已停止。")
-                                 .arg(path_, reason));
+    throw Error(kCannotOpen,
+                QStringLiteral("無法確認其他電腦是否正在使用資料庫 (無法開啟鎖定檔 %1: %2), 本次作業已停止。")
+                    .arg(path_, reason));
   }
   if (setLock(fd, F_WRLCK) != 0) {
     const int err = errno;
@@ -341,14 +344,15 @@ void copyDatabase(const QString& connectionString, const QString& targetPath) {
     }
     {
       Handle copy(work, info.password);
-      if (!sound(copy))
-        throw Error(kDamaged, QStringLiteral("寫好的備份檔檢查未通過, 原有的檔案沒有被覆蓋。"));
+      if (!sound(copy)) throw Error(kDamaged, QStringLiteral("寫好的備份檔檢查未通過, 原有的檔案沒有被覆蓋。"));
     }
     if (!syncFile(work, false))
-      throw Error(SQLITE_IOERR, QStringLiteral("無法把備份檔寫入磁碟: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+      throw Error(SQLITE_IOERR,
+                  QStringLiteral("無法把備份檔寫入磁碟: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
     if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-      throw Error(SQLITE_IOERR, QStringLiteral("無法把備份檔改名為 %1: %2")
-                                    .arg(targetPath, QString::fromLocal8Bit(std::strerror(errno))));
+      throw Error(
+          SQLITE_IOERR,
+          QStringLiteral("無法把備份檔改名為 %1: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno))));
     syncFile(target.absolutePath(), true);
   } catch (...) {
     removeWork();

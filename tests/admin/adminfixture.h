@@ -62,9 +62,9 @@ struct AdminFixture {
   void addUser(const QString& name, const QString& flag, const QString& password, const QStringList& rights) const {
     QVariantList p{flag, name, password::hash(password)};
     for (int i = 0; i < 10; ++i) p << rights.value(i);
-    db->execute("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]," + kRightsColumns +
-                    ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                p);
+    db->execute(
+        "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]," + kRightsColumns + ") VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        p);
   }
   QStringList rightsOf(const QString& name) const {
     const db::RecordArray r = db->query("SELECT " + kRightsColumns + " FROM [使用者資料] WHERE [使用者] = ?", {name});

@@ -2,8 +2,8 @@
 // and the name that every printout's heading then carries.
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "admin/company.h"
@@ -45,7 +45,8 @@ class TestCompany : public QObject {
   void init() {
     t.begin(false);
     t.db->execute("DELETE FROM [公司基本資料]");
-    t.db->execute(QString("INSERT INTO [公司基本資料] (%1) VALUES ('舊公司','舊請款','地址','02-1','02-2','12345678','T1','0980101','11')")
+    t.db->execute(QString("INSERT INTO [公司基本資料] (%1) VALUES "
+                          "('舊公司','舊請款','地址','02-1','02-2','12345678','T1','0980101','11')")
                       .arg(kColumns));
     QVERIFY(t.signInAsAdministrator());
   }
@@ -74,7 +75,8 @@ class TestCompany : public QObject {
     QVERIFY(w.isVisible());
     QCOMPARE(w.txt公司名稱->text(), QString("  新光上光 "));  // the box keeps what was typed
     // Stored trimmed; the start date and the fix level are kept as they were.
-    QCOMPARE(stored(), QStringList({"新光上光", "新光上光", "台北市", "02-1", "02-2", "12345678", "T1", "0980101", "11"}));
+    QCOMPARE(stored(),
+             QStringList({"新光上光", "新光上光", "台北市", "02-1", "02-2", "12345678", "T1", "0980101", "11"}));
     QTest::keyClick(w.txt公司地址, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
   }
@@ -154,7 +156,8 @@ class TestCompany : public QObject {
     QTest::mouseClick(p->sopt選擇報表[0], Qt::LeftButton);
     QTest::mouseClick(p->sopt條件設定[1], Qt::LeftButton);
     QStringList headings;
-    qn::test::PreviewWatch preview([&](qn::report::PreviewWindow& v) { headings = v.document().textsOf("txt公司名稱"); });
+    qn::test::PreviewWatch preview(
+        [&](qn::report::PreviewWindow& v) { headings = v.document().textsOf("txt公司名稱"); });
     QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
     QCOMPARE(preview.opened, 1);
     QCOMPARE(headings, QStringList({"晨光上光有限公司"}));

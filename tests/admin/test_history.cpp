@@ -3,10 +3,10 @@
 // everything else stay.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QLabel>
 #include <QtTest>
 
 #include "admin/history.h"
@@ -33,9 +33,10 @@ class TestHistory : public QObject {
   QStringList snapshot() {
     QStringList out;
     const std::pair<const char*, const char*> tables[] = {
-        {"訂單作業", "訂單單號"}, {"訂單送貨", "訂單單號"}, {"訂單另計", "訂單單號"},   {"送貨資料", "送貨單號"},
-        {"送貨明細", "訂單單號"}, {"報價作業", "報價單號"}, {"報價明細", "報價單號"},   {"材料入庫資料", "入庫單號"},
-        {"材料入庫明細", "入庫單號"}, {"收款銷帳資料", "銷帳單號"}, {"排程作業", "訂單單號"}};
+        {"訂單作業", "訂單單號"},     {"訂單送貨", "訂單單號"},     {"訂單另計", "訂單單號"},
+        {"送貨資料", "送貨單號"},     {"送貨明細", "訂單單號"},     {"報價作業", "報價單號"},
+        {"報價明細", "報價單號"},     {"材料入庫資料", "入庫單號"}, {"材料入庫明細", "入庫單號"},
+        {"收款銷帳資料", "銷帳單號"}, {"排程作業", "訂單單號"}};
     for (const auto& [table, column] : tables) out << QString(table) + ": " + keys(table, column).join(',');
     return out;
   }
@@ -66,9 +67,11 @@ class TestHistory : public QObject {
         "('0981100001',1,'099010001'),('0990100001',2,'099010001'),"  // a later note loses its old line
         "('0981200031',1,'099010002'),"                               // a later note left without lines
         "('0990100001',1,'098120005')");                              // an old note with a later order
-    t.db->execute("INSERT INTO [報價作業] ([報價單號],[報價日期]) VALUES ('098120001','0981201'),('099010001','0990101')");
+    t.db->execute(
+        "INSERT INTO [報價作業] ([報價單號],[報價日期]) VALUES ('098120001','0981201'),('099010001','0990101')");
     t.db->execute("INSERT INTO [報價明細] ([序],[報價單號]) VALUES (1,'098120001'),(1,'099010001'),(1,'Z-orphan')");
-    t.db->execute("INSERT INTO [材料入庫資料] ([入庫單號],[日期]) VALUES ('098120001','0981210'),('099010001','0990102')");
+    t.db->execute(
+        "INSERT INTO [材料入庫資料] ([入庫單號],[日期]) VALUES ('098120001','0981210'),('099010001','0990102')");
     t.db->execute("INSERT INTO [材料入庫明細] ([序],[入庫單號]) VALUES (1,'098120001'),(1,'099010001'),(1,'W-orphan')");
     t.db->execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[日期]) VALUES ('0981201001','0981201')");
   }
@@ -81,12 +84,13 @@ class TestHistory : public QObject {
     frm歷史資料刪除 w;
     open(w);
     QVERIFY(w.txt年月->text().isEmpty());
-    QCOMPARE(w.StatusBar1->findChild<QLabel*>("Panel1")->text(), QString("執行資料刪除前請先確認其他電腦已經退出軟體!"));
+    QCOMPARE(w.StatusBar1->findChild<QLabel*>("Panel1")->text(),
+             QString("執行資料刪除前請先確認其他電腦已經退出軟體!"));
     qn::test::typeKeys(w.txt年月, "9812");  // four digits get their leading zero on leaving
     QTest::mouseClick(w.scmd開始, Qt::LeftButton);
     QCOMPARE(w.txt年月->text(), QString("09812"));
-    QCOMPARE(t.ui->texts(), QStringList({"確定刪除98年12月之前的所有歷史資料?", "您是否確定要刪除98年12月之前的所有歷史資料?",
-                                         "資料刪除完畢！"}));
+    QCOMPARE(t.ui->texts(), QStringList({"確定刪除98年12月之前的所有歷史資料?",
+                                         "您是否確定要刪除98年12月之前的所有歷史資料?", "資料刪除完畢！"}));
     QCOMPARE(t.ui->messages()[0].buttons, qn::ui::Buttons::OkCancel);
     QCOMPARE(t.ui->messages()[0].title, QString("詢問"));
     QCOMPARE(t.ui->messages()[1].icon, qn::ui::Icon::Question);
@@ -142,10 +146,14 @@ class TestHistory : public QObject {
   void theMonthIsChecked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "「年月」不可為空白!";
-    QTest::newRow("three digits") << "981" << "「年月」日期輸入錯誤!";
-    QTest::newRow("month 13") << "09813" << "「年月」日期輸入錯誤!";
-    QTest::newRow("month 00") << "09800" << "「年月」日期輸入錯誤!";
+    QTest::newRow("empty") << ""
+                           << "「年月」不可為空白!";
+    QTest::newRow("three digits") << "981"
+                                  << "「年月」日期輸入錯誤!";
+    QTest::newRow("month 13") << "09813"
+                              << "「年月」日期輸入錯誤!";
+    QTest::newRow("month 00") << "09800"
+                              << "「年月」日期輸入錯誤!";
   }
   void theMonthIsChecked() {
     QFETCH(QString, typed);

@@ -38,7 +38,9 @@ class TestMaintWindow : public QObject {
     for (int i = 0; i < r.rowCount(); ++i) out << r.row(i);
     return out;
   }
-  QString copyOf(const QString& path) { return qn::db::connectionStringForFile(path, qn::test::TempDatabase::kPassword); }
+  QString copyOf(const QString& path) {
+    return qn::db::connectionStringForFile(path, qn::test::TempDatabase::kPassword);
+  }
   bool opensSound(const QString& connectionString) {
     qn::db::Connection c(connectionString);
     return c.scalar("PRAGMA integrity_check") == "ok";
@@ -57,10 +59,14 @@ class TestMaintWindow : public QObject {
   void loadingShowsTheRecordsAndTheDefaultBackupFile_data() {
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("file");
-    QTest::newRow("four characters of a longer name") << "甲乙丙丁有限公司" << "甲乙丙丁1221.mdb";
-    QTest::newRow("a short name whole") << "甲乙" << "甲乙1221.mdb";
-    QTest::newRow("no name") << "" << "1221.mdb";
-    QTest::newRow("a slash is no folder") << "A/B公司" << "A_B公1221.mdb";
+    QTest::newRow("four characters of a longer name") << "甲乙丙丁有限公司"
+                                                      << "甲乙丙丁1221.mdb";
+    QTest::newRow("a short name whole") << "甲乙"
+                                        << "甲乙1221.mdb";
+    QTest::newRow("no name") << ""
+                             << "1221.mdb";
+    QTest::newRow("a slash is no folder") << "A/B公司"
+                                          << "A_B公1221.mdb";
   }
   void loadingShowsTheRecordsAndTheDefaultBackupFile() {
     QFETCH(QString, company);
@@ -207,11 +213,23 @@ class TestMaintWindow : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("changed");
     const QString admin = qn::test::TempDatabase::kAdminPassword;
-    QTest::newRow("changed") << admin << "n3w" << "n3w" << "密碼變更成功!" << true;
-    QTest::newRow("blanks around the old one") << " " + admin + " " << "n3w" << "n3w" << "密碼變更成功!" << true;
-    QTest::newRow("wrong old password") << "guess" << "n3w" << "n3w" << "密碼輸入錯誤!" << false;
-    QTest::newRow("new ones differ in case") << admin << "New" << "new" << "新的密碼與確認新的密碼不一樣!請重新輸入!" << false;
-    QTest::newRow("an empty new password") << admin << "" << "" << "密碼變更成功!" << true;
+    QTest::newRow("changed") << admin << "n3w"
+                             << "n3w"
+                             << "密碼變更成功!" << true;
+    QTest::newRow("blanks around the old one") << " " + admin + " "
+                                               << "n3w"
+                                               << "n3w"
+                                               << "密碼變更成功!" << true;
+    QTest::newRow("wrong old password") << "guess"
+                                        << "n3w"
+                                        << "n3w"
+                                        << "密碼輸入錯誤!" << false;
+    QTest::newRow("new ones differ in case") << admin << "New"
+                                             << "new"
+                                             << "新的密碼與確認新的密碼不一樣!請重新輸入!" << false;
+    QTest::newRow("an empty new password") << admin << ""
+                                           << ""
+                                           << "密碼變更成功!" << true;
   }
   void passwordChange() {
     QFETCH(QString, oldTyped);
@@ -262,9 +280,8 @@ class TestMaintWindow : public QObject {
   void historyDeletionOpensModally() {
     frm系統維護作業 w;
     open(w);
-    qn::test::ModalWatch<qn::admin::frm歷史資料刪除> history([](qn::admin::frm歷史資料刪除& h) {
-      QCOMPARE(h.windowTitle(), QString("歷史資料刪除"));
-    });
+    qn::test::ModalWatch<qn::admin::frm歷史資料刪除> history(
+        [](qn::admin::frm歷史資料刪除& h) { QCOMPARE(h.windowTitle(), QString("歷史資料刪除")); });
     QTest::mouseClick(w.scmd歷史資料刪除, Qt::LeftButton);
     QCOMPARE(history.opened, 1);
   }

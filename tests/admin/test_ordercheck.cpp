@@ -23,8 +23,10 @@ class TestOrderCheck : public QObject {
     return col("SELECT ifnull([廠商代號], '<null>') FROM [訂單作業] WHERE [訂單單號] = ?", {order});
   }
   QString invoice(const QString& number) {
-    return col("SELECT ifnull([內稅], '<null>') || '|' || ifnull([統一編號], '<null>') FROM [發票列印作業] WHERE [發票號碼] = ?",
-               {number});
+    return col(
+        "SELECT ifnull([內稅], '<null>') || '|' || ifnull([統一編號], '<null>') FROM [發票列印作業] WHERE [發票號碼] = "
+        "?",
+        {number});
   }
   void setLevel(const QVariant& level) { t.db->execute("UPDATE [公司基本資料] SET [選項] = ?", {level}); }
   QString level() { return col("SELECT ifnull([選項], '<null>') FROM [公司基本資料]"); }
@@ -38,33 +40,39 @@ class TestOrderCheck : public QObject {
                               "廠商資料", "發票列印作業", "客戶資料"})
       t.db->execute(QString("DELETE FROM [%1]").arg(table));
     t.db->execute("DROP TRIGGER IF EXISTS refuse");
-    if (col("SELECT count(*) FROM [公司基本資料]") == "0") t.db->execute("INSERT INTO [公司基本資料] ([公司名稱]) VALUES ('公司')");
+    if (col("SELECT count(*) FROM [公司基本資料]") == "0")
+      t.db->execute("INSERT INTO [公司基本資料] ([公司名稱]) VALUES ('公司')");
     setLevel(QVariant());
 
-    t.db->execute("INSERT INTO [廠商資料] ([廠商代號],[廠商簡稱]) VALUES ('V1','甲廠'),('V2','乙廠'),('B01','丙廠'),('A01','丙廠')");
+    t.db->execute(
+        "INSERT INTO [廠商資料] ([廠商代號],[廠商簡稱]) VALUES "
+        "('V1','甲廠'),('V2','乙廠'),('B01','丙廠'),('A01','丙廠')");
     t.db->execute(
         "INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[廠商代號],[廠商簡稱]) VALUES "
-        "('0981200001','0981201','','甲廠'),"     // gets V1
+        "('0981200001','0981201','','甲廠'),"      // gets V1
         "('0981200002','0981201',NULL,'無此廠'),"  // no such vendor: stays
-        "('0981200003','0981201','',NULL),"       // no short name: not visited
-        "('0981200004','0981201','V9','甲廠'),"   // has a code: unchanged
-        "('0981200005','0981201',NULL,'丙廠'),"   // two vendors share the name: the lowest code
-        "('0981200#06','0981201','V1','甲廠'),"   // a placeholder
+        "('0981200003','0981201','',NULL),"        // no short name: not visited
+        "('0981200004','0981201','V9','甲廠'),"    // has a code: unchanged
+        "('0981200005','0981201',NULL,'丙廠'),"    // two vendors share the name: the lowest code
+        "('0981200#06','0981201','V1','甲廠'),"    // a placeholder
         "('A#','0981201','V1','甲廠')");
     t.db->execute("INSERT INTO [訂單送貨] ([訂單單號]) VALUES ('0981200001'),('0981200#06')");
     t.db->execute("INSERT INTO [訂單另計] ([訂單單號],[序]) VALUES ('0981200001',1),('0981200#06',1),('0981200#06',2)");
-    t.db->execute("INSERT INTO [送貨資料] ([送貨單號],[廠商代號],[廠商簡稱]) VALUES ('098120001',NULL,' 乙廠 '),('09812#002','','甲廠')");
-    t.db->execute("INSERT INTO [送貨明細] ([訂單單號],[序],[送貨單號]) VALUES "
-                  "('0981200#06',1,'098120001'),('0981200001',1,'09812#002')");
+    t.db->execute(
+        "INSERT INTO [送貨資料] ([送貨單號],[廠商代號],[廠商簡稱]) VALUES ('098120001',NULL,' 乙廠 "
+        "'),('09812#002','','甲廠')");
+    t.db->execute(
+        "INSERT INTO [送貨明細] ([訂單單號],[序],[送貨單號]) VALUES "
+        "('0981200#06',1,'098120001'),('0981200001',1,'09812#002')");
     t.db->execute("INSERT INTO [報價作業] ([報價單號]) VALUES ('098120001'),('#')");
     t.db->execute("INSERT INTO [報價明細] ([序],[報價單號]) VALUES (1,'098120001'),(1,'#')");
     t.db->execute("INSERT INTO [客戶資料] ([客戶代號],[統一編號]) VALUES ('C1',' 12345678 '),('C2',NULL)");
     t.db->execute(
         "INSERT INTO [發票列印作業] ([發票號碼],[客戶代號],[內稅],[統一編號]) VALUES "
-        "('AA00000001','C1',NULL,NULL),"         // both filled
-        "('AA00000002','C9','1',''),"            // no such customer: stays empty
-        "('AA00000003','C1','1','87654321'),"    // has its number: unchanged
-        "('AA00000004','C2',NULL,'')");          // the customer has none
+        "('AA00000001','C1',NULL,NULL),"       // both filled
+        "('AA00000002','C9','1',''),"          // no such customer: stays empty
+        "('AA00000003','C1','1','87654321'),"  // has its number: unchanged
+        "('AA00000004','C2',NULL,'')");        // the customer has none
   }
   void cleanup() {
     t.db->execute("DROP TRIGGER IF EXISTS refuse");
@@ -140,7 +148,8 @@ class TestOrderCheck : public QObject {
   }
 
   void aFailedFirstFixIsUndoneAndTheSecondRunsAllTheSame() {
-    t.db->execute("CREATE TRIGGER refuse BEFORE UPDATE OF [廠商代號] ON [送貨資料] BEGIN SELECT RAISE(ABORT, '不可更新'); END");
+    t.db->execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF [廠商代號] ON [送貨資料] BEGIN SELECT RAISE(ABORT, '不可更新'); END");
     qn::admin::檢核訂單資料();
     QCOMPARE(t.ui->texts(), QStringList({"不可更新"}));
     QCOMPARE(t.ui->lastTitle(), QString("修正資料1錯誤"));
@@ -153,7 +162,9 @@ class TestOrderCheck : public QObject {
 
   void aFailedSecondFixChangesNoInvoiceAndKeepsTheLevel() {
     setLevel("1");
-    t.db->execute("CREATE TRIGGER refuse BEFORE UPDATE OF [統一編號] ON [發票列印作業] BEGIN SELECT RAISE(ABORT, '不可更新'); END");
+    t.db->execute(
+        "CREATE TRIGGER refuse BEFORE UPDATE OF [統一編號] ON [發票列印作業] BEGIN SELECT RAISE(ABORT, '不可更新'); "
+        "END");
     qn::admin::檢核訂單資料();
     QCOMPARE(t.ui->lastTitle(), QString("修正資料2錯誤"));
     QCOMPARE(invoice("AA00000001"), QString("<null>|<null>"));

@@ -19,8 +19,8 @@
 #include "tests/admin/adminfixture.h"
 #include "tests/common/keys.h"
 
-using qn::admin::frm系統權限管理;
 using qn::admin::frm使用者設定;
+using qn::admin::frm系統權限管理;
 using qn::test::AdminFixture;
 using qn::test::clickTool;
 using qn::test::ModalWatch;
@@ -101,15 +101,17 @@ class TestUsers : public QObject {
     }
     QTest::newRow("twenty ones cut to the sections") << same(QString(20, '1')) << full << full;
     QTest::newRow("empty strings") << same("") << none << none;
-    QTest::newRow("a short string leaves the rest clear") << same("1") << [&] {
-      QStringList s;
-      for (int n : kSizes) s << "1" + QString(n - 1, '0');
-      return s;
-    }() << [&] {
-      QStringList s;
-      for (int n : kSizes) s << "1" + QString(n - 1, '0');
-      return s;
-    }();
+    QTest::newRow("a short string leaves the rest clear") << same("1") <<
+        [&] {
+          QStringList s;
+          for (int n : kSizes) s << "1" + QString(n - 1, '0');
+          return s;
+        }()
+                                                          << [&] {
+                                                               QStringList s;
+                                                               for (int n : kSizes) s << "1" + QString(n - 1, '0');
+                                                               return s;
+                                                             }();
     QTest::newRow("other characters refuse") << same("1Y01 1") << [&] {
       QStringList s;
       for (int n : kSizes) s << (QString("100101") + QString(20, '0')).left(n);
@@ -117,8 +119,8 @@ class TestUsers : public QObject {
     }() << QStringList();
     QTest::newRow("mixed sections") << QStringList({"101010", "0000000", "1111111", "1", "", "0001", "110011",
                                                     "10000000001", "01010", "010"})
-                                    << QStringList({"101010", "0000000", "1111111", "10000", "000000", "0001",
-                                                    "110011", "10000000001", "01010", "010"})
+                                    << QStringList({"101010", "0000000", "1111111", "10000", "000000", "0001", "110011",
+                                                    "10000000001", "01010", "010"})
                                     << QStringList();
   }
   void rightsStringsThroughTheBoxes() {
@@ -191,7 +193,8 @@ class TestUsers : public QObject {
       QTRY_VERIFY(a->isEnabled());
       a->trigger();
     }
-    for (const char* name : {"frm公司基本資料", "frm系統維護作業", "frm系統權限管理"}) QVERIFY(qn::core::openedWindow(name));
+    for (const char* name : {"frm公司基本資料", "frm系統維護作業", "frm系統權限管理"})
+      QVERIFY(qn::core::openedWindow(name));
     main.hide();
     qn::core::unregisterAll();
   }
@@ -387,15 +390,30 @@ class TestUsers : public QObject {
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirmation");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("passwords differ in case") << "新增" << "x" << "Secret" << "secret"
-                                              << QStringList({"密碼與確認密碼不符合! 請重新輸入密碼!"});
-    QTest::newRow("empty name") << "新增" << "" << "" << "" << QStringList({"「使用者名稱」不可為空白!"});
-    QTest::newRow("blank name") << "新增" << "   " << "a" << "a" << QStringList({"「使用者名稱」不可為空白!"});
-    QTest::newRow("a new user under a taken name") << "新增" << "clerk" << "" << ""
-                                                   << QStringList({"確定儲存此筆資料?", "使用者名稱重複!"});
-    QTest::newRow("a rename onto a taken name") << "修改" << "admin" << "" << ""
-                                                << QStringList({"確定儲存此筆資料?", "使用者名稱重複!"});
-    QTest::newRow("No to the question") << "新增" << "newbie" << "" << "" << QStringList({"確定儲存此筆資料?"});
+    QTest::newRow("passwords differ in case") << "新增"
+                                              << "x"
+                                              << "Secret"
+                                              << "secret" << QStringList({"密碼與確認密碼不符合! 請重新輸入密碼!"});
+    QTest::newRow("empty name") << "新增"
+                                << ""
+                                << ""
+                                << "" << QStringList({"「使用者名稱」不可為空白!"});
+    QTest::newRow("blank name") << "新增"
+                                << "   "
+                                << "a"
+                                << "a" << QStringList({"「使用者名稱」不可為空白!"});
+    QTest::newRow("a new user under a taken name") << "新增"
+                                                   << "clerk"
+                                                   << ""
+                                                   << "" << QStringList({"確定儲存此筆資料?", "使用者名稱重複!"});
+    QTest::newRow("a rename onto a taken name") << "修改"
+                                                << "admin"
+                                                << ""
+                                                << "" << QStringList({"確定儲存此筆資料?", "使用者名稱重複!"});
+    QTest::newRow("No to the question") << "新增"
+                                        << "newbie"
+                                        << ""
+                                        << "" << QStringList({"確定儲存此筆資料?"});
   }
   void editorRefusals() {
     QFETCH(QString, mode);
@@ -431,8 +449,8 @@ class TestUsers : public QObject {
     frm使用者設定* e = nullptr;
     edit(e, QString());
     std::unique_ptr<frm使用者設定> owner(e);
-    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000", "0000", "000000",
-                                     "00000000000", "00000", "000"}));
+    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000", "0000", "000000", "00000000000",
+                                     "00000", "000"}));
     typeOver(e->txt使用者名稱, "guest");
     QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
     QCOMPARE(t.rightsOf("guest"), QStringList({"000000", "0000000", "0000000", "00000", "000000", "0000", "000000",

@@ -3,8 +3,9 @@
 // may grow beyond `bytes` (writes past it fail as on a full or read-only
 // disk), whatever the user's rights, root included.
 
-#include <csignal>
 #include <sys/resource.h>
+
+#include <csignal>
 
 namespace qn::test {
 

@@ -4,11 +4,12 @@
 // program holds, on a file description of its own (so it counts as another
 // program even inside the test's process).
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/db/db.h"
 #include "platform/db/maintenance.h"

@@ -3,13 +3,14 @@
 // out while it runs. Every outcome is checked on the files: the database
 // still opens with its password and passes the engine's integrity check, and
 // nothing that was there is lost.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "platform/db/db.h"
 #include "platform/db/maintenance.h"
@@ -69,7 +70,8 @@ class TestMaintenance : public QObject {
     c.executeScript("CREATE TABLE [資料] ([代號] TEXT PRIMARY KEY, [內容] TEXT); PRAGMA user_version = 3;");
     Transaction t(c);
     for (int i = 0; i < 400; ++i)
-      c.execute("INSERT INTO [資料] VALUES (?, ?)", {QString("K%1").arg(i, 4, 10, QChar('0')), QString(200, QChar('A' + i % 26))});
+      c.execute("INSERT INTO [資料] VALUES (?, ?)",
+                {QString("K%1").arg(i, 4, 10, QChar('0')), QString(200, QChar('A' + i % 26))});
     t.commit();
   }
   void cleanup() {
@@ -216,8 +218,10 @@ class TestMaintenance : public QObject {
       QVERIFY(other.running());
       for (bool copy : {false, true}) {
         try {
-          if (copy) copyDatabase(conn, dir->filePath("b.mdb"));
-          else compactInPlace(conn);
+          if (copy)
+            copyDatabase(conn, dir->filePath("b.mdb"));
+          else
+            compactInPlace(conn);
           QFAIL("went on while another program used the database");
         } catch (const Error& e) {
           QCOMPARE(e.code(), kInUseElsewhere);
