@@ -177,11 +177,21 @@ QString lockPathOf(const QString& connectionString) {
   return lockFilePath(resolved(db));
 }
 
-int openLockFile(const QString& path) {
+// Opens the lock file for reading and writing, creating it when missing with
+// the database file's own permissions (whoever may open the database may
+// lock it); with `readOnlyWillDo`, a file only readable here is opened for
+// reading, enough for a shared lock.
+int openLockFile(const QString& path, bool readOnlyWillDo) {
   const QByteArray p = QFile::encodeName(path);
-  int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  // A lock file made by another user may be readable only: enough for a shared lock.
-  if (fd < 0) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
+  int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    struct stat db {};
+    const QString database = path.chopped(QStringLiteral("-lock").size());
+    if (::stat(QFile::encodeName(database).constData(), &db) == 0) ::fchmod(fd, db.st_mode & 0666);
+    return fd;
+  }
+  fd = ::open(p.constData(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && readOnlyWillDo) fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
   return fd;
 }
 
@@ -212,7 +222,7 @@ Presence enterDatabase(const QString& connectionString) {
     s.shared = true;
     return Presence::Held;
   }
-  const int fd = openLockFile(path);
+  const int fd = openLockFile(path, true);
   if (fd < 0) return Presence::Unavailable;
   if (setLock(fd, F_RDLCK) != 0) {
     const int err = errno;
@@ -246,7 +256,7 @@ ExclusiveUse::ExclusiveUse(const QString& connectionString) : path_(lockPathOf(c
   // This program's own shared lock is turned into the exclusive one on the
   // same description; otherwise a description of its own is opened.
   const bool own = s.shared;
-  const int fd = own ? s.fd : ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const int fd = own ? s.fd : openLockFile(path_, false);
   if (fd < 0) {
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     if (!own) g_locks.erase(path_);

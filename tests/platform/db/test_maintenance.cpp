@@ -254,6 +254,16 @@ class TestMaintenance : public QObject {
     leaveDatabase(conn);
   }
 
+  void theLockFileTakesTheDatabasesPermissions() {
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    QCOMPARE(enterDatabase(conn), Presence::Held);
+    leaveDatabase(conn);
+    const QFileInfo lock(lockFilePath(QFileInfo(path).canonicalFilePath()));
+    QVERIFY(lock.exists());
+    QCOMPARE(lock.permissions() & 0x0777, QFileInfo(path).permissions() & 0x0777);
+  }
+
   void aProgramCannotStartWhileAnotherCompacts() {
     ExclusiveUse alone(conn);
     OtherWorkstation starting(conn);
