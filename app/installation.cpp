@@ -21,15 +21,20 @@ Result setUp(const QString& folder, const QString& programPath) {
       QFile::setPermissions(target, QFile::permissions(programPath));
     }
   }
-  result.generatedAdminPassword = settings::ensurePasswords();
+  const bool databaseExists = QFile::exists(QDir(folder).filePath(db::databaseFileName()));
+  result.generatedAdminPassword = settings::ensurePasswords(!databaseExists);
   schema::DefaultRows rows;
   rows.adminPassword = settings::adminPassword();
+  rows.companyName = settings::value("company/name");
   rows.companyAddress = settings::value("company/address");
   rows.companyPhone = settings::value("company/phone");
   rows.companyFax = settings::value("company/fax");
   rows.companyTaxId = settings::value("company/tax_id");
   result.databaseCreated = schema::createIfMissing(folder, settings::databasePassword(), rows);
   if (!result.databaseCreated) result.generatedAdminPassword.clear();
+  // The database holds the administrator's password as a hash now: the
+  // settings file keeps no copy of it.
+  settings::forgetAdminPassword();
   return result;
 }
 }

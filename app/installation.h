@@ -9,6 +9,8 @@ struct Result {
 };
 // Copies `programPath` into `folder` (unless it is already there), makes sure
 // the installation's passwords exist, and creates `folder`/Quenlac.mdb when it
-// is missing. An existing database is never touched.
+// is missing (with the company name of the setting "company/name" when there
+// is one). An existing database is never touched. Once the database exists,
+// the first administrator's password is no longer kept in the settings file.
 Result setUp(const QString& folder, const QString& programPath);
 }

@@ -14,6 +14,9 @@ QUENLAC_SUBSYSTEM(vendors)
 #ifdef QUENLAC_HAS_PRICES
 QUENLAC_SUBSYSTEM(prices)
 #endif
+#ifdef QUENLAC_HAS_ADMIN
+QUENLAC_SUBSYSTEM(admin)
+#endif
 
 void registerAllWindows() {
 #ifdef QUENLAC_HAS_CUSTOMERS
@@ -27,5 +30,8 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICES
   qn::prices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_ADMIN
+  qn::admin::registerWindows();
 #endif
 }

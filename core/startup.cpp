@@ -9,6 +9,7 @@
 #include "platform/base/instance.h"
 #include "platform/base/settings.h"
 #include "platform/db/db.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/dialogs.h"
 #include "schema/builder.h"
 
@@ -47,6 +48,12 @@ int Main(QApplication& app) {
   qn::SingleInstance instance;
   if (!instance.isFirst()) return 0;  // another copy runs here: end silently
 
+  // This workstation uses the database from now on, so that no other one
+  // compacts or copies it meanwhile; while one does, the program cannot start.
+  if (qn::db::enterDatabase(g連線字串) == qn::db::Presence::Maintenance) {
+    qn::ui::info(QStringLiteral("其他電腦正在進行資料重整或備份, 請稍後再開啟本系統。"));
+    return 0;
+  }
   qn::core::watchDatabaseWaits();
   if (!qn::core::upgradeDatabase()) return 1;
 

@@ -36,10 +36,11 @@ void insertDefaultRows(db::Connection& c, const DefaultRows& rows) {
       "[庫存管理權限],[其它作業權限],[電子發票權限],[人事薪資權限],[報價作業權限],[系統維護權限]) "
       "VALUES ('Y','admin',?,?,?,?,?,?,?,?,?,?,?)",
       {password::hash(rows.adminPassword), all20, all20, all20, all20, all20, all20, all20, all20, all20, all20});
+  const QString company = rows.companyName.trimmed().isEmpty() ? QStringLiteral("Kestrova有限公司") : rows.companyName.trimmed();
   c.execute(
       "INSERT INTO [公司基本資料] ([公司名稱],[請款名稱],[公司地址],[電話],[傳真],[統一編號]) "
-      "VALUES ('Kestrova有限公司','Kestrova有限公司',?,?,?,?)",
-      {rows.companyAddress, rows.companyPhone, rows.companyFax, rows.companyTaxId});
+      "VALUES (?,?,?,?,?,?)",
+      {company, company, rows.companyAddress, rows.companyPhone, rows.companyFax, rows.companyTaxId});
   c.execute("INSERT INTO [設定] ([設定值]) VALUES (1)");
 }
 

@@ -12,6 +12,7 @@ constexpr int kVersion = 2;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password
+  QString companyName;     // the company row's name (also its billing name); a placeholder when empty
   QString companyAddress;  // the company row's address, telephone, fax and tax id
   QString companyPhone;
   QString companyFax;

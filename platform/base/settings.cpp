@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <functional>
 #include <sodium.h>
 #include <sys/stat.h>
 
@@ -19,18 +20,23 @@ QString stored(const char* key) {
   return s.value(key).toString();
 }
 
-void store(const char* key, const QString& value) {
+// Changes the file; nothing written here may ever be readable by others, not
+// even for a moment.
+void rewrite(const std::function<void(QSettings&)>& change) {
   QString path = filePath();
-  // Nothing written here may ever be readable by others, not even for a moment.
   const mode_t before = ::umask(077);
   QDir().mkpath(QFileInfo(path).absolutePath());
   {
     QSettings s(path, QSettings::IniFormat);
-    s.setValue(key, value);
+    change(s);
     s.sync();
   }
   ::umask(before);
   QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void store(const char* key, const QString& value) {
+  rewrite([&](QSettings& s) { s.setValue(key, value); });
 }
 }
 
@@ -64,13 +70,20 @@ QString randomPassword(int length) {
   return out;
 }
 
-QString ensurePasswords() {
+QString ensurePasswords(bool withAdmin) {
   if (databasePassword().isEmpty()) store(kDbKey, randomPassword());
   QString generated;
-  if (adminPassword().isEmpty()) {
+  if (withAdmin && adminPassword().isEmpty()) {
     generated = randomPassword(10);
     store(kAdminKey, generated);
   }
   return generated;
+}
+
+void forgetAdminPassword() {
+  const QString path = filePath();
+  if (!QFile::exists(path)) return;
+  if (!QSettings(path, QSettings::IniFormat).contains(kAdminKey)) return;
+  rewrite([](QSettings& s) { s.remove(kAdminKey); });
 }
 }

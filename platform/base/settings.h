@@ -9,10 +9,15 @@ namespace qn::settings {
 QString filePath();
 QString databasePassword();
 QString adminPassword();
-// Makes sure both passwords exist: a value missing from the environment and the
-// file is generated at random and stored. Returns the administrator password
-// when it was generated now (so the installer can tell it once), else "".
-QString ensurePasswords();
+// Makes sure the passwords exist: a value missing from the environment and the
+// file is generated at random and stored; the administrator's only when
+// `withAdmin` (a database still to be created needs it). Returns the
+// administrator password when it was generated now (so the installer can tell
+// it once), else "".
+QString ensurePasswords(bool withAdmin = true);
+// Removes the first administrator's password from the file (once the database
+// holding its hash exists, the file has no further use for it).
+void forgetAdminPassword();
 // Any other value of the installation ("company/address" …), "" when unset.
 QString value(const QString& key);
 // A random password of printable, unambiguous characters.

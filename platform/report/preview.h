@@ -32,6 +32,7 @@ class PreviewWindow : public QDialog {
   explicit PreviewWindow(const Document& doc, QWidget* parent = nullptr);
   ~PreviewWindow() override;
 
+  const Document& document() const { return doc_; }  // the pages shown
   int currentPage() const { return page_; }  // 0 for the first page
   int pageCount() const;
   void showPage(int index);                  // clamped to the pages there are

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -43,6 +44,60 @@ class TestInstallation : public QObject {
     // The settings file holds the secrets for this user only.
     QFile conf(settings::filePath());
     QCOMPARE(conf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  }
+
+  // Once the database holds the administrator's hash, the settings file keeps
+  // no copy of the password, and a further install leaves it out too.
+  void theAdministratorPasswordLeavesTheSettingsFile() {
+    useFreshSettings();
+    QTemporaryDir folder;
+    install::Result r = install::setUp(folder.path(), {});
+    QVERIFY(!r.generatedAdminPassword.isEmpty());
+    QFile conf(settings::filePath());
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    const QByteArray text = conf.readAll();
+    QVERIFY(!text.contains(r.generatedAdminPassword.toUtf8()));
+    QVERIFY(!text.contains("admin_password"));
+    QVERIFY(settings::adminPassword().isEmpty());
+    QVERIFY(!settings::databasePassword().isEmpty());
+    QCOMPARE(conf.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+    db::Connection c(db::connectionString(folder.path(), settings::databasePassword()));
+    QVERIFY(password::matches(c.scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者]='admin'"),
+                              r.generatedAdminPassword));
+
+    // A workstation set up on the existing database makes up no password.
+    install::Result again = install::setUp(folder.path(), {});
+    QVERIFY(again.generatedAdminPassword.isEmpty());
+    QVERIFY(settings::adminPassword().isEmpty());
+  }
+
+  void anOlderSettingsFileLosesThePasswordOnTheNextSetUp() {
+    useFreshSettings();
+    qputenv("QUENLAC_ADMIN_PASSWORD", "kept-before");
+    QTemporaryDir folder;
+    install::setUp(folder.path(), {});
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+    {
+      QSettings old(settings::filePath(), QSettings::IniFormat);
+      old.setValue("database/admin_password", "kept-before");
+    }
+    QCOMPARE(settings::adminPassword(), QString("kept-before"));
+    install::setUp(folder.path(), {});
+    QVERIFY(settings::adminPassword().isEmpty());
+  }
+
+  void theCompanyNameSettingNamesANewDatabasesCompany() {
+    useFreshSettings();
+    {
+      QSettings s(settings::filePath(), QSettings::IniFormat);
+      s.setValue("company/name", "晨光上光有限公司");
+      s.setValue("company/phone", "02-1234");
+    }
+    QTemporaryDir folder;
+    install::setUp(folder.path(), {});
+    db::Connection c(db::connectionString(folder.path(), settings::databasePassword()));
+    QCOMPARE(c.query("SELECT [公司名稱],[請款名稱],[電話] FROM [公司基本資料]").row(0),
+             QStringList({"晨光上光有限公司", "晨光上光有限公司", "02-1234"}));
   }
 
   void existingDatabaseIsNeverTouched() {

@@ -1,0 +1,46 @@
+#pragma once
+// 使用者資料: the users, their stored passwords and their ten rights strings.
+//
+// Rights string: "1" allows the function at that position of its section, any
+// other character (or none) refuses it. The editor writes each string exactly
+// as long as its section; strings of other lengths are read as they stand.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "platform/db/db.h"
+
+namespace qn::admin {
+
+// One section of rights: its column of 使用者資料, the editor's label and the
+// captions of its check boxes (box i stands for character i + 1).
+struct 權限區段 {
+  QString 欄位;      // "訂單作業權限"
+  QString 標題;      // "一、訂單作業"
+  QString 摘要標題;  // the list's heading, "訂單"
+  QStringList 項目;
+};
+
+// The ten sections in the table's column order (positions 3 to 12), which is
+// also the editor's order: upper row the first five, lower row the others.
+const std::array<權限區段, 10>& 權限區段表();
+
+// "1" for a ticked box, "0" for a clear one, in box order.
+QString 權限字串(const QList<bool>& 勾選);
+// Box i is ticked exactly when character i + 1 of the trimmed string is "1".
+QList<bool> 權限勾選(const QString& 字串, int 個數);
+// The list's summary of a string (trimmed first): "Y" without any "0",
+// otherwise "N" without any "1", otherwise "*".
+QString 權限摘要(const QString& 字串);
+
+// True when `名稱` is the signed-in user's (names compare as the table does, without regard to case).
+bool 是登入者(const QString& 名稱);
+// True when `名稱` is the signed-in administrator's own row.
+bool 是管理者本人(const QString& 名稱);
+
+// The row of 使用者資料 whose 使用者 equals `名稱`, all columns; empty when none.
+db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱);
+
+}  // namespace qn::admin

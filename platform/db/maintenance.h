@@ -1,0 +1,76 @@
+#pragma once
+// Work on a database file as a whole: its integrity check, compaction in
+// place, a compacted copy written to another file, and the lock file that
+// tells whether other programs are using the database.
+//
+// Use of a database. Beside the database file lies its lock file
+// ("Quenlac.mdb-lock"). Every running program holds a shared lock on it
+// (enterDatabase) for as long as it runs; the kernel drops the lock when the
+// program ends, however it ends. Compaction and copies take the lock
+// exclusively (ExclusiveUse), which succeeds only when no other program holds
+// it, and keep it while they work, so that no program can start meanwhile.
+// The locks are open-file-description locks, which the shared folder must
+// honour as it honours the database engine's own locks.
+
+#include <QString>
+
+#include "platform/db/db.h"
+
+namespace qn::db {
+
+// The integrity check found damage, or the file cannot be read as a database.
+constexpr int kDamaged = -3;
+// Another program uses the database.
+constexpr int kInUseElsewhere = -4;
+// A copy was asked for onto the database itself, its journal or its lock file.
+constexpr int kBadTarget = -5;
+
+// The lock file of the database at `databasePath`.
+QString lockFilePath(const QString& databasePath);
+
+enum class Presence {
+  Held,         // this program is now known to use the database
+  Maintenance,  // another program is compacting or copying it right now
+  Unavailable,  // the lock file cannot be opened or locked here
+};
+
+// Marks this program as using the database of `connectionString` until
+// leaveDatabase() or the end of the process. Never waits.
+Presence enterDatabase(const QString& connectionString);
+void leaveDatabase(const QString& connectionString);
+
+// The database of `connectionString` for this program alone, for as long as
+// the object lives. Throws Error(kInUseElsewhere) when another program uses
+// the database, Error(kCannotOpen) when that cannot be told. Nests: a second
+// ExclusiveUse of the same database inside the first succeeds at once.
+class ExclusiveUse {
+ public:
+  explicit ExclusiveUse(const QString& connectionString);
+  ~ExclusiveUse();
+  ExclusiveUse(const ExclusiveUse&) = delete;
+  ExclusiveUse& operator=(const ExclusiveUse&) = delete;
+
+ private:
+  QString path_;
+};
+
+// Runs the engine's integrity check over the whole database; throws
+// Error(kDamaged) with a plain description when it finds anything wrong.
+void checkIntegrity(const QString& connectionString);
+
+// Compacts the database in place, protected by its journal: a failure at any
+// point leaves the database as it was. Checks its integrity first and needs
+// the database for this program alone (ExclusiveUse). Closes the handles kept
+// for reuse before it starts.
+void compactInPlace(const QString& connectionString);
+
+// Writes a compacted copy of the whole database, with the same password and
+// schema version, to `targetPath`. The copy is made beside the target under
+// another name, checked, and only then renamed over the target, so an
+// existing file there stays until the new copy is complete. Refuses a target
+// that is the database itself, its journal or its lock file
+// (Error(kBadTarget)), checks the database's integrity first and needs the
+// database for this program alone.
+void copyDatabase(const QString& connectionString, const QString& targetPath);
+
+}  // namespace qn::db

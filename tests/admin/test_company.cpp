@@ -1,0 +1,168 @@
+// Company data: the one row of 公司基本資料 shown, edited by keys and saved,
+// and the name that every printout's heading then carries.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "admin/company.h"
+#include "common/printpanel.h"
+#include "customers/customerwindow.h"
+#include "platform/report/preview.h"
+#include "tests/admin/adminfixture.h"
+#include "tests/common/keys.h"
+#include "tests/common/previewwatch.h"
+
+using qn::admin::frm公司基本資料;
+using qn::test::AdminFixture;
+using qn::test::clickTool;
+using qn::test::typeKeys;
+using qn::test::typeOver;
+
+namespace {
+const char* const kColumns = "[公司名稱],[請款名稱],[公司地址],[電話],[傳真],[統一編號],[稅藉編號],[啟用日期],[選項]";
+
+QStringList boxes(frm公司基本資料& w) {
+  return {w.txt公司名稱->text(), w.txt請款名稱->text(), w.txt公司地址->text(), w.txt電話->text(),
+          w.txt傳真->text(),     w.txt統一編號->text(), w.txt稅藉編號->text(), w.txt啟用日期->text()};
+}
+}  // namespace
+
+class TestCompany : public QObject {
+  Q_OBJECT
+  AdminFixture t;
+
+  void open(QWidget& w) { QVERIFY(qn::test::showActive(w)); }
+  QStringList stored(int row = 0) {
+    const auto r = t.db->query(QString("SELECT %1 FROM [公司基本資料] ORDER BY rowid").arg(kColumns));
+    return row < r.rowCount() ? r.row(row) : QStringList();
+  }
+
+ private slots:
+  void initTestCase() { t.begin(); }
+  void cleanupTestCase() { t.db.reset(); }
+  void init() {
+    t.begin(false);
+    t.db->execute("DELETE FROM [公司基本資料]");
+    t.db->execute(QString("INSERT INTO [公司基本資料] (%1) VALUES "
+                          "('舊公司','舊請款','地址','02-1','02-2','12345678','T1','0980101','11')")
+                      .arg(kColumns));
+    QVERIFY(t.signInAsAdministrator());
+  }
+  void cleanup() { t.end(); }
+
+  void showsTheRowAndSavesTypedTextTrimmed() {
+    frm公司基本資料 w;
+    open(w);
+    QCOMPARE(w.windowTitle(), QString("公司基本資料"));
+    QCOMPARE(boxes(w), QStringList({"舊公司", "舊請款", "地址", "02-1", "02-2", "12345678", "T1", "0980101"}));
+    QVERIFY(!w.txt啟用日期->isVisible());
+    QVERIFY(w.txt公司名稱->hasFocus());
+    QCOMPARE(w.txt公司名稱->selectedText(), QString("舊公司"));
+    // Enter in the name copies it into the billing name and moves there.
+    typeOver(w.txt公司名稱, "  新光上光 ");
+    QTest::keyClick(w.txt公司名稱, Qt::Key_Return);
+    QVERIFY(w.txt請款名稱->hasFocus());
+    QCOMPARE(w.txt請款名稱->text(), QString("  新光上光 "));
+    QTest::keyClick(w.txt請款名稱, Qt::Key_Return);
+    QVERIFY(w.txt公司地址->hasFocus());
+    typeKeys(w.txt公司地址, "台北市");
+    QTest::keyClick(w.txt公司地址, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("資料儲存"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Information);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.txt公司名稱->text(), QString("  新光上光 "));  // the box keeps what was typed
+    // Stored trimmed; the start date and the fix level are kept as they were.
+    QCOMPARE(stored(),
+             QStringList({"新光上光", "新光上光", "台北市", "02-1", "02-2", "12345678", "T1", "0980101", "11"}));
+    QTest::keyClick(w.txt公司地址, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+  }
+
+  void leavingTheNameByTabCopiesNothing() {
+    frm公司基本資料 w;
+    open(w);
+    typeOver(w.txt公司名稱, "甲");
+    QTest::keyClick(w.txt公司名稱, Qt::Key_Tab);
+    QCOMPARE(w.txt請款名稱->text(), QString("舊請款"));
+  }
+
+  void anEmptyTableGetsItsRowOnTheFirstSave() {
+    t.db->execute("DELETE FROM [公司基本資料]");
+    frm公司基本資料 w;
+    open(w);
+    QCOMPARE(boxes(w), QStringList(8, QString()));
+    clickTool(w.Toolbar1, "save");
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
+    QCOMPARE(stored(), QStringList(9, QString()));
+    typeOver(w.txt公司名稱, "乙");
+    clickTool(w.Toolbar1, "save");
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [公司基本資料]"), QString("1"));
+    QCOMPARE(stored()[0], QString("乙"));
+    clickTool(w.Toolbar1, "exit");
+    QVERIFY(!w.isVisible());
+  }
+
+  void onlyTheFirstOfSeveralRowsIsShownAndOverwritten() {
+    t.db->execute("INSERT INTO [公司基本資料] ([公司名稱]) VALUES ('第二列')");
+    frm公司基本資料 w;
+    open(w);
+    QCOMPARE(w.txt公司名稱->text(), QString("舊公司"));
+    typeOver(w.txt傳真, "03-9");
+    QTest::keyClick(w.txt傳真, Qt::Key_F8);
+    QCOMPARE(stored(0)[4], QString("03-9"));
+    QCOMPARE(stored(1)[0], QString("第二列"));
+  }
+
+  void aFailedSaveKeepsTheRowAndTheTypedText() {
+    t.db->execute("CREATE TRIGGER refuse BEFORE UPDATE ON [公司基本資料] BEGIN SELECT RAISE(ABORT, '拒絕'); END");
+    frm公司基本資料 w;
+    open(w);
+    typeOver(w.txt公司名稱, "丙");
+    QTest::keyClick(w.txt公司名稱, Qt::Key_F8);
+    t.db->execute("DROP TRIGGER refuse");
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。\n拒絕"}));
+    QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(stored()[0], QString("舊公司"));
+    QCOMPARE(w.txt公司名稱->text(), QString("丙"));
+  }
+
+  void boxesHoldTheirByteLimits() {
+    frm公司基本資料 w;
+    open(w);
+    typeOver(w.txt電話, QString(25, '9'));
+    QCOMPARE(w.txt電話->text().size(), 19);
+    typeOver(w.txt公司名稱, QString(30, QChar(0x5149)));  // 光: two bytes each
+    QCOMPARE(w.txt公司名稱->text().size(), 25);
+  }
+
+  // The name the administrator saves is the one the next printout carries.
+  void theNextPrintoutCarriesTheSavedName() {
+    {
+      frm公司基本資料 w;
+      open(w);
+      typeOver(w.txt公司名稱, "晨光上光有限公司");
+      QTest::keyClick(w.txt公司名稱, Qt::Key_F8);
+      w.close();
+    }
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱]) VALUES ('C0001','客一')");
+    qn::customers::frm客戶管理系統 c;
+    open(c);
+    qn::test::press(c, Qt::Key_F4);
+    qn::common::RecordPrintPanel* p = c.列印面板_客戶;
+    QTest::mouseClick(p->sopt選擇報表[0], Qt::LeftButton);
+    QTest::mouseClick(p->sopt條件設定[1], Qt::LeftButton);
+    QStringList headings;
+    qn::test::PreviewWatch preview(
+        [&](qn::report::PreviewWindow& v) { headings = v.document().textsOf("txt公司名稱"); });
+    QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(preview.opened, 1);
+    QCOMPARE(headings, QStringList({"晨光上光有限公司"}));
+  }
+};
+
+QTEST_MAIN(TestCompany)
+#include "test_company.moc"

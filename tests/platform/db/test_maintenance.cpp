@@ -1,0 +1,275 @@
+// Work on the database file as a whole: compaction in place, compacted
+// copies, the integrity check and the lock file that keeps other programs
+// out while it runs. Every outcome is checked on the files: the database
+// still opens with its password and passes the engine's integrity check, and
+// nothing that was there is lost.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/db/db.h"
+#include "platform/db/maintenance.h"
+#include "tests/support/disklimit.h"
+#include "tests/support/otherstation.h"
+
+using namespace qn::db;
+using qn::test::DiskLimit;
+using qn::test::OtherWorkstation;
+
+namespace {
+const QString kKey = "s3cret;key";
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The rows of the fixture table as one text, to compare a copy with its source.
+QString contentOf(const QString& connectionString) {
+  Connection c(connectionString);
+  QStringList rows;
+  const RecordArray a = c.query("SELECT [代號] || '|' || [內容] FROM [資料] ORDER BY [代號]");
+  for (int r = 0; r < a.rowCount(); ++r) rows << a(0, r);
+  return rows.join('\n');
+}
+
+bool passesIntegrityCheck(const QString& connectionString) {
+  Connection c(connectionString);
+  return c.scalar("PRAGMA integrity_check") == "ok";
+}
+}  // namespace
+
+class TestMaintenance : public QObject {
+  Q_OBJECT
+  std::unique_ptr<QTemporaryDir> dir;
+  QString path, conn;
+
+  // Takes the foreign workstation's shared lock, the way a running program holds it.
+  bool foreignSharedLockTaken() {
+    const QString lock = lockFilePath(QFileInfo(path).canonicalFilePath());
+    const int fd = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    struct flock fl {};
+    fl.l_type = F_RDLCK;
+    fl.l_len = 1;
+    const bool ok = ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+    ::close(fd);
+    return ok;
+  }
+
+ private slots:
+  void init() {
+    dir = std::make_unique<QTemporaryDir>();
+    path = dir->filePath("Quenlac.mdb");
+    conn = connectionStringForFile(path, kKey);
+    Connection c(conn, Connection::Mode::Create);
+    c.executeScript("CREATE TABLE [資料] ([代號] TEXT PRIMARY KEY, [內容] TEXT); PRAGMA user_version = 3;");
+    Transaction t(c);
+    for (int i = 0; i < 400; ++i)
+      c.execute("INSERT INTO [資料] VALUES (?, ?)",
+                {QString("K%1").arg(i, 4, 10, QChar('0')), QString(200, QChar('A' + i % 26))});
+    t.commit();
+  }
+  void cleanup() {
+    releasePool();
+    dir.reset();
+  }
+
+  void compactionShrinksTheFileAndKeepsKeyAndData() {
+    {
+      Connection c(conn);
+      c.execute("DELETE FROM [資料] WHERE [代號] >= 'K0100'");
+    }
+    const QString before = contentOf(conn);
+    const qint64 size = QFileInfo(path).size();
+    compactInPlace(conn);
+    QVERIFY(QFileInfo(path).size() < size / 2);
+    QVERIFY(!bytesOf(path).startsWith("SQLite format 3"));  // still encrypted
+    QCOMPARE(contentOf(conn), before);
+    QVERIFY(passesIntegrityCheck(conn));
+    QCOMPARE(Connection(conn).scalar("PRAGMA user_version"), QString("3"));
+    QVERIFY(!QFile::exists(path + "-journal"));
+  }
+
+  void compactionOnAFullDiskLeavesTheDatabaseAsItWas() {
+    {
+      Connection c(conn);
+      c.execute("DELETE FROM [資料] WHERE [代號] >= 'K0100'");
+    }
+    const QString before = contentOf(conn);
+    releasePool();
+    const QByteArray file = bytesOf(path);
+    try {
+      DiskLimit full(8 * 1024);  // the journal cannot be written
+      compactInPlace(conn);
+      QFAIL("compaction succeeded on a full disk");
+    } catch (const Error& e) {
+      QVERIFY(e.text().contains("磁碟"));
+    }
+    releasePool();
+    QCOMPARE(bytesOf(path), file);
+    QCOMPARE(contentOf(conn), before);
+    QVERIFY(passesIntegrityCheck(conn));
+  }
+
+  void copyIsACompleteDatabaseWithTheSameKey() {
+    const QString target = dir->filePath("備份0101.mdb");
+    copyDatabase(conn, target);
+    const QString copy = connectionStringForFile(target, kKey);
+    QVERIFY(!bytesOf(target).startsWith("SQLite format 3"));
+    QCOMPARE(contentOf(copy), contentOf(conn));
+    QVERIFY(passesIntegrityCheck(copy));
+    QCOMPARE(Connection(copy).scalar("PRAGMA user_version"), QString("3"));
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"Quenlac.mdb", "Quenlac.mdb-lock", "備份0101.mdb"}));
+  }
+
+  void copyReplacesAnExistingFileOnlyWhenComplete() {
+    const QString target = dir->filePath("backup.mdb");
+    copyDatabase(conn, target);
+    {
+      Connection c(conn);
+      c.execute("DELETE FROM [資料] WHERE [代號] < 'K0010'");
+    }
+    const QByteArray previous = bytesOf(target);
+
+    // A disk that takes no more: the previous copy stays whole.
+    try {
+      DiskLimit full(16 * 1024);
+      copyDatabase(conn, target);
+      QFAIL("the copy succeeded on a full disk");
+    } catch (const Error& e) {
+      QVERIFY(!e.text().isEmpty());
+    }
+    QCOMPARE(bytesOf(target), previous);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({"backup.mdb", "Quenlac.mdb", "Quenlac.mdb-lock"}));
+
+    // With room, the new copy takes its place.
+    copyDatabase(conn, target);
+    const QString copy = connectionStringForFile(target, kKey);
+    QCOMPARE(contentOf(copy), contentOf(conn));
+    QCOMPARE(Connection(copy).scalar("SELECT count(*) FROM [資料]"), QString("390"));
+  }
+
+  void copyRefusesTheDatabaseItsWorkFilesAndFolders_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the database") << "Quenlac.mdb";
+    QTest::newRow("its name in other letters") << "QUENLAC.MDB";
+    QTest::newRow("its journal") << "Quenlac.mdb-journal";
+    QTest::newRow("its lock file") << "Quenlac.mdb-lock";
+    QTest::newRow("a link to it") << "link.mdb";
+    QTest::newRow("through a linked folder") << "linked/Quenlac.mdb";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("nothing") << "";
+  }
+  void copyRefusesTheDatabaseItsWorkFilesAndFolders() {
+    QFETCH(QString, target);
+    QFile::link(path, dir->filePath("link.mdb"));
+    QFile::link(dir->path(), dir->filePath("linked"));
+    QDir(dir->path()).mkdir("folder");
+    const QByteArray file = bytesOf(path);
+    try {
+      copyDatabase(conn, target.isEmpty() ? QString() : dir->filePath(target));
+      QFAIL("the copy was made");
+    } catch (const Error& e) {
+      QCOMPARE(e.code(), kBadTarget);
+    }
+    QCOMPARE(bytesOf(path), file);
+    QVERIFY(!QFile::exists(path + "-journal"));
+  }
+
+  void aDamagedDatabaseIsNeverCopiedOverAGoodBackup() {
+    const QString target = dir->filePath("good.mdb");
+    copyDatabase(conn, target);
+    const QByteArray good = bytesOf(target);
+    releasePool();
+    {
+      // Garbage in the middle of the last page, as a failing disk leaves it.
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      f.seek(f.size() - 600);
+      f.write(QByteArray(64, '\x5a'));
+    }
+    const QByteArray damaged = bytesOf(path);
+    for (auto step : {0, 1, 2}) {
+      try {
+        if (step == 0) checkIntegrity(conn);
+        if (step == 1) copyDatabase(conn, target);
+        if (step == 2) compactInPlace(conn);
+        QFAIL("a damaged database went through");
+      } catch (const Error& e) {
+        QCOMPARE(e.code(), kDamaged);
+        QVERIFY(e.text().contains("資料庫檔案已損壞"));
+      }
+    }
+    QCOMPARE(bytesOf(target), good);
+    QCOMPARE(bytesOf(path), damaged);
+  }
+
+  void anotherProgramKeepsCompactionAndCopiesOut() {
+    const QByteArray file = bytesOf(path);
+    {
+      OtherWorkstation other(conn);
+      QVERIFY(other.running());
+      for (bool copy : {false, true}) {
+        try {
+          if (copy)
+            copyDatabase(conn, dir->filePath("b.mdb"));
+          else
+            compactInPlace(conn);
+          QFAIL("went on while another program used the database");
+        } catch (const Error& e) {
+          QCOMPARE(e.code(), kInUseElsewhere);
+          QVERIFY(e.text().contains("其他電腦正在使用本系統"));
+        }
+      }
+    }
+    QCOMPARE(bytesOf(path), file);
+    QVERIFY(!QFile::exists(dir->filePath("b.mdb")));
+    // Once it has left, both go through.
+    compactInPlace(conn);
+    copyDatabase(conn, dir->filePath("b.mdb"));
+  }
+
+  void thisProgramsOwnUseDoesNotCount() {
+    QCOMPARE(enterDatabase(conn), Presence::Held);
+    compactInPlace(conn);
+    {
+      ExclusiveUse alone(conn);
+      // Inside, nothing else can start; a copy in the same run nests.
+      QVERIFY(!foreignSharedLockTaken());
+      copyDatabase(conn, dir->filePath("c.mdb"));
+    }
+    // Afterwards this program holds its shared mark again, and others may start.
+    QVERIFY(foreignSharedLockTaken());
+    {
+      OtherWorkstation other(conn);
+      QVERIFY_THROWS_EXCEPTION(Error, ExclusiveUse{conn});
+    }
+    leaveDatabase(conn);
+  }
+
+  void theLockFileTakesTheDatabasesPermissions() {
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    QCOMPARE(enterDatabase(conn), Presence::Held);
+    leaveDatabase(conn);
+    const QFileInfo lock(lockFilePath(QFileInfo(path).canonicalFilePath()));
+    QVERIFY(lock.exists());
+    QCOMPARE(lock.permissions() & 0x0777, QFileInfo(path).permissions() & 0x0777);
+  }
+
+  void aProgramCannotStartWhileAnotherCompacts() {
+    ExclusiveUse alone(conn);
+    OtherWorkstation starting(conn);
+    QVERIFY(!starting.running());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestMaintenance)
+#include "test_maintenance.moc"
