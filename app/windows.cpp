@@ -1,3 +1,5 @@
+#include "app/windows.h"
+
 // Each subsystem registers its windows with the core's window registry, so
 // the main window can open them by name.
 #define QUENLAC_SUBSYSTEM(name) \
