@@ -16,6 +16,9 @@ QUENLAC_SUBSYSTEM(vendors)
 #ifdef QUENLAC_HAS_PRICES
 QUENLAC_SUBSYSTEM(prices)
 #endif
+#ifdef QUENLAC_HAS_ORDERS
+QUENLAC_SUBSYSTEM(orders)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -32,6 +35,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICES
   qn::prices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_ORDERS
+  qn::orders::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
