@@ -275,6 +275,11 @@ void frm訂單作業系統::新增資料() {
   txt客戶代號->setFocus();
 }
 
+void frm訂單作業系統::移動(const QString& 方向) {
+  DocumentWindow::移動(方向);
+  設定唯讀欄位(txt完工數量);
+}
+
 void frm訂單作業系統::設定工具列2(bool 顯示中) {
   qn::common::工具列按鍵(Toolbar2, QStringLiteral("複製訂單"))->setEnabled(顯示中);
   // Pricing opens from here once the pricing window is built.

@@ -99,6 +99,8 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   bool 依司機代號取得司機資料(const QString& text);
 
   void 新增資料() override;
+  // A move that cannot happen leaves the number and the finished quantity read-only.
+  void 移動(const QString& 方向) override;
 
  protected:
   // The pick lists and the sides, then the newest number and a new order.

@@ -372,6 +372,19 @@ class TestOrderWindow : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.txt訂單日期));
   }
 
+  void pageUpOnTheFirstOrderKeepsTheBoxesReadOnly() {
+    storeOrder("098120001");
+    frm訂單作業系統 w;
+    open(w);
+    w.按鈕("edit")->trigger();
+    ui->clear();
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(ui->texts(), QStringList{"目前的資料錄位置在第一筆!"});
+    QVERIFY(是否鎖定(w.txt訂單單號));
+    QVERIFY(是否鎖定(w.txt完工數量));
+    QCOMPARE(w.txt訂單單號->text(), QString("098120001"));
+  }
+
   void aClickIntoAnEmptyCompletionDateGivesToday() {
     frm訂單作業系統 w;
     open(w);
