@@ -1,0 +1,35 @@
+#pragma once
+// A modal window seen from a test: while a ModalCatcher lives, a timer waits
+// for a modal window of type W to show and hands it to `act` (once), so the
+// step that opened it can return.
+//
+//   qn::test::ModalCatcher<frm客戶輔助視窗> lookup([](frm客戶輔助視窗& l) { l.reject(); });
+//   QTest::keyClick(w.txt客戶代號, Qt::Key_Return);
+//   QCOMPARE(lookup.shown, 1);
+
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+namespace qn::test {
+
+template <class W>
+class ModalCatcher {
+ public:
+  explicit ModalCatcher(std::function<void(W&)> act) {
+    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
+      auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
+      if (!w || w->isHidden()) return;
+      timer_.stop();
+      ++shown;
+      act(*w);
+    });
+    timer_.start(5);
+  }
+  int shown = 0;
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace qn::test
