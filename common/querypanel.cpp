@@ -194,7 +194,7 @@ void QueryPanel::顯示輸入(int index, bool keepText) {
       break;
     case Input::Text:
       if (!keepText) txt查詢內容[0]->clear();
-      設定欄位行為(txt查詢內容[0], 文字規則(o.limit));
+      設定欄位行為(txt查詢內容[0], o.upper ? 代號規則(o.limit) : 文字規則(o.limit));
       txt查詢內容[0]->show();
       break;
     case Input::List:

@@ -56,6 +56,7 @@ class QueryPanel : public QWidget {
     QString field;         // the column compared, as written in the statement
     Match match = Match::StartsWith;
     QComboBox* list = nullptr;  // List: the window's list (the panel places it)
+    bool upper = false;         // Text: typed letters turned to upper case
   };
   struct Column {
     QString header;      // the grid's heading (the statement's column name)

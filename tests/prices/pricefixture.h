@@ -17,6 +17,7 @@
 #include "platform/grid/sheetgrid.h"
 #include "prices/pricewindow.h"
 #include "tests/common/keys.h"
+#include "tests/common/modal.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -74,27 +75,6 @@ struct PriceData {
     return db->scalar(QString("SELECT [客戶簡稱] FROM [%1] WHERE [客戶代號] = ?").arg(table), {code});
   }
   int headers(const QString& table) const { return db->scalar(QString("SELECT COUNT(*) FROM [%1]").arg(table)).toInt(); }
-};
-
-// While it lives, waits for a modal window of type W to show and hands it to
-// `act` (once), so the step that opened it can return.
-template <class W>
-class ModalCatcher {
- public:
-  explicit ModalCatcher(std::function<void(W&)> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
-      auto* w = dynamic_cast<W*>(QApplication::activeModalWidget());
-      if (!w || w->isHidden()) return;
-      timer_.stop();
-      ++shown;
-      act(*w);
-    });
-    timer_.start(5);
-  }
-  int shown = 0;
-
- private:
-  QTimer timer_;
 };
 
 struct PriceHands {

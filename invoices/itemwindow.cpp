@@ -1,0 +1,135 @@
+#include "invoices/itemwindow.h"
+
+#include <QLineEdit>
+
+#include "common/printpanel.h"
+#include "common/querypanel.h"
+#include "core/general.h"
+#include "core/windowutil.h"
+#include "platform/base/units.h"
+#include "schema/references.h"
+
+namespace qn::invoices {
+
+using qn::common::QueryPanel;
+using qn::common::存值;
+using qn::common::欄位;
+
+namespace {
+
+constexpr int k代號長度 = 20;
+
+const QList<欄位> k欄位 = {
+    {.欄名 = "品名代號", .名稱 = "txt品名代號", .標題 = "品名代號:", .列 = 0, .左 = 1560, .寬 = 2400,
+     .規則 = 代號規則(k代號長度), .必填 = true, .查詢 = {1, 2000}},
+    {.欄名 = "建檔日期", .名稱 = "txt建檔日期", .標題 = "建檔日期:", .列 = 1, .左 = 1560, .寬 = 975,
+     .規則 = 日期規則(), .預設今日 = true, .查詢 = {2, 1200}},
+    {.欄名 = "發票品名", .名稱 = "txt發票品名", .標題 = "發票品名:", .列 = 2, .左 = 1560, .寬 = 6000,
+     .規則 = 文字規則(50), .必填 = true, .查詢 = {3, 5500}},
+    {.欄名 = "單價", .名稱 = "txt單價", .標題 = "單　　價:", .列 = 3, .左 = 1560, .寬 = 1335, .規則 = 金額規則(10),
+     .值 = 存值::金額, .靠右 = true, .查詢 = {4, 1200}},
+    {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 4, .左 = 1560, .寬 = 6000, .規則 = 文字規則(50),
+     .查詢 = {5, 0}},
+};
+
+qn::common::RecordWindow::Settings windowSettings() {
+  qn::common::RecordWindow::Settings s;
+  s.caption = QStringLiteral("品名基本資料");
+  s.table = QStringLiteral("品名資料");
+  s.keyColumn = QStringLiteral("品名代號");
+  s.highestKeyTitle = QStringLiteral("取得所有品名代號錯誤");
+  s.proposesKeys = true;
+  s.proposalTitle = QStringLiteral("取得品名代號流水號錯誤");
+  s.keyLength = k代號長度;
+  s.fields = k欄位;
+  s.references = &qn::schema::主檔(QStringLiteral("品名資料"));
+  return s;
+}
+
+QueryPanel::Spec querySpec() {
+  using I = QueryPanel::Input;
+  using M = QueryPanel::Match;
+  QueryPanel::Spec q;
+  q.options = {
+      {"品名代號", "品名代號:", I::Text, k代號長度, "[品名代號]", M::StartsWith, nullptr, true},
+      {"發票品名", "發票品名:", I::Text, 50, "[發票品名]", M::Contains, nullptr, true},
+  };
+  q.nameColumn = QStringLiteral("發票品名");
+  return q;
+}
+
+qn::common::名冊版面 品名名冊() {
+  qn::common::名冊版面 v;
+  v.報表標題 = QStringLiteral("品名名冊資料表");
+  v.表格 = QStringLiteral("品名資料");
+  v.代號欄 = QStringLiteral("品名代號");
+  v.列印寬度 = 10830;
+  v.字級 = 12;
+  v.頁首高 = 2280;
+  v.公司名稱 = {180, 0, 10620, 540};
+  v.標題 = {3960, 540, 3060, 540};
+  v.印表日期標籤名 = QStringLiteral("Label6");
+  v.印表日期名 = QStringLiteral("txt印表日期");
+  v.印表日期標籤 = {180, 1425, 1350, 360};
+  v.印表日期 = {1530, 1425, 1170, 360};
+  v.頁次標籤名 = QStringLiteral("Label10");
+  v.頁次標籤 = {8730, 1425, 1350, 360};
+  v.頁次 = {10080, 1425, 720, 360};
+  v.點線頂 = 1815;
+  v.線左 = 180, v.線右 = 10800;
+  v.首欄標題頂 = v.欄標題頂 = 1905;
+  v.欄標題高 = 360;
+  v.底線頂 = 2265;
+  v.欄 = {
+      {.標題 = "品   名   代   號", .左 = 180, .寬 = 2160, .欄位 = "品名代號", .置中 = false, .標題名 = "Label2"},
+      {.標題 = "建檔日期", .左 = 2430, .寬 = 1170, .欄位 = "建檔日期", .置中 = true, .標題名 = "Label3"},
+      {.標題 = "發　　　　　票　　　　　品　　　　　名", .左 = 3690, .寬 = 5580, .欄位 = "發票品名", .置中 = false, .標題名 = "Label4"},
+      {.標題 = "單　　價", .左 = 9360, .寬 = 1440, .欄位 = "單價", .置中 = false, .標題名 = "Label5"},
+  };
+  v.明細高 = 465;
+  v.明細頂 = 75, v.明細欄高 = 360;
+  v.明細線頂 = 450;
+  v.合計高 = 495;
+  v.合計標籤名 = QStringLiteral("Label7");
+  v.件名 = QStringLiteral("Label8");
+  v.合計標籤 = {180, 90, 1260, 360};
+  v.筆數 = {1440, 90, 630, 360};
+  v.件 = {2070, 90, 360, 360};
+  v.合計線 = {180, 450, 10800, 450};
+  return v;
+}
+
+}  // namespace
+
+frm品名基本資料::frm品名基本資料(QWidget* parent) : RecordWindow(windowSettings(), parent) {
+  setObjectName(QStringLiteral("frm品名基本資料"));
+  txt品名代號 = 方塊<QLineEdit>(QStringLiteral("txt品名代號"));
+  txt建檔日期 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期"));
+  txt發票品名 = 方塊<QLineEdit>(QStringLiteral("txt發票品名"));
+  txt單價 = 方塊<QLineEdit>(QStringLiteral("txt單價"));
+  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
+  設定查詢(querySpec());
+  列印面板_品名 = new qn::common::RecordPrintPanel(
+      {.table = QStringLiteral("品名資料"),
+       .keyColumn = QStringLiteral("品名代號"),
+       .reports = {{QStringLiteral("品名名冊資料表"), [] { return std::make_unique<rpt品名名冊資料表>(); }}}});
+  設定列印面板(列印面板_品名);
+  resize(qn::core::twips(9000), qn::core::twips(6300));
+}
+
+void frm品名基本資料::新增資料() {
+  重設查詢();
+  RecordWindow::新增資料();
+}
+
+void frm品名基本資料::修改資料() {
+  重設查詢();
+  RecordWindow::修改資料();
+}
+
+rpt品名名冊資料表::rpt品名名冊資料表() : 名冊報表(品名名冊()) {
+  detail().control(QStringLiteral("txt建檔日期")).setFormat(QStringLiteral("###/##/##"));
+  detail().control(QStringLiteral("txt單價")).setFormat(QStringLiteral("#,##0.00")).right();
+}
+
+}  // namespace qn::invoices
