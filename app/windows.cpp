@@ -1,3 +1,5 @@
+#include "app/windows.h"
+
 // Each subsystem registers its windows with the core's window registry, so
 // the main window can open them by name.
 #define QUENLAC_SUBSYSTEM(name) \
@@ -13,6 +15,9 @@ QUENLAC_SUBSYSTEM(vendors)
 #endif
 #ifdef QUENLAC_HAS_PRICES
 QUENLAC_SUBSYSTEM(prices)
+#endif
+#ifdef QUENLAC_HAS_ORDERS
+QUENLAC_SUBSYSTEM(orders)
 #endif
 #ifdef QUENLAC_HAS_INVOICES
 QUENLAC_SUBSYSTEM(invoices)
@@ -33,6 +38,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICES
   qn::prices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_ORDERS
+  qn::orders::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_INVOICES
   qn::invoices::registerWindows();

@@ -54,6 +54,9 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
     }
   }
   fml.onSelectionChanged = [this] { 儲存格選取(); };
+  // Entering the grid makes its current cell (row 1 of a new list) the one
+  // worked in: its drop-down shows as it does for a cell moved to.
+  fml.onEntered = [this] { 儲存格選取(); };
   fml.onListPicked = [this](std::uint32_t id) { 清單選取(id); };
   fml.onClick = [this](int r, int c) { 按下儲存格(r, c); };
   fml.onEditEnded = [this](SheetGrid::EditEnd& e) { 結束編輯(e); };

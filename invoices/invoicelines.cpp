@@ -77,7 +77,8 @@ void frm發票列印作業::接管明細規則() {
     base(e);
     if (!e.cancel && (e.col == k數量 || e.col == k單價)) 計算金額(e.row, e.col, e.text);
   };
-  g.onSelectionChanged = [this, base = g.onSelectionChanged] {
+  // A cell moved to, or the grid entered on its current cell.
+  const auto selected = [this, base = g.onSelectionChanged] {
     scmd輔助->setEnabled(false);
     cmd刪除->setEnabled(false);
     if (!可編輯_ || !檢核上一列資料(*fml明細)) return;
@@ -85,6 +86,8 @@ void frm發票列印作業::接管明細規則() {
     base();
     計算合計();
   };
+  g.onSelectionChanged = selected;
+  g.onEntered = selected;
   g.onChanged = [this] {
     if (!顯示中_) 計算合計();
   };

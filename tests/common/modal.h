@@ -1,7 +1,11 @@
 #pragma once
-// A modal window met in a test: while a ModalCatcher lives, a timer waits for
-// a modal window of type W to show and hands it to `act` (once), so the step
-// that opened it can return.
+// A modal window seen from a test: while a ModalCatcher lives, a timer waits
+// for a modal window of type W to show and hands it to `act` (once), so the
+// step that opened it can return.
+//
+//   qn::test::ModalCatcher<frm客戶輔助視窗> lookup([](frm客戶輔助視窗& l) { l.reject(); });
+//   QTest::keyClick(w.txt客戶代號, Qt::Key_Return);
+//   QCOMPARE(lookup.shown, 1);
 
 #include <QApplication>
 #include <QTimer>

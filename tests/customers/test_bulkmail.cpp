@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "tests/common/modal.h"
 #include <memory>
 
 #include "core/globals.h"
@@ -32,30 +34,12 @@ using qn::test::typeKeys;
 using qn::test::typeOver;
 using 欄 = frm大宗郵件明細::欄;
 
+using qn::test::ModalCatcher;
+
 namespace {
 
 // The workstation the program runs as: 取得登入識別碼() reads the user name.
 void signInAs(const char* user) { qputenv("USERNAME", user); }
-
-// Polls for a modal window of type W and hands it to `act` once it shows.
-template <class W>
-class ModalCatcher {
- public:
-  explicit ModalCatcher(std::function<void(W&)> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
-      if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget())) {
-        timer_.stop();
-        ++shown;
-        act(*w);
-      }
-    });
-    timer_.start(5);
-  }
-  int shown = 0;
-
- private:
-  QTimer timer_;
-};
 
 // The customer look-up: notes the text it was opened with, then runs `act`.
 struct LookupCatcher : ModalCatcher<frm客戶輔助視窗> {
