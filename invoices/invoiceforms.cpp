@@ -12,6 +12,7 @@ using qn::report::NewPage;
 namespace {
 constexpr int k紙寬 = 12240, k紙高 = 7920;
 constexpr int k表頭高 = 2180, k明細高 = 630, k末列高 = 2250;
+constexpr double k合計字級 = 10.5;
 }  // namespace
 
 int 發票格式::邊界(const QString& 文字, int 預設) {
@@ -23,6 +24,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
 發票格式::發票格式(bool 第二格式, bool 兩行名稱) : 第二格式_(第二格式) {
   const bool f2 = 第二格式;
   title = QStringLiteral("發票列印作業");
+  // Each layout proposes a file of its own to a print to a file.
+  fileName = title + (f2 ? (兩行名稱 ? QStringLiteral("(XP兩行名稱)") : QStringLiteral("(XP)"))
+                         : (兩行名稱 ? QStringLiteral("(兩行名稱)") : QString()));
   page.printWidth = f2 ? 3705 : 3720;
   const auto 九 = [](Control& c) -> Control& { return c.setFont(QStringLiteral("新細明體"), 9); };
   const auto 十 = [](Control& c) -> Control& { return c.setFont(QStringLiteral("新細明體"), 10); };
@@ -75,11 +79,15 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   十(d.addField("fld備註1", {720, 810, 2790, 225}));
   十(d.addField("fld備註2", {720, 1020, 2790, 225}));
   十(d.addField("fld備註3", {720, 1230, 2790, 225}));
+  // The totals and their "元": 10.5 points, the largest quarter point whose
+  // line stands in the form's 225-twip rows in the stand-in font (the form's
+  // 11 points need 232).
   const char* 元名[] = {f2 ? "Label9" : "Label5", f2 ? "Label10" : "Label6", f2 ? "Label11" : "Label7"};
   const char* 合計名[] = {"fld合計", "fld稅額", "fld總計"};
+  const auto 合計字 = [](Control& c) -> Control& { return c.setFont(QStringLiteral("新細明體"), k合計字級); };
   for (int i = 0; i < 3; ++i) {
-    十一(d.addField(合計名[i], {1710, 1575 + 210 * i, 1530, 225})).right();
-    元(十一(d.addLabel(元名[i], "元", {3240, 1575 + 210 * i, 270, 225})));
+    合計字(d.addField(合計名[i], {1710, 1575 + 210 * i, 1530, 225})).right();
+    元(合計字(d.addLabel(元名[i], "元", {3240, 1575 + 210 * i, 270, 225})));
   }
   // The two band heights, kept as captionless labels as the form keeps them.
   d.addLabel("lbl_D", QString(), {90, 0, 90, k明細高});

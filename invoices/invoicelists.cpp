@@ -104,9 +104,11 @@ qn::common::範圍語法 發票清單語法(bool 依單號, bool 作廢要列印
   qn::report::Group g = group(1);
   const auto 明細體 = [](Control& c, double size = 12) -> Control& { return c.setFont(QStringLiteral("新細明體"), size); };
   明細體(g.header.addLabel("Label5", "建檔日期：", {90, 1425, 1260, 360}));
-  Control& 日期1 = 明細體(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center();
+  // The dates print on one line: the widened end of an empty to-date (ten
+  // "9") runs a little past its box into the free space on its right.
+  Control& 日期1 = 明細體(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center().setWordWrap(false);
   明細體(g.header.addLabel("Label9", "～", {2430, 1425, 360, 360}));
-  Control& 日期2 = 明細體(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center();
+  Control& 日期2 = 明細體(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center().setWordWrap(false);
   for (const char* f : {"txt合計", "txt稅額", "txt總計"}) detail().control(f).setFormat(k金額格式).right();
   Control* 合計[3];
   const int 左[] = {5490, 6795, 8010}, 寬[] = {1260, 1170, 1260};

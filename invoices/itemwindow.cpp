@@ -128,6 +128,9 @@ void frm品名基本資料::修改資料() {
 }
 
 rpt品名名冊資料表::rpt品名名冊資料表() : 名冊報表(品名名冊()) {
+  // A code of its full 20 characters stays inside its column in the stand-in
+  // font at 10.75 points (12 would run into the date).
+  detail().control(QStringLiteral("txt品名代號")).setFont(QStringLiteral("新細明體"), 10.75);
   detail().control(QStringLiteral("txt建檔日期")).setFormat(QStringLiteral("###/##/##"));
   detail().control(QStringLiteral("txt單價")).setFormat(QStringLiteral("#,##0.00")).right();
 }

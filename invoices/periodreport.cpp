@@ -53,11 +53,15 @@ rpt統一發票明細::rpt統一發票明細() {
   page.printWidth = 10890;
   using A = qn::report::Align;
 
+  // Texts spaced out with blanks print smaller than the form's 10 points
+  // where the stand-in font's blanks (half its size each) would carry them
+  // past their columns: each is the largest quarter point that fits.
+
   // ── The page header ──
   Section& h = pageHeader();
   h.height = 3240;
   h.addLabel("Label1", title, {2520, 0, 5850, 420}).setFont(QStringLiteral("標楷體"), 16).center();
-  文字(h, "Label2", "中  華  民  國", 3870, 5130, 540, false);
+  文字(h, "Label2", "中  華  民  國", 3870, 5130, 540, false, 9);
   欄位(h, "fld年", 5130, 5580, 540, A::Center).setBold();
   文字(h, "Label3", "年", 5580, 5850, 540, false);
   欄位(h, "fld月份", 5850, 6480, 540, A::Center).setBold();
@@ -73,7 +77,7 @@ rpt統一發票明細::rpt統一發票明細() {
   欄位(h, "fld營業人名稱", 1530, 4680, 1425, A::Left);
   欄位(h, "fld稅籍編號", 1530, 4680, 1770, A::Left);
   文字(h, "Label8", "印表日期:", 8730, 9630, 1710, false);
-  欄位(h, "fld印表日期", 9630, 10800, 1710, A::Left);
+  欄位(h, "fld印表日期", 9630, 10800, 1710, A::Left).setFont(QStringLiteral("新細明體"), 9);
   // The column headings.
   h.addBox("Shape2", {90, 2160, 10710, 1080});
   int n = 4;
@@ -81,11 +85,11 @@ rpt統一發票明細::rpt統一發票明細() {
   橫線(h, QStringLiteral("Line%1").arg(n++), 5580, 7200, 2430);
   for (int x : {6120, 6660}) 直線(h, QStringLiteral("Line%1").arg(n++), x, 2430, 3240);
   文字(h, "Label9", "發票號碼", 90, 1800, 2610);
-  文字(h, "Label10", "買       受       人", 1800, 3600, 2340);
+  文字(h, "Label10", "買       受       人", 1800, 3600, 2340, true, 9);
   文字(h, "Label11", "統   一   編   號", 1800, 3600, 2610);
   文字(h, "Label12", "(二聯式免填)", 1800, 3600, 2880);
-  文字(h, "Label13", "銷        售        額", 3600, 5580, 2610);
-  文字(h, "Label14", "課       稅       別", 5580, 7200, 2160);
+  文字(h, "Label13", "銷        售        額", 3600, 5580, 2610, true, 9);
+  文字(h, "Label14", "課       稅       別", 5580, 7200, 2160, true, 8);
   文字(h, "Label15", "應", 5580, 6120, 2430);
   文字(h, "Label16", "稅", 5580, 6120, 2970);
   文字(h, "Label17", "零", 6120, 6660, 2430);
@@ -93,8 +97,8 @@ rpt統一發票明細::rpt統一發票明細() {
   文字(h, "Label19", "稅", 6120, 6660, 2970);
   文字(h, "Label20", "免", 6660, 7200, 2430);
   文字(h, "Label21", "稅", 6660, 7200, 2970);
-  文字(h, "Label22", "稅                 額", 7200, 8910, 2610);
-  文字(h, "Label23", "備                註", 8910, 10800, 2610);
+  文字(h, "Label22", "稅                 額", 7200, 8910, 2610, true, 8);
+  文字(h, "Label23", "備                註", 8910, 10800, 2610, true, 9.25);
 
   // ── A line, and on the 25th line of a page the summary and the foot line ──
   Section& d = detail();
@@ -150,7 +154,7 @@ rpt統一發票明細::rpt統一發票明細() {
   label("發票總金額", 5400, 6570, 1170);
   label("(1)", 5400, 6570, 1440);
   label("銷售額", 6570, 7740, 1170);
-  label("(2)=(1)100/105", 6570, 7740, 1440, 9);
+  label("(2)=(1)100/105", 6570, 7740, 1440, 8.25);
   label("稅額", 7740, 8640, 1170);
   label("(3)=(2)5%", 7740, 8640, 1440, 9);
   label("零稅率", 8640, 9720, 720);

@@ -7,6 +7,7 @@
 
 #include "customers/customerlookup.h"
 #include "invoices/invoicelists.h"
+#include "invoices/invoices.h"
 #include "tests/common/previewwatch.h"
 #include "tests/invoices/invoicefixture.h"
 
@@ -153,6 +154,27 @@ class TestInvoiceLists : public QObject {
     doc = preview(w);
     QCOMPARE(doc.textsOf("txt發票號碼").size(), 4);
     QCOMPARE(g列印迄2, QString(10, 'z'));
+  }
+
+  // The 發票 menu opens each of its six windows under its position of the
+  // user's invoice rights.
+  void theInvoiceMenuOpensItsWindows() {
+    invoices::registerWindows();
+    const QStringList names = {"frm發票列印作業", "frm發票月份資料", "frm統一發票明細",
+                               "frm依客戶排發票明細", "frm依單號排發票明細", "frm品名基本資料"};
+    for (int i = 0; i < names.size(); ++i) {
+      g電子發票權限 = QString(20, '1');
+      g電子發票權限[i] = '0';
+      d.ui->clear();
+      QVERIFY(!core::openWindow(names[i]));
+      QCOMPARE(d.ui->texts(), QStringList{"你的權限無法使用該項功能!"});
+      g電子發票權限 = QString(20, '1');
+      QWidget* w = core::openWindow(names[i]);
+      QVERIFY2(w, qPrintable(names[i]));
+      QCOMPARE(w->objectName(), names[i]);
+      w->close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
   }
 
   void nothingToList() {
