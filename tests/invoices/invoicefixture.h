@@ -18,6 +18,7 @@
 #include "invoices/invoicewindow.h"
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
+#include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/scripted.h"
@@ -88,27 +89,10 @@ struct InvoiceData {
   }
 };
 
-struct InvoiceHands {
+struct InvoiceHands : GridHands {
   invoices::frm發票列印作業& w;
-  grid::SheetGrid& g;
-  explicit InvoiceHands(invoices::frm發票列印作業& window) : w(window), g(*window.fml明細) {}
+  explicit InvoiceHands(invoices::frm發票列印作業& window) : GridHands(window, *window.fml明細), w(window) {}
 
-  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
   // A box filled as a clerk does: its text typed over, then Enter.
   void enter(QLineEdit* box, const QString& text) {
     typeOver(box, text);

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "invoices/rangewindow.h"
+#include "tests/common/gridhands.h"
 #include "tests/invoices/invoicefixture.h"
 
 using namespace qn;
@@ -14,19 +15,8 @@ class TestRangeWindow : public QObject {
   Q_OBJECT
   qn::test::InvoiceData d;
 
-  struct Hands {
-    frm發票月份資料& w;
-    grid::SheetGrid& g;
-    QWidget* focused() const {
-      QWidget* f = QApplication::focusWidget();
-      if (f && f->window() == &w) return f;
-      return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-    }
-    void type(int row, int col, const QString& text) {
-      QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row - 1, col - 1)).center());
-      for (QChar c : text) qn::test::typeKeys(focused(), QString(c));
-      QTest::keyClick(focused(), Qt::Key_Return);
-    }
+  struct Hands : qn::test::GridHands {
+    explicit Hands(frm發票月份資料& w) : GridHands(w, *w.fml明細) {}
     QString cell(int r, int c) const { return g.cellText(r, c); }
   };
   QStringList stored() const { return d.column("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY rowid"); }
@@ -48,7 +38,7 @@ class TestRangeWindow : public QObject {
     d.booklet("0980910", "QZ12344750");
     frm發票月份資料 w;
     QVERIFY(qn::test::showActive(w));
-    Hands h{w, *w.fml明細};
+    Hands h(w);
     QCOMPARE(h.cell(1, 1) + h.cell(1, 2), QString("0980910QZ12344750"));
     QCOMPARE(h.cell(2, 1) + h.cell(2, 2), QString("0981112QZ12345000"));
     QCOMPARE(w.筆數->text(), QString("2"));
@@ -68,7 +58,7 @@ class TestRangeWindow : public QObject {
   void theCellRules() {
     frm發票月份資料 w;
     QVERIFY(qn::test::showActive(w));
-    Hands h{w, *w.fml明細};
+    Hands h(w);
     h.type(1, 1, "0981a112");  // letters never reach a period
     QCOMPARE(h.cell(1, 1), QString("0981112"));
     h.type(1, 1, "09811123");
@@ -102,7 +92,7 @@ class TestRangeWindow : public QObject {
     d.booklet("0980910", "AB00000000");
     frm發票月份資料 w;
     QVERIFY(qn::test::showActive(w));
-    Hands h{w, *w.fml明細};
+    Hands h(w);
     for (int i = 0; i < rows.size(); ++i) {
       const QString period = rows[i].section('|', 0, 0), number = rows[i].section('|', 1);
       if (!period.isEmpty()) h.type(i + 2, 1, period);
@@ -120,8 +110,8 @@ class TestRangeWindow : public QObject {
     {
       frm發票月份資料 w;
       QVERIFY(qn::test::showActive(w));
-      Hands h{w, *w.fml明細};
-      QTest::mouseClick(h.g.viewport(), Qt::LeftButton, {}, h.g.visualRect(h.g.model()->index(0, 0)).center());
+      Hands h(w);
+      h.click(1, 1);
       QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
       QCOMPARE(w.筆數->text(), QString("1"));
       QCOMPARE(h.cell(1, 2), QString("QZ12345250"));
@@ -131,8 +121,8 @@ class TestRangeWindow : public QObject {
     QCOMPARE(stored().size(), 2);
     frm發票月份資料 w;
     QVERIFY(qn::test::showActive(w));
-    Hands h{w, *w.fml明細};
-    QTest::mouseClick(h.g.viewport(), Qt::LeftButton, {}, h.g.visualRect(h.g.model()->index(0, 0)).center());
+    Hands h(w);
+    h.click(1, 1);
     QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
     QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
     QTest::keyClick(h.focused(), Qt::Key_F8);
