@@ -148,18 +148,20 @@ qn::common::RecordWindow::QueryStatement frm發票列印作業::產生查詢語�
     columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
     st.widths << c.widthTwips;
   }
-  const auto contains = [](const QString& text) { return "%" + qn::db::likeEscape(text.trimmed()) + "%"; };
+  // As in every query panel, the clerk's own % and _ keep their meaning as
+  // wildcards; the text is a parameter, never part of the statement.
+  const auto contains = [](const QString& text) { return "%" + text.trimmed() + "%"; };
   const QString h = QStringLiteral("[發票列印作業].");
   const int option = p->選取條件();
   const QString text = option == 4 ? cbo查詢_課稅別->currentText() : p->txt查詢內容[0]->text();
   QString where;
   switch (option) {
     case 1:
-      where = "(" + h + "[客戶代號] LIKE ? ESCAPE '\\' OR [客戶資料].[客戶簡稱] LIKE ? ESCAPE '\\')";
+      where = "(" + h + "[客戶代號] LIKE ? OR [客戶資料].[客戶簡稱] LIKE ?)";
       st.params << contains(text) << contains(text);
       break;
     default:
-      where = p->spec().options.value(option).field + " LIKE ? ESCAPE '\\'";
+      where = p->spec().options.value(option).field + " LIKE ?";
       st.params << contains(text);
   }
   if (option != 3) {

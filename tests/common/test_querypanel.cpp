@@ -270,6 +270,23 @@ class TestQueryPanel : public QObject {
     QCOMPARE(p->sopt查詢條件[3]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
   }
 
+  void aTextOptionMayTurnLettersToUpperCase() {
+    TestWindow w;
+    QueryPanel::Spec q = w.pic查詢明細表->spec();
+    q.options[2].upper = true;
+    w.pic查詢明細表->設定查詢(q);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    p->scmd查詢條件->click();
+    p->sopt查詢條件[2]->click();
+    qn::test::typeKeys(p->txt查詢內容[0], "ab1");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("AB1"));
+    p->sopt查詢條件[3]->click();
+    qn::test::typeKeys(p->txt查詢內容[0], "ab");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("ab"));
+  }
+
   void anEmptyTableLocksTheBoxes() {
     db->execute("DELETE FROM [測試資料]");
     TestWindow w;
