@@ -53,6 +53,7 @@ DocumentWindow::DocumentWindow(Settings s, 明細設定 lines, QWidget* parent)
   frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
   layout->addWidget(SSFrame1, 1);
   明細_ = std::make_unique<明細表格>(*fml明細, *cmd刪除, lines_.欄, std::max<int>(lines_.總欄數, lines_.欄.size()));
+  明細_->開啟查詢 = [this](int 列, int 欄) { 明細查詢(列, 欄); };
   設定表格列高(lines_.列高, *fml明細);
   清除表格(*fml明細);
   cmd刪除->setEnabled(false);

@@ -112,6 +112,9 @@ class DocumentWindow : public RecordWindow {
   // is stored now (nullptr after a delete). By default 沖銷單據(原單), then
   // 過帳單據(新單).
   virtual void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單);
+  // F9 in a line cell (or the window's helper button): the look-up of that
+  // column, which puts its choice into the cell. Nothing by default.
+  virtual void 明細查詢(int 列, int 欄) {}
   // Reverse what `原單` moved elsewhere.
   virtual void 沖銷單據(db::Connection& c, const 單據& 原單) {}
   // Apply what `新單` moves elsewhere.

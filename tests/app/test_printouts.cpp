@@ -19,6 +19,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 #include "vendors/reports.h"
@@ -61,8 +62,12 @@ std::unique_ptr<Report> invoiceForm() {
 // An invoice list over every customer, voided invoices included.
 template <typename T>
 std::unique_ptr<Report> invoiceList() {
+  g列印日期起 = "";
+  g列印日期迄 = QString(10, '9');
   g列印起 = "";
   g列印迄 = QString(10, 'z');
+  g列印起2 = "";
+  g列印迄2 = QString(10, 'z');
   return std::make_unique<T>(true);
 }
 
@@ -92,6 +97,17 @@ std::unique_ptr<Report> periodList() {
   return r;
 }
 
+// The invoice registers' lists take every number of the month's invoices.
+template <typename T>
+std::unique_ptr<Report> registerList() {
+  g列印日期起 = "1141201";
+  g列印日期迄 = "1141231";
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
+  g列印起2 = "";
+  return std::make_unique<T>();
+}
+
 const Layout kLayouts[] = {
     {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
     {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
@@ -114,6 +130,8 @@ const Layout kLayouts[] = {
     {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
     {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
     {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
+    {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
+    {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -200,6 +218,12 @@ class TestPrintouts : public QObject {
         "INSERT INTO [發票列印作業] ([發票號碼],[建檔日期],[建檔時間],[發票月份],[客戶代號],[統一編號],[課稅別],[作廢],"
         "[合計],[稅額],[總計],[列印]) VALUES ('QZ12345678','114-12-31','23:59','1141112','C000000001','12345678',"
         "'零稅率','Y',1234567,61728,1296295,'Y')");
+    // Invoice numbers at their full length, amounts in the millions.
+    for (const char* party : {"客戶", "廠商"})
+      db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
+                         "[說明]) VALUES ('AB12345678','1141231',?,?,1234567,61728,1296295,'十二月份加工費')")
+                     .arg(party),
+                 {QString(party) == "客戶" ? "C000000001" : "V000000001", QString(party) == "客戶" ? "晨光印刷" : "永豐紙業"});
   }
 
  private slots:
@@ -217,11 +241,7 @@ class TestPrintouts : public QObject {
     g列印起 = "-9";
     g列印迄 = "";
     g標籤來源 = "大宗郵件";
-    // The invoice lists over every entry date, customer and number; the forms' settings.
-    g列印日期起 = "";
-    g列印日期迄 = QString(10, '9');
-    g列印起2 = "";
-    g列印迄2 = QString(10, 'z');
+    // The invoice forms' settings.
     g發票上邊界 = "450";
     g發票左邊界 = "200";
     // Late in a year of three digits: the widest print dates.
