@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <optional>
 
 #include "common/lookupwindow.h"
 #include "core/general.h"
@@ -234,47 +233,33 @@ void 發票清單視窗::選擇客戶(int i) {
 }
 
 void 發票清單視窗::列印發票清單(bool 預覽) {
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
-  try {
-    // Each customer box as the cache knows it, without the look-up.
-    for (int i = 0; i < 2; ++i) {
-      依條件搜尋陣列(客戶_, txt客戶代號[i]->text().trimmed());
-      txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
-      lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
-    }
-    const auto 上限 = [](const QString& text, QChar fill) {
-      const QString t = text.trimmed();
-      return t.isEmpty() ? QString(10, fill) : t;
-    };
-    g列印日期起 = txt建檔日期_起->text().trimmed();
-    g列印日期迄 = 上限(txt建檔日期_末->text(), QLatin1Char('9'));
-    if (依單號_) {
-      g列印起2 = txt發票號碼_起->text().trimmed();
-      g列印迄2 = 上限(txt發票號碼_末->text(), QLatin1Char('z'));
-    }
-    g列印起 = txt客戶代號[0]->text().trimmed();
-    g列印迄 = 上限(txt客戶代號[1]->text(), QLatin1Char('z'));
-    const bool 作廢 = chk作廢要列印->isChecked();
-    {
-      qn::db::Connection c(g連線字串);
-      const qn::common::範圍語法 q = 發票清單語法(依單號_, 作廢);
-      if (!c.exists(q.sql, q.params)) {
-        wait.reset();
-        qn::ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
-        return;
-      }
-      qn::common::取得公司名稱(c);
-      g公司名稱 = g公司名稱.trimmed();
-    }
-    wait.reset();
-    std::unique_ptr<發票清單報表> layout;
-    if (依單號_) layout = std::make_unique<rpt依單號排發票明細>(作廢);
-    else layout = std::make_unique<rpt依客戶排發票明細>(作廢);
-    qn::report::列印報表(*layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    qn::ui::error(錯誤文字(e), QStringLiteral("印表錯誤"));
+  // Each customer box as the cache knows it, without the look-up.
+  for (int i = 0; i < 2; ++i) {
+    依條件搜尋陣列(客戶_, txt客戶代號[i]->text().trimmed());
+    txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
+    lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
   }
+  const auto 上限 = [](const QString& text, QChar fill) {
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QString(10, fill) : t;
+  };
+  g列印日期起 = txt建檔日期_起->text().trimmed();
+  g列印日期迄 = 上限(txt建檔日期_末->text(), QLatin1Char('9'));
+  if (依單號_) {
+    g列印起2 = txt發票號碼_起->text().trimmed();
+    g列印迄2 = 上限(txt發票號碼_末->text(), QLatin1Char('z'));
+  }
+  g列印起 = txt客戶代號[0]->text().trimmed();
+  g列印迄 = 上限(txt客戶代號[1]->text(), QLatin1Char('z'));
+  const bool 作廢 = chk作廢要列印->isChecked();
+  const bool 依單號 = 依單號_;
+  qn::common::列印選取資料(
+      發票清單語法(依單號_, 作廢),
+      [依單號, 作廢]() -> std::unique_ptr<qn::report::Report> {
+        if (依單號) return std::make_unique<rpt依單號排發票明細>(作廢);
+        return std::make_unique<rpt依客戶排發票明細>(作廢);
+      },
+      預覽);
 }
 
 }  // namespace qn::invoices

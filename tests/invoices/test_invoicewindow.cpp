@@ -80,6 +80,11 @@ class TestInvoiceWindow : public QObject {
     QCOMPARE(h.row(2), (QStringList{"A002", "裱褙", "100", "3", "300"}));
     QCOMPARE(h.totals(), (QStringList{"331", "17", "348"}));
     typeOver(w.txt備註1, "十二月份");
+    // Enter in the last remark goes into the first cell of the lines.
+    w.txt備註3->setFocus();
+    QTest::keyClick(w.txt備註3, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.fml明細));
+    QCOMPARE(QPoint(w.fml明細->row(), w.fml明細->col()), QPoint(1, 1));
     d.ui->answer(Answer::Ok);
     d.ui->answer(Answer::No);  // not printed now
     h.save();
