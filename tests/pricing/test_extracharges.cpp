@@ -94,7 +94,8 @@ class TestExtraCharges : public QObject {
   void linesGiveTheirAmountsAndTheTotal() {
     auto w = open();
     Hands h(*w);
-    h.line(1, {"打包", "3", "箱", "12.5"});
+    h.line(1, {"打", "3", "箱", "12.5"});
+    h.type(1, 1, "包");  // a content is typed on from its text
     QCOMPARE(h.row(1), (QStringList{"打包", "3", "箱", "12.5", "38"}));
     h.line(2, {"運費", "2", {}, "12.3456"});
     QCOMPARE(h.row(2), (QStringList{"運費", "2", "", "12.346", "25"}));

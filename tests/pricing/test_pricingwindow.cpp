@@ -66,6 +66,9 @@ class TestPricingWindow : public QObject {
     QCOMPARE(p->cbo車別->count(), 3);  // the empty item, 甲車, 乙車
     QVERIFY(p->cbo車別->hasFocus());
     QCOMPARE(d.ui->texts(), QStringList{});
+    // Esc closes nothing.
+    QTest::keyClick(p->cbo車別, Qt::Key_Escape);
+    QVERIFY(p->isVisible());
   }
 
   void theBillingMonthFollowsTheClosingDay_data() {
