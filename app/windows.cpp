@@ -22,6 +22,9 @@ QUENLAC_SUBSYSTEM(orders)
 #ifdef QUENLAC_HAS_INVOICES
 QUENLAC_SUBSYSTEM(invoices)
 #endif
+#ifdef QUENLAC_HAS_PRICING
+QUENLAC_SUBSYSTEM(pricing)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -47,6 +50,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_INVOICES
   qn::invoices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICING
+  qn::pricing::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();
