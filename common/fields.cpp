@@ -97,7 +97,9 @@ void 欄位表::建立(const 欄位& f) {
   box->setObjectName(f.名稱);
   box->setFont(font);
   if (f.保留) box->setProperty("Tag", QStringLiteral("-1"));
-  if (f.種類 != 控制項::選項 && f.種類 != 控制項::標籤) 設定欄位行為(box, f.規則);
+  // A remark of several lines keeps Enter for its new lines and its own
+  // selection: only one-line boxes take the shared behaviours.
+  if (f.種類 == 控制項::文字 || f.種類 == 控制項::下拉) 設定欄位行為(box, f.規則);
 
   const int left = twips(f.左);
   int width = twips(f.寬);

@@ -25,6 +25,8 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
+QString 整理兩位小數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0.00")); }
+
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
@@ -50,6 +52,10 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
       case 輸入方式::整數:
         fml.setColumnAlignment(c, Qt::AlignRight);
         fml.setColumnDecimals(c, 0);
+        break;
+      case 輸入方式::兩位小數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, f.顯示小數 >= 0 ? f.顯示小數 : 2);
         break;
     }
   }
@@ -134,6 +140,8 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
       e.text = 整理單價(e.text);
     } else if (f->方式 == 輸入方式::整數) {
       e.text = 整理整數(e.text);
+    } else if (f->方式 == 輸入方式::兩位小數) {
+      e.text = 整理兩位小數(e.text);
     }
   }
   fml.setFocus();
@@ -152,7 +160,7 @@ void 明細表格::按下按鍵(int& 字元) {
     return;
   }
   if (const 明細欄位* f = 目前欄位()) {
-    if (f->方式 == 輸入方式::三位小數)
+    if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::兩位小數)
       字元 = 過濾按鍵(字元, 3);
     else if (f->方式 == 輸入方式::整數)
       字元 = 過濾按鍵(字元, 1);

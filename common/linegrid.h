@@ -27,6 +27,7 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
+  兩位小數,  // digits and "."; the cell holds the number as 0.00, shown with 顯示小數 decimals
 };
 
 struct 明細欄位 {
@@ -37,10 +38,11 @@ struct 明細欄位 {
   QString 片語類別;  // the category its drop-down list offers; "" for none
   QString 欄名;      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
+  int 顯示小數 = -1;  // 兩位小數: decimals the cell shows (2 when -1)
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
   // The column stores a number (prices and whole numbers).
-  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數; }
+  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::兩位小數; }
 };
 
 class 明細表格 {
@@ -92,5 +94,7 @@ class 明細表格 {
 QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
+// A quantity or price of two decimals: "12" → "12.00", "3.456" → "3.46" ("" stays "").
+QString 整理兩位小數(const QString& 文字);
 
 }  // namespace qn::common

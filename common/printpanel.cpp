@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <optional>
 
 #include "core/general.h"
@@ -31,13 +32,13 @@ void 設定字色(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Text, c);
   w->setPalette(p);
 }
+}  // namespace
 
 QString 例外文字(const std::exception& e) {
   if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
   if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
   return QString::fromStdString(e.what());
 }
-}  // namespace
 
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {
@@ -121,11 +122,13 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   buttons->addWidget(ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("預覽列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
 
   grid->addLayout(reports, 0, 0);
@@ -133,9 +136,10 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
-  // A new window starts on the first report and 列印全部, the single key in red.
+  // A new window starts on the first report and its range option (列印全部
+  // unless the window says otherwise), the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
-  sopt條件設定[1]->setChecked(true);
+  sopt條件設定[std::clamp(s_.預設條件, 0, 2)]->setChecked(true);
   標示選項(sopt選擇報表);
   標示選項({sopt條件設定.begin(), sopt條件設定.end()});
   設定單筆色彩(true);

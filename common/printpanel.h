@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <exception>
 #include <memory>
 
 #include "platform/db/db.h"
@@ -53,6 +54,10 @@ struct 範圍語法 {
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位 = QStringLiteral("*"));
 
+// The text a print failure shows: the database's or the report engine's
+// message, else the exception's own.
+QString 例外文字(const std::exception& e);
+
 // Reads g公司名稱 afresh from the first row of 公司基本資料 on `c`; throws
 // db::Error when the table has no row.
 void 取得公司名稱(db::Connection& c);
@@ -69,6 +74,12 @@ class RecordPrintPanel : public PrintPanel {
     QString keyColumn;  // "客戶代號"
     // The reports offered; a single one is printed without a choice.
     QList<報表> reports;
+    // The range option chosen when the window opens: 0 列印單筆, 1 列印全部, 2 列印範圍.
+    int 預設條件 = 1;
+    // A window that prints in its own way (a document filled into a work
+    // table first): run by 列印 and 預覽列印 instead of the panel's procedure;
+    // 列印動作() tells which button was pressed.
+    std::function<void()> 列印;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);

@@ -102,6 +102,11 @@ class RecordWindow : public QWidget {
     // The first activation starts a new record (新增) instead of showing the
     // highest key; a failed read of the highest key still locks the window.
     bool opensInAdd = false;
+    // What a move past either end says (information icon).
+    QString atFirstMessage = QStringLiteral("目前的資料錄位置在第一筆!");
+    QString atFirstTitle = QStringLiteral("訊息");
+    QString atLastMessage = QStringLiteral("目前的資料錄位置在最後一筆!");
+    QString atLastTitle = QStringLiteral("訊息");
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -178,6 +183,8 @@ class RecordWindow : public QWidget {
  protected:
   // ---- What a window supplies --------------------------------------------------------
   void 設定代號欄位(QLineEdit* box) { 代號欄位_ = box; }
+  // The current key, for a window that keeps its own list of keys to move along.
+  void 設定目前代號(const QString& key) { currentKey_ = key; }
   // The box that takes the focus when a row has been shown.
   void 設定首欄(QWidget* box) { 首欄_ = box; }
   // Fills the boxes from the row of `key` (trimmed): false when there is none.
