@@ -14,6 +14,9 @@ QUENLAC_SUBSYSTEM(vendors)
 #ifdef QUENLAC_HAS_PRICES
 QUENLAC_SUBSYSTEM(prices)
 #endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+QUENLAC_SUBSYSTEM(quotations)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -30,6 +33,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICES
   qn::prices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+  qn::quotations::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
