@@ -20,12 +20,14 @@
 #include "platform/grid/listgrid.h"
 #include "platform/report/preview.h"
 #include "tests/common/keys.h"
+#include "tests/common/modalcatcher.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
 using qn::customers::frm客戶輔助視窗;
 using qn::customers::frm大宗郵件明細;
 using qn::report::PreviewWindow;
+using qn::test::ModalCatcher;
 using qn::test::press;
 using qn::test::showActive;
 using qn::test::typeKeys;
@@ -36,26 +38,6 @@ namespace {
 
 // The workstation the program runs as: 取得登入識別碼() reads the user name.
 void signInAs(const char* user) { qputenv("USERNAME", user); }
-
-// Polls for a modal window of type W and hands it to `act` once it shows.
-template <class W>
-class ModalCatcher {
- public:
-  explicit ModalCatcher(std::function<void(W&)> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
-      if (auto* w = dynamic_cast<W*>(QApplication::activeModalWidget())) {
-        timer_.stop();
-        ++shown;
-        act(*w);
-      }
-    });
-    timer_.start(5);
-  }
-  int shown = 0;
-
- private:
-  QTimer timer_;
-};
 
 // The customer look-up: notes the text it was opened with, then runs `act`.
 struct LookupCatcher : ModalCatcher<frm客戶輔助視窗> {
