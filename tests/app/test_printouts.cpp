@@ -15,6 +15,9 @@
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "quotations/itemwindow.h"
+#include "quotations/quotationreport.h"
+#include "quotations/wonlist.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 #include "vendors/reports.h"
@@ -48,6 +51,29 @@ const Layout kLayouts[] = {
     {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
     {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
     {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+    {"rpt報價名冊資料表", make<qn::quotations::rpt報價名冊資料表>, "報價名冊資料表.pdf"},
+    {"rpt報價單",
+     [] {
+       // The quotation as its print procedure hands it over: the saved query's rows.
+       auto r = std::make_unique<qn::quotations::rpt報價單>();
+       qn::db::Connection c(g連線字串);
+       r->取得欲列印陣列資料(c.query(
+           "SELECT [公司名稱], [公司地址], [公司電話], [公司傳真], [客戶名稱], [報價單號], [報價日期], [印件名稱], "
+           "[訂購數量], [成品規格], [成交單價], [聯絡電話], [傳真電話], [內容], [規格], [數量], [單位], [單價], [金額], "
+           "[備註], [合計], [稅額], [總計] FROM [報價單查詢] ORDER BY [報價單號], [序]"));
+       return r;
+     },
+     "報價單.pdf"},
+    {"rpt報價明細表",
+     [] {
+       g報表名稱 = "未成交明細表";
+       g列印日期起 = "1141201";
+       g列印日期迄 = "1141231";
+       g列印起 = "";
+       g列印迄 = "zzzzzzzzzz";
+       return std::make_unique<qn::quotations::rpt報價明細表>();
+     },
+     "未成交明細表.pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -125,6 +151,26 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
         "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+    db.execute("UPDATE [公司基本資料] SET [公司名稱] = '晨光印刷加工股份有限公司', [公司地址] = '新北市中和區中正路100號', "
+               "[電話] = '02-22223333', [傳真] = '02-22225555'");
+    db.execute("INSERT INTO [報價資料] VALUES ('A001','亮面上光加工含打樣費用另計說明',12345.67,'令張',"
+               "'最低收費以一令計')");
+    db.execute(
+        "INSERT INTO [報價作業] ([報價單號],[客戶代號],[報價日期],[成交],[聯絡電話],[傳真電話],[聯絡人],[印件名稱],[種類],"
+        "[尺寸],[數量],[成交單價],[成交總價],[合計],[稅額],[總計],[備註]) VALUES ('114120001','C000000001','1141231','N',"
+        "'02-22223333','02-22225555','林小姐','二〇二六年公司年曆',"
+        "'霧面上光','菊全',50000,12.3456,617280,99999999,4999999,104999998,"
+        "'一、報價有效期限三十天。\n二、交貨期限為收到印件後七個工作天。\n三、以上價格未含運費。')");
+    for (int i = 1; i <= 16; ++i)
+      db.execute("INSERT INTO [報價明細] VALUES ('A001','亮面上光加工含打樣費用另計說明','菊全 雙面',"
+                 "99999.99,'令張',99999.99,99999999,?,'114120001')",
+                 {i});
+    for (int i = 1; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] SELECT [代號],[內容],[規格],[數量],[單位],[單價],[金額],?,[報價單號],'' "
+                 "FROM [報價明細] WHERE [序] = ?",
+                 {i, i <= 16 ? i : 0});
+    for (int i = 17; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
   }
 
  private slots:
