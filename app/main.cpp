@@ -1,10 +1,9 @@
 #include <QApplication>
 
+#include "app/windows.h"
 #include "core/startup.h"
 #include "platform/base/units.h"
 #include "platform/ui/dialogs.h"
-
-void registerAllWindows();
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,3 +1,5 @@
+#include "app/windows.h"
+
 // Each subsystem registers its windows with the core's window registry, so
 // the main window can open them by name.
 #define QUENLAC_SUBSYSTEM(name) \
@@ -14,8 +16,14 @@ QUENLAC_SUBSYSTEM(vendors)
 #ifdef QUENLAC_HAS_PRICES
 QUENLAC_SUBSYSTEM(prices)
 #endif
+#ifdef QUENLAC_HAS_ORDERS
+QUENLAC_SUBSYSTEM(orders)
+#endif
 #ifdef QUENLAC_HAS_QUOTATIONS
 QUENLAC_SUBSYSTEM(quotations)
+#endif
+#ifdef QUENLAC_HAS_REGISTERS
+QUENLAC_SUBSYSTEM(registers)
 #endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
@@ -34,8 +42,14 @@ void registerAllWindows() {
 #ifdef QUENLAC_HAS_PRICES
   qn::prices::registerWindows();
 #endif
+#ifdef QUENLAC_HAS_ORDERS
+  qn::orders::registerWindows();
+#endif
 #ifdef QUENLAC_HAS_QUOTATIONS
   qn::quotations::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_REGISTERS
+  qn::registers::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

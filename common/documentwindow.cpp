@@ -53,6 +53,7 @@ DocumentWindow::DocumentWindow(Settings s, 明細設定 lines, QWidget* parent)
   frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
   layout->addWidget(SSFrame1, 1);
   明細_ = std::make_unique<明細表格>(*fml明細, *cmd刪除, lines_.欄, std::max<int>(lines_.總欄數, lines_.欄.size()));
+  明細_->開啟查詢 = [this](int 列, int 欄) { 明細查詢(列, 欄); };
   設定表格列高(lines_.列高, *fml明細);
   清除表格(*fml明細);
   cmd刪除->setEnabled(false);
@@ -190,31 +191,38 @@ void DocumentWindow::刪除明細(db::Connection& c, const QString& key) const {
 
 // ---- Save and delete, inside the record window's transaction -----------------------------------
 
+void DocumentWindow::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) {
+  if (原單) 沖銷單據(c, *原單);
+  if (新單) 過帳單據(c, *新單);
+}
+
 void DocumentWindow::寫入新資料(db::Connection& c) {
   RecordWindow::寫入新資料(c);
   const QString key = 代號欄位()->text().trimmed();
   寫入明細(c, key, 存檔明細_);
-  過帳單據(c, 讀取單據(c, key));
+  const 單據 新單 = 讀取單據(c, key);
+  異動單據(c, nullptr, &新單);
 }
 
 int DocumentWindow::寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) {
   const 單據 原單 = 讀取單據(c, oldKey);
   if (!原單.存在()) return 0;
-  沖銷單據(c, 原單);
   刪除明細(c, oldKey);
   const int n = RecordWindow::寫入修改資料(c, oldKey, newKey, rename);
   if (n == 0) return 0;
   寫入明細(c, newKey, 存檔明細_);
-  過帳單據(c, 讀取單據(c, newKey));
+  const 單據 新單 = 讀取單據(c, newKey);
+  異動單據(c, &原單, &新單);
   return n;
 }
 
 int DocumentWindow::刪除記錄(db::Connection& c, const QString& key) {
   const 單據 原單 = 讀取單據(c, key);
   if (!原單.存在()) return 0;
-  沖銷單據(c, 原單);
   刪除明細(c, key);
-  return RecordWindow::刪除記錄(c, key);
+  const int n = RecordWindow::刪除記錄(c, key);
+  if (n > 0) 異動單據(c, &原單, nullptr);
+  return n;
 }
 
 }  // namespace qn::common

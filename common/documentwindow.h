@@ -6,16 +6,20 @@
 //
 // Save and delete run in the one transaction the record window owns:
 //   new      the header inserted, the lines inserted (序 = 1 … n where the
-//            lines carry a serial), then 過帳單據 with the document as stored
-//   change   the stored document read inside the transaction, 沖銷單據 with
-//            it, its lines deleted, the header updated (a changed number or
-//            code carried by the reference map), the lines inserted again,
-//            then 過帳單據 with the document as stored now
+//            lines carry a serial), then 異動單據(none, the document as stored)
+//   change   the stored document read inside the transaction, its lines
+//            deleted, the header updated (a changed number or code carried by
+//            the reference map), the lines inserted again, then
+//            異動單據(the document as it was stored, as it is stored now)
 //   delete   the stored document read, refused while the reference map's
-//            guards hold its key, 沖銷單據, lines and header deleted
+//            guards hold its key, lines and header deleted, then
+//            異動單據(the document as it was stored, none)
 // So whatever a document moves elsewhere (stock, ledgers, marks on other
-// documents) is reversed from what is stored, never from what the window
+// documents) is reversed from what was stored, never from what the window
 // loaded, also when another workstation changed the document meanwhile.
+// 異動單據 by default reverses the old (沖銷單據) and then applies the new
+// (過帳單據); a window whose effect is a running figure that must not drift
+// may instead apply the difference at once.
 //
 // A window supplies its header fields, its line columns and, where it moves
 // anything, the two hooks:
@@ -103,11 +107,17 @@ class DocumentWindow : public RecordWindow {
   void 刪除明細(db::Connection& c, const QString& key) const;
 
  protected:
-  // Inside the save or delete transaction, before anything of the stored
-  // document changes: reverse what `原單` moved elsewhere.
+  // Inside the save or delete transaction, once the document is written:
+  // `原單` as it was stored before (nullptr for a new document), `新單` as it
+  // is stored now (nullptr after a delete). By default 沖銷單據(原單), then
+  // 過帳單據(新單).
+  virtual void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單);
+  // F9 in a line cell (or the window's helper button): the look-up of that
+  // column, which puts its choice into the cell. Nothing by default.
+  virtual void 明細查詢(int 列, int 欄) {}
+  // Reverse what `原單` moved elsewhere.
   virtual void 沖銷單據(db::Connection& c, const 單據& 原單) {}
-  // Inside the save transaction, once the document is stored: apply what
-  // `新單` moves elsewhere.
+  // Apply what `新單` moves elsewhere.
   virtual void 過帳單據(db::Connection& c, const 單據& 新單) {}
 
   bool 讀取資料(db::Connection& c, const QString& key) override;

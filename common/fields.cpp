@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "core/windowutil.h"
@@ -57,8 +59,8 @@ void 欄位表::建立(const 欄位& f) {
   using qn::core::twips;
   const QFont font = qn::fonts::font(版面_.字型, 版面_.字級);
   const int top = 版面_.首列頂 + f.列 * 版面_.列距;
-  const int height = f.種類 == 控制項::多行 || f.種類 == 控制項::選項 ? std::max(版面_.方塊高, 版面_.列距 * 2 - 165)
-                                                                      : 版面_.方塊高;
+  const int rows = std::max(f.列數, f.種類 == 控制項::選項 ? 2 : 1);
+  const int height = rows > 1 ? 版面_.列距 * rows - (版面_.列距 - 版面_.方塊高) : 版面_.方塊高;
   QWidget* box = nullptr;
   switch (f.種類) {
     case 控制項::文字: {
@@ -67,7 +69,21 @@ void 欄位表::建立(const 欄位& f) {
       if (f.靠右) e->setAlignment(Qt::AlignRight);
       break;
     }
-    case 控制項::多行: box = new QPlainTextEdit(panel_); break;
+    case 控制項::多行: {
+      // Enter starts a new line here; the text is held to its byte limit.
+      auto* p = new QPlainTextEdit(panel_);
+      p->setTabChangesFocus(true);
+      if (const int limit = f.規則.位元組上限; limit > 0)
+        QObject::connect(p, &QPlainTextEdit::textChanged, p, [p, limit] {
+          const QString text = p->toPlainText();
+          if (位元組長度(text) <= limit) return;
+          const QSignalBlocker quiet(p);
+          p->setPlainText(截取字串長度(text, limit));
+          p->moveCursor(QTextCursor::End);
+        });
+      box = p;
+      break;
+    }
     case 控制項::下拉: {
       auto* c = new QComboBox(panel_);
       box = c;
@@ -97,8 +113,6 @@ void 欄位表::建立(const 欄位& f) {
   box->setObjectName(f.名稱);
   box->setFont(font);
   if (f.保留) box->setProperty("Tag", QStringLiteral("-1"));
-  // A remark of several lines keeps Enter for its new lines and its own
-  // selection: only one-line boxes take the shared behaviours.
   if (f.種類 == 控制項::文字 || f.種類 == 控制項::下拉) 設定欄位行為(box, f.規則);
 
   const int left = twips(f.左);
@@ -124,7 +138,7 @@ void 欄位表::建立(const 欄位& f) {
     caption = new QLabel(f.標題, panel_);
     caption->setFont(font);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int w = twips(版面_.標題寬);
+    const int w = twips(f.標題寬 > 0 ? f.標題寬 : 版面_.標題寬);
     caption->setGeometry(left - twips(版面_.標題間距) - w, twips(top), w, twips(版面_.方塊高));
     QPalette p = caption->palette();
     p.setColor(QPalette::WindowText, QColor(0, 0, 255));

@@ -89,6 +89,10 @@ struct 欄位 {
   bool 他處所有 = false;
   // Only the blanks at the end are dropped (a remark's indentation stays).
   bool 保留前空白 = false;
+  // The caption's width, twips; 0: the panel's.
+  int 標題寬 = 0;
+  // Rows the box spans (a remark of several lines); 1 for a one-line box.
+  int 列數 = 1;
 };
 
 // The geometry of a panel of rows.

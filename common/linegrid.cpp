@@ -60,6 +60,9 @@ QString 整理兩位小數(const QString& 文字) { return qn::report::formatVal
     }
   }
   fml.onSelectionChanged = [this] { 儲存格選取(); };
+  // Entering the grid makes its current cell (row 1 of a new list) the one
+  // worked in: its drop-down shows as it does for a cell moved to.
+  fml.onEntered = [this] { 儲存格選取(); };
   fml.onListPicked = [this](std::uint32_t id) { 清單選取(id); };
   fml.onClick = [this](int r, int c) { 按下儲存格(r, c); };
   fml.onEditEnded = [this](SheetGrid::EditEnd& e) { 結束編輯(e); };
@@ -168,7 +171,15 @@ void 明細表格::按下按鍵(int& 字元) {
 }
 
 void 明細表格::按鍵按下(int& 按鍵) {
-  if (!檢核上一列資料(fml)) 按鍵 = 0;
+  if (!檢核上一列資料(fml)) {
+    按鍵 = 0;
+    return;
+  }
+  if (按鍵 == Qt::Key_F9 && 開啟查詢) {
+    按鍵 = 0;
+    fml.endEdit();
+    開啟查詢(fml.row(), fml.col());
+  }
 }
 
 void 明細表格::刪除明細() {

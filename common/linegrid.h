@@ -14,6 +14,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 #include "platform/db/db.h"
 #include "platform/grid/sheetgrid.h"
@@ -73,6 +74,10 @@ class 明細表格 {
   // The pick-list cache: every 片語資料 row ordered by 代號. A failure is shown
   // under "取得所有片語資料錯誤" and the cache keeps what it held.
   void 取得所有片語資料();
+
+  // F9 in a cell: the look-up of its column (row and column from 1). The
+  // window sets it; a cell whose row may not be typed into yet opens nothing.
+  std::function<void(int 列, int 欄)> 開啟查詢;
 
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();

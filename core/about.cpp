@@ -32,7 +32,11 @@ frm關於系統::frm關於系統(QWidget* parent) : QDialog(parent) {
   cmdOK->setDefault(true);
   outer->addWidget(cmdOK, 0, Qt::AlignRight);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  resize(qn::core::twips(5400), qn::core::twips(3000));
+  // As large as its texts: the version line and the (blank) warning lines.
+  lbl版本號碼->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  grid->setColumnStretch(1, 1);
+  setMinimumWidth(qn::core::twips(4200));
+  setFixedSize(sizeHint().expandedTo(minimumSize()));
   表單置中(this);
   // The opener shows the hourglass while the box loads; once loaded the box
   // shows the normal pointer until it closes.

@@ -168,3 +168,8 @@ int 欄位位元組上限(const QWidget* 欄位) {
   auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly));
   return f ? f->rule().位元組上限 : 0;
 }
+
+欄位規則 取得欄位規則(const QWidget* 欄位) {
+  auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly));
+  return f ? f->rule() : 欄位規則{};
+}

@@ -99,6 +99,8 @@ struct 欄位規則 {
 void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則 = {});
 // The byte limit the behaviours hold the box to; 0 when none.
 int 欄位位元組上限(const QWidget* 欄位);
+// The rule installed on the box (an empty rule when none).
+欄位規則 取得欄位規則(const QWidget* 欄位);
 
 inline 欄位規則 文字規則(int 位元組) { return {.位元組上限 = 位元組}; }
 inline 欄位規則 代號規則(int 位元組) { return {.大寫 = true, .位元組上限 = 位元組}; }

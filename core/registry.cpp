@@ -85,6 +85,17 @@ void registerWindow(const QString& name, WindowFactory f) { factories().insert(n
 
 bool isRegistered(const QString& name) { return factories().contains(name); }
 
+QStringList registeredWindows() {
+  QStringList names = factories().keys();
+  names.sort();
+  return names;
+}
+
+QWidget* makeWindow(const QString& name) {
+  const auto it = factories().constFind(name);
+  return it == factories().constEnd() ? nullptr : (*it)();
+}
+
 void unregisterAll() { factories().clear(); }
 
 QWidget* openedWindow(const QString& name) {

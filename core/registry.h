@@ -13,6 +13,7 @@
 // (called once at start-up by the program).
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <functional>
 
@@ -25,6 +26,11 @@ using WindowFactory = std::function<QWidget*()>;
 // Makes `name` known; a second registration of the same name replaces the first.
 void registerWindow(const QString& name, WindowFactory f);
 bool isRegistered(const QString& name);
+// Every registered name, sorted.
+QStringList registeredWindows();
+// A new instance of `name` straight from its factory, without the rights test
+// or the once-only rule (tests that look at every window); nullptr when unknown.
+QWidget* makeWindow(const QString& name);
 // Forgets every registration (tests).
 void unregisterAll();
 

@@ -48,6 +48,9 @@ frm複製單價::frm複製單價(QWidget* parent) : QDialog(parent) {
   white.setColor(QPalette::Window, Qt::white);
   lbl客戶簡稱->setPalette(white);
   lbl客戶簡稱->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // One line, as high as the code box beside it.
+  lbl客戶簡稱->setFixedHeight(txt客戶代號->sizeHint().height());
+  lbl客戶簡稱->setMinimumWidth(qn::core::twips(2400));
   grid->addWidget(new QLabel(QStringLiteral("客戶代號:"), Frame1), 0, 0);
   grid->addWidget(txt客戶代號, 0, 1);
   grid->addWidget(scmd客戶代號, 0, 2);
@@ -78,7 +81,8 @@ frm複製單價::frm複製單價(QWidget* parent) : QDialog(parent) {
   connect(scmd複製, &QPushButton::clicked, this, [this] { 確定(); });
   connect(scmd取消, &QPushButton::clicked, this, [this] { 取消(); });
 
-  resize(qn::core::twips(3675), qn::core::twips(3750));
+  adjustSize();
+  setFixedSize(sizeHint());
   清除畫面資料(this);
   表單置中(this);
 }

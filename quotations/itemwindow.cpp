@@ -159,7 +159,7 @@ frm報價基本資料::frm報價基本資料(QWidget* parent) : RecordWindow(記
   for (QPushButton* back : {ssc回前畫面_列印, pic查詢明細表->scmd回前畫面_查詢})
     connect(back, &QPushButton::clicked, this, [this] { 顯示目前筆數(); });
 
-  resize(qn::core::twips(8500), qn::core::twips(5200));
+  resize(qn::core::twips(12200), qn::core::twips(5400));
 }
 
 // ---- The list of codes ----------------------------------------------------------------------

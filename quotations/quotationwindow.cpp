@@ -295,6 +295,14 @@ frm報價作業系統::frm報價作業系統(QWidget* parent) : DocumentWindow(�
                   Column{"客戶", "[客戶資料].[客戶簡稱]", 1300},     Column{"印件名稱", "[報價作業].[印件名稱]", 3600},
                   Column{"合計", "[報價作業].[合計]", 1200},         Column{"稅額", "[報價作業].[稅額]", 1200},
                   Column{"總計", "[報價作業].[總計]", 1300},         Column{"H報價單號", "[報價作業].[報價單號]", 0}};
+  // Quotations of customers still kept, newest number first, within the dates.
+  spec.from = QStringLiteral("[客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號]");
+  spec.orderBy = QStringLiteral("[報價作業].[報價單號] DESC");
+  spec.filter = [this] {
+    return qn::common::QueryPanel::Filter{QStringLiteral("[報價作業].[報價日期] BETWEEN ? AND ?"),
+                                          {pic查詢明細表->txt查詢內容[1]->text().trimmed(),
+                                           pic查詢明細表->txt查詢內容[2]->text().trimmed()}};
+  };
   pic查詢明細表->設定查詢(spec);
   pic查詢明細表->lbl查詢名稱[1]->setText(QStringLiteral("起始報價日期:"));
   pic查詢明細表->lbl查詢名稱[2]->setText(QStringLiteral("結束報價日期:"));
@@ -304,7 +312,7 @@ frm報價作業系統::frm報價作業系統(QWidget* parent) : DocumentWindow(�
     pic查詢明細表->txt查詢內容[i]->show();
   }
 
-  resize(qn::core::twips(11910), qn::core::twips(9300));
+  resize(qn::core::twips(12200), qn::core::twips(9600));
 }
 
 frm報價作業系統::~frm報價作業系統() = default;
@@ -366,8 +374,11 @@ void frm報價作業系統::建立版面() {
                                      else if (key == QStringLiteral("單價")) 計算成交單價();
                                      else if (key == QStringLiteral("算盤")) 開啟小算盤();
                                    });
-  row->addWidget(Toolbar2);
   frame->addLayout(row);
+  auto* keys = new QHBoxLayout;
+  keys->addStretch(1);
+  keys->addWidget(Toolbar2);
+  frame->addLayout(keys);
 
   setTabOrder(txt聯絡人, fml明細);
   setTabOrder(fml明細, txt備註);
@@ -381,7 +392,6 @@ void frm報價作業系統::建立明細規則() {
   SheetGrid& g = *fml明細;
   auto 選取 = g.onSelectionChanged;
   auto 結束 = g.onEditEnded;
-  auto 按下 = g.onKeyDown;
   g.onSelectionChanged = [this, 選取] {
     選取();
     設定輔助按鈕();
@@ -405,14 +415,6 @@ void frm報價作業系統::建立明細規則() {
     const bool 截斷 = e.truncated || 位元組長度(e.text) > fml明細->columnByteLimit(e.col);
     結束(e);
     if (!e.cancel && !截斷 && (h == k數量 || h == k單價)) 計算金額(e.row, e.col, e.text);
-  };
-  g.onKeyDown = [this, 按下](int& key, Qt::KeyboardModifiers mods) {
-    if (key == Qt::Key_F9) {
-      key = 0;
-      開啟明細輔助視窗();
-      return;
-    }
-    按下(key, mods);
   };
   // The totals follow every change of the lines.
   g.onChanged = [this] { 計算合計(); };
@@ -493,7 +495,7 @@ void frm報價作業系統::計算成交單價() {
 }
 
 void frm報價作業系統::選擇客戶() {
-  qn::customers::選取客戶(this, txt客戶代號->text().trimmed());
+  qn::customers::選取客戶(this, txt客戶代號->text().trimmed(), QStringLiteral("依客戶代號取得客戶資料錯誤"));
   填入客戶();
 }
 
@@ -595,26 +597,6 @@ void frm報價作業系統::設定查詢條件(int index) {
   p->txt查詢內容[0]->setFocus();
 }
 
-qn::common::RecordWindow::QueryStatement frm報價作業系統::產生查詢語法() {
-  qn::common::QueryPanel* p = pic查詢明細表;
-  const qn::common::QueryPanel::Spec& spec = p->spec();
-  QueryStatement st;
-  QStringList columns;
-  for (const auto& c : spec.columns) {
-    columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
-    st.widths << c.widthTwips;
-  }
-  const auto& o = spec.options[p->選取條件()];
-  const QString value = p->條件值();
-  st.sql = QStringLiteral(
-               "SELECT %1 FROM [客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號] "
-               "WHERE %2 LIKE ? AND [報價作業].[報價日期] BETWEEN ? AND ? ORDER BY [報價作業].[報價單號] DESC")
-               .arg(columns.join(QStringLiteral(", ")), o.field);
-  st.params << (o.match == qn::common::QueryPanel::Match::StartsWith ? value + "%" : "%" + value + "%")
-            << p->txt查詢內容[1]->text().trimmed() << p->txt查詢內容[2]->text().trimmed();
-  return st;
-}
-
 // ---- Show, save, delete ----------------------------------------------------------------------
 
 bool frm報價作業系統::讀取資料(qn::db::Connection& c, const QString& key) {
@@ -688,6 +670,8 @@ int frm報價作業系統::刪除記錄(qn::db::Connection& c, const QString& ke
   if (n > 0) c.execute(QStringLiteral("DELETE FROM [報價單] WHERE [報價單號] = ?"), {key});
   return n;
 }
+
+void frm報價作業系統::明細查詢(int, int) { 開啟明細輔助視窗(); }
 
 // ---- Copy ----------------------------------------------------------------------------------
 

@@ -78,7 +78,6 @@ class frm報價作業系統 : public qn::common::DocumentWindow {
   void 修改資料() override;
   void 查詢資料() override;
   void 設定查詢條件(int index) override;
-  QueryStatement 產生查詢語法() override;
   void 儲存資料() override;
 
   // The totals over the lines: 合計 the sum of the amounts, 稅額 合計 at the
@@ -113,6 +112,8 @@ class frm報價作業系統 : public qn::common::DocumentWindow {
   void 配發代號(qn::db::Connection& c) override;
   int 刪除記錄(qn::db::Connection& c, const QString& key) override;
   void 首次啟動() override;
+  // F9 in a line cell: the look-up of its column.
+  void 明細查詢(int 列, int 欄) override;
 
  private:
   void 建立版面();

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "common/lookupwindow.h"
 #include "common/printpanel.h"
@@ -271,38 +270,20 @@ void frm報價明細表::按下列印(bool 預覽) {
 }
 
 void frm報價明細表::列印報價明細表(bool 預覽) {
-  std::optional<ui::Hourglass> wait(std::in_place);
-  try {
-    // Each customer box takes the customer it names exactly, or nothing.
-    for (int i = 0; i < 2; ++i) {
-      依條件搜尋陣列(客戶_, txt客戶代號[i]->text().trimmed());
-      txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
-      lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
-    }
-    g列印日期起 = txt報價日期_起->text().trimmed();
-    g列印日期迄 = txt報價日期_末->text().trimmed();
-    if (g列印日期迄.isEmpty()) g列印日期迄 = QStringLiteral("9999999");
-    g列印起 = txt客戶代號[0]->text().trimmed();
-    g列印迄 = txt客戶代號[1]->text().trimmed();
-    if (g列印迄.isEmpty()) g列印迄 = QString(10, QLatin1Char('z'));
-    {
-      db::Connection c(g連線字串);
-      const 明細表語法 q = 報價明細表語法();
-      if (!c.exists(q.sql, q.params)) {
-        wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-        return;
-      }
-      qn::common::取得公司名稱(c);
-      g公司名稱 = g公司名稱.trimmed();
-    }
-    wait.reset();
-    rpt報價明細表 layout;
-    qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(qn::common::例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  // Each customer box takes the customer it names exactly, or nothing.
+  for (int i = 0; i < 2; ++i) {
+    依條件搜尋陣列(客戶_, txt客戶代號[i]->text().trimmed());
+    txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
+    lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
   }
+  g列印日期起 = txt報價日期_起->text().trimmed();
+  g列印日期迄 = txt報價日期_末->text().trimmed();
+  if (g列印日期迄.isEmpty()) g列印日期迄 = QStringLiteral("9999999");
+  g列印起 = txt客戶代號[0]->text().trimmed();
+  g列印迄 = txt客戶代號[1]->text().trimmed();
+  if (g列印迄.isEmpty()) g列印迄 = QString(10, QLatin1Char('z'));
+  const 明細表語法 q = 報價明細表語法();
+  qn::common::列印選取資料({q.sql, q.params}, [] { return std::make_unique<rpt報價明細表>(); }, 預覽);
 }
 
 }  // namespace qn::quotations

@@ -78,6 +78,19 @@ QList<主檔參照> 建立地圖() {
                {改寫阻擋("收款銷帳資料", "入帳銀行"),
                 僅記錄("付款銷帳資料", "付款銀行", "a payment keeps the account's name as it was when paid")}};
 
+  // Orders by their number: a renumbered order takes its delivery lines,
+  // pricing line, extra charges, material issues and schedule row with it;
+  // its delivery lines carry the product as the order says; delivery lines
+  // keep an order from being deleted, the rest goes with it.
+  m << 主檔參照{"訂單", "訂單作業", "訂單單號", "訂單單號",
+               {改寫阻擋("送貨明細", "訂單單號",
+                         {{"品名", "品名"}, {"上光尺寸", "上光尺寸"}, {"上光種類", "上光種類"}, {"面數", "上光面數"}}),
+                隨同刪除("訂單送貨", "訂單單號"),
+                隨同刪除("訂單另計", "訂單單號"),
+                隨同刪除("物料出庫", "訂單單號"),
+                改寫("排程作業", "訂單單號"),
+                僅記錄("送貨明細報表", "訂單單號", k列印複本)}};
+
   m << 主檔參照{"片語", "片語資料", "代號", "內容",
                {僅記錄("訂單作業", "上光尺寸", k片語文字),   僅記錄("排程作業", "上光尺寸", k片語文字),
                 僅記錄("訂單送貨", "上光尺寸", k片語文字),   僅記錄("送貨明細", "上光尺寸", k片語文字),

@@ -851,6 +851,13 @@ void SheetGrid::inputMethodEvent(QInputMethodEvent* e) {
   e->accept();
 }
 
+void SheetGrid::focusInEvent(QFocusEvent* e) {
+  QTableView::focusInEvent(e);
+  const Qt::FocusReason r = e->reason();
+  if (onEntered && !isEditing() && (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason))
+    onEntered();
+}
+
 void SheetGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
   setFocus();

@@ -240,10 +240,14 @@ class SheetGrid : public QTableView {
   std::function<void(std::uint32_t listId)> onListPicked;
   // After any change of the cells' contents, by the user or by the program.
   std::function<void()> onChanged;
+  // The grid took the focus from another control (Tab, Backtab or a click):
+  // its current cell became the one the user works in.
+  std::function<void()> onEntered;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;

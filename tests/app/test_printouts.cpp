@@ -18,6 +18,7 @@
 #include "quotations/itemwindow.h"
 #include "quotations/quotationreport.h"
 #include "quotations/wonlist.h"
+#include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 #include "vendors/reports.h"
@@ -34,6 +35,17 @@ struct Layout {
 
 template <typename T>
 std::unique_ptr<Report> make() {
+  return std::make_unique<T>();
+}
+
+// The invoice registers' lists take every number of the month's invoices.
+template <typename T>
+std::unique_ptr<Report> registerList() {
+  g列印日期起 = "1141201";
+  g列印日期迄 = "1141231";
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
+  g列印起2 = "";
   return std::make_unique<T>();
 }
 
@@ -74,6 +86,8 @@ const Layout kLayouts[] = {
        return std::make_unique<qn::quotations::rpt報價明細表>();
      },
      "未成交明細表.pdf"},
+    {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
+    {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -171,6 +185,12 @@ class TestPrintouts : public QObject {
                  {i, i <= 16 ? i : 0});
     for (int i = 17; i <= 30; ++i)
       db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
+    // Invoice numbers at their full length, amounts in the millions.
+    for (const char* party : {"客戶", "廠商"})
+      db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
+                         "[說明]) VALUES ('AB12345678','1141231',?,?,1234567,61728,1296295,'十二月份加工費')")
+                     .arg(party),
+                 {QString(party) == "客戶" ? "C000000001" : "V000000001", QString(party) == "客戶" ? "晨光印刷" : "永豐紙業"});
   }
 
  private slots:

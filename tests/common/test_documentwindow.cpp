@@ -58,8 +58,14 @@ class 進貨視窗 : public DocumentWindow {
   進貨視窗() : DocumentWindow(headerSettings(), lineSettings()) { resize(1000, 700); }
   QLineEdit* box(const char* name) const { return 方塊<QLineEdit>(name); }
   int reversals = 0;
+  QList<QPoint> lookUps;
 
  protected:
+  // F9 in an item cell picks item P2.
+  void 明細查詢(int 列, int 欄) override {
+    lookUps << QPoint(欄, 列);
+    if (欄 == 1) fml明細->setCellText(列, 欄, "P2");
+  }
   void 沖銷單據(db::Connection& c, const 單據& 原單) override {
     ++reversals;
     移動(c, 原單, -1);
@@ -240,6 +246,25 @@ class TestDocumentWindow : public QObject {
     QCOMPARE(ui->lastText(), QString("單號、品號重複!\n第1列與第3列: 品號「P1」"));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試進貨]"), QString("0"));
     QCOMPARE(stock("P1"), QString("10"));
+  }
+
+  void f9OpensTheColumnsLookUp() {
+    進貨視窗 w;
+    QVERIFY(test::showActive(w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt單號"), "R3");
+    Hands h{w, *w.fml明細};
+    h.line(1, "P1", "1");
+    // Row 3 may not be typed into while row 2 is empty: F9 opens nothing there.
+    QTest::mouseClick(w.fml明細->viewport(), Qt::LeftButton, {},
+                      w.fml明細->visualRect(w.fml明細->model()->index(2, 0)).center());
+    QTest::keyClick(h.focused(), Qt::Key_F9);
+    QCOMPARE(w.lookUps, QList<QPoint>{});
+    QTest::mouseClick(w.fml明細->viewport(), Qt::LeftButton, {},
+                      w.fml明細->visualRect(w.fml明細->model()->index(1, 0)).center());
+    QTest::keyClick(h.focused(), Qt::Key_F9);
+    QCOMPARE(w.lookUps, QList<QPoint>{QPoint(1, 2)});
+    QCOMPARE(w.fml明細->cellText(2, 1), QString("P2"));
   }
 
   void aDocumentGoneElsewhereIsNotWrittenAgain() {

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "tests/common/modal.h"
 #include <memory>
 
 #include "core/globals.h"
@@ -20,7 +22,6 @@
 #include "platform/grid/listgrid.h"
 #include "platform/report/preview.h"
 #include "tests/common/keys.h"
-#include "tests/common/modalcatcher.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -33,6 +34,7 @@ using qn::test::showActive;
 using qn::test::typeKeys;
 using qn::test::typeOver;
 using 欄 = frm大宗郵件明細::欄;
+
 
 namespace {
 

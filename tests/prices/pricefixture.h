@@ -18,7 +18,7 @@
 #include "prices/pricewindow.h"
 #include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
-#include "tests/common/modalcatcher.h"
+#include "tests/common/modal.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 

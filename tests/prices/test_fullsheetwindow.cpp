@@ -187,6 +187,21 @@ class TestFullSheetWindow : public QObject {
     QCOMPARE(w.txt客戶代號->text(), QString("C003"));
   }
 
+  // The kind column's drop-down shows as soon as the grid is entered on a
+  // new list, on row 1, without leaving the cell and coming back.
+  void theFirstCellOffersItsListOnEntry() {
+    frm全紙價格設定 w;
+    open(w);
+    PriceHands h(w);
+    h.customer("C001");  // Enter confirms the customer and moves on into the grid
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.fml明細));
+    QCOMPARE(w.fml明細->row(), 1);
+    QCOMPARE(w.fml明細->col(), 1);
+    auto* list = w.fml明細->pickList(std::uint32_t(w.明細().清單代號));
+    QVERIFY(list);
+    QVERIFY(list->isVisible());
+  }
+
   void thePriceFactorButton() {
     frm全紙價格設定 w;
     open(w);

@@ -16,7 +16,7 @@
 #include "platform/report/pages.h"
 #include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
-#include "tests/common/modalcatcher.h"
+#include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"

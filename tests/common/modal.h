@@ -3,13 +3,12 @@
 // for a modal window of type W to show and hands it to `act` (once), so the
 // step that opened it can return.
 //
-//   ModalCatcher<frm複製單價> dialog([](frm複製單價& d) { QTest::mouseClick(d.scmd取消, Qt::LeftButton); });
-//   window.複製按鈕()->trigger();
-//   QCOMPARE(dialog.shown, 1);
+//   qn::test::ModalCatcher<frm客戶輔助視窗> lookup([](frm客戶輔助視窗& l) { l.reject(); });
+//   QTest::keyClick(w.txt客戶代號, Qt::Key_Return);
+//   QCOMPARE(lookup.shown, 1);
 
 #include <QApplication>
 #include <QTimer>
-#include <QWidget>
 #include <functional>
 
 namespace qn::test {
@@ -27,7 +26,7 @@ class ModalCatcher {
     });
     timer_.start(5);
   }
-  int shown = 0;  // 1 once the window has shown
+  int shown = 0;
 
  private:
   QTimer timer_;

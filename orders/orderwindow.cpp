@@ -1,0 +1,771 @@
+#include "orders/orderwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolBar>
+
+#include "common/lookupwindow.h"
+#include "common/querypanel.h"
+#include "common/toolbar.h"
+#include "common/transaction.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/windowutil.h"
+#include "customers/customerlookup.h"
+#include "orders/copydialog.h"
+#include "platform/base/units.h"
+#include "platform/report/format.h"
+#include "platform/ui/dialogs.h"
+#include "schema/references.h"
+#include "vendors/stafflookup.h"
+#include "vendors/vendorlookup.h"
+
+namespace qn::orders {
+
+using qn::common::控制項;
+using qn::common::存值;
+using qn::common::寫入;
+using qn::common::欄位;
+
+namespace {
+
+constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
+constexpr int k夥伴標籤左 = c3 + 1455 + 330 + 60;  // a partner's name beside its code box and button
+const QString k用完訊息 = QStringLiteral("本月訂單單號已編到9999號, 無法再自動編號!");
+
+// The record panel, row by row, in tab order. The combos of the pick lists
+// keep their Tag "-1": the window fills and empties them itself. The marks
+// pricing and delivery notes own are written by a change only when the
+// clerk changed them; the material columns only by a new order.
+QList<欄位> 欄位表() {
+  return {
+      {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10)},
+      {.欄名 = "訂單日期", .名稱 = "txt訂單日期", .標題 = "訂單日期:", .列 = 0, .左 = c2, .寬 = 975, .規則 = 日期規則(),
+       .預設今日 = true},
+      {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
+       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+      {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
+      {.欄名 = "載紙月", .名稱 = "txt載紙月", .標題 = "載紙日期:", .列 = 1, .左 = c3, .寬 = 420, .規則 = 數字規則(2),
+       .單位 = "月", .單位寬 = 240},
+      {.欄名 = "載紙日", .名稱 = "txt載紙日", .列 = 1, .左 = c3 + 780, .寬 = 420, .規則 = 數字規則(2), .單位 = "日",
+       .單位寬 = 240},
+      {.欄名 = "客戶單號", .名稱 = "txt客戶單號", .列 = 1, .左 = c3 + 1620, .寬 = 1695, .規則 = 文字規則(12)},
+      {.欄名 = "上光尺寸", .名稱 = "cbo上光尺寸", .標題 = "上光尺寸:", .列 = 2, .左 = c1, .寬 = 2475, .種類 = 控制項::下拉,
+       .保留 = true},
+      {.欄名 = "上光種類", .名稱 = "cbo上光種類", .標題 = "上光種類:", .列 = 2, .左 = c2, .寬 = 2475, .種類 = 控制項::下拉,
+       .保留 = true},
+      {.欄名 = "載紙地點", .名稱 = "txt載紙地點", .標題 = "載紙地點:", .列 = 2, .左 = c3, .寬 = 1455,
+       .規則 = 代號規則(10), .按鈕 = "scmd載紙地點"},
+      {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+      {.欄名 = "上光面數", .名稱 = "cbo上光面數", .標題 = "上光面數:", .列 = 3, .左 = c1, .寬 = 1335, .種類 = 控制項::下拉,
+       .保留 = true},
+      {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
+       .保留 = true},
+      {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
+       .規則 = 代號規則(10), .按鈕 = "scmd載紙司機"},
+      {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+      {.欄名 = "進紙數量", .名稱 = "txt進紙數量", .標題 = "需求數量:", .列 = 4, .左 = c1, .寬 = 2475, .規則 = 金額規則(20),
+       .靠右 = true, .單位 = "車", .單位寬 = 240},
+      {.欄名 = "完工數量", .名稱 = "txt完工數量", .標題 = "完工數量:", .列 = 4, .左 = c2, .寬 = 1335, .規則 = 金額規則(10),
+       .值 = 存值::數值, .靠右 = true, .他處所有 = true},
+      {.欄名 = "完工日期", .名稱 = "txt完工日期", .標題 = "完工日期:", .列 = 4, .左 = c3, .寬 = 975, .規則 = 日期規則(),
+       .他處所有 = true},
+      {.欄名 = "送貨狀態", .名稱 = "cbo送貨狀態", .標題 = "送貨:", .列 = 4, .左 = c3 + 1695, .寬 = 615,
+       .種類 = 控制項::下拉, .預設 = "N", .選項 = {"N", "Y"}, .保留 = true, .他處所有 = true, .標題寬 = 600},
+      {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .列 = 4, .左 = c3 + 2370, .寬 = 975, .規則 = 日期規則(),
+       .他處所有 = true},
+      {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
+       .按鈕 = "scmd送貨地址"},
+      {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 5, .左 = c1 + 1455 + 330 + 60, .寬 = 7020,
+       .種類 = 控制項::標籤},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 6, .左 = c1, .寬 = 8865, .規則 = 文字規則(255),
+       .種類 = 控制項::多行, .保留前空白 = true, .列數 = 2},
+      // Never shown.
+      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 8, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
+      {.欄名 = "請款單號", .名稱 = "txt請款單號", .列 = 8, .寬 = 975, .規則 = 文字規則(10), .隱藏 = true},
+      {.欄名 = "物料代號", .名稱 = "txt物料代號", .列 = 8, .寬 = 975, .規則 = 文字規則(15), .隱藏 = true,
+       .寫入時機 = 寫入::不寫},
+      {.欄名 = "原出庫數量", .名稱 = "txt原出庫數量", .列 = 8, .寬 = 975, .值 = 存值::金額, .隱藏 = true,
+       .寫入時機 = 寫入::僅新增},
+      {.欄名 = "出庫數量", .名稱 = "txt出庫數量", .列 = 8, .寬 = 975, .值 = 存值::數值, .隱藏 = true,
+       .寫入時機 = 寫入::僅新增},
+      {.欄名 = "送貨", .名稱 = "txt送貨", .列 = 8, .寬 = 975, .隱藏 = true, .他處所有 = true},
+  };
+}
+
+qn::common::RecordWindow::Settings 記錄設定() {
+  qn::common::RecordWindow::Settings s;
+  s.caption = QStringLiteral("訂單作業系統");
+  s.table = QStringLiteral("訂單作業");
+  s.keyColumn = QStringLiteral("訂單單號");
+  s.highestKeyTitle = QStringLiteral("取得所有訂單單號錯誤");
+  s.keyLength = 10;
+  s.opensInAdd = true;
+  s.fields = 欄位表();
+  s.panelLayout.首列頂 = 960;
+  s.references = &qn::schema::主檔(QStringLiteral("訂單作業"));
+  s.deleteRefusal = QStringLiteral("因為此筆訂單資料包含相關送貨資料紀錄, 故無法刪除紀錄!");
+  return s;
+}
+
+QLabel* 標籤(QWidget* parent, const char* name, int row, int left, int width, const QColor& colour) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromUtf8(name));
+  l->setFont(qn::fonts::font(QStringLiteral("新細明體"), 12));
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, colour);
+  l->setPalette(p);
+  l->setGeometry(qn::core::twips(left), qn::core::twips(960 + row * 540), qn::core::twips(width), qn::core::twips(375));
+  l->hide();
+  return l;
+}
+
+// An amount as the labels show it: whole, halves away from zero, thousands separated.
+QString 金額文字(double v) { return qn::report::formatValue(db::numberText(v), QStringLiteral("###,##,##0")); }
+
+bool 有權限(const QString& 權限, int 位置) { return 權限.mid(位置 - 1, 1) == QStringLiteral("1"); }
+
+}  // namespace
+
+frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(記錄設定(), {}, parent) {
+  setObjectName(QStringLiteral("frm訂單作業系統"));
+  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
+  auto combo = [this](const char* name) { return 方塊<QComboBox>(QString::fromUtf8(name)); };
+  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
+  auto button = [this](const char* name) { return fields()->按鈕(QString::fromUtf8(name)); };
+  txt訂單單號 = line("txt訂單單號");
+  txt訂單日期 = line("txt訂單日期");
+  txt客戶代號 = line("txt客戶代號");
+  scmd客戶代號 = button("scmd客戶代號");
+  lbl客戶簡稱 = label("lbl客戶簡稱");
+  txt品名 = line("txt品名");
+  txt載紙月 = line("txt載紙月");
+  txt載紙日 = line("txt載紙日");
+  for (QLineEdit* b : {txt載紙月, txt載紙日}) b->setAlignment(Qt::AlignHCenter);
+  txt客戶單號 = line("txt客戶單號");
+  cbo上光尺寸 = combo("cbo上光尺寸");
+  cbo上光種類 = combo("cbo上光種類");
+  txt載紙地點 = line("txt載紙地點");
+  scmd載紙地點 = button("scmd載紙地點");
+  lbl載紙地點 = label("lbl載紙地點");
+  cbo上光面數 = combo("cbo上光面數");
+  cbo機別 = combo("cbo機別");
+  txt載紙司機 = line("txt載紙司機");
+  scmd載紙司機 = button("scmd載紙司機");
+  lbl載紙司機 = label("lbl載紙司機");
+  txt進紙數量 = line("txt進紙數量");
+  txt完工數量 = line("txt完工數量");
+  txt完工日期 = line("txt完工日期");
+  cbo送貨狀態 = combo("cbo送貨狀態");
+  txt送貨日期 = line("txt送貨日期");
+  txt廠商簡稱 = line("txt廠商簡稱");
+  scmd送貨地址 = button("scmd送貨地址");
+  lbl廠商地址 = label("lbl廠商地址");
+  txt備註 = 方塊<QPlainTextEdit>(QStringLiteral("txt備註"));
+  txt廠商代號 = line("txt廠商代號");
+  txt請款單號 = line("txt請款單號");
+  txt物料代號 = line("txt物料代號");
+  txt原出庫數量 = line("txt原出庫數量");
+  txt送貨 = line("txt送貨");
+  // A size may be typed as width and height; the other lists may hold a
+  // stored text that is no longer offered, which is kept as it stands.
+  for (QComboBox* c : {cbo上光尺寸, cbo上光種類, cbo上光面數, cbo機別}) {
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    設定欄位行為(c);
+  }
+  cbo上光面數->addItems({QStringLiteral("單面"), QStringLiteral("雙面")});
+  cbo上光面數->setCurrentIndex(-1);
+
+  lbl金額 = 標籤(pic基本資料, "lbl金額", 5, 10740, 3000, QColor(255, 0, 0));
+  lbl另計 = 標籤(pic基本資料, "lbl另計", 6, 10740, 3000, QColor(255, 0, 0));
+  lbl經辦 = 標籤(pic基本資料, "lbl經辦", 7, 10740, 3000, QColor(0, 0, 0));
+  line送貨 = new QFrame(pic基本資料);
+  line送貨->setObjectName(QStringLiteral("line送貨"));
+  line送貨->setFrameStyle(QFrame::NoFrame);
+  line送貨->setAutoFillBackground(true);
+  QPalette red = line送貨->palette();
+  red.setColor(QPalette::Window, QColor(255, 0, 0));
+  line送貨->setPalette(red);
+  line送貨->setGeometry(qn::core::twips(120), qn::core::twips(960 + 5 * 540 - 90), qn::core::twips(13560),
+                        qn::core::twips(45));
+  line送貨->hide();
+
+  Toolbar2 = qn::common::建立工具列(pic基本資料, QStringLiteral("Toolbar2"),
+                                   {{"複製訂單", "複製", "複製訂單", QStyle::SP_FileDialogNewFolder},
+                                    {"客戶資料", "客戶", "客戶資料", QStyle::SP_DirHomeIcon},
+                                    {"廠商資料", "廠商", "廠商資料", QStyle::SP_DriveNetIcon},
+                                    {"司機資料", "司機", "司機資料", QStyle::SP_ComputerIcon},
+                                    {"片語資料", "片語", "片語資料", QStyle::SP_FileDialogListView},
+                                    {"單價資料", "單價", "單價資料", QStyle::SP_FileDialogDetailedView},
+                                    {"排程資料", "排程", "排程資料", QStyle::SP_FileDialogInfoView},
+                                    {"批價", "批價", "批價", QStyle::SP_DialogApplyButton},
+                                    {"送貨", "送貨", "送貨作業系統", QStyle::SP_ArrowForward}},
+                                   [this](const QString& key) { 工具列2按下(key); });
+  Toolbar2->setGeometry(qn::core::twips(120), qn::core::twips(60), Toolbar2->sizeHint().width(),
+                        Toolbar2->sizeHint().height());
+  // Links to windows not built yet stay greyed.
+  for (const char* key : {"排程資料", "批價", "送貨"})
+    qn::common::工具列按鍵(Toolbar2, QString::fromUtf8(key))->setEnabled(false);
+  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料"}) {
+    static const QHash<QString, QString> windows = {{"客戶資料", "frm客戶管理系統"},
+                                                    {"廠商資料", "frm廠商管理系統"},
+                                                    {"司機資料", "frm司機管理系統"},
+                                                    {"片語資料", "frm片語基本資料"},
+                                                    {"單價資料", "frm單價基本資料"}};
+    const QString k = QString::fromUtf8(key);
+    qn::common::工具列按鍵(Toolbar2, k)->setEnabled(qn::core::isRegistered(windows.value(k)));
+  }
+  設定工具列2(false);
+
+  連結夥伴欄位();
+  connect(txt送貨, &QLineEdit::textChanged, this, [this] { 送貨標記變更(); });
+  設定查詢({});
+  resize(qn::core::twips(14400), qn::core::twips(7800));
+}
+
+// ---- Opening and modes -------------------------------------------------------------------
+
+void frm訂單作業系統::首次啟動() {
+  ui::repaint();
+  取得所有片語資料();
+  cbo上光面數->clear();
+  cbo上光面數->addItems({QStringLiteral("單面"), QStringLiteral("雙面")});
+  cbo上光面數->setCurrentIndex(-1);
+  DocumentWindow::首次啟動();
+}
+
+void frm訂單作業系統::新增資料() {
+  DocumentWindow::新增資料();
+  標示欄位(txt訂單單號);
+  設定輸入欄位(txt客戶代號);
+  scmd客戶代號->setEnabled(true);
+  設定唯讀欄位(txt完工數量);
+  g訂單單號.clear();
+  g結帳日.clear();
+  g發票稅率 = 0;
+  for (QWidget* w : {static_cast<QWidget*>(line送貨), static_cast<QWidget*>(lbl金額), static_cast<QWidget*>(lbl另計),
+                     static_cast<QWidget*>(lbl經辦)})
+    w->hide();
+  // The pick-list combos keep their lists; a new order starts with their texts empty.
+  for (QComboBox* c : {cbo上光尺寸, cbo上光種類, cbo上光面數, cbo機別}) {
+    c->setCurrentIndex(-1);
+    c->clearEditText();
+    c->setEnabled(true);
+    設定鎖定(c, false);
+    設定底色(c, k視窗底色);
+  }
+  cbo機別->setEditText(QStringLiteral("A"));
+  設定鎖定(cbo送貨狀態, false);
+  txt送貨->clear();
+  配發單號_.clear();
+  設定工具列2(false);
+  setEnabled(true);
+  txt客戶代號->setFocus();
+}
+
+void frm訂單作業系統::移動(const QString& 方向) {
+  DocumentWindow::移動(方向);
+  設定唯讀欄位(txt完工數量);
+}
+
+void frm訂單作業系統::設定工具列2(bool 顯示中) {
+  qn::common::工具列按鍵(Toolbar2, QStringLiteral("複製訂單"))->setEnabled(顯示中);
+  // Pricing opens from here once the pricing window is built.
+  qn::common::工具列按鍵(Toolbar2, QStringLiteral("批價"))->setEnabled(顯示中 && qn::core::isRegistered("frm訂單批價"));
+}
+
+// ---- Pick lists ------------------------------------------------------------------------------
+
+void frm訂單作業系統::取得所有片語資料() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      auto category = [&](const char* name) {
+        return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
+                       {QString::fromUtf8(name)});
+      };
+      auto fill = [](QComboBox* box, const db::RecordArray& r, bool emptyFirst) {
+        box->clear();
+        if (emptyFirst) box->addItem(QString());
+        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+        if (!emptyFirst) box->addItem(QString());
+      };
+      fill(cbo上光尺寸, category("A-上光尺寸"), false);
+      fill(cbo上光種類, category("B-上光種類"), false);
+      fill(cbo機別, category("C-機別"), true);
+      cbo上光尺寸->setCurrentIndex(-1);
+      cbo上光尺寸->clearEditText();
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+}
+
+// ---- Display -----------------------------------------------------------------------------------
+
+bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) {
+  設定唯讀欄位(txt訂單單號);
+  設定唯讀欄位(txt完工數量);
+  設定工具列2(true);
+  for (QLabel* l : {lbl客戶簡稱, lbl載紙地點, lbl載紙司機}) l->clear();
+  g訂單單號.clear();
+  g結帳日.clear();
+  g發票稅率 = 0;
+  for (QWidget* w : {static_cast<QWidget*>(line送貨), static_cast<QWidget*>(lbl金額), static_cast<QWidget*>(lbl另計),
+                     static_cast<QWidget*>(lbl經辦)})
+    w->hide();
+  if (!DocumentWindow::讀取資料(c, key)) return false;
+
+  // The partners as their masters have them now: a code no master row has
+  // any more shows empty.
+  const db::RecordArray order = c.query(
+      QStringLiteral("SELECT o.[經辦], cu.[客戶代號], cu.[客戶簡稱], cu.[結帳日], cu.[發票稅率], "
+                     "v.[廠商代號], v.[廠商簡稱], d.[司機代號], d.[司機名稱] FROM [訂單作業] o "
+                     "LEFT JOIN [客戶資料] cu ON cu.[客戶代號] = o.[客戶代號] "
+                     "LEFT JOIN [廠商資料] v ON v.[廠商代號] = o.[載紙地點] "
+                     "LEFT JOIN [司機資料] d ON d.[司機代號] = o.[載紙司機] WHERE o.[訂單單號] = ?"),
+      {key.trimmed()});
+  if (order.isEmpty()) return false;
+  txt客戶代號->setText(order.value("客戶代號", 0).trimmed());
+  lbl客戶簡稱->setText(order.value("客戶簡稱", 0).trimmed());
+  if (!order.value("客戶代號", 0).trimmed().isEmpty()) {
+    g結帳日 = order.value("結帳日", 0).trimmed();
+    g發票稅率 = db::val(order.value("發票稅率", 0));
+  }
+  txt載紙地點->setText(order.value("廠商代號", 0).trimmed());
+  lbl載紙地點->setText(order.value("廠商簡稱", 0).trimmed());
+  txt載紙司機->setText(order.value("司機代號", 0).trimmed());
+  lbl載紙司機->setText(order.value("司機名稱", 0).trimmed());
+  const QString clerk = order.value("經辦", 0).trimmed();
+  lbl經辦->setText(QStringLiteral("經辦：") + clerk);
+  lbl經辦->setVisible(!clerk.isEmpty());
+
+  const db::RecordArray priced =
+      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {key.trimmed()});
+  if (!priced.isEmpty()) {
+    const double amount = db::val(priced(0, 0)), extra = db::val(priced(1, 0));
+    lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
+    lbl金額->setVisible(amount != 0);
+    lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
+    lbl另計->setVisible(extra != 0);
+  }
+  送貨標記變更();
+  return true;
+}
+
+void frm訂單作業系統::顯示金額(const QString& 單號) {
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    lbl金額->hide();
+    lbl另計->hide();
+    try {
+      db::Connection c(g連線字串);
+      const db::RecordArray r =
+          c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
+      if (!r.isEmpty()) {
+        const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
+        lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
+        lbl金額->setVisible(amount != 0);
+        lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
+        lbl另計->setVisible(extra != 0);
+      }
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) ui::error(error, QStringLiteral("顯示金額錯誤"));
+}
+
+// A priced order keeps its customer.
+void frm訂單作業系統::送貨標記變更() {
+  const bool priced = txt送貨->text() == QStringLiteral("V");
+  line送貨->setVisible(priced);
+  if (priced) {
+    設定唯讀欄位(txt客戶代號);
+  } else {
+    設定輸入欄位(txt客戶代號);
+  }
+  scmd客戶代號->setEnabled(!priced);
+}
+
+// ---- The partner groups ---------------------------------------------------------------------
+
+bool frm訂單作業系統::依客戶代號取得客戶資料(const QString& text) {
+  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
+                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
+                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
+}
+
+bool frm訂單作業系統::依廠商代號取得廠商資料(const QString& text) {
+  return qn::common::代號名稱比對(qn::vendors::frm廠商輔助視窗::k欄位, QStringLiteral("廠商資料"),
+                                  QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), text,
+                                  QStringLiteral("依廠商代號取得廠商資料錯誤"));
+}
+
+bool frm訂單作業系統::依司機代號取得司機資料(const QString& text) {
+  return qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
+                                  QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
+                                  QStringLiteral("依司機代號取得司機資料錯誤"));
+}
+
+void frm訂單作業系統::連結夥伴欄位() {
+  // A partner counts only while its confirming display is filled: any change
+  // of the box empties it.
+  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
+  connect(txt載紙地點, &QLineEdit::textChanged, this, [this] { lbl載紙地點->clear(); });
+  connect(txt載紙司機, &QLineEdit::textChanged, this, [this] { lbl載紙司機->clear(); });
+  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
+    txt廠商代號->clear();
+    lbl廠商地址->clear();
+  });
+  const std::pair<QLineEdit*, 夥伴> boxes[] = {{txt客戶代號, 夥伴::客戶},
+                                               {txt載紙地點, 夥伴::載紙地點},
+                                               {txt載紙司機, 夥伴::載紙司機},
+                                               {txt廠商簡稱, 夥伴::送貨地址}};
+  for (const auto& [box, p] : boxes) {
+    欄位規則 rule = 取得欄位規則(box);
+    rule.按下Enter = [this, p = p] {
+      夥伴按下Enter(p);
+      return true;
+    };
+    設定欄位行為(box, rule);
+  }
+  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::客戶); });
+  connect(scmd載紙地點, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙地點); });
+  connect(scmd載紙司機, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙司機); });
+  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::送貨地址); });
+}
+
+bool frm訂單作業系統::夥伴已找到(夥伴 p) const {
+  return !g輔助視窗結果[p == 夥伴::送貨地址 ? 1 : 0].trimmed().isEmpty();
+}
+
+void frm訂單作業系統::填入夥伴(夥伴 p) {
+  auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
+  switch (p) {
+    case 夥伴::客戶:
+      txt客戶代號->setText(v(0));
+      lbl客戶簡稱->setText(v(1));
+      g發票稅率 = db::val(v(5));
+      g結帳日 = v(8);
+      break;
+    case 夥伴::載紙地點:
+      txt載紙地點->setText(v(0));
+      lbl載紙地點->setText(v(1));
+      break;
+    case 夥伴::載紙司機:
+      txt載紙司機->setText(v(0));
+      lbl載紙司機->setText(v(1));
+      break;
+    case 夥伴::送貨地址:
+      txt廠商簡稱->setText(v(1));
+      txt廠商代號->setText(v(0));
+      lbl廠商地址->setText(v(4));
+      break;
+  }
+}
+
+namespace {
+// The look-up of a partner over `caller`, the kind of vendor asked for where there is one.
+bool 開啟查詢(QWidget* caller, int p, const QString& text) {
+  switch (p) {
+    case 0: {
+      qn::customers::frm客戶輔助視窗 lookup(caller);
+      return qn::common::開啟輔助視窗(lookup, text);
+    }
+    case 1:
+    case 3: {
+      g廠商種類 = p == 1 ? QStringLiteral("上游") : QStringLiteral("下游");
+      qn::vendors::frm廠商輔助視窗 lookup(caller);
+      qn::common::開啟輔助視窗(lookup, text);
+      return !g輔助視窗結果[p == 3 ? 1 : 0].trimmed().isEmpty();
+    }
+    default: {
+      qn::vendors::frm司機輔助視窗 lookup(caller);
+      return qn::common::開啟輔助視窗(lookup, text);
+    }
+  }
+}
+}  // namespace
+
+void frm訂單作業系統::夥伴按下Enter(夥伴 p) {
+  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
+                   : p == 夥伴::載紙地點 ? txt載紙地點
+                   : p == 夥伴::載紙司機 ? txt載紙司機
+                                         : txt廠商簡稱;
+  const QString typed = box->text().trimmed();
+  // Only the customer is looked up from an empty box.
+  if ((p == 夥伴::載紙地點 || p == 夥伴::載紙司機) && box->text().isEmpty()) return;
+  if (p == 夥伴::送貨地址 && typed.isEmpty()) return;
+  for (QString& v : g輔助視窗結果) v.clear();
+  switch (p) {
+    case 夥伴::客戶: 依客戶代號取得客戶資料(typed); break;
+    case 夥伴::載紙地點:
+    case 夥伴::送貨地址: 依廠商代號取得廠商資料(typed); break;
+    case 夥伴::載紙司機: 依司機代號取得司機資料(typed); break;
+  }
+  if (!夥伴已找到(p) && !開啟查詢(this, int(p), typed)) return;
+  填入夥伴(p);
+}
+
+void frm訂單作業系統::夥伴按鈕(夥伴 p) {
+  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
+                   : p == 夥伴::載紙地點 ? txt載紙地點
+                   : p == 夥伴::載紙司機 ? txt載紙司機
+                                         : txt廠商簡稱;
+  if (!開啟查詢(this, int(p), box->text().trimmed())) return;
+  填入夥伴(p);
+  QWidget* next = p == 夥伴::客戶     ? static_cast<QWidget*>(txt品名)
+                  : p == 夥伴::載紙地點 ? static_cast<QWidget*>(cbo上光面數)
+                  : p == 夥伴::載紙司機 ? static_cast<QWidget*>(txt進紙數量)
+                                        : static_cast<QWidget*>(txt備註);
+  next->setFocus();
+}
+
+// Codes typed but never confirmed by Enter or a look-up are dropped.
+void frm訂單作業系統::丟棄未確認代號(bool 含送貨地址) {
+  if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+  if (lbl載紙地點->text().isEmpty()) txt載紙地點->clear();
+  if (lbl載紙司機->text().isEmpty()) txt載紙司機->clear();
+  if (含送貨地址 && txt廠商代號->text().isEmpty()) txt廠商簡稱->clear();
+}
+
+// ---- Save ------------------------------------------------------------------------------------------
+
+// The pick-up day within its month; the month is read by its value, so "01" is January.
+bool frm訂單作業系統::檢核載紙日期() {
+  const QString month = txt載紙月->text().trimmed(), day = txt載紙日->text().trimmed();
+  auto refuse = [](QLineEdit* box, const char* text) {
+    ui::show(QString::fromUtf8(text), QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
+    box->setFocus();
+    選取全部文字(box);
+    return false;
+  };
+  const int m = int(db::val(month));
+  if (!month.isEmpty() && (m < 1 || m > 12)) return refuse(txt載紙月, "「載紙日期」月份輸入錯誤!");
+  if (day.isEmpty()) return true;
+  static const int kLast[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int last = month.isEmpty() ? 0 : kLast[m];
+  const int d = int(db::val(day));
+  if (d < 1 || (last > 0 && d > last)) return refuse(txt載紙日, "「載紙日期」日期輸入錯誤!");
+  return true;
+}
+
+bool frm訂單作業系統::檢核資料() {
+  fields()->日期補零();
+  丟棄未確認代號(true);
+  if (目前模式() == qn::common::模式::修改 && txt訂單單號->text().trimmed().isEmpty()) {
+    ui::error(QStringLiteral("「訂單單號」欄位不可為空白!"));
+    return false;
+  }
+  if (lbl客戶簡稱->text().trimmed().isEmpty() || txt訂單日期->text().trimmed().isEmpty()) {
+    ui::error(QStringLiteral("「客戶」、「訂單日期」欄位不可為空白!"));
+    return false;
+  }
+  return fields()->檢核日期({QStringLiteral("訂單日期"), QStringLiteral("送貨日期"), QStringLiteral("完工日期")}) &&
+         檢核載紙日期();
+}
+
+// A new order without a number gets the month's next one, inside the save's
+// transaction; a number this window issued and another workstation took
+// meanwhile is issued anew. A number the clerk typed is stored as typed.
+void frm訂單作業系統::配發代號(db::Connection& c) {
+  if (目前模式() != qn::common::模式::新增) return;
+  const QString typed = txt訂單單號->text().trimmed();
+  const bool ours = !配發單號_.isEmpty() && typed == 配發單號_;
+  if (!typed.isEmpty() && !ours) return;
+  if (ours && !c.exists(QStringLiteral("SELECT 1 FROM [訂單作業] WHERE [訂單單號] = ?"), {typed})) return;
+  配發單號_ = 取得單號流水號(c, QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), 取得本月單號前置(), 4, k用完訊息);
+  txt訂單單號->setText(配發單號_);
+}
+
+QString frm訂單作業系統::取得訂單單號流水號() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      return 取得單號流水號(c, QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), 取得本月單號前置(), 4, k用完訊息);
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  ui::error(error, QStringLiteral("取得訂單單號流水號錯誤"));
+  return {};
+}
+
+// The material an order took from the stock (原出庫數量 of 物料代號, written
+// by pricing) goes back when the order is deleted. A change of the order
+// leaves both columns as stored, so it moves nothing: only a difference
+// between the stored documents is applied, never a give-back and take-again
+// that could leave the stock a rounding off.
+void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) {
+  auto material = [](const 單據* d) -> std::pair<QString, double> {
+    if (!d || !d->存在()) return {QString(), 0};
+    return {d->表頭.value(QStringLiteral("物料代號"), 0).trimmed(), db::val(d->表頭.value(QStringLiteral("原出庫數量"), 0))};
+  };
+  const auto [oldCode, oldQty] = material(原單);
+  const auto [newCode, newQty] = material(新單);
+  auto move = [&c](const QString& code, double delta) {
+    if (code.isEmpty() || delta == 0) return;
+    c.execute(QStringLiteral("UPDATE [物料資料] SET [庫存] = CStr(Val([庫存]) + ?) WHERE [物料代號] = ?"), {delta, code});
+  };
+  if (oldCode == newCode) {
+    move(oldCode, oldQty - newQty);
+  } else {
+    move(oldCode, oldQty);
+    move(newCode, -newQty);
+  }
+}
+
+void frm訂單作業系統::存檔完成(bool 修改, bool 改號) {
+  if (修改 && !改號) {
+    ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+    return;
+  }
+  if (修改) ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+  else ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  配發單號_.clear();
+  取得所有代號();
+  顯示所選資料(txt訂單單號->text().trimmed());
+}
+
+// ---- Copy --------------------------------------------------------------------------------------------
+
+void frm訂單作業系統::複製訂單() {
+  日期補零(txt訂單日期, 7);
+  丟棄未確認代號(false);
+  if (txt訂單單號->text().trimmed().isEmpty() || lbl客戶簡稱->text().trimmed().isEmpty() ||
+      txt客戶代號->text().trimmed().isEmpty()) {
+    ui::error(QStringLiteral("「訂單單號」、「客戶」欄位不可為空白!"));
+    return;
+  }
+  if (!fields()->檢核日期({QStringLiteral("訂單日期")}) || !檢核載紙日期()) return;
+  // The new number and date are checked too: a copy is never stored under
+  // an empty number or with a date the order window would refuse.
+  const QString number = g複製訂單單號.trimmed();
+  const QString date = 日期補零(g複製訂單日期, 7).trimmed();
+  if (number.isEmpty()) {
+    ui::error(QStringLiteral("「新訂單單號」欄位不可為空白!"));
+    return;
+  }
+  if (date.isEmpty() || 檢核日期(date) != 0) {
+    ui::show(QStringLiteral("「新訂單日期」日期輸入錯誤!"), QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
+    return;
+  }
+  const qn::common::欄位表& f = *fields();
+  QStringList columns = {"訂單單號", "訂單日期"};
+  db::Params values = {number, date};
+  for (const char* column : {"客戶代號", "品名", "載紙月", "載紙日", "上光尺寸", "上光種類", "載紙地點", "上光面數", "機別",
+                             "載紙司機", "進紙數量", "請款單號", "廠商代號", "廠商簡稱", "送貨地址"}) {
+    columns << QString::fromUtf8(column);
+    values << f.文字(QString::fromUtf8(column));
+  }
+  columns << "備註" << "完工數量" << "送貨狀態" << "出庫數量" << "原出庫數量";
+  values << txt備註->toPlainText().trimmed() << 0.0 << QStringLiteral("N") << 0.0 << 0.0;
+  const auto result = qn::common::執行交易(
+      QStringLiteral("複製訂單錯誤"),
+      [&](db::Connection& c) {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
+        c.execute(QStringLiteral("INSERT INTO [訂單作業] ([%1]) VALUES (%2)").arg(columns.join("], ["), marks.join(", ")),
+                  values);
+        return true;
+      },
+      QStringLiteral("新訂單單號重複!"));
+  if (result != qn::common::交易結果::完成) return;
+  ui::info(QStringLiteral("訂單複製完畢!"), QStringLiteral("資料儲存"));
+  取得所有代號();
+  顯示所選資料(number);
+}
+
+// ---- The second toolbar ----------------------------------------------------------------------------
+
+namespace {
+// Shows a working window of the registry modally over `caller` and waits
+// until it is closed.
+void 開啟視窗(QWidget* caller, const QString& name) {
+  QPointer<QWidget> w(qn::core::makeWindow(name));
+  if (!w) return;
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowModality(Qt::ApplicationModal);
+  w->show();
+  QEventLoop loop;
+  QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec();
+  if (caller) caller->activateWindow();
+}
+}  // namespace
+
+void frm訂單作業系統::工具列2按下(const QString& key) {
+  struct Link {
+    const QString* rights;
+    int position;
+    const char* window;
+  };
+  static const QHash<QString, Link> links = {
+      {"客戶資料", {&g基本資料權限, 1, "frm客戶管理系統"}}, {"廠商資料", {&g基本資料權限, 2, "frm廠商管理系統"}},
+      {"司機資料", {&g基本資料權限, 3, "frm司機管理系統"}}, {"片語資料", {&g基本資料權限, 4, "frm片語基本資料"}},
+      {"單價資料", {&g基本資料權限, 5, "frm單價基本資料"}}, {"排程資料", {&g訂單作業權限, 2, "frm排程作業系統"}},
+      {"送貨", {&g訂單作業權限, 3, "frm送貨作業系統"}}};
+  if (key == QStringLiteral("複製訂單")) {
+    if (詢問複製訂單(this, 取得訂單單號流水號())) 複製訂單();
+    return;
+  }
+  if (!links.contains(key)) return;
+  const Link& l = links[key];
+  if (!有權限(*l.rights, l.position)) {
+    ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+    return;
+  }
+  if (key == QStringLiteral("客戶資料")) {
+    for (QString& v : g輔助視窗結果) v.clear();
+    依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
+    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
+  } else if (key == QStringLiteral("單價資料")) {
+    g開啟客戶代號.clear();
+    const QString code = txt客戶代號->text().trimmed();
+    QString error;
+    try {
+      ui::Hourglass wait;
+      db::Connection c(g連線字串);
+      g開啟客戶代號 =
+          c.scalar(QStringLiteral("SELECT [客戶代號] FROM [單價資料] WHERE [客戶代號] = ?"), {code}).trimmed();
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+    if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
+  }
+  開啟視窗(this, QString::fromUtf8(l.window));
+  if (key == QStringLiteral("片語資料")) 取得所有片語資料();
+}
+
+// ---- Keys and clicks -------------------------------------------------------------------------------
+
+bool frm訂單作業系統::eventFilter(QObject* o, QEvent* e) {
+  // A click into an empty completion date puts today's date into it.
+  if (o == txt完工日期 && e->type() == QEvent::MouseButtonPress && txt完工日期->text().trimmed().isEmpty() &&
+      !是否鎖定(txt完工日期))
+    txt完工日期->setText(取得今日日期());
+  return DocumentWindow::eventFilter(o, e);
+}
+
+}  // namespace qn::orders

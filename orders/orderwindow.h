@@ -1,0 +1,131 @@
+#pragma once
+// frm訂單作業系統: the orders, one row of 訂單作業 each, kept in a document
+// window (header only; its pricing line and extra charges belong to the
+// pricing window). What is the order window's own:
+//  - it opens in 新增 on an empty order; the number may stay empty, and the
+//    save issues the month's next number inside its transaction;
+//  - four partner groups (customer, pick-up place, paper driver, delivery
+//    destination): a code or name and Enter, or the button beside the box,
+//    and a label that confirms the choice; a code without its label is
+//    dropped by the save;
+//  - the marks pricing and delivery notes own (送貨, 送貨狀態, 送貨日期,
+//    完工日期, 完工數量) are written by a change only when the clerk changed
+//    them on screen, so another workstation's marks are never overwritten;
+//  - a priced order keeps its customer; a click into an empty completion
+//    date puts today into it;
+//  - a renumbered order takes its delivery lines, pricing line, extra
+//    charges, material issues and schedule row with it, and its delivery
+//    lines take its product fields on every save (the reference map);
+//  - a delete is refused while delivery lines carry the order, and gives the
+//    material it took back to the stock, as stored;
+//  - the copy stores the order on screen under a new number and date,
+//    unfinished, unpriced and undelivered;
+//  - a second toolbar opens the neighbouring windows.
+
+#include <QString>
+
+#include "common/documentwindow.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolBar;
+
+namespace qn::orders {
+
+class frm訂單作業系統 : public qn::common::DocumentWindow {
+ public:
+  explicit frm訂單作業系統(QWidget* parent = nullptr);
+
+  // ---- The record panel ----------------------------------------------------------------
+  QLineEdit* txt訂單單號;
+  QLineEdit* txt訂單日期;
+  QLineEdit* txt客戶代號;
+  QPushButton* scmd客戶代號;
+  QLabel* lbl客戶簡稱;
+  QLineEdit* txt品名;
+  QLineEdit* txt載紙月;
+  QLineEdit* txt載紙日;
+  QLineEdit* txt客戶單號;
+  QComboBox* cbo上光尺寸;
+  QComboBox* cbo上光種類;
+  QLineEdit* txt載紙地點;
+  QPushButton* scmd載紙地點;
+  QLabel* lbl載紙地點;
+  QComboBox* cbo上光面數;
+  QComboBox* cbo機別;
+  QLineEdit* txt載紙司機;
+  QPushButton* scmd載紙司機;
+  QLabel* lbl載紙司機;
+  QLineEdit* txt進紙數量;
+  QLineEdit* txt完工數量;  // always read-only
+  QLineEdit* txt完工日期;
+  QComboBox* cbo送貨狀態;
+  QLineEdit* txt送貨日期;
+  QLineEdit* txt廠商簡稱;
+  QPushButton* scmd送貨地址;
+  QLabel* lbl廠商地址;
+  QPlainTextEdit* txt備註;
+  // Never shown: they carry values between the display and the save, and
+  // the pricing window reads and writes them.
+  QLineEdit* txt廠商代號;
+  QLineEdit* txt請款單號;
+  QLineEdit* txt物料代號;
+  QLineEdit* txt原出庫數量;
+  QLineEdit* txt送貨;  // the priced mark: "V"
+  QLabel* lbl金額;
+  QLabel* lbl另計;
+  QLabel* lbl經辦;
+  QFrame* line送貨;    // the red bar of a priced order
+  QToolBar* Toolbar2;
+
+  // ---- Procedures ----------------------------------------------------------------------
+  int 取得所有訂單單號() { return 取得所有代號(); }
+  int 顯示訂單資料(const QString& 單號) { return 顯示資料(單號); }
+  void 顯示金額(const QString& 單號);
+  void 儲存訂單資料() { 儲存資料(); }
+  void 刪除訂單資料(const QString& 單號) { 刪除資料(單號); }
+  // The month's next number, on a connection of its own; "" after a failure
+  // (shown under "取得訂單單號流水號錯誤").
+  QString 取得訂單單號流水號();
+  void 複製訂單();
+  void 取得所有片語資料();
+  // The exact code-or-name matches of the partner groups (g輔助視窗結果).
+  bool 依客戶代號取得客戶資料(const QString& text);
+  bool 依廠商代號取得廠商資料(const QString& text);
+  bool 依司機代號取得司機資料(const QString& text);
+
+  void 新增資料() override;
+  // A move that cannot happen leaves the number and the finished quantity read-only.
+  void 移動(const QString& 方向) override;
+
+ protected:
+  // The pick lists and the sides, then the newest number and a new order.
+  void 首次啟動() override;
+  bool 讀取資料(db::Connection& c, const QString& key) override;
+  bool 檢核資料() override;
+  void 配發代號(db::Connection& c) override;
+  void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
+  void 存檔完成(bool 修改, bool 改號) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  enum class 夥伴 { 客戶, 載紙地點, 載紙司機, 送貨地址 };
+  void 連結夥伴欄位();
+  void 夥伴按下Enter(夥伴 p);
+  void 夥伴按鈕(夥伴 p);
+  void 填入夥伴(夥伴 p);
+  bool 夥伴已找到(夥伴 p) const;
+  void 丟棄未確認代號(bool 含送貨地址);
+  bool 檢核載紙日期();
+  void 送貨標記變更();
+  void 工具列2按下(const QString& key);
+  void 設定工具列2(bool 顯示中);
+
+  QString 配發單號_;  // the number the last save filled in itself
+};
+
+}  // namespace qn::orders

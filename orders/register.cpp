@@ -1,0 +1,11 @@
+#include "core/registry.h"
+#include "orders/orders.h"
+#include "orders/orderwindow.h"
+
+namespace qn::orders {
+
+void registerWindows() {
+  qn::core::registerWindow(QStringLiteral("frm訂單作業系統"), [] { return new frm訂單作業系統; });
+}
+
+}  // namespace qn::orders
