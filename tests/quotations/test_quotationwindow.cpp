@@ -344,6 +344,47 @@ class TestQuotationWindow : public QObject {
     QCOMPARE(totalsOf(w), QStringList({"0", "0", "0"}));
   }
 
+  void aCodeThatNamesNoCustomerOpensTheLookUp() {
+    frm報價作業系統 w;
+    QVERIFY(showActive(w));
+    customer(w, "C001");
+    QCOMPARE(w.稅率(), 5.0);
+    // The button closed without a choice changes nothing.
+    {
+      ModalCatcher<qn::customers::frm客戶輔助視窗> none([](qn::customers::frm客戶輔助視窗& l) { l.reject(); });
+      QTest::mouseClick(w.scmd客戶代號, Qt::LeftButton);
+      QCOMPARE(none.shown, 1);
+    }
+    QCOMPARE(w.lbl客戶簡稱->text(), QString("甲印刷"));
+    // Enter on a code of nobody opens the look-up with it; closed without a choice, the customer is gone.
+    QString handed;
+    {
+      ModalCatcher<qn::customers::frm客戶輔助視窗> none([&handed](qn::customers::frm客戶輔助視窗& l) {
+        handed = g輔助視窗條件;
+        l.reject();
+      });
+      retype(w.txt客戶代號, "X9");
+      QTest::keyClick(w.txt客戶代號, Qt::Key_Return);
+      QCOMPARE(none.shown, 1);
+    }
+    QCOMPARE(handed, QString("X9"));
+    QCOMPARE(w.txt客戶代號->text(), QString());
+    QCOMPARE(w.txt聯絡電話->text(), QString());
+    QCOMPARE(w.稅率(), 0.0);
+    // A choice in the look-up takes that customer.
+    {
+      ModalCatcher<qn::customers::frm客戶輔助視窗> pick([](qn::customers::frm客戶輔助視窗& l) {
+        l.MSHFlexGrid1->setCurrentRow(2);
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+      });
+      retype(w.txt客戶代號, "印刷");
+      QTest::keyClick(w.txt客戶代號, Qt::Key_Return);
+      QCOMPARE(pick.shown, 1);
+    }
+    QCOMPARE(w.txt客戶代號->text(), QString("C002"));
+    QCOMPARE(w.lbl客戶簡稱->text(), QString("乙印刷"));
+  }
+
   void aNumberTakenMeanwhileIsIssuedAnew() {
     frm報價作業系統 w;
     QVERIFY(showActive(w));
