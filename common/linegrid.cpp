@@ -29,6 +29,8 @@ QString 整理數量(const QString& 文字) {
   return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.00"))));
 }
 
+QString 整理兩位小數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0.00")); }
+
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
@@ -57,7 +59,7 @@ QString 整理數量(const QString& 文字) {
         break;
       case 輸入方式::二位小數:
         fml.setColumnAlignment(c, Qt::AlignRight);
-        fml.setColumnDecimals(c, 2);
+        fml.setColumnDecimals(c, f.顯示小數 >= 0 ? f.顯示小數 : 2);
         break;
     }
   }
@@ -148,7 +150,7 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
     } else if (f->方式 == 輸入方式::整數) {
       e.text = 整理整數(e.text);
     } else if (f->方式 == 輸入方式::二位小數) {
-      e.text = 整理數量(e.text);
+      e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
     }
   }
   fml.setFocus();

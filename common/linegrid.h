@@ -28,7 +28,7 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
-  二位小數,  // digits and "."; rounded to two decimals, shown as 0.00
+  二位小數,  // digits and "."; rounded to two decimals, shown with 顯示小數 decimals (0.00)
 };
 
 struct 明細欄位 {
@@ -40,6 +40,10 @@ struct 明細欄位 {
   QString 欄名;      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
   int 按鍵模式 = 0;  // the 過濾按鍵 mode typed keys pass through; 0: the input kind's own
+  int 顯示小數 = -1;  // 二位小數: decimals the cell shows (2 when -1)
+  // 二位小數: the cell keeps the number written with its two decimals
+  // ("12.00") instead of its shortest form ("12").
+  bool 固定位數 = false;
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
   // The column stores a number (prices and whole numbers).
@@ -107,5 +111,7 @@ QString 整理整數(const QString& 文字);
 // A quantity: rounded to two decimals, halves away from zero, in its
 // shortest form ("2.345" → "2.35", "3.10" → "3.1", "" → "0").
 QString 整理數量(const QString& 文字);
+// The same written with its two decimals: "12" → "12.00", "3.456" → "3.46" ("" stays "").
+QString 整理兩位小數(const QString& 文字);
 
 }  // namespace qn::common
