@@ -87,6 +87,9 @@ rpt訂單排程表::rpt訂單排程表() {
         .addField(QString::fromUtf8(d.名稱), {d.左, 90, d.寬, k字高}, QString::fromUtf8(d.欄位))
         .setFont(k明細體, 11)
         .setAlign(d.對齊);
+  // A number typed at its full ten characters is a little wider than the
+  // column: it prints whole on its line, into the blank space beside it.
+  detail().control(QStringLiteral("txt訂單單號")).setWordWrap(false);
   detail().addLabel(QStringLiteral("Label23"), QStringLiteral("車"), {6660, 90, 270, k字高}).setFont(k明細體, 11).center();
   detail().addLine(QStringLiteral("Line20"), {90, 450, 10800, 450});
 

@@ -10,6 +10,7 @@
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
 #include "customers/rptbulkmail.h"
+#include "orders/schedulereport.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
@@ -60,6 +61,7 @@ const Layout kLayouts[] = {
     {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
     {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
     {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+    {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
 };
@@ -89,6 +91,9 @@ const Overflow kOverflows[] = {
     {"rpt客戶名冊資料表2", "txt客戶代號", 10},
     {"rpt廠商名冊資料表2", "txt廠商代號", 10},
     {"rpt司機名冊資料表", "txt司機代號", 10},
+    // Ten digits at 11 points are 1100 twips in the form's 1080: a number typed
+    // at its full length prints whole, centred into the blank margins beside it.
+    {"rpt訂單排程表", "txt訂單單號", 20},
 };
 
 // How far a text of a layout may run past its box: 0 but for the above.
@@ -139,6 +144,10 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
         "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+    // A scheduled order with a number as typed at its full length and a quantity of many digits.
+    db.execute(
+        "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
+        "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
