@@ -11,7 +11,7 @@
 #include "common/linegrid.h"
 #include "core/globals.h"
 #include "platform/grid/sheetgrid.h"
-#include "tests/common/keys.h"
+#include "tests/common/gridhands.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -71,25 +71,8 @@ class 測試視窗 : public QWidget {
   QList<QPoint> 查詢;
 };
 
-struct Hands {
-  測試視窗& w;
-  grid::SheetGrid& g;
-  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) test::typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k) { QTest::keyClick(focused(), k); }
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
+struct Hands : test::GridHands {
+  Hands(測試視窗& w, grid::SheetGrid& g) : GridHands{w, g} {}
   QStringList column(int col, int rows) const {
     QStringList out;
     for (int r = 1; r <= rows; ++r) out << g.cellText(r, col);

@@ -19,7 +19,7 @@
 #include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
 #include "platform/grid/sheetgrid.h"
-#include "tests/common/keys.h"
+#include "tests/common/gridhands.h"
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
 #include "tests/support/scripted.h"
@@ -35,39 +35,19 @@ namespace {
 const QString kSaved = "資料儲存完畢!";
 
 // A foreman's hands on the board.
-struct Hands {
-  frm排程作業系統& w;
-  grid::SheetGrid& g;
-  explicit Hands(frm排程作業系統& window) : w(window), g(*window.fml明細) {}
-  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) {
-    g.scrollTo(g.model()->index(row - 1, col - 1));
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col));
-  }
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) test::typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k) { QTest::keyClick(focused(), k); }
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
+struct Hands : test::GridHands {
+  frm排程作業系統& board_;
+  explicit Hands(frm排程作業系統& window) : GridHands{window, *window.fml明細}, board_(window) {}
   void save() { key(Qt::Key_F8); }
   // Each row in use as "order|machine|序".
   QStringList board() const {
     QStringList out;
-    for (int r = 1; r <= w.資料列數(); ++r)
+    for (int r = 1; r <= board_.資料列數(); ++r)
       out << QStringList{g.cellText(r, S::訂單單號欄), g.cellText(r, S::機別欄), g.cellText(r, S::序欄)}.join('|');
     return out;
   }
   int rowOf(const QString& order) const {
-    for (int r = 1; r <= w.資料列數(); ++r)
+    for (int r = 1; r <= board_.資料列數(); ++r)
       if (g.cellText(r, S::訂單單號欄) == order) return r;
     return 0;
   }
