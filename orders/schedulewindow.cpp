@@ -247,6 +247,8 @@ void frm排程作業系統::開啟查詢(int 列, int 欄) {
 
 void frm排程作業系統::刪除排程列() {
   fml明細->setMaxRow(明細_->資料列數);
+  // The last row gone, the current row moved up onto a row in use.
+  明細_->設定按鈕();
   顯示列數();
 }
 

@@ -430,6 +430,23 @@ class TestScheduleWindow : public QObject {
       frm排程作業系統 w;
       open(w);
       Hands h(w);
+      h.click(2, S::訂單單號欄);
+      QTest::mouseClick(w.scmd刪除, Qt::LeftButton);
+      QCOMPARE(h.board(), QStringList{"098120001|A|1"});
+      // The last row removed, the row above it is current and can go too.
+      QVERIFY(w.scmd刪除->isEnabled());
+      QTest::mouseClick(w.scmd刪除, Qt::LeftButton);
+      QCOMPARE(h.board(), QStringList{});
+      QVERIFY(!w.scmd刪除->isEnabled());
+      QCOMPARE(w.狀態列[1]->text(), QString("0"));
+      h.key(Qt::Key_Escape);
+      QVERIFY(!w.isVisible());
+    }
+    QCOMPARE(schedule().size(), 2);  // closing without a save keeps the schedule
+    {
+      frm排程作業系統 w;
+      open(w);
+      Hands h(w);
       h.click(1, S::訂單單號欄);
       QTest::mouseClick(w.scmd刪除, Qt::LeftButton);
       QCOMPARE(h.board(), QStringList{"098120002|A|2"});
