@@ -32,12 +32,13 @@ void 設定字色(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
+}  // namespace
+
 QString 例外文字(const std::exception& e) {
   if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
   if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
   return QString::fromStdString(e.what());
 }
-}  // namespace
 
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {

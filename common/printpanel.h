@@ -57,6 +57,10 @@ struct 範圍語法 {
 // db::Error when the table has no row.
 void 取得公司名稱(db::Connection& c);
 
+// The text a failure of a print shows the user: a database or report error's
+// own text, or the exception's message.
+QString 例外文字(const std::exception& e);
+
 class RecordPrintPanel : public PrintPanel {
  public:
   struct 報表 {
