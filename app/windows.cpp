@@ -19,6 +19,9 @@ QUENLAC_SUBSYSTEM(prices)
 #ifdef QUENLAC_HAS_ORDERS
 QUENLAC_SUBSYSTEM(orders)
 #endif
+#ifdef QUENLAC_HAS_PRICING
+QUENLAC_SUBSYSTEM(pricing)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -38,6 +41,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ORDERS
   qn::orders::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICING
+  qn::pricing::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
