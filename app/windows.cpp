@@ -22,6 +22,9 @@ QUENLAC_SUBSYSTEM(orders)
 #ifdef QUENLAC_HAS_PRICING
 QUENLAC_SUBSYSTEM(pricing)
 #endif
+#ifdef QUENLAC_HAS_REGISTERS
+QUENLAC_SUBSYSTEM(registers)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -44,6 +47,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICING
   qn::pricing::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_REGISTERS
+  qn::registers::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

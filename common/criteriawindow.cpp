@@ -26,8 +26,6 @@
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
 #include "platform/base/units.h"
-#include "platform/report/print.h"
-#include "platform/report/report.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::common {
@@ -548,29 +546,6 @@ void ReportCriteriaWindow::列印按下(bool 預覽) {
     設定列印變數();
   }
   列印資料(預覽);
-}
-
-void ReportCriteriaWindow::列印報表(const QString& sql, const db::Params& params,
-                                    const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽) {
-  std::optional<ui::Hourglass> wait(std::in_place);
-  ui::repaint();
-  try {
-    {
-      db::Connection c(g連線字串);
-      if (!c.exists(sql, params)) {
-        wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-        return;
-      }
-      取得公司名稱(c);
-    }
-    wait.reset();
-    const std::unique_ptr<report::Report> layout = 建立();
-    report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
-  }
 }
 
 }  // namespace qn::common

@@ -25,8 +25,6 @@
 //    against its cache (a text that names no row is emptied), every
 //    criterion's value goes into its module variables (an empty "to" widened:
 //    "9999999", "99999", ten "z"), and the window's 列印資料 runs;
-//  - 列印報表: the usual print procedure ("查無任何資料!", the company name,
-//    the layout previewed or printed after the printer dialog, "印表錯誤").
 //
 // A window configures it with a table of criteria, like the field tables of
 // common/fields.h, and implements only its print procedure:
@@ -49,8 +47,9 @@
 //     return s;
 //   }
 //   void frm訂單一覽表::列印資料(bool 預覽) {
-//     const auto q = 訂單一覽表語法();                 // the statement, from the module variables
-//     列印報表(q.sql, q.params, [] { return std::make_unique<rpt訂單一覽表>(); }, 預覽);
+//     // The statement from the module variables: "查無任何資料!" when it has no
+//     // row, else the company name and the layout previewed or printed.
+//     列印選取資料(訂單一覽表語法(), [] { return std::make_unique<rpt訂單一覽表>(); }, 預覽);
 //   }
 //
 // The controls are found by name: 控制項("txt訂單日期_起"), 方塊<QLineEdit>("txt客戶代號(0)").
@@ -71,10 +70,6 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QToolBar;
-
-namespace qn::report {
-class Report;
-}
 
 namespace qn::common {
 
@@ -211,15 +206,9 @@ class ReportCriteriaWindow : public QWidget {
 
  protected:
   // The window's print procedure, run once the checks passed and the module
-  // variables are set.
+  // variables are set; usually common::列印選取資料 (printpanel.h) with the
+  // report's statement and layout.
   virtual void 列印資料(bool 預覽) = 0;
-  // The usual print procedure: on a connection of its own, the rows of `sql`
-  // must exist ("查無任何資料!", 訊息, and nothing printed when none does);
-  // g公司名稱 is read afresh; then the layout made by `建立` (which builds the
-  // same statement from the module variables) is previewed or printed after
-  // the printer dialog. A failure shows its text under "印表錯誤".
-  void 列印報表(const QString& sql, const db::Params& params,
-                const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽);
 
   void showEvent(QShowEvent* e) override;
 

@@ -32,13 +32,12 @@ void 設定字色(QWidget* w, const QColor& c) {
   w->setPalette(p);
 }
 
-}  // namespace
-
 QString 例外文字(const std::exception& e) {
   if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
   if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
   return QString::fromStdString(e.what());
 }
+}  // namespace
 
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {
@@ -53,6 +52,51 @@ void 取得公司名稱(db::Connection& c) {
   const db::RecordArray rows = c.query("SELECT [公司名稱] FROM [公司基本資料]");
   if (rows.isEmpty()) throw db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
   g公司名稱 = rows(0, 0);
+}
+
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽) {
+  std::optional<ui::Hourglass> wait(std::in_place);
+  try {
+    {
+      db::Connection c(g連線字串);
+      if (!c.exists(選取.sql, 選取.params)) {
+        wait.reset();
+        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+      }
+      取得公司名稱(c);
+    }
+    wait.reset();
+    if (!建立) return;
+    const std::unique_ptr<report::Report> layout = 建立();
+    report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
+  } catch (const std::exception& e) {
+    wait.reset();
+    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  }
+}
+
+QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印) {
+  auto* buttons = new QHBoxLayout;
+  預覽列印 = new QPushButton(QStringLiteral("預覽列印"), panel);
+  預覽列印->setObjectName("ssc預覽列印");
+  列印 = new QPushButton(QStringLiteral("列印"), panel);
+  列印->setObjectName("ssc列印");
+  buttons->addStretch(1);
+  buttons->addWidget(預覽列印);
+  buttons->addWidget(列印);
+  return buttons;
+}
+
+void 標示列印選項(const QList<QRadioButton*>& 選項) {
+  for (QRadioButton* o : 選項) 設定字色(o, o->isChecked() ? k選取色 : k灰色);
+}
+
+void 設定單筆色彩(QLabel* 單筆, bool 選取) {
+  QPalette p = 單筆->palette();
+  p.setColor(QPalette::WindowText, 選取 ? k紅色 : k灰色);
+  p.setColor(QPalette::Window, 選取 ? 單筆->palette().color(QPalette::Button) : k淺灰色);
+  單筆->setPalette(p);
 }
 
 RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(parent), s_(std::move(s)) {
@@ -71,7 +115,7 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     sopt選擇報表 << o;
     reportGroup->addButton(o);
     reports->addWidget(o);
-    connect(o, &QRadioButton::clicked, this, [this] { 標示選項(sopt選擇報表); });
+    connect(o, &QRadioButton::clicked, this, [this] { 標示列印選項(sopt選擇報表); });
   }
   reports->addStretch(1);
   // A window with one report prints it without a choice.
@@ -112,14 +156,7 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   ranges->addWidget(txt列印範圍[1], 3, 3);
   ranges->setRowStretch(4, 1);
 
-  auto* buttons = new QHBoxLayout;
-  ssc預覽列印 = new QPushButton(QStringLiteral("預覽列印"), this);
-  ssc預覽列印->setObjectName("ssc預覽列印");
-  ssc列印 = new QPushButton(QStringLiteral("列印"), this);
-  ssc列印->setObjectName("ssc列印");
-  buttons->addStretch(1);
-  buttons->addWidget(ssc預覽列印);
-  buttons->addWidget(ssc列印);
+  QHBoxLayout* buttons = 建立列印按鈕(this, ssc預覽列印, ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
     列印資料();
@@ -137,9 +174,9 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   // A new window starts on the first report and 列印全部, the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
   sopt條件設定[1]->setChecked(true);
-  標示選項(sopt選擇報表);
-  標示選項({sopt條件設定.begin(), sopt條件設定.end()});
-  設定單筆色彩(true);
+  標示列印選項(sopt選擇報表);
+  標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
+  設定單筆色彩(lbl列印單筆, true);
 }
 
 void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {
@@ -163,20 +200,9 @@ int RecordPrintPanel::條件設定() const {
   return 1;
 }
 
-void RecordPrintPanel::標示選項(const QList<QRadioButton*>& group) {
-  for (QRadioButton* o : group) 設定字色(o, o->isChecked() ? k選取色 : k灰色);
-}
-
-void RecordPrintPanel::設定單筆色彩(bool 單筆) {
-  QPalette p = lbl列印單筆->palette();
-  p.setColor(QPalette::WindowText, 單筆 ? k紅色 : k灰色);
-  p.setColor(QPalette::Window, 單筆 ? palette().color(QPalette::Button) : k淺灰色);
-  lbl列印單筆->setPalette(p);
-}
-
 void RecordPrintPanel::條件設定按下(int i) {
-  標示選項({sopt條件設定.begin(), sopt條件設定.end()});
-  設定單筆色彩(i == 0);
+  標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
+  設定單筆色彩(lbl列印單筆, i == 0);
   if (i == 2) {
     開放欄位(txt列印範圍[0]);
     開放欄位(txt列印範圍[1]);
@@ -188,39 +214,22 @@ void RecordPrintPanel::條件設定按下(int i) {
 }
 
 void RecordPrintPanel::列印資料() {
-  std::optional<ui::Hourglass> wait(std::in_place);
-  try {
-    switch (條件設定()) {
-      case 0:
-        g列印起 = QStringLiteral("-8");
-        g列印迄 = lbl列印單筆->text().trimmed();
-        break;
-      case 2:
-        g列印起 = txt列印範圍[0]->text().trimmed();
-        g列印迄 = txt列印範圍[1]->text().trimmed();
-        break;
-      default:
-        g列印起 = QStringLiteral("-9");
-        g列印迄 = QString();
-    }
-    {
-      db::Connection c(g連線字串);
-      const 範圍語法 q = 列印範圍語法(s_.table, s_.keyColumn, g列印起, g列印迄, "[" + s_.keyColumn + "]");
-      if (!c.exists(q.sql, q.params)) {
-        wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-        return;
-      }
-      取得公司名稱(c);
-    }
-    wait.reset();
-    if (s_.reports.isEmpty()) return;
-    const std::unique_ptr<report::Report> layout = s_.reports[選擇報表()].建立();
-    report::列印報表(*layout, 列印動作_ == QStringLiteral("預覽列印") ? report::列印方式::預覽 : report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  switch (條件設定()) {
+    case 0:
+      g列印起 = QStringLiteral("-8");
+      g列印迄 = lbl列印單筆->text().trimmed();
+      break;
+    case 2:
+      g列印起 = txt列印範圍[0]->text().trimmed();
+      g列印迄 = txt列印範圍[1]->text().trimmed();
+      break;
+    default:
+      g列印起 = QStringLiteral("-9");
+      g列印迄 = QString();
   }
+  列印選取資料(列印範圍語法(s_.table, s_.keyColumn, g列印起, g列印迄, "[" + s_.keyColumn + "]"),
+               s_.reports.isEmpty() ? nullptr : s_.reports[選擇報表()].建立,
+               列印動作_ == QStringLiteral("預覽列印"));
 }
 
 }  // namespace qn::common

@@ -25,6 +25,7 @@
 
 #include "platform/db/db.h"
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,9 +58,22 @@ struct 範圍語法 {
 // db::Error when the table has no row.
 void 取得公司名稱(db::Connection& c);
 
-// The text a failure of a print shows the user: a database or report error's
-// own text, or the exception's message.
-QString 例外文字(const std::exception& e);
+// The steps every print procedure takes once its selection is handed over:
+// the selection `選取` must hold a row ("查無任何資料!" otherwise), the company
+// name is read afresh, then the layout `建立` makes (reading the module
+// variables as it is made) is previewed or printed. Any failure is shown
+// under "印表錯誤"; the hourglass shows meanwhile.
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽);
+
+// The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of
+// the row the returned layout holds.
+QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印);
+
+// The options of a print panel: the chosen one's caption blue, the others grey.
+void 標示列印選項(const QList<QRadioButton*>& 選項);
+// The single record's label: red on the button face while 列印單筆 is
+// chosen, grey on light grey otherwise.
+void 設定單筆色彩(QLabel* 單筆, bool 選取);
 
 class RecordPrintPanel : public PrintPanel {
  public:
@@ -105,8 +119,6 @@ class RecordPrintPanel : public PrintPanel {
 
  private:
   void 條件設定按下(int i);
-  void 標示選項(const QList<QRadioButton*>& group);
-  void 設定單筆色彩(bool 單筆);
 
   Settings s_;
   QString 列印動作_;

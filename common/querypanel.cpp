@@ -194,7 +194,7 @@ void QueryPanel::顯示輸入(int index, bool keepText) {
       break;
     case Input::Text:
       if (!keepText) txt查詢內容[0]->clear();
-      設定欄位行為(txt查詢內容[0], 文字規則(o.limit));
+      設定欄位行為(txt查詢內容[0], {.大寫 = o.upper, .位元組上限 = o.limit});
       txt查詢內容[0]->show();
       break;
     case Input::List:
@@ -276,6 +276,11 @@ QueryStatement QueryPanel::產生語法() const {
     const QString value = 條件值();
     st.sql += QStringLiteral(" WHERE %1 LIKE ?").arg(o.field);
     st.params << (o.match == Match::StartsWith ? value + "%" : "%" + value + "%");
+  }
+  if (spec_.filter) {
+    const Filter f = spec_.filter();
+    st.sql += (spec_.options.isEmpty() ? " WHERE (" : " AND (") + f.sql + ")";
+    st.params += f.params;
   }
   st.sql += " ORDER BY " + order;
   return st;

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "platform/db/db.h"
 
@@ -56,6 +57,13 @@ class QueryPanel : public QWidget {
     QString field;         // the column compared, as written in the statement
     Match match = Match::StartsWith;
     QComboBox* list = nullptr;  // List: the window's list (the panel places it)
+    bool upper = false;         // Text: typed letters turned to upper case
+  };
+  // A condition of the window's own (a date range of boxes 2 and 3), ANDed
+  // to the option's; its values reach the statement as parameters.
+  struct Filter {
+    QString sql;  // "[發票日期] BETWEEN ? AND ?"
+    db::Params params;
   };
   struct Column {
     QString header;      // the grid's heading (the statement's column name)
@@ -76,6 +84,8 @@ class QueryPanel : public QWidget {
     // The condition boxes' texts are remembered at every query; otherwise
     // only at the first entry into the mode 查詢.
     bool rememberEveryQuery = true;
+    // Built afresh at every run; none when empty.
+    std::function<Filter()> filter;
   };
 
   explicit QueryPanel(RecordWindow* owner);

@@ -362,8 +362,8 @@ int RecordWindow::取得所有代號() {
     ui::Hourglass wait;
     try {
       db::Connection c(g連線字串);
-      db::RecordArray r = c.query(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 1")
-                                      .arg(s_.keyColumn, s_.table));
+      db::RecordArray r =
+          c.query(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY %3 LIMIT 1").arg(s_.keyColumn, s_.table, 排序(true)));
       if (r.isEmpty()) return k無資料;
       currentKey_ = r(0, 0).trimmed();
       return k完成;
@@ -387,20 +387,19 @@ int RecordWindow::移動資料(const QString& 方向) {
       QString sql;
       db::Params params;
       if (方向 == QStringLiteral("第一筆")) {
-        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] LIMIT 1");
+        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY %3 LIMIT 1").arg(k, t, 排序(false));
       } else if (方向 == QStringLiteral("最末筆")) {
-        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY [%1] DESC LIMIT 1");
-      } else if (方向 == QStringLiteral("上一筆")) {
-        // The nearest key below: also right when the current key has gone meanwhile.
-        sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] < ? ORDER BY [%1] DESC LIMIT 1");
-        params << currentKey_;
-      } else if (方向 == QStringLiteral("下一筆")) {
-        sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] > ? ORDER BY [%1] LIMIT 1");
-        params << currentKey_;
+        sql = QStringLiteral("SELECT [%1] FROM [%2] ORDER BY %3 LIMIT 1").arg(k, t, 排序(true));
+      } else if (方向 == QStringLiteral("上一筆") || 方向 == QStringLiteral("下一筆")) {
+        // The nearest row before or after: also right when the current row has gone meanwhile.
+        const bool before = 方向 == QStringLiteral("上一筆");
+        const auto [where, values] = 相鄰條件(c, before);
+        sql = QStringLiteral("SELECT [%1] FROM [%2] WHERE %3 ORDER BY %4 LIMIT 1").arg(k, t, where, 排序(before));
+        params = values;
       } else {
         return k完成;
       }
-      db::RecordArray r = c.query(sql.arg(k, t), params);
+      db::RecordArray r = c.query(sql, params);
       if (r.isEmpty()) return k無資料;
       currentKey_ = r(0, 0).trimmed();
       return k完成;
@@ -410,6 +409,47 @@ int RecordWindow::移動資料(const QString& 方向) {
   }
   ui::error(error, QStringLiteral("移動資料錯誤"));
   return k失敗;
+}
+
+QString RecordWindow::排序(bool 遞減) const {
+  QStringList order;
+  const QString direction = 遞減 ? QStringLiteral(" DESC") : QString();
+  for (const QString& column : s_.orderColumns) order << QStringLiteral("IFNULL([%1], '')").arg(column) + direction;
+  order << QStringLiteral("[%1]").arg(s_.keyColumn) + direction;
+  return order.join(QStringLiteral(", "));
+}
+
+std::pair<QString, db::Params> RecordWindow::相鄰條件(db::Connection& c, bool 之前) const {
+  const QString op = 之前 ? QStringLiteral("<") : QStringLiteral(">");
+  // The current row's place: its stored values, or those shown when it has gone.
+  QStringList expressions, values;
+  if (!s_.orderColumns.isEmpty()) {
+    QStringList stored;
+    for (const QString& column : s_.orderColumns) stored << QStringLiteral("IFNULL([%1], '')").arg(column);
+    const db::RecordArray r = c.query(
+        QStringLiteral("SELECT %1 FROM [%2] WHERE [%3] = ?").arg(stored.join(", "), s_.table, s_.keyColumn),
+        {currentKey_});
+    for (int i = 0; i < s_.orderColumns.size(); ++i) {
+      expressions << stored[i];
+      values << (!r.isEmpty() ? r(i, 0) : 欄位表_ ? 欄位表_->顯示值(s_.orderColumns[i]) : QString());
+    }
+  }
+  expressions << QStringLiteral("[%1]").arg(s_.keyColumn);
+  values << currentKey_;
+  // Before (a, b, key): a < ?, or a = ? and b < ?, or a = ? and b = ? and key < ?.
+  QStringList alternatives;
+  db::Params params;
+  for (int i = 0; i < expressions.size(); ++i) {
+    QStringList terms;
+    for (int j = 0; j < i; ++j) {
+      terms << expressions[j] + QStringLiteral(" = ?");
+      params << values[j];
+    }
+    terms << expressions[i] + QStringLiteral(" ") + op + QStringLiteral(" ?");
+    params << values[i];
+    alternatives << QStringLiteral("(") + terms.join(QStringLiteral(" AND ")) + QStringLiteral(")");
+  }
+  return {alternatives.join(QStringLiteral(" OR ")), params};
 }
 
 void RecordWindow::移動(const QString& 方向) {

@@ -102,6 +102,10 @@ class RecordWindow : public QWidget {
     // The first activation starts a new record (新增) instead of showing the
     // highest key; a failed read of the highest key still locks the window.
     bool opensInAdd = false;
+    // Columns that order the rows before the key, compared as texts (an
+    // empty value first): the newest row is the last in this order and the
+    // moves follow it. Empty: the key's own order.
+    QStringList orderColumns;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -248,6 +252,11 @@ class RecordWindow : public QWidget {
   // The stored referred value of `key` (the key itself when the others store
   // the key); "" when the row is gone.
   QString 參照值(db::Connection& c, const QString& key) const;
+  // The rows' order (orderColumns, then the key), ascending or descending.
+  QString 排序(bool 遞減) const;
+  // The rows before (上一筆) or after the current key in that order: a
+  // condition and its values.
+  std::pair<QString, db::Params> 相鄰條件(db::Connection& c, bool 之前) const;
 
   Settings s_;
   std::unique_ptr<欄位表> 欄位表_;

@@ -33,12 +33,12 @@ void frm客戶輔助視窗::篩選客戶資料(const QString& text) {
        {pattern, pattern}, QStringLiteral("SELECT %1 FROM [客戶資料] ORDER BY [客戶代號]").arg(k欄位), kWidths);
 }
 
-bool 選取客戶(QWidget* caller, const QString& text) {
+bool 選取客戶(QWidget* caller, const QString& text, const QString& 比對錯誤標題) {
   const QString typed = text.trimmed();
   // The exact match compares the whole code or short name, letter case
   // included; an empty text names no customer, not one with an empty name.
   if (qn::common::代號名稱比對(frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"),
-                               QStringLiteral("客戶簡稱"), typed, kTitle))
+                               QStringLiteral("客戶簡稱"), typed, 比對錯誤標題))
     return true;
   frm客戶輔助視窗 lookup(caller);
   return qn::common::開啟輔助視窗(lookup, typed);

@@ -23,7 +23,9 @@ class frm客戶輔助視窗 : public qn::common::LookupWindow {
 
 // The caller's side of the customer look-up: the customer whose code or
 // short name is exactly `text` (trimmed), else the look-up with that text.
-// True when a customer was taken; g輔助視窗結果 then holds its columns.
-bool 選取客戶(QWidget* caller, const QString& text);
+// True when a customer was taken; g輔助視窗結果 then holds its columns. A
+// failure of the exact match is shown under `比對錯誤標題`.
+bool 選取客戶(QWidget* caller, const QString& text,
+              const QString& 比對錯誤標題 = QStringLiteral("取得所有客戶資料錯誤"));
 
 }  // namespace qn::customers

@@ -190,7 +190,7 @@ frm產能產量總表::frm產能產量總表(QWidget* parent) : ReportCriteriaWi
 void frm產能產量總表::列印產能產量表(bool 預覽) {
   const QString name = g報表名稱;
   const common::範圍語法 q = 產能產量語法(name);
-  列印報表(q.sql, q.params, [name] { return 建立產能產量報表(name); }, 預覽);
+  common::列印選取資料(q, [name] { return 建立產能產量報表(name); }, 預覽);
 }
 
 }  // namespace qn::pricing

@@ -106,7 +106,7 @@ frm訂單一覽表::frm訂單一覽表(QWidget* parent) : ReportCriteriaWindow(�
 
 void frm訂單一覽表::列印訂單一覽表() {
   const common::範圍語法 q = 訂單一覽表語法();
-  列印報表(q.sql, q.params, [] { return 建立訂單一覽表(); }, 列印動作() == QStringLiteral("預覽列印"));
+  common::列印選取資料(q, [] { return 建立訂單一覽表(); }, 列印動作() == QStringLiteral("預覽列印"));
 }
 
 }  // namespace qn::pricing

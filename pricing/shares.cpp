@@ -140,7 +140,7 @@ void frm比重統計表::列印比重統計表(bool 預覽) {
   const bool 請款年月 = 選項(QStringLiteral("sopt日期")) == 0;
   try {
     const common::範圍語法 q = 比重統計語法(name, 請款年月);
-    列印報表(q.sql, q.params, [name, 請款年月] { return 建立比重統計報表(name, 請款年月); }, 預覽);
+    common::列印選取資料(q, [name, 請款年月] { return 建立比重統計報表(name, 請款年月); }, 預覽);
   } catch (const report::Error& e) {
     ui::show(e.text(), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
   }

@@ -57,8 +57,8 @@ void frm廠商輔助視窗::done(int r) {
   LookupWindow::done(r);
 }
 
-bool 選取廠商(QWidget* caller, const QString& text) {
-  if (qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, kTitle)) {
+bool 選取廠商(QWidget* caller, const QString& text, const QString& 比對錯誤標題) {
+  if (qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, 比對錯誤標題)) {
     clearHandOver();
     return true;
   }

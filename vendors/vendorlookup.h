@@ -29,7 +29,9 @@ class frm廠商輔助視窗 : public qn::common::LookupWindow {
 // (trimmed, not empty), else the look-up with that text, the kind in g廠商種類 and the
 // context in g報表選項 as the caller set them. True when a vendor was taken;
 // g輔助視窗結果 then holds its columns. The kind and the context are empty
-// afterwards either way.
-bool 選取廠商(QWidget* caller, const QString& text);
+// afterwards either way. A failure of the exact match is shown under
+// `比對錯誤標題`.
+bool 選取廠商(QWidget* caller, const QString& text,
+              const QString& 比對錯誤標題 = QStringLiteral("取得所有廠商資料錯誤"));
 
 }  // namespace qn::vendors

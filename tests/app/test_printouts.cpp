@@ -15,6 +15,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 #include "vendors/reports.h"
@@ -34,6 +35,17 @@ std::unique_ptr<Report> make() {
   return std::make_unique<T>();
 }
 
+// The invoice registers' lists take every number of the month's invoices.
+template <typename T>
+std::unique_ptr<Report> registerList() {
+  g列印日期起 = "1141201";
+  g列印日期迄 = "1141231";
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
+  g列印起2 = "";
+  return std::make_unique<T>();
+}
+
 const Layout kLayouts[] = {
     {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
     {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
@@ -48,6 +60,8 @@ const Layout kLayouts[] = {
     {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
     {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
     {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+    {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
+    {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -125,6 +139,12 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
         "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+    // Invoice numbers at their full length, amounts in the millions.
+    for (const char* party : {"客戶", "廠商"})
+      db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
+                         "[說明]) VALUES ('AB12345678','1141231',?,?,1234567,61728,1296295,'十二月份加工費')")
+                     .arg(party),
+                 {QString(party) == "客戶" ? "C000000001" : "V000000001", QString(party) == "客戶" ? "晨光印刷" : "永豐紙業"});
   }
 
  private slots:

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QToolBar>
 #include <QtTest>
 
 namespace qn::test {
@@ -29,6 +30,14 @@ inline void press(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt:
   QWidget* target = QApplication::focusWidget();
   if (!target || target->window() != &window) target = &window;
   QTest::keyClick(target, key, mods);
+}
+
+// A click on the toolbar button of `key` of a record window, as the mouse does it.
+template <class Window>
+void clickTool(Window& w, const QString& key) {
+  QWidget* button = w.Toolbar1->widgetForAction(w.按鈕(key));
+  QVERIFY(button);
+  QTest::mouseClick(button, Qt::LeftButton);
 }
 
 inline bool showActive(QWidget& w) {

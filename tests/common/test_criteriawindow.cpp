@@ -12,6 +12,7 @@
 
 #include "common/criteriawindow.h"
 #include "common/lookupwindow.h"
+#include "common/printpanel.h"
 #include "common/toolbar.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -107,7 +108,7 @@ class 測試視窗 : public ReportCriteriaWindow {
       g列印起 = "";
       g列印迄 = "zzzzzzzzzz";
     }
-    列印報表(sql, {g列印起, g列印迄}, [] { return std::make_unique<rpt測試>(); }, 預覽);
+    列印選取資料({sql, {g列印起, g列印迄}}, [] { return std::make_unique<rpt測試>(); }, 預覽);
   }
 };
 

@@ -270,6 +270,28 @@ class TestQueryPanel : public QObject {
     QCOMPARE(p->sopt查詢條件[3]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
   }
 
+  // A text option may take typed letters in upper case, and a condition of
+  // the window's own (here on 備註, from box 2) narrows every option's rows.
+  void upperCaseTextAndAFilterOfTheWindowsOwn() {
+    TestWindow w;
+    using I = QueryPanel::Input;
+    using M = QueryPanel::Match;
+    QueryPanel* p = w.pic查詢明細表;
+    QueryPanel::Spec q = p->spec();
+    q.options = {{"名稱", "名稱:", I::Text, 20, "[名稱]", M::Contains, nullptr, true}};
+    q.filter = [p] { return QueryPanel::Filter{"IFNULL([備註], '') >= ?", {p->txt查詢內容[2]->text().trimmed()}}; };
+    p->設定查詢(q);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(keysShown(w).size(), 7);
+    p->txt查詢內容[2]->setText("30");
+    query(w, 0, "x");
+    QCOMPARE(p->txt查詢內容[0]->text(), QString("X"));
+    QCOMPARE(keysShown(w), QStringList{"DX1"});
+    query(w, 0, "");
+    QCOMPARE(keysShown(w), (QStringList{"C010", "C1%", "D_1", "DX1"}));
+  }
+
   void anEmptyTableLocksTheBoxes() {
     db->execute("DELETE FROM [測試資料]");
     TestWindow w;

@@ -184,6 +184,32 @@ class TestRecordWindow : public QObject {
     QVERIFY(!w.txt名稱->isReadOnly());
   }
 
+  // Rows ordered by a column before the key (an empty value first): the
+  // newest row is the last in that order and the moves follow it.
+  void movesInAnOrderOfTheWindowsOwn() {
+    addRow(*db, "A1", "一", "2");
+    addRow(*db, "B2", "二", "1");
+    addRow(*db, "C3", "三");
+    addRow(*db, "D4", "四", "1");
+    qn::common::RecordWindow::Settings s = qn::test::testSettings();
+    s.orderColumns = {"備註"};
+    TestWindow w(s);
+    open(w);
+    QCOMPARE(w.目前代號(), QString("A1"));
+    const std::pair<Qt::Key, const char*> steps[] = {
+        {Qt::Key_PageUp, "D4"}, {Qt::Key_PageUp, "B2"}, {Qt::Key_PageUp, "C3"},
+        {Qt::Key_PageUp, "C3"}, {Qt::Key_PageDown, "B2"}, {Qt::Key_PageDown, "D4"},
+    };
+    for (const auto& [key, to] : steps) {
+      press(w, key);
+      QCOMPARE(w.目前代號(), QString(to));
+    }
+    press(w, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(w.目前代號(), QString("C3"));
+    press(w, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(w.目前代號(), QString("A1"));
+  }
+
   // ---- The key-rename question ----------------------------------------------------------------
 
   void renameQuestionAsksOnceUntilTheNextDisplay() {

@@ -14,6 +14,7 @@
 #include "common/recordwindow.h"
 #include "core/globals.h"
 #include "platform/base/clock.h"
+#include "tests/common/keys.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -140,11 +141,5 @@ inline void retype(QLineEdit* box, const QString& text) {
   }
 }
 
-// A click on the toolbar button of `key`, as the mouse does it.
-inline void clickTool(common::RecordWindow& w, const QString& key) {
-  QWidget* button = w.Toolbar1->widgetForAction(w.按鈕(key));
-  QVERIFY(button);
-  QTest::mouseClick(button, Qt::LeftButton);
-}
 
 }  // namespace qn::test
