@@ -25,6 +25,8 @@
 //    against its cache (a text that names no row is emptied), every
 //    criterion's value goes into its module variables (an empty "to" widened:
 //    "9999999", "99999", ten "z"), and the window's 列印資料 runs;
+//  - a window without a caption of its own takes g報表名稱 as it loads and
+//    again when it is opened anew for another report (the window registry).
 //
 // A window configures it with a table of criteria, like the field tables of
 // common/fields.h, and implements only its print procedure:
@@ -53,6 +55,22 @@
 //   }
 //
 // The controls are found by name: 控制項("txt訂單日期_起"), 方塊<QLineEdit>("txt客戶代號(0)").
+//
+// The billing statement's criteria, for comparison: this billing month in
+// both month boxes, the first and the last customer, "離　　開" on the button.
+//
+//   s.回前畫面標題 = "離　　開";
+//   s.criteria = {
+//       {.種類 = 條件種類::年月範圍, .名稱 = {"txt請款年月_起", "txt請款年月_末"}, .標題 = "請款年月:",
+//        .變數起 = &g列印日期起, .變數迄 = &g列印日期迄},
+//       {.種類 = 條件種類::代號範圍, .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
+//        .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"}, .標題 = "客　　戶:", .上限 = 10,
+//        .主檔 = &qn::customers::客戶主檔(), .變數起 = &g列印起, .變數迄 = &g列印迄},
+//   };
+//
+// A master of another subsystem is a 主檔設定 that subsystem gives (see
+// customers/customercriteria.h); 列印動作() tells a print procedure which
+// button started it.
 
 #include <QHash>
 #include <QList>

@@ -263,6 +263,22 @@ class TestCriteriaWindow : public QObject {
     QVERIFY(w.isEnabled());
   }
 
+  void aMasterThatCannotBeReadStopsTheActivationUnderItsTitle() {
+    static const 主檔設定 broken{.快取語法 = "SELECT [代號], [名稱] FROM [沒有這個表]",
+                                 .快取錯誤標題 = "取得所有測試資料錯誤",
+                                 .無資料訊息 = "請先新增「測試資料」!"};
+    ReportCriteriaWindow::Settings s = 範圍設定();
+    s.criteria[1].主檔 = &broken;
+    測試視窗 w(s);
+    open(w);
+    QCOMPARE(t.ui->messages().size(), 1);
+    QCOMPARE(t.ui->lastTitle(), QString("取得所有測試資料錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(text(w, "txt日期_起"), QString());
+    QVERIFY(w.isEnabled());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+  }
+
   void optionRangesTakeTheCurrentMonthAndTheGivenFocus() {
     測試視窗 w(選項設定());
     QCOMPARE(w.windowTitle(), QString("測試統計表"));
