@@ -4,6 +4,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "pricing/listlayout.h"
+#include "pricing/pricing.h"
 #include "pricing/reports.h"
 #include "vendors/stafflookup.h"
 

@@ -24,11 +24,6 @@ namespace qn::pricing {
 common::範圍語法 產能產量語法(const QString& 報表名稱);
 std::unique_ptr<report::Report> 建立產能產量報表(const QString& 報表名稱);
 
-// The operator's exact match of this window: the staff member whose code or
-// name is the text (g輔助視窗結果 0 code, 1 name, 2 phone); failures under
-// "依司機代號取得司機資料錯誤".
-bool 依司機代號取得司機資料(const QString& text);
-
 class frm產能產量總表 : public common::ReportCriteriaWindow {
  public:
   explicit frm產能產量總表(QWidget* parent = nullptr);
