@@ -1,5 +1,7 @@
 #include "common/printpanel.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,7 +107,7 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->setHorizontalSpacing(twips(240));
 
   auto* reports = new QVBoxLayout;
-  Label22 = new QLabel(QStringLiteral("選擇報表"), this);
+  Label22 = new QLabel(s_.reportCaption, this);
   Label22->setObjectName("Label22(0)");
   reports->addWidget(Label22);
   auto* reportGroup = new QButtonGroup(this);
@@ -143,7 +145,8 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     txt列印範圍[i] = new QLineEdit(this);
     txt列印範圍[i]->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
     txt列印範圍[i]->setMaxLength(10);
-    設定欄位行為(txt列印範圍[i]);  // Enter moves on, the whole text selected on entry; any characters
+    // Enter moves on, the whole text selected on entry; any characters, in upper case where asked.
+    設定欄位行為(txt列印範圍[i], {.大寫 = s_.upperCaseRange});
   }
   Label2 = new QLabel(QStringLiteral("～"), this);
   Label2->setObjectName("Label2(0)");
@@ -171,9 +174,10 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
-  // A new window starts on the first report and 列印全部, the single key in red.
+  // A new window starts on the first report and the first range option
+  // (列印全部 unless told), the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
-  sopt條件設定[1]->setChecked(true);
+  sopt條件設定[std::clamp(s_.firstRange, 0, 2)]->setChecked(true);
   標示列印選項(sopt選擇報表);
   標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
   設定單筆色彩(lbl列印單筆, true);

@@ -87,12 +87,18 @@ class RecordPrintPanel : public PrintPanel {
     QString keyColumn;  // "客戶代號"
     // The reports offered; a single one is printed without a choice.
     QList<報表> reports;
+    // The caption above the report options.
+    QString reportCaption = QStringLiteral("選擇報表");
+    // The range option chosen when the window opens: 0 列印單筆, 1 列印全部, 2 列印範圍.
+    int firstRange = 1;
+    // Letters typed into the range boxes become upper case.
+    bool upperCaseRange = false;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);
 
   // ---- Controls ------------------------------------------------------------------
-  QLabel* Label22;                             // "選擇報表"
+  QLabel* Label22;                             // "選擇報表" (Settings::reportCaption)
   QList<QRadioButton*> sopt選擇報表;           // one per report
   QLabel* Label21;                             // "條件設定"
   std::array<QRadioButton*, 3> sopt條件設定{};  // 列印單筆, 列印全部, 列印範圍
