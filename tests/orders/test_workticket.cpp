@@ -260,6 +260,15 @@ class TestWorkTicket : public QObject {
     }
   }
 
+  // The vendors cannot be read: the inkjet ticket prints without the address, and says nothing.
+  void aFailedAddressReadPrintsWithoutIt() {
+    fill();
+    t.db->execute("DROP TABLE [廠商資料]");
+    const auto r = ticket(false, "-8", "098120001");
+    QCOMPARE(r->run().textsOf("fld送貨地址"), QStringList{"下游廠　"});
+    QCOMPARE(t.ui->texts(), QStringList{});
+  }
+
   void ranges_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
