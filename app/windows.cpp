@@ -19,6 +19,12 @@ QUENLAC_SUBSYSTEM(prices)
 #ifdef QUENLAC_HAS_ORDERS
 QUENLAC_SUBSYSTEM(orders)
 #endif
+#ifdef QUENLAC_HAS_INVOICES
+QUENLAC_SUBSYSTEM(invoices)
+#endif
+#ifdef QUENLAC_HAS_PRICING
+QUENLAC_SUBSYSTEM(pricing)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -41,6 +47,12 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ORDERS
   qn::orders::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_INVOICES
+  qn::invoices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICING
+  qn::pricing::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();

@@ -25,6 +25,10 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
+QString 整理數量(const QString& 文字) {
+  return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.00"))));
+}
+
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
@@ -50,6 +54,10 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
       case 輸入方式::整數:
         fml.setColumnAlignment(c, Qt::AlignRight);
         fml.setColumnDecimals(c, 0);
+        break;
+      case 輸入方式::二位小數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, 2);
         break;
     }
   }
@@ -128,8 +136,10 @@ void 明細表格::按下儲存格(int 列, int 欄) {
 }
 
 void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
+  bool 截斷 = false;
   if (const 明細欄位* f = 目前欄位()) {
     if (e.truncated || 位元組長度(e.text) > f->位元組) {
+      截斷 = true;
       e.text = 截取字串長度(e.text, f->位元組);
       qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
                    qn::ui::Icon::Warning);
@@ -137,10 +147,13 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
       e.text = 整理單價(e.text);
     } else if (f->方式 == 輸入方式::整數) {
       e.text = 整理整數(e.text);
+    } else if (f->方式 == 輸入方式::二位小數) {
+      e.text = 整理數量(e.text);
     }
   }
   fml.setFocus();
   if (e.cancel) return;
+  if (!截斷 && 編輯完成) 編輯完成(e.row, e.col, e.text);
   遞增資料列數(資料列數, fml);
   設定按鈕();
 }
@@ -155,7 +168,9 @@ void 明細表格::按下按鍵(int& 字元) {
     return;
   }
   if (const 明細欄位* f = 目前欄位()) {
-    if (f->方式 == 輸入方式::三位小數)
+    if (f->按鍵模式 != 0)
+      字元 = 過濾按鍵(字元, f->按鍵模式);
+    else if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::二位小數)
       字元 = 過濾按鍵(字元, 3);
     else if (f->方式 == 輸入方式::整數)
       字元 = 過濾按鍵(字元, 1);

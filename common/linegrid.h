@@ -28,6 +28,7 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
+  二位小數,  // digits and "."; rounded to two decimals, shown as 0.00
 };
 
 struct 明細欄位 {
@@ -38,10 +39,11 @@ struct 明細欄位 {
   QString 片語類別;  // the category its drop-down list offers; "" for none
   QString 欄名;      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
+  int 按鍵模式 = 0;  // the 過濾按鍵 mode typed keys pass through; 0: the input kind's own
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
   // The column stores a number (prices and whole numbers).
-  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數; }
+  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::二位小數; }
 };
 
 class 明細表格 {
@@ -76,6 +78,11 @@ class 明細表格 {
   // F9 in a cell: the look-up of its column (row and column from 1). The
   // window sets it; a cell whose row may not be typed into yet opens nothing.
   std::function<void(int 列, int 欄)> 開啟查詢;
+  // After an edit that ended within its column's byte limit and was not
+  // cancelled: the cell (row and column from 1) and the text it takes, which
+  // is not in the cell yet. The window may work on the row's other cells
+  // (a line amount from its quantity and price).
+  std::function<void(int 列, int 欄, const QString& 文字)> 編輯完成;
 
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();
@@ -97,5 +104,8 @@ class 明細表格 {
 QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
+// A quantity: rounded to two decimals, halves away from zero, in its
+// shortest form ("2.345" → "2.35", "3.10" → "3.1", "" → "0").
+QString 整理數量(const QString& 文字);
 
 }  // namespace qn::common

@@ -157,7 +157,7 @@ void frm訂單作業系統::建立列印面板() {
   s.reports = {{QStringLiteral("噴墨or雷射"), [] { return std::make_unique<rpt工作單_噴墨>(); }},
                {QStringLiteral("點陣"), [] { return std::make_unique<rpt工作單_xp>(); }}};
   s.reportCaption = QStringLiteral("選擇印表機");
-  s.firstRange = 0;  // the order on screen
+  s.預設條件 = 0;  // the order on screen
   s.upperCaseRange = true;
   列印面板_工作單 = new RecordPrintPanel(s);
   設定列印面板(列印面板_工作單);

@@ -236,6 +236,32 @@ class TestOrderLinks : public QObject {
     QCOMPARE(t.db->scalar("SELECT COUNT(*) FROM [訂單作業]"), how == "failed" ? QString("1") : QString("0"));
   }
 
+  // 批價 hands the order on screen over and, when pricing saved, shows its new amounts.
+  void pricingTheOrderOnScreen_data() {
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved") << true;
+    QTest::newRow("closed without saving") << false;
+  }
+  void pricingTheOrderOnScreen() {
+    QFETCH(bool, saved);
+    QString handed;
+    registerStandIn("frm訂單批價", [&] {
+      handed = g訂單單號;
+      t.db->execute("INSERT INTO [訂單送貨] ([訂單單號], [小計], [另計金額]) VALUES ('098120001', 1234567.5, 300)");
+      g確認結果 = saved;
+    });
+    addOrder(*t.db, {{"訂單單號", "098120001"}, {"訂單日期", "0981215"}, {"客戶代號", "C001"}});
+    frm訂單作業系統 w;
+    open(w);
+    w.顯示所選資料("098120001");
+    QVERIFY(w.lbl金額->isHidden());
+    QCOMPARE(click(w, "批價"), 1);
+    QCOMPARE(handed, QString("098120001"));
+    QCOMPARE(w.lbl金額->isVisible(), saved);
+    QCOMPARE(w.lbl另計->isVisible(), saved);
+    if (saved) QCOMPARE(w.lbl金額->text(), QString("金額：1,234,568 元"));
+  }
+
   // In 新增 both are greyed; an order shown enables them.
   void copyAndPricingFollowTheShownOrder() {
     registerStandIn("frm訂單批價");
