@@ -25,6 +25,9 @@ QUENLAC_SUBSYSTEM(invoices)
 #ifdef QUENLAC_HAS_PRICING
 QUENLAC_SUBSYSTEM(pricing)
 #endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+QUENLAC_SUBSYSTEM(quotations)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -53,6 +56,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PRICING
   qn::pricing::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+  qn::quotations::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();

@@ -14,12 +14,16 @@
 #include "invoices/invoicelists.h"
 #include "invoices/itemwindow.h"
 #include "invoices/periodreport.h"
+#include "orders/schedulereport.h"
 #include "orders/workticket.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "quotations/itemwindow.h"
+#include "quotations/quotationreport.h"
+#include "quotations/wonlist.h"
 #include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
@@ -131,6 +135,30 @@ const Layout kLayouts[] = {
     {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
     {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
     {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
+    {"rpt報價名冊資料表", make<qn::quotations::rpt報價名冊資料表>, "報價名冊資料表.pdf"},
+    {"rpt報價單",
+     [] {
+       // The quotation as its print procedure hands it over: the saved query's rows.
+       auto r = std::make_unique<qn::quotations::rpt報價單>();
+       qn::db::Connection c(g連線字串);
+       r->取得欲列印陣列資料(c.query(
+           "SELECT [公司名稱], [公司地址], [公司電話], [公司傳真], [客戶名稱], [報價單號], [報價日期], [印件名稱], "
+           "[訂購數量], [成品規格], [成交單價], [聯絡電話], [傳真電話], [內容], [規格], [數量], [單位], [單價], [金額], "
+           "[備註], [合計], [稅額], [總計] FROM [報價單查詢] ORDER BY [報價單號], [序]"));
+       return r;
+     },
+     "報價單.pdf"},
+    {"rpt報價明細表",
+     [] {
+       g報表名稱 = "未成交明細表";
+       g列印日期起 = "1141201";
+       g列印日期迄 = "1141231";
+       g列印起 = "";
+       g列印迄 = "zzzzzzzzzz";
+       return std::make_unique<qn::quotations::rpt報價明細表>();
+     },
+     "未成交明細表.pdf"},
+    {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
     {"rpt工作單_噴墨", make<qn::orders::rpt工作單_噴墨>, "工作單(噴墨).pdf"},
@@ -165,6 +193,9 @@ const Overflow kOverflows[] = {
     // An empty to-date of the invoice lists prints as ten "9".
     {"rpt依客戶排發票明細", "txt日期2", 120},
     {"rpt依單號排發票明細", "txt日期2", 120},
+    // Ten digits at 11 points are 1100 twips in the form's 1080: a number typed
+    // at its full length prints whole, centred into the blank margins beside it.
+    {"rpt訂單排程表", "txt訂單單號", 20},
 };
 
 // How far a text of a layout may run past its box: 0 but for the above.
@@ -221,6 +252,30 @@ class TestPrintouts : public QObject {
         "INSERT INTO [發票列印作業] ([發票號碼],[建檔日期],[建檔時間],[發票月份],[客戶代號],[統一編號],[課稅別],[作廢],"
         "[合計],[稅額],[總計],[列印]) VALUES ('QZ12345678','114-12-31','23:59','1141112','C000000001','12345678',"
         "'零稅率','Y',1234567,61728,1296295,'Y')");
+    db.execute("UPDATE [公司基本資料] SET [公司名稱] = '晨光印刷加工股份有限公司', [公司地址] = '新北市中和區中正路100號', "
+               "[電話] = '02-22223333', [傳真] = '02-22225555'");
+    db.execute("INSERT INTO [報價資料] VALUES ('A001','亮面上光加工含打樣費用另計說明',12345.67,'令張',"
+               "'最低收費以一令計')");
+    db.execute(
+        "INSERT INTO [報價作業] ([報價單號],[客戶代號],[報價日期],[成交],[聯絡電話],[傳真電話],[聯絡人],[印件名稱],[種類],"
+        "[尺寸],[數量],[成交單價],[成交總價],[合計],[稅額],[總計],[備註]) VALUES ('114120001','C000000001','1141231','N',"
+        "'02-22223333','02-22225555','林小姐','二〇二六年公司年曆',"
+        "'霧面上光','菊全',50000,12.3456,617280,99999999,4999999,104999998,"
+        "'一、報價有效期限三十天。\n二、交貨期限為收到印件後七個工作天。\n三、以上價格未含運費。')");
+    for (int i = 1; i <= 16; ++i)
+      db.execute("INSERT INTO [報價明細] VALUES ('A001','亮面上光加工含打樣費用另計說明','菊全 雙面',"
+                 "99999.99,'令張',99999.99,99999999,?,'114120001')",
+                 {i});
+    for (int i = 1; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] SELECT [代號],[內容],[規格],[數量],[單位],[單價],[金額],?,[報價單號],'' "
+                 "FROM [報價明細] WHERE [序] = ?",
+                 {i, i <= 16 ? i : 0});
+    for (int i = 17; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
+    // A scheduled order with a number as typed at its full length and a quantity of many digits.
+    db.execute(
+        "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
+        "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
     // An order typed with a number of full length, its work ticket's boxes filled.
     db.execute(
         "INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[上光尺寸],[上光種類],[上光面數],[機別],[進紙數量],"
