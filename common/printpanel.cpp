@@ -107,7 +107,7 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->setHorizontalSpacing(twips(240));
 
   auto* reports = new QVBoxLayout;
-  Label22 = new QLabel(QStringLiteral("選擇報表"), this);
+  Label22 = new QLabel(s_.reportCaption, this);
   Label22->setObjectName("Label22(0)");
   reports->addWidget(Label22);
   auto* reportGroup = new QButtonGroup(this);
@@ -145,7 +145,8 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     txt列印範圍[i] = new QLineEdit(this);
     txt列印範圍[i]->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
     txt列印範圍[i]->setMaxLength(10);
-    設定欄位行為(txt列印範圍[i]);  // Enter moves on, the whole text selected on entry; any characters
+    // Enter moves on, the whole text selected on entry; any characters, in upper case where asked.
+    設定欄位行為(txt列印範圍[i], {.大寫 = s_.upperCaseRange});
   }
   Label2 = new QLabel(QStringLiteral("～"), this);
   Label2->setObjectName("Label2(0)");

@@ -99,12 +99,16 @@ class RecordPrintPanel : public PrintPanel {
     int 預設條件 = 1;
     // Entering the mode 列印 locks both range boxes; choosing 列印範圍 opens them.
     bool 範圍鎖定 = false;
+    // The caption above the report options.
+    QString reportCaption = QStringLiteral("選擇報表");
+    // Letters typed into the range boxes become upper case.
+    bool upperCaseRange = false;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);
 
   // ---- Controls ------------------------------------------------------------------
-  QLabel* Label22;                             // "選擇報表"
+  QLabel* Label22;                             // "選擇報表" (Settings::reportCaption)
   QList<QRadioButton*> sopt選擇報表;           // one per report
   QLabel* Label21;                             // "條件設定"
   std::array<QRadioButton*, 3> sopt條件設定{};  // 列印單筆, 列印全部, 列印範圍

@@ -15,6 +15,7 @@
 #include "invoices/itemwindow.h"
 #include "invoices/periodreport.h"
 #include "orders/schedulereport.h"
+#include "orders/workticket.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
@@ -160,6 +161,8 @@ const Layout kLayouts[] = {
     {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
+    {"rpt工作單_噴墨", make<qn::orders::rpt工作單_噴墨>, "工作單(噴墨).pdf"},
+    {"rpt工作單_xp", make<qn::orders::rpt工作單_xp>, "工作單(點陣).pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -273,6 +276,12 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
         "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
+    // An order typed with a number of full length, its work ticket's boxes filled.
+    db.execute(
+        "INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[上光尺寸],[上光種類],[上光面數],[機別],[進紙數量],"
+        "[廠商代號],[廠商簡稱],[送貨地址],[客戶單號],[備註]) VALUES ('1141200010','1141231','C000000001','年曆 25開 雙色印刷',"
+        "'菊全 25×35','亮油','雙面','A1','12500','V000000001','永豐紙業','新北市板橋區文化路1號','PO-114120001',"
+        "'上光後請勿堆疊\n交貨前電話聯絡')");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"

@@ -148,6 +148,29 @@ class TestPrintPanel : public QObject {
     QCOMPARE(t.ui->printerRequests(), 0);
   }
 
+  // A panel may name its report choice and turn the range boxes' letters to upper case.
+  void itsOwnCaptionAndUpperCase() {
+    TestWindow w;
+    RecordPrintPanel::Settings s;
+    s.table = "測試資料";
+    s.keyColumn = "代號";
+    s.reports = {{"甲", [] { return std::make_unique<rpt測試>(); }}, {"乙", [] { return std::make_unique<rpt測試>(); }}};
+    s.reportCaption = "選擇印表機";
+    s.預設條件 = 0;
+    s.upperCaseRange = true;
+    auto* p = new RecordPrintPanel(s);
+    w.設定列印面板(p);
+    open(w);
+    press(w, Qt::Key_F4);
+    QCOMPARE(p->Label22->text(), QString("選擇印表機"));
+    QVERIFY(p->sopt條件設定[0]->isChecked());
+    QCOMPARE(textColour(p->sopt條件設定[0]), QColor(0, 0, 255));
+    QCOMPARE(textColour(p->lbl列印單筆), QColor(255, 0, 0));
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    typeOver(p->txt列印範圍[0], "a1");
+    QCOMPARE(p->txt列印範圍[0]->text(), QString("A1"));
+  }
+
   void theToBoxTakesTheKeyBoxLength() {
     auto s = qn::test::testSettings();
     s.keyLength = 4;
