@@ -25,6 +25,10 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
+QString 整理兩位小數(const QString& 文字) {
+  return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.00"))));
+}
+
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
@@ -51,8 +55,14 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
         fml.setColumnAlignment(c, Qt::AlignRight);
         fml.setColumnDecimals(c, 0);
         break;
+      case 輸入方式::兩位小數: fml.setColumnAlignment(c, Qt::AlignRight); break;
+      case 輸入方式::唯讀: fml.setColumnAlignment(c, Qt::AlignLeft); break;
     }
   }
+  // A column the program fills is never edited by hand.
+  fml.onEditStarted = [this](SheetGrid::EditStart& e) {
+    if (const 明細欄位* f = 目前欄位(); f && f->方式 == 輸入方式::唯讀) e.cancel = true;
+  };
   fml.onSelectionChanged = [this] { 儲存格選取(); };
   // Entering the grid makes its current cell (row 1 of a new list) the one
   // worked in: its drop-down shows as it does for a cell moved to.
@@ -113,6 +123,7 @@ void 明細表格::儲存格選取() {
     顯示下拉選單(清單代號, fml);
   }
   設定按鈕();
+  if (選取變更) 選取變更();
 }
 
 void 明細表格::清單選取(std::uint32_t 代號) {
@@ -129,20 +140,26 @@ void 明細表格::按下儲存格(int 列, int 欄) {
 
 void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
   if (const 明細欄位* f = 目前欄位()) {
-    if (e.truncated || 位元組長度(e.text) > f->位元組) {
+    if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
       e.text = 截取字串長度(e.text, f->位元組);
       qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
                    qn::ui::Icon::Warning);
-    } else if (f->方式 == 輸入方式::三位小數) {
-      e.text = 整理單價(e.text);
-    } else if (f->方式 == 輸入方式::整數) {
-      e.text = 整理整數(e.text);
+    } else {
+      if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
+      else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);
+      else if (f->方式 == 輸入方式::兩位小數) e.text = 整理兩位小數(e.text);
+      if (檢核輸入) 檢核輸入(e);
     }
   }
   fml.setFocus();
   if (e.cancel) return;
   遞增資料列數(資料列數, fml);
   設定按鈕();
+  if (編輯完成) {
+    // The cell takes the accepted text once this returns; the row's rules see it already.
+    fml.setCellText(e.row, e.col, e.text);
+    編輯完成();
+  }
 }
 
 void 明細表格::按下按鍵(int& 字元) {
@@ -155,10 +172,13 @@ void 明細表格::按下按鍵(int& 字元) {
     return;
   }
   if (const 明細欄位* f = 目前欄位()) {
-    if (f->方式 == 輸入方式::三位小數)
+    if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::兩位小數)
       字元 = 過濾按鍵(字元, 3);
     else if (f->方式 == 輸入方式::整數)
       字元 = 過濾按鍵(字元, 1);
+    else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
+      字元 = 0;
+    if (f->大寫) 字元 = 轉大寫(字元);
   }
 }
 
@@ -171,7 +191,16 @@ void 明細表格::按鍵按下(int& 按鍵) {
     按鍵 = 0;
     fml.endEdit();
     開啟查詢(fml.row(), fml.col());
+    return;
   }
+  if (按鍵 == Qt::Key_Delete && !fml.isEditing()) {
+    const 明細欄位* f = 目前欄位();
+    if (f && f->方式 == 輸入方式::唯讀) {
+      按鍵 = 0;
+      return;
+    }
+  }
+  if (按鍵處理) 按鍵處理(按鍵);
 }
 
 void 明細表格::刪除明細() {

@@ -6,7 +6,9 @@
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
 //  - a finished edit is held to the column's Big5 byte limit
 //    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
-//    in their shortest form, whole numbers to whole numbers;
+//    in their shortest form, quantities to two decimals, whole numbers to
+//    whole numbers;
+//  - a column filled by the program takes no typing (唯讀);
 //  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
 //  - 明細刪除 deletes the current row.
@@ -28,6 +30,8 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
+  兩位小數,  // digits and "."; rounded to two decimals, written in the shortest form
+  唯讀,      // filled by the program: no character but Enter is typed, no edit starts, Delete does nothing
 };
 
 struct 明細欄位 {
@@ -38,10 +42,13 @@ struct 明細欄位 {
   QString 片語類別;  // the category its drop-down list offers; "" for none
   QString 欄名;      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
+  bool 大寫 = false; // typed letters become capitals
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
-  // The column stores a number (prices and whole numbers).
-  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數; }
+  // The column stores a number (prices, quantities and whole numbers).
+  bool 數值() const {
+    return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::兩位小數;
+  }
 };
 
 class 明細表格 {
@@ -77,6 +84,21 @@ class 明細表格 {
   // window sets it; a cell whose row may not be typed into yet opens nothing.
   std::function<void(int 列, int 欄)> 開啟查詢;
 
+  // The window's own rules, each run only where the grid's rules let the
+  // action through (a row that may be typed into, a text within its limit):
+  //  - 檢核輸入: a finished edit, after the column's own rule; it may look
+  //    the text up, fill other cells of the row, replace the text or cancel
+  //    the edit (the cell keeps its text);
+  //  - 編輯完成: after every finished edit that was not cancelled, once the
+  //    count of rows in use is up to date (rules between the row's cells);
+  //  - 按鍵處理: a key down the grid's rules let through; 0 takes it;
+  //  - 選取變更: the current cell moved, after the drop-down list and the
+  //    delete button had their turn.
+  std::function<void(qn::grid::SheetGrid::EditEnd& e)> 檢核輸入;
+  std::function<void()> 編輯完成;
+  std::function<void(int& 按鍵)> 按鍵處理;
+  std::function<void()> 選取變更;
+
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();
   void 清單選取(std::uint32_t 代號);
@@ -97,5 +119,8 @@ class 明細表格 {
 QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
+// A quantity: rounded to two decimals, halves away from zero, then written in
+// its shortest form ("7.125" → "7.13", "7.50" → "7.5", "" → "0").
+QString 整理兩位小數(const QString& 文字);
 
 }  // namespace qn::common

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <optional>
 
 #include "core/general.h"
@@ -54,7 +55,18 @@ void 取得公司名稱(db::Connection& c) {
   g公司名稱 = rows(0, 0);
 }
 
-void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽) {
+void 取得公司抬頭(db::Connection& c, bool 請款名稱) {
+  const db::RecordArray rows = c.query(
+      QStringLiteral("SELECT [%1], [公司地址], [電話], [傳真] FROM [公司基本資料]").arg(請款名稱 ? "請款名稱" : "公司名稱"));
+  if (rows.isEmpty()) throw db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
+  g公司名稱 = rows(0, 0).trimmed();
+  g公司地址 = rows(1, 0).trimmed();
+  g公司電話 = rows(2, 0).trimmed();
+  g公司傳真 = rows(3, 0).trimmed();
+}
+
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭) {
   std::optional<ui::Hourglass> wait(std::in_place);
   try {
     {
@@ -64,7 +76,8 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
         ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
         return;
       }
-      取得公司名稱(c);
+      if (讀取抬頭) 讀取抬頭(c);
+      else 取得公司名稱(c);
     }
     wait.reset();
     if (!建立) return;
@@ -159,11 +172,13 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   QHBoxLayout* buttons = 建立列印按鈕(this, ssc預覽列印, ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
-    列印資料();
+    if (s_.列印程序) s_.列印程序(*this, false);
+    else 列印資料();
   });
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("預覽列印");
-    列印資料();
+    if (s_.列印程序) s_.列印程序(*this, true);
+    else 列印資料();
   });
 
   grid->addLayout(reports, 0, 0);
@@ -171,12 +186,14 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
-  // A new window starts on the first report and 列印全部, the single key in red.
+  // A new window starts on the first report and its range option (列印全部
+  // unless the window says otherwise), the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
-  sopt條件設定[1]->setChecked(true);
+  const int 預設 = std::clamp(s_.預設條件, 0, 2);
+  sopt條件設定[預設]->setChecked(true);
   標示列印選項(sopt選擇報表);
   標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
-  設定單筆色彩(lbl列印單筆, true);
+  設定單筆色彩(lbl列印單筆, 預設 == 0 || 預設 == 1);
 }
 
 void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {

@@ -122,6 +122,44 @@ class TestPrintPanel : public QObject {
     QCOMPARE(p->txt列印範圍[1]->text(), QString(10, 'z'));
   }
 
+  // A window may start on another range option and print by a procedure of
+  // its own, which then runs instead of the bound layouts' steps.
+  void aWindowsOwnStartAndPrintProcedure() {
+    TestWindow w;
+    RecordPrintPanel::Settings s;
+    s.table = "測試資料";
+    s.keyColumn = "代號";
+    s.reports = {{"甲", {}}, {"乙", {}}};
+    s.預設條件 = 0;
+    QList<std::pair<int, bool>> runs;
+    s.列印程序 = [&](RecordPrintPanel& panel, bool 預覽) { runs.append({panel.條件設定(), 預覽}); };
+    auto* p = new RecordPrintPanel(s);
+    w.設定列印面板(p);
+    open(w);
+    QVERIFY(p->sopt條件設定[0]->isChecked());
+    QCOMPARE(textColour(p->sopt條件設定[0]), QColor(0, 0, 255));
+    press(w, Qt::Key_F4);
+    const int before = rpt測試::created;
+    QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QCOMPARE(runs, (QList<std::pair<int, bool>>{{0, true}, {2, false}}));
+    QCOMPARE(rpt測試::created, before);
+    QCOMPARE(t.ui->texts(), QStringList{});
+  }
+
+  // The whole heading, with the billing name where a document carries it.
+  void theCompanyHeading() {
+    t.db->execute("UPDATE [公司基本資料] SET [請款名稱] = ' 甲請款 ', [公司地址] = '台北市 ', [電話] = '02-1', [傳真] = '02-2'");
+    qn::db::Connection c(g連線字串);
+    qn::common::取得公司抬頭(c, true);
+    QCOMPARE((QStringList{g公司名稱, g公司地址, g公司電話, g公司傳真}), (QStringList{"甲請款", "台北市", "02-1", "02-2"}));
+    qn::common::取得公司抬頭(c, false);
+    QCOMPARE(g公司名稱, QString("Kestrova有限公司"));
+    t.db->execute("DELETE FROM [公司基本資料]");
+    QVERIFY_THROWS_EXCEPTION(qn::db::Error, qn::common::取得公司抬頭(c, false));
+  }
+
   void theToBoxTakesTheKeyBoxLength() {
     auto s = qn::test::testSettings();
     s.keyLength = 4;
