@@ -22,6 +22,9 @@ QUENLAC_SUBSYSTEM(orders)
 #ifdef QUENLAC_HAS_DELIVERIES
 QUENLAC_SUBSYSTEM(deliveries)
 #endif
+#ifdef QUENLAC_HAS_INVOICES
+QUENLAC_SUBSYSTEM(invoices)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -47,6 +50,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_DELIVERIES
   qn::deliveries::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_INVOICES
+  qn::invoices::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();

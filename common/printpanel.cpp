@@ -1,6 +1,7 @@
 #include "common/printpanel.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -172,13 +173,11 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   QHBoxLayout* buttons = 建立列印按鈕(this, ssc預覽列印, ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
-    if (s_.列印程序) s_.列印程序(*this, false);
-    else 列印資料();
+    列印資料();
   });
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("預覽列印");
-    if (s_.列印程序) s_.列印程序(*this, true);
-    else 列印資料();
+    列印資料();
   });
 
   grid->addLayout(reports, 0, 0);
@@ -186,19 +185,20 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
-  // A new window starts on the first report and its range option (列印全部
-  // unless the window says otherwise), the single key in red.
+  // A new window starts on the first report and its first range option
+  // (列印全部 unless told), the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
-  const int 預設 = std::clamp(s_.預設條件, 0, 2);
-  sopt條件設定[預設]->setChecked(true);
+  sopt條件設定[std::clamp(s_.預設條件, 0, 2)]->setChecked(true);
   標示列印選項(sopt選擇報表);
   標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
-  設定單筆色彩(lbl列印單筆, 預設 == 0 || 預設 == 1);
+  設定單筆色彩(lbl列印單筆, true);
 }
 
 void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {
-  開放欄位(txt列印範圍[0]);
-  開放欄位(txt列印範圍[1]);
+  for (QLineEdit* box : txt列印範圍) {
+    if (s_.範圍鎖定) 鎖定欄位(box);
+    else 開放欄位(box);
+  }
   lbl列印單筆->setText(目前代號);
   for (QLineEdit* box : txt列印範圍) box->setMaxLength(std::max(box->maxLength(), 代號長度));
   txt列印範圍[0]->setText(目前代號);
@@ -231,6 +231,10 @@ void RecordPrintPanel::條件設定按下(int i) {
 }
 
 void RecordPrintPanel::列印資料() {
+  if (s_.列印) {
+    s_.列印();
+    return;
+  }
   switch (條件設定()) {
     case 0:
       g列印起 = QStringLiteral("-8");

@@ -94,11 +94,13 @@ class RecordPrintPanel : public PrintPanel {
     QString keyColumn;  // "客戶代號"
     // The reports offered; a single one is printed without a choice.
     QList<報表> reports;
-    // The range option chosen when the window opens: 0 列印單筆, 1 列印全部, 2 列印範圍.
+    // A window that prints by itself (documents on their forms): the buttons
+    // run this instead of a report of `reports`, after 列印動作 is set.
+    std::function<void()> 列印;
+    // The range option chosen when the window opens (0 列印單筆, 1 列印全部, 2 列印範圍).
     int 預設條件 = 1;
-    // A print procedure of the window's own (an array-fed document), run by
-    // both buttons instead of the bound layouts' steps; it reads the panel.
-    std::function<void(RecordPrintPanel& panel, bool 預覽)> 列印程序;
+    // Entering the mode 列印 locks both range boxes; choosing 列印範圍 opens them.
+    bool 範圍鎖定 = false;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);

@@ -231,6 +231,16 @@ class RecordWindow : public QWidget {
   void 設定建議代號(const QString& key) { lastProposal_ = key; }
   // The first activation: the opening key's row, or 修改資料.
   virtual void 首次啟動();
+  // The question of a save once its checks passed: by default a change asks
+  // "確定更新此筆資料?"; false stops the save.
+  virtual bool 確認存檔(bool 修改);
+  // Whether a mouse press on the key box of the row shown may ask the rename
+  // question (a window whose row is not editable at the moment says no).
+  virtual bool 可修改代號() const { return true; }
+  // The current key set by a window that finds its rows in an order of its own.
+  void 設定目前代號(const QString& key) { currentKey_ = key; }
+  // The next entry into 查詢 starts again from the first option, as the first one did.
+  void 重設查詢() { firstQuery_ = true; }
 
   void 顯示失敗();  // locks the boxes and says the row could not be shown
   void 停用記錄按鈕();

@@ -152,7 +152,7 @@ frm送貨作業系統::frm送貨作業系統(QWidget* parent)
   p.keyColumn = QStringLiteral("送貨單號");
   p.reports = {{QStringLiteral("送貨單"), {}}, {QStringLiteral("送貨單(套表)"), {}}};
   p.預設條件 = 0;
-  p.列印程序 = [this](qn::common::RecordPrintPanel&, bool 預覽) { 列印送貨單(預覽); };
+  p.列印 = [this] { 列印送貨單(列印面板_送貨->列印動作() == QStringLiteral("預覽列印")); };
   列印面板_送貨 = new qn::common::RecordPrintPanel(p);
   for (QLineEdit* box : 列印面板_送貨->txt列印範圍) 設定欄位行為(box, 代號規則(k單號長度));
   設定列印面板(列印面板_送貨);

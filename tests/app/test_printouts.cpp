@@ -12,6 +12,10 @@
 #include "customers/rptbulkmail.h"
 #include "deliveries/layouts.h"
 #include "deliveries/printing.h"
+#include "invoices/invoiceforms.h"
+#include "invoices/invoicelists.h"
+#include "invoices/itemwindow.h"
+#include "invoices/periodreport.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
@@ -35,6 +39,64 @@ struct Layout {
 template <typename T>
 std::unique_ptr<Report> make() {
   return std::make_unique<T>();
+}
+
+// An invoice form fed one invoice of two lines and two blank rows, with the
+// widest texts a form holds: a date late in a year of three digits, the
+// time, an eight-digit tax id, 零稅率, amounts of six digits.
+template <typename T>
+std::unique_ptr<Report> invoiceForm() {
+  QStringList names;
+  for (int i = 0; i < 17; ++i) names << QString::number(i);
+  std::vector<QStringList> cols(17);
+  for (int r = 0; r < 4; ++r) {
+    const bool item = r < 2;
+    const QStringList v = {"QZ12345678", "114-12-31", "23:59", "C000000001", "晨光印刷股份有限公司", "12345678", "零稅率",
+                           item ? "上光加工(亮面)" : "", item ? "12345.67" : "", item ? "9999.125" : "",
+                           item ? "123456" : "", "十二月份上光加工費", "請於月底前付款", "謝謝惠顧", "246912", "12346", "259258"};
+    for (int f = 0; f < 17; ++f) cols[size_t(f)] << v[f];
+  }
+  auto r = std::make_unique<T>();
+  r->取得欲列印陣列資料(qn::db::RecordArray(names, cols));
+  return r;
+}
+
+// An invoice list over every customer, voided invoices included.
+template <typename T>
+std::unique_ptr<Report> invoiceList() {
+  g列印日期起 = "";
+  g列印日期迄 = QString(10, '9');
+  g列印起 = "";
+  g列印迄 = QString(10, 'z');
+  g列印起2 = "";
+  g列印迄2 = QString(10, 'z');
+  return std::make_unique<T>(true);
+}
+
+// The period detail list over one booklet with an invoice of each kind.
+std::unique_ptr<Report> periodList() {
+  const QStringList names = {"發票號碼", "發票月份", "統一編號", "作廢", "課稅別", "稅額", "合計", "總計", "建檔日期", "原發票月份"};
+  std::vector<QStringList> cols(10);
+  const char* kinds[] = {"應稅", "零稅率", "免稅"};
+  for (int r = 0; r < 250; ++r) {
+    const bool issued = r < 6;
+    const QStringList v = {QString("QZ%1").arg(12345000 + r), "1141112", issued ? "12345678" : "", r == 3 ? "Y" : "N",
+                           issued ? kinds[r % 3] : "", issued ? "58789" : "", issued ? "1175778" : "",
+                           issued ? "1234567" : "", issued ? "114-11-02" : "9999999", r == 5 ? "1140910" : ""};
+    for (int f = 0; f < 10; ++f) cols[size_t(f)] << v[f];
+  }
+  g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號"},
+                                     {{"晨光印刷加工股份有限公司"}, {""}, {"12345678"}, {""}, {"123456789"}});
+  for (std::vector<double>* a : {&g發票統計陣列1, &g發票統計陣列2, &g發票統計陣列3, &g發票統計陣列4, &g發票統計陣列5})
+    *a = {248};
+  // The sums as a busy booklet reaches them: eight figures of sales, seven of tax.
+  g發票統計陣列6 = {12345678};
+  g發票統計陣列7 = {11757789};
+  g發票統計陣列8 = {587889};
+  g發票統計陣列9 = g發票統計陣列10 = {9876543};
+  auto r = std::make_unique<qn::invoices::rpt統一發票明細>();
+  r->取得欲列印陣列資料(qn::db::RecordArray(names, cols));
+  return r;
 }
 
 // The invoice registers' lists take every number of the month's invoices.
@@ -75,6 +137,14 @@ const Layout kLayouts[] = {
     {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
     {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
     {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+    {"rpt品名名冊資料表", make<qn::invoices::rpt品名名冊資料表>, "品名名冊資料表.pdf"},
+    {"rpt發票列印作業", invoiceForm<qn::invoices::rpt發票列印作業>, "發票列印作業.pdf"},
+    {"rpt發票列印作業1", invoiceForm<qn::invoices::rpt發票列印作業1>, "發票列印作業(兩行名稱).pdf"},
+    {"rpt發票列印作業_xp", invoiceForm<qn::invoices::rpt發票列印作業_xp>, "發票列印作業(XP).pdf"},
+    {"rpt發票列印作業1_xp", invoiceForm<qn::invoices::rpt發票列印作業1_xp>, "發票列印作業(XP兩行名稱).pdf"},
+    {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
+    {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
+    {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
     {"rpt送貨單_xp", deliveryNote<qn::deliveries::rpt送貨單_xp>, "送貨明細表.pdf"},
@@ -117,6 +187,9 @@ const Overflow kOverflows[] = {
     {"rpt送貨單1_xp", "txt日期", 60},
     {"rpt送貨單_xp", "fld公司名稱", 660},
     {"rpt送貨單1_xp", "fld公司名稱", 660},
+    // An empty to-date of the invoice lists prints as ten "9".
+    {"rpt依客戶排發票明細", "txt日期2", 120},
+    {"rpt依單號排發票明細", "txt日期2", 120},
 };
 
 // How far a text of a layout may run past its box: 0 but for the above.
@@ -184,6 +257,12 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [送貨明細] VALUES ('1141200001','二〇二六年精裝桌曆內頁','菊全 25×35','水性亮油','雙面',1234567,"
         "1234567.5,'','','',1,'114120001')");
+    db.execute("INSERT INTO [品名資料] ([品名代號],[建檔日期],[發票品名],[單價]) "
+               "VALUES ('I0000000000000000001','1141231','上光加工(亮面)雙面',12345.678)");
+    db.execute(
+        "INSERT INTO [發票列印作業] ([發票號碼],[建檔日期],[建檔時間],[發票月份],[客戶代號],[統一編號],[課稅別],[作廢],"
+        "[合計],[稅額],[總計],[列印]) VALUES ('QZ12345678','114-12-31','23:59','1141112','C000000001','12345678',"
+        "'零稅率','Y',1234567,61728,1296295,'Y')");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
@@ -207,6 +286,9 @@ class TestPrintouts : public QObject {
     g列印起 = "-9";
     g列印迄 = "";
     g標籤來源 = "大宗郵件";
+    // The invoice forms' settings.
+    g發票上邊界 = "450";
+    g發票左邊界 = "200";
     // Late in a year of three digits: the widest print dates.
     qn::clock::set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
   }

@@ -122,32 +122,6 @@ class TestPrintPanel : public QObject {
     QCOMPARE(p->txt列印範圍[1]->text(), QString(10, 'z'));
   }
 
-  // A window may start on another range option and print by a procedure of
-  // its own, which then runs instead of the bound layouts' steps.
-  void aWindowsOwnStartAndPrintProcedure() {
-    TestWindow w;
-    RecordPrintPanel::Settings s;
-    s.table = "測試資料";
-    s.keyColumn = "代號";
-    s.reports = {{"甲", {}}, {"乙", {}}};
-    s.預設條件 = 0;
-    QList<std::pair<int, bool>> runs;
-    s.列印程序 = [&](RecordPrintPanel& panel, bool 預覽) { runs.append({panel.條件設定(), 預覽}); };
-    auto* p = new RecordPrintPanel(s);
-    w.設定列印面板(p);
-    open(w);
-    QVERIFY(p->sopt條件設定[0]->isChecked());
-    QCOMPARE(textColour(p->sopt條件設定[0]), QColor(0, 0, 255));
-    press(w, Qt::Key_F4);
-    const int before = rpt測試::created;
-    QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
-    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
-    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
-    QCOMPARE(runs, (QList<std::pair<int, bool>>{{0, true}, {2, false}}));
-    QCOMPARE(rpt測試::created, before);
-    QCOMPARE(t.ui->texts(), QStringList{});
-  }
-
   // The whole heading, with the billing name where a document carries it.
   void theCompanyHeading() {
     t.db->execute("UPDATE [公司基本資料] SET [請款名稱] = ' 甲請款 ', [公司地址] = '台北市 ', [電話] = '02-1', [傳真] = '02-2'");
@@ -158,6 +132,32 @@ class TestPrintPanel : public QObject {
     QCOMPARE(g公司名稱, QString("Kestrova有限公司"));
     t.db->execute("DELETE FROM [公司基本資料]");
     QVERIFY_THROWS_EXCEPTION(qn::db::Error, qn::common::取得公司抬頭(c, false));
+  }
+
+  // A window that prints by itself: its print runs instead of a report, the
+  // panel opens on 列印單筆 and entering 列印 locks the range boxes.
+  void aWindowThatPrintsByItself() {
+    TestWindow w;
+    QStringList prints;
+    RecordPrintPanel* p = nullptr;
+    p = new RecordPrintPanel({.table = "測試資料",
+                              .keyColumn = "代號",
+                              .列印 = [&] { prints << p->列印動作() + ":" + QString::number(p->條件設定()); },
+                              .預設條件 = 0,
+                              .範圍鎖定 = true});
+    w.設定列印面板(p);
+    open(w);
+    QVERIFY(p->sopt條件設定[0]->isChecked());
+    press(w, Qt::Key_F4);
+    QCOMPARE(p->txt列印範圍[0]->text(), QString("C3"));
+    QVERIFY(是否鎖定(p->txt列印範圍[0]) && 是否鎖定(p->txt列印範圍[1]));
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    QVERIFY(!是否鎖定(p->txt列印範圍[0]) && !是否鎖定(p->txt列印範圍[1]));
+    QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QCOMPARE(prints, (QStringList{"預覽列印:2", "列印:2"}));
+    QVERIFY(t.ui->texts().isEmpty());
+    QCOMPARE(t.ui->printerRequests(), 0);
   }
 
   void theToBoxTakesTheKeyBoxLength() {

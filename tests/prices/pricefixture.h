@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "platform/grid/sheetgrid.h"
 #include "prices/pricewindow.h"
+#include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/scripted.h"
@@ -77,29 +78,10 @@ struct PriceData {
   int headers(const QString& table) const { return db->scalar(QString("SELECT COUNT(*) FROM [%1]").arg(table)).toInt(); }
 };
 
-struct PriceHands {
+struct PriceHands : GridHands {
   prices::價格表視窗& w;
-  qn::grid::SheetGrid& g;
-  explicit PriceHands(prices::價格表視窗& window) : w(window), g(*window.fml明細) {}
+  explicit PriceHands(prices::價格表視窗& window) : GridHands(window, *window.fml明細), w(window) {}
 
-  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
-  // What has the focus in the window: the grid, or its editor once typing began.
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
-  // Clicks the cell, types and presses Enter.
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
   // Clicks the cell and empties it by editing (Backspace starts an empty edit).
   void empty(int row, int col) {
     click(row, col);
