@@ -481,10 +481,10 @@ void frm送貨作業系統::建立查詢() {
   QueryPanel* p = pic查詢明細表;
   QueryPanel::Spec q;
   q.options = {
-      {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith, nullptr, true},
-      {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains, nullptr, true},
+      {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith},
+      {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains},
       {"客戶簡稱", "客 戶 簡  稱:", I::Text, 10, "[客戶資料].[客戶簡稱]", M::Contains},
-      {"訂單單號", "訂 單 單 號:", I::Text, 9, "[送貨明細].[訂單單號]", M::Contains, nullptr, true},
+      {"訂單單號", "訂 單 單 號:", I::Text, 9, "[送貨明細].[訂單單號]", M::Contains},
       {"品　　名", "品　　　名:", I::Text, 100, "[送貨明細].[品名]", M::Contains},
   };
   q.columns = {
