@@ -25,6 +25,12 @@ QUENLAC_SUBSYSTEM(deliveries)
 #ifdef QUENLAC_HAS_INVOICES
 QUENLAC_SUBSYSTEM(invoices)
 #endif
+#ifdef QUENLAC_HAS_PRICING
+QUENLAC_SUBSYSTEM(pricing)
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+QUENLAC_SUBSYSTEM(quotations)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -53,6 +59,12 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_INVOICES
   qn::invoices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICING
+  qn::pricing::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+  qn::quotations::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();

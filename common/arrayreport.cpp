@@ -61,14 +61,6 @@ db::RecordArray 建立列印陣列(db::Connection& c, const 陣列列印設定& 
   };
 }
 
-namespace {
-QString 例外文字(const std::exception& e) {
-  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
-  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
-  return QString::fromStdString(e.what());
-}
-}  // namespace
-
 void 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
                   const std::function<std::unique_ptr<陣列報表>()>& 建立, bool 預覽) {
   std::optional<ui::Hourglass> wait(std::in_place);

@@ -25,9 +25,11 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
-QString 整理兩位小數(const QString& 文字) {
+QString 整理數量(const QString& 文字) {
   return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.00"))));
 }
+
+QString 整理兩位小數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0.00")); }
 
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
@@ -55,7 +57,10 @@ QString 整理兩位小數(const QString& 文字) {
         fml.setColumnAlignment(c, Qt::AlignRight);
         fml.setColumnDecimals(c, 0);
         break;
-      case 輸入方式::兩位小數: fml.setColumnAlignment(c, Qt::AlignRight); break;
+      case 輸入方式::二位小數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, f.顯示小數 >= 0 ? f.顯示小數 : 2);
+        break;
       case 輸入方式::唯讀: fml.setColumnAlignment(c, Qt::AlignLeft); break;
     }
   }
@@ -139,26 +144,29 @@ void 明細表格::按下儲存格(int 列, int 欄) {
 }
 
 void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
+  bool 截斷 = false;
   if (const 明細欄位* f = 目前欄位()) {
     if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
+      截斷 = true;
       e.text = 截取字串長度(e.text, f->位元組);
       qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
                    qn::ui::Icon::Warning);
     } else {
       if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
       else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);
-      else if (f->方式 == 輸入方式::兩位小數) e.text = 整理兩位小數(e.text);
+      else if (f->方式 == 輸入方式::二位小數) e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
       if (檢核輸入) 檢核輸入(e);
     }
   }
   fml.setFocus();
   if (e.cancel) return;
+  if (!截斷 && 編輯完成) 編輯完成(e.row, e.col, e.text);
   遞增資料列數(資料列數, fml);
   設定按鈕();
-  if (編輯完成) {
-    // The cell takes the accepted text once this returns; the row's rules see it already.
+  if (列規則) {
     fml.setCellText(e.row, e.col, e.text);
-    編輯完成();
+    列規則();
+    e.text = fml.cellText(e.row, e.col);
   }
 }
 
@@ -172,12 +180,14 @@ void 明細表格::按下按鍵(int& 字元) {
     return;
   }
   if (const 明細欄位* f = 目前欄位()) {
-    if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::兩位小數)
+    if (f->方式 == 輸入方式::唯讀)
+      字元 = 字元 == 13 ? 字元 : 0;
+    else if (f->按鍵模式 != 0)
+      字元 = 過濾按鍵(字元, f->按鍵模式);
+    else if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::二位小數)
       字元 = 過濾按鍵(字元, 3);
     else if (f->方式 == 輸入方式::整數)
       字元 = 過濾按鍵(字元, 1);
-    else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
-      字元 = 0;
     if (f->大寫) 字元 = 轉大寫(字元);
   }
 }

@@ -6,9 +6,8 @@
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
 //  - a finished edit is held to the column's Big5 byte limit
 //    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
-//    in their shortest form, quantities to two decimals, whole numbers to
-//    whole numbers;
-//  - a column filled by the program takes no typing (唯讀);
+//    in their shortest form, whole numbers to whole numbers;
+//  - a column the program fills takes no typing (唯讀);
 //  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
 //  - 明細刪除 deletes the current row.
@@ -30,7 +29,7 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
-  兩位小數,  // digits and "."; rounded to two decimals, written in the shortest form
+  二位小數,  // digits and "."; rounded to two decimals, shown with 顯示小數 decimals (0.00)
   唯讀,      // filled by the program: no character but Enter is typed, no edit starts, Delete does nothing
 };
 
@@ -42,13 +41,16 @@ struct 明細欄位 {
   QString 片語類別;  // the category its drop-down list offers; "" for none
   QString 欄名;      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
-  bool 大寫 = false; // typed letters become capitals
+  int 按鍵模式 = 0;  // the 過濾按鍵 mode typed keys pass through; 0: the input kind's own
+  int 顯示小數 = -1;  // 二位小數: decimals the cell shows (2 when -1)
+  // 二位小數: the cell keeps the number written with its two decimals
+  // ("12.00") instead of its shortest form ("12").
+  bool 固定位數 = false;
+  bool 大寫 = false;  // typed letters become capitals
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
-  // The column stores a number (prices, quantities and whole numbers).
-  bool 數值() const {
-    return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::兩位小數;
-  }
+  // The column stores a number (prices and whole numbers).
+  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::二位小數; }
 };
 
 class 明細表格 {
@@ -83,19 +85,27 @@ class 明細表格 {
   // F9 in a cell: the look-up of its column (row and column from 1). The
   // window sets it; a cell whose row may not be typed into yet opens nothing.
   std::function<void(int 列, int 欄)> 開啟查詢;
+  // After an edit that ended within its column's byte limit and was not
+  // cancelled: the cell (row and column from 1) and the text it takes, which
+  // is not in the cell yet. The window may work on the row's other cells
+  // (a line amount from its quantity and price).
+  std::function<void(int 列, int 欄, const QString& 文字)> 編輯完成;
 
   // The window's own rules, each run only where the grid's rules let the
-  // action through (a row that may be typed into, a text within its limit):
-  //  - 檢核輸入: a finished edit, after the column's own rule; it may look
-  //    the text up, fill other cells of the row, replace the text or cancel
-  //    the edit (the cell keeps its text);
-  //  - 編輯完成: after every finished edit that was not cancelled, once the
-  //    count of rows in use is up to date (rules between the row's cells);
+  // action through (a row that may be typed into):
+  //  - 檢核輸入: an edit that ended within its column's limit, after the
+  //    column's own rule and before 編輯完成; it may look the text up, fill
+  //    other cells of the row, replace the text or cancel the edit (the cell
+  //    keeps its text);
+  //  - 列規則: after every edit that was not cancelled (one cut to its limit
+  //    too), once the cell holds its text and the count of rows in use is up
+  //    to date: rules between the row's cells; what they leave in the edited
+  //    cell is what it keeps;
   //  - 按鍵處理: a key down the grid's rules let through; 0 takes it;
   //  - 選取變更: the current cell moved, after the drop-down list and the
   //    delete button had their turn.
   std::function<void(qn::grid::SheetGrid::EditEnd& e)> 檢核輸入;
-  std::function<void()> 編輯完成;
+  std::function<void()> 列規則;
   std::function<void(int& 按鍵)> 按鍵處理;
   std::function<void()> 選取變更;
 
@@ -119,8 +129,10 @@ class 明細表格 {
 QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
-// A quantity: rounded to two decimals, halves away from zero, then written in
-// its shortest form ("7.125" → "7.13", "7.50" → "7.5", "" → "0").
+// A quantity: rounded to two decimals, halves away from zero, in its
+// shortest form ("2.345" → "2.35", "3.10" → "3.1", "" → "0").
+QString 整理數量(const QString& 文字);
+// The same written with its two decimals: "12" → "12.00", "3.456" → "3.46" ("" stays "").
 QString 整理兩位小數(const QString& 文字);
 
 }  // namespace qn::common

@@ -33,13 +33,13 @@ void 設定字色(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Text, c);
   w->setPalette(p);
 }
+}  // namespace
 
 QString 例外文字(const std::exception& e) {
   if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
   if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
   return QString::fromStdString(e.what());
 }
-}  // namespace
 
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {
@@ -173,11 +173,13 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   QHBoxLayout* buttons = 建立列印按鈕(this, ssc預覽列印, ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("預覽列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
 
   grid->addLayout(reports, 0, 0);

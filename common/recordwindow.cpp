@@ -466,8 +466,8 @@ void RecordWindow::移動(const QString& 方向) {
   renameAllowed_ = false;
   代號欄位_->setText(currentKey_);
   if (r != k無資料) return;
-  if (方向 == QStringLiteral("上一筆")) ui::info(QStringLiteral("目前的資料錄位置在第一筆!"));
-  else if (方向 == QStringLiteral("下一筆")) ui::info(QStringLiteral("目前的資料錄位置在最後一筆!"));
+  if (方向 == QStringLiteral("上一筆")) ui::info(s_.atFirstMessage, s_.atFirstTitle);
+  else if (方向 == QStringLiteral("下一筆")) ui::info(s_.atLastMessage, s_.atLastTitle);
 }
 
 void RecordWindow::顯示所選資料(const QString& key) {

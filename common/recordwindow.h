@@ -106,6 +106,11 @@ class RecordWindow : public QWidget {
     // empty value first): the newest row is the last in this order and the
     // moves follow it. Empty: the key's own order.
     QStringList orderColumns;
+    // What a move past either end says (information icon).
+    QString atFirstMessage = QStringLiteral("目前的資料錄位置在第一筆!");
+    QString atFirstTitle = QStringLiteral("訊息");
+    QString atLastMessage = QStringLiteral("目前的資料錄位置在最後一筆!");
+    QString atLastTitle = QStringLiteral("訊息");
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -182,6 +187,9 @@ class RecordWindow : public QWidget {
  protected:
   // ---- What a window supplies --------------------------------------------------------
   void 設定代號欄位(QLineEdit* box) { 代號欄位_ = box; }
+  // The current key, for a window that finds its rows in an order of its own
+  // or keeps its own list of keys to move along.
+  void 設定目前代號(const QString& key) { currentKey_ = key; }
   // The box that takes the focus when a row has been shown.
   void 設定首欄(QWidget* box) { 首欄_ = box; }
   // Fills the boxes from the row of `key` (trimmed): false when there is none.
@@ -237,8 +245,6 @@ class RecordWindow : public QWidget {
   // Whether a mouse press on the key box of the row shown may ask the rename
   // question (a window whose row is not editable at the moment says no).
   virtual bool 可修改代號() const { return true; }
-  // The current key set by a window that finds its rows in an order of its own.
-  void 設定目前代號(const QString& key) { currentKey_ = key; }
   // The next entry into 查詢 starts again from the first option, as the first one did.
   void 重設查詢() { firstQuery_ = true; }
 

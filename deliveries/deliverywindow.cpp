@@ -91,13 +91,13 @@ qn::common::DocumentWindow::明細設定 送貨明細設定() {
   qn::common::DocumentWindow::明細設定 m;
   m.表格 = QStringLiteral("送貨明細");
   m.欄 = {
-      {"訂單單號", 9.6, k單號長度, 輸入方式::文字, {}, "訂單單號", false, true},
+      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .大寫 = true},
       {"品名", 28.7, 0, 輸入方式::唯讀, {}, "品名"},
       {"上光尺寸", 9.6, 0, 輸入方式::唯讀, {}, "上光尺寸"},
       {"上光種類", 9.7, 0, 輸入方式::唯讀, {}, "上光種類"},
       {"面數", 5.1, 0, 輸入方式::唯讀, {}, "面數"},
-      {"請款數量", 10.3, 10, 輸入方式::兩位小數, {}, "進紙數量"},
-      {"完工數量", 10.3, 10, 輸入方式::兩位小數, {}, "數量"},
+      {"請款數量", 10.3, 10, 輸入方式::二位小數, {}, "進紙數量"},
+      {"完工數量", 10.3, 10, 輸入方式::二位小數, {}, "數量"},
       {"車別", 9.0, 20, 輸入方式::文字, QStringLiteral("I-車別"), "車別"},
       {"領機", 9.0, 20, 輸入方式::文字, {}, "領機人員"},
       {"領機代號", 9.0, 0, 輸入方式::文字, {}, "領機人員代號"},
@@ -264,10 +264,10 @@ void frm送貨作業系統::送貨司機按鈕() {
 void frm送貨作業系統::連結明細() {
   fml明細->setColumnAlignment(欄訂單單號, Qt::AlignHCenter);
   fml明細->setColumnAlignment(欄面數, Qt::AlignHCenter);
-  fml明細->setColumnDecimals(欄完工數量, 2);
+  fml明細->setColumnDecimals(欄請款數量, -1);  // the billed quantity shows as it is held
   fml明細->setColumnHidden(欄領機代號, true);
   明細().檢核輸入 = [this](qn::grid::SheetGrid::EditEnd& e) { 檢核明細輸入(e); };
-  明細().編輯完成 = [this] { 明細列規則(); };
+  明細().列規則 = [this] { 明細列規則(); };
   // Delete empties an operator's hidden code with his name.
   明細().按鍵處理 = [this](int& key) {
     if (key == Qt::Key_Delete && fml明細->col() == 欄領機) fml明細->setCellText(fml明細->row(), 欄領機代號, QString());

@@ -731,6 +731,14 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     if (詢問複製訂單(this, 取得訂單單號流水號())) 複製訂單();
     return;
   }
+  // Pricing of the order on screen; a save there refreshes the amounts here.
+  if (key == QStringLiteral("批價")) {
+    g訂單單號 = 目前代號();
+    g確認結果 = false;
+    開啟視窗(this, QStringLiteral("frm訂單批價"));
+    if (g確認結果) 顯示金額(g訂單單號);
+    return;
+  }
   if (!links.contains(key)) return;
   const Link& l = links[key];
   if (!有權限(*l.rights, l.position)) {

@@ -21,6 +21,9 @@
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "quotations/itemwindow.h"
+#include "quotations/quotationreport.h"
+#include "quotations/wonlist.h"
 #include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
@@ -145,6 +148,29 @@ const Layout kLayouts[] = {
     {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
     {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
     {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
+    {"rpt報價名冊資料表", make<qn::quotations::rpt報價名冊資料表>, "報價名冊資料表.pdf"},
+    {"rpt報價單",
+     [] {
+       // The quotation as its print procedure hands it over: the saved query's rows.
+       auto r = std::make_unique<qn::quotations::rpt報價單>();
+       qn::db::Connection c(g連線字串);
+       r->取得欲列印陣列資料(c.query(
+           "SELECT [公司名稱], [公司地址], [公司電話], [公司傳真], [客戶名稱], [報價單號], [報價日期], [印件名稱], "
+           "[訂購數量], [成品規格], [成交單價], [聯絡電話], [傳真電話], [內容], [規格], [數量], [單位], [單價], [金額], "
+           "[備註], [合計], [稅額], [總計] FROM [報價單查詢] ORDER BY [報價單號], [序]"));
+       return r;
+     },
+     "報價單.pdf"},
+    {"rpt報價明細表",
+     [] {
+       g報表名稱 = "未成交明細表";
+       g列印日期起 = "1141201";
+       g列印日期迄 = "1141231";
+       g列印起 = "";
+       g列印迄 = "zzzzzzzzzz";
+       return std::make_unique<qn::quotations::rpt報價明細表>();
+     },
+     "未成交明細表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
     {"rpt送貨單_xp", deliveryNote<qn::deliveries::rpt送貨單_xp>, "送貨明細表.pdf"},
@@ -263,6 +289,26 @@ class TestPrintouts : public QObject {
         "INSERT INTO [發票列印作業] ([發票號碼],[建檔日期],[建檔時間],[發票月份],[客戶代號],[統一編號],[課稅別],[作廢],"
         "[合計],[稅額],[總計],[列印]) VALUES ('QZ12345678','114-12-31','23:59','1141112','C000000001','12345678',"
         "'零稅率','Y',1234567,61728,1296295,'Y')");
+    db.execute("UPDATE [公司基本資料] SET [公司名稱] = '晨光印刷加工股份有限公司', [公司地址] = '新北市中和區中正路100號', "
+               "[電話] = '02-22223333', [傳真] = '02-22225555'");
+    db.execute("INSERT INTO [報價資料] VALUES ('A001','亮面上光加工含打樣費用另計說明',12345.67,'令張',"
+               "'最低收費以一令計')");
+    db.execute(
+        "INSERT INTO [報價作業] ([報價單號],[客戶代號],[報價日期],[成交],[聯絡電話],[傳真電話],[聯絡人],[印件名稱],[種類],"
+        "[尺寸],[數量],[成交單價],[成交總價],[合計],[稅額],[總計],[備註]) VALUES ('114120001','C000000001','1141231','N',"
+        "'02-22223333','02-22225555','林小姐','二〇二六年公司年曆',"
+        "'霧面上光','菊全',50000,12.3456,617280,99999999,4999999,104999998,"
+        "'一、報價有效期限三十天。\n二、交貨期限為收到印件後七個工作天。\n三、以上價格未含運費。')");
+    for (int i = 1; i <= 16; ++i)
+      db.execute("INSERT INTO [報價明細] VALUES ('A001','亮面上光加工含打樣費用另計說明','菊全 雙面',"
+                 "99999.99,'令張',99999.99,99999999,?,'114120001')",
+                 {i});
+    for (int i = 1; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] SELECT [代號],[內容],[規格],[數量],[單位],[單價],[金額],?,[報價單號],'' "
+                 "FROM [報價明細] WHERE [序] = ?",
+                 {i, i <= 16 ? i : 0});
+    for (int i = 17; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"

@@ -1,8 +1,7 @@
 #pragma once
-// A clerk's hands on a window's spreadsheet grid: a click on a cell, keys to
-// whatever has the focus (the grid, or its editor once typing began), and a
-// cell typed and confirmed with Enter. A test's own hands derive from it and
-// add what their window has besides.
+// A clerk's hands on a line grid (SheetGrid) of a window: clicks on cells,
+// keys to whatever has the focus (the grid, or its editor once typing
+// began), whole lines typed cell by cell, and the cells as they stand.
 
 #include <QApplication>
 #include <QtTest>
@@ -14,8 +13,8 @@ namespace qn::test {
 
 struct GridHands {
   QWidget& window;
-  grid::SheetGrid& g;
-  GridHands(QWidget& w, grid::SheetGrid& grid) : window(w), g(grid) {}
+  qn::grid::SheetGrid& g;
+  GridHands(QWidget& w, qn::grid::SheetGrid& grid) : window(w), g(grid) {}
 
   QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
   void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
@@ -35,6 +34,26 @@ struct GridHands {
     keys(text);
     key(Qt::Key_Return);
   }
+  // Clicks the cell and ends an edit begun with Backspace (on an empty or
+  // plain cell, an empty edit).
+  void empty(int row, int col) {
+    click(row, col);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+  }
+  // Types a line from column 1 on; a null text leaves its cell alone.
+  void line(int row, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c)
+      if (!cells[c].isNull()) type(row, c + 1, cells[c]);
+  }
+  // The visible cells of a row.
+  QStringList row(int r) const {
+    QStringList out;
+    for (int c = 1; c <= g.maxCol(); ++c)
+      if (!g.isColumnHidden(c)) out << g.cellText(r, c);
+    return out;
+  }
+  QString shown(int r, int c) const { return g.model()->index(r - 1, c - 1).data(Qt::DisplayRole).toString(); }
 };
 
 }  // namespace qn::test

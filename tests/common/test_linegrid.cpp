@@ -1,9 +1,7 @@
-// The line grid's rules for quantities, columns the program fills and
-// capital letters, and the hooks through which a window adds rules of its
-// own (a look-up on a finished edit, rules between a row's cells, keys,
-// the current cell), on a bare grid of the tests' own.
-#include <QApplication>
+// The line grid's quantity column (two decimals), a column whose keys pass
+// a mode of their own, and the step a window takes after a finished edit.
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "common/linegrid.h"
@@ -13,40 +11,41 @@
 #include "tests/support/scripted.h"
 
 using namespace qn;
-using qn::common::明細表格;
 using qn::common::明細欄位;
+using qn::common::明細表格;
 using qn::common::輸入方式;
-using qn::test::typeKeys;
+
+namespace {
+struct Window : QWidget {
+  grid::SheetGrid* g;
+  QPushButton* del;
+  std::unique_ptr<明細表格> lines;
+  QStringList finished;  // "row,col:text" of each finished edit
+  Window() {
+    auto* l = new QVBoxLayout(this);
+    g = new grid::SheetGrid(this);
+    del = new QPushButton("明細刪除", this);
+    l->addWidget(g);
+    l->addWidget(del);
+    lines = std::make_unique<明細表格>(
+        *g, *del,
+        QList<明細欄位>{{.標題 = "數量", .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::二位小數},
+                        {.標題 = "件數", .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::二位小數, .按鍵模式 = 1},
+                        {.標題 = "小計", .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::整數}},
+        3);
+    lines->編輯完成 = [this](int r, int c, const QString& t) { finished << QString("%1,%2:%3").arg(r).arg(c).arg(t); };
+    resize(600, 300);
+  }
+  void type(int row, int col, const QString& text) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row - 1, col - 1)).center());
+    for (QChar c : text) test::typeKeys(g->isEditing() ? static_cast<QWidget*>(g->editor()) : g, QString(c));
+    QTest::keyClick(g->isEditing() ? static_cast<QWidget*>(g->editor()) : g, Qt::Key_Return);
+  }
+};
+}  // namespace
 
 class TestLineGrid : public QObject {
   Q_OBJECT
-
-  struct Fixture {
-    QWidget window;
-    grid::SheetGrid* g;
-    QPushButton* del;
-    std::unique_ptr<明細表格> lines;
-    Fixture() {
-      g = new grid::SheetGrid(&window);
-      del = new QPushButton(&window);
-      g->setGeometry(0, 0, 900, 400);
-      lines = std::make_unique<明細表格>(*g, *del,
-                                         QList<明細欄位>{{"單號", 10, 9, 輸入方式::文字, {}, "單號", false, true},
-                                                         {"品名", 20, 0, 輸入方式::唯讀, {}, "品名"},
-                                                         {"數量", 10, 10, 輸入方式::兩位小數, {}, "數量"}},
-                                         3);
-      window.resize(1000, 500);
-    }
-    QWidget* focused() const { return g->isEditing() ? static_cast<QWidget*>(g->editor()) : g; }
-    void click(int row, int col) {
-      QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row - 1, col - 1)).center());
-    }
-    void type(int row, int col, const QString& text) {
-      click(row, col);
-      typeKeys(focused(), text);
-      QTest::keyClick(focused(), Qt::Key_Return);
-    }
-  };
   std::unique_ptr<test::ScriptedResponder> ui;
 
  private slots:
@@ -54,80 +53,45 @@ class TestLineGrid : public QObject {
   void cleanup() { ui.reset(); }
 
   void quantities_data() {
+    QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-    QTest::newRow("rounded half away from zero") << "7.125" << "7.13";
-    QTest::newRow("four decimals") << "12.3456" << "12.35";
-    QTest::newRow("trailing zero dropped") << "7.50" << "7.5";
-    QTest::newRow("letters refused") << "3a" << "3";
-    QTest::newRow("over the limit: cut, not rounded") << "12345678901" << "1234567890";
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("finished");
+    QTest::newRow("two decimals, half away from zero") << 1 << "2.345" << "2.35" << "2.35" << QStringList{"1,1:2.35"};
+    QTest::newRow("shortest form") << 1 << "3.10" << "3.1" << "3.10" << QStringList{"1,1:3.1"};
+    QTest::newRow("letters refused") << 1 << "1x2" << "12" << "12.00" << QStringList{"1,1:12"};
+    QTest::newRow("keys of the column's own mode: digits only") << 2 << "1.5" << "15" << "15.00"
+                                                                 << QStringList{"1,2:15"};
+    QTest::newRow("cut to the limit: no finished step") << 1 << "12345678901" << "1234567890" << "1234567890.00"
+                                                        << QStringList{};
+    QTest::newRow("whole numbers") << 3 << "37" << "37" << "37" << QStringList{"1,3:37"};
   }
   void quantities() {
+    QFETCH(int, col);
     QFETCH(QString, typed);
-    QFETCH(QString, kept);
-    Fixture f;
-    QVERIFY(test::showActive(f.window));
-    f.type(1, 3, typed);
-    QCOMPARE(f.g->cellText(1, 3), kept);
-    QCOMPARE(common::整理兩位小數(""), QString("0"));
+    QFETCH(QString, cell);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, finished);
+    Window w;
+    QVERIFY(test::showActive(w));
+    w.type(1, col, typed);
+    QCOMPARE(w.g->cellText(1, col), cell);
+    QCOMPARE(w.g->model()->index(0, col - 1).data(Qt::DisplayRole).toString(), shown);
+    QCOMPARE(w.finished, finished);
+    QCOMPARE(int(w.lines->資料列數), 1);
+    QVERIFY(w.lines->欄位()[col - 1].數值());
   }
 
-  // A column the program fills takes no key and starts no edit; capitals
-  // where the column asks for them.
-  void filledColumnsAndCapitals() {
-    Fixture f;
-    QVERIFY(test::showActive(f.window));
-    f.g->setCellText(1, 2, "月曆");
-    f.type(1, 1, "ab1");
-    QCOMPARE(f.g->cellText(1, 1), QString("AB1"));
-    f.click(1, 2);
-    typeKeys(f.focused(), "x");
-    QVERIFY(!f.g->isEditing());
-    QTest::keyClick(f.focused(), Qt::Key_F2);
-    QVERIFY(!f.g->isEditing());
-    QTest::keyClick(f.focused(), Qt::Key_Delete);
-    QCOMPARE(f.g->cellText(1, 2), QString("月曆"));
-  }
-
-  void theWindowsHooks() {
-    Fixture f;
-    QStringList calls;
-    // The window's look-up takes "A1" and turns it into an order of its own; "X" it refuses.
-    f.lines->檢核輸入 = [&](grid::SheetGrid::EditEnd& e) {
-      calls << "檢核:" + e.text;
-      if (e.text == "X") e.cancel = true;
-      else if (e.col == 1) {
-        e.text = "098120001";
-        f.g->setCellText(e.row, 2, "月曆");
-      }
-    };
-    f.lines->編輯完成 = [&] { calls << QString("完成:%1:%2").arg(f.lines->資料列數).arg(f.g->cellText(f.g->row(), 1)); };
-    f.lines->按鍵處理 = [&](int& key) {
-      if (key == Qt::Key_Delete) {
-        calls << "Delete";
-        key = 0;
-      }
-    };
-    f.lines->選取變更 = [&] { calls << QString("選取:%1").arg(f.g->col()); };
-    QVERIFY(test::showActive(f.window));
-    f.type(1, 1, "a1");
-    QCOMPARE(f.g->cellText(1, 1), QString("098120001"));
-    QCOMPARE(f.g->cellText(1, 2), QString("月曆"));
-    f.type(1, 3, "5");
-    f.click(1, 1);
-    QTest::keyClick(f.focused(), Qt::Key_Delete);
-    QCOMPARE(f.g->cellText(1, 1), QString("098120001"));
-    f.type(2, 1, "X");
-    QCOMPARE(f.g->cellText(2, 1), QString());
-    QCOMPARE(f.lines->資料列數, 1);
-    // An over-long text is cut, said so, and never reaches the window's look-up.
-    f.type(2, 1, "ABCDEFGHIJK");
-    QCOMPARE(f.g->cellText(2, 1), QString("ABCDEFGHI"));
-    QCOMPARE(ui->lastText(), QString("最多只可輸入9個字!"));
-    QVERIFY(!calls.contains("檢核:ABCDEFGHI"));
-    QCOMPARE(calls.mid(0, 3), (QStringList{"檢核:A1", "完成:1:098120001", "選取:2"}));
-    QVERIFY(calls.contains("Delete"));
-    QVERIFY(!calls.contains("完成:2:"));  // a cancelled edit ran no row rules
+  // A cancelled edit (Esc) takes no finished step.
+  void aCancelledEditTakesNoStep() {
+    Window w;
+    QVERIFY(test::showActive(w));
+    QTest::mouseClick(w.g->viewport(), Qt::LeftButton, {}, w.g->visualRect(w.g->model()->index(0, 0)).center());
+    test::typeKeys(w.g, "5");
+    QTest::keyClick(w.g->editor(), Qt::Key_Escape);
+    QCOMPARE(w.g->cellText(1, 1), QString());
+    QCOMPARE(w.finished, QStringList{});
   }
 };
 

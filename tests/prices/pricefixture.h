@@ -82,17 +82,6 @@ struct PriceHands : GridHands {
   prices::價格表視窗& w;
   explicit PriceHands(prices::價格表視窗& window) : GridHands(window, *window.fml明細), w(window) {}
 
-  // Clicks the cell and empties it by editing (Backspace starts an empty edit).
-  void empty(int row, int col) {
-    click(row, col);
-    key(Qt::Key_Backspace);
-    key(Qt::Key_Return);
-  }
-  // Types a line from column 1 on.
-  void line(int row, const QStringList& cells) {
-    for (int c = 0; c < cells.size(); ++c)
-      if (!cells[c].isNull()) type(row, c + 1, cells[c]);
-  }
   // The code typed into the code box and confirmed with Enter.
   void customer(const QString& code) {
     typeOver(w.txt客戶代號, code);
@@ -100,13 +89,6 @@ struct PriceHands : GridHands {
   }
   void toolbar(const QString& key) { w.按鈕(key)->trigger(); }
   void save() { key(Qt::Key_F8); }
-  QStringList row(int r) const {
-    QStringList out;
-    for (int c = 1; c <= g.maxCol(); ++c)
-      if (!g.isColumnHidden(c)) out << g.cellText(r, c);
-    return out;
-  }
-  QString shown(int r, int c) const { return g.model()->index(r - 1, c - 1).data(Qt::DisplayRole).toString(); }
 };
 
 // A table of cell rules: the column typed into, what a clerk types, what the
