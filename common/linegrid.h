@@ -7,9 +7,13 @@
 //  - a finished edit is held to the column's Big5 byte limit
 //    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
 //    in their shortest form, whole numbers to whole numbers;
-//  - a column the program fills takes no typing (唯讀);
 //  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
+//  - a click on an empty sequence cell (序) of a row in use numbers it with
+//    the grid's next sequence number, so rows are put in order by clicks;
+//  - a read-only column takes no typing; where it has a look-up (F9 or the
+//    helper button 輔助) the look-up's choice is put in with its code in a
+//    hidden column, and Delete clears both;
 //  - 明細刪除 deletes the current row.
 
 #include <QList>
@@ -30,7 +34,10 @@ enum class 輸入方式 {
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
   二位小數,  // digits and "."; rounded to two decimals, shown with 顯示小數 decimals (0.00)
-  唯讀,      // filled by the program: no character but Enter is typed, no edit starts, Delete does nothing
+  序號,      // digits and "."; one decimal at most ("3.27" → "3.3", "" → "0");
+             // a click on an empty cell of a row in use gives the next number
+  唯讀,      // nothing typed (Enter moves on); Delete clears the cell only in a
+             // column with a look-up (and its code column with it)
 };
 
 struct 明細欄位 {
@@ -38,19 +45,24 @@ struct 明細欄位 {
   double 寬度;  // characters of the grid's standard font
   int 位元組;   // Big5 bytes a cell takes
   輸入方式 方式 = 輸入方式::文字;
-  QString 片語類別;  // the category its drop-down list offers; "" for none
-  QString 欄名;      // the column of the lines' table; the heading when empty
+  QString 片語類別{};  // the category its drop-down list offers; "" for none
+  QString 欄名{};      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
   int 按鍵模式 = 0;  // the 過濾按鍵 mode typed keys pass through; 0: the input kind's own
   int 顯示小數 = -1;  // 二位小數: decimals the cell shows (2 when -1)
   // 二位小數: the cell keeps the number written with its two decimals
   // ("12.00") instead of its shortest form ("12").
   bool 固定位數 = false;
+  bool 隱藏 = false;  // kept in the grid but not shown
+  bool 查詢 = false;  // F9 and the helper button open this column's look-up
+  int 代號欄 = 0;     // the hidden column holding the code of what a look-up put here; 0 for none
   bool 大寫 = false;  // typed letters become capitals
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
-  // The column stores a number (prices and whole numbers).
-  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::二位小數; }
+  // The column stores a number (prices, quantities, whole numbers, sequences).
+  bool 數值() const {
+    return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::二位小數 || 方式 == 輸入方式::序號;
+  }
 };
 
 class 明細表格 {
@@ -66,6 +78,9 @@ class 明細表格 {
   qn::grid::CellArray 明細陣列;        // the grid as last read for a save or copy
   qn::db::RecordArray 片語快取;        // every 片語資料 row, by 代號
   std::int32_t 清單代號 = 0;           // the drop-down list; 0 while there is none
+  // The last number a click in a 序號 column gave; 0 for a new grid. It runs
+  // over the whole grid (not per group of rows) and emptying the grid keeps it.
+  int 序號 = 0;
 
   const QList<明細欄位>& 欄位() const { return 欄位_; }
 
@@ -90,6 +105,13 @@ class 明細表格 {
   // is not in the cell yet. The window may work on the row's other cells
   // (a line amount from its quantity and price).
   std::function<void(int 列, int 欄, const QString& 文字)> 編輯完成;
+  // The helper button beside the grid (輔助): enabled only in a column with a
+  // look-up; a click gives the grid the focus and acts as F9 there.
+  void 設定輔助按鈕(QPushButton& 按鈕);
+  // What a look-up chose goes into the cell (and its code into the column's
+  // code column); the row counts as in use and the active cell moves one
+  // column right, where the grid's rules for a moved-to cell apply.
+  void 填入查詢結果(int 列, int 欄, const QString& 文字, const QString& 代號 = {});
 
   // The window's own rules, each run only where the grid's rules let the
   // action through (a row that may be typed into):
@@ -101,13 +123,10 @@ class 明細表格 {
   //    too), once the cell holds its text and the count of rows in use is up
   //    to date: rules between the row's cells; what they leave in the edited
   //    cell is what it keeps;
-  //  - 按鍵處理: a key down the grid's rules let through; 0 takes it;
-  //  - 選取變更: the current cell moved, after the drop-down list and the
-  //    delete button had their turn.
+  //  - 按鍵處理: a key down the grid's own rules let through; 0 takes it.
   std::function<void(qn::grid::SheetGrid::EditEnd& e)> 檢核輸入;
   std::function<void()> 列規則;
   std::function<void(int& 按鍵)> 按鍵處理;
-  std::function<void()> 選取變更;
 
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();
@@ -120,7 +139,9 @@ class 明細表格 {
 
  private:
   const 明細欄位* 目前欄位() const;
+  const 明細欄位* 欄位於(int 欄) const;
   QList<明細欄位> 欄位_;
+  QPushButton* 輔助_ = nullptr;
 };
 
 // A price as the grid keeps it: rounded to three decimals, halves away from
@@ -134,5 +155,8 @@ QString 整理整數(const QString& 文字);
 QString 整理數量(const QString& 文字);
 // The same written with its two decimals: "12" → "12.00", "3.456" → "3.46" ("" stays "").
 QString 整理兩位小數(const QString& 文字);
+// A sequence number: its numeric value to one decimal, halves away from zero,
+// in its shortest form ("3.27" → "3.3", "2.50" → "2.5", "abc" and "" → "0").
+QString 整理序號(const QString& 文字);
 
 }  // namespace qn::common

@@ -91,7 +91,7 @@ qn::common::DocumentWindow::明細設定 送貨明細設定() {
   qn::common::DocumentWindow::明細設定 m;
   m.表格 = QStringLiteral("送貨明細");
   m.欄 = {
-      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .大寫 = true},
+      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .查詢 = true, .大寫 = true},
       {"品名", 28.7, 0, 輸入方式::唯讀, {}, "品名"},
       {"上光尺寸", 9.6, 0, 輸入方式::唯讀, {}, "上光尺寸"},
       {"上光種類", 9.7, 0, 輸入方式::唯讀, {}, "上光種類"},
@@ -99,7 +99,7 @@ qn::common::DocumentWindow::明細設定 送貨明細設定() {
       {"請款數量", 10.3, 10, 輸入方式::二位小數, {}, "進紙數量"},
       {"完工數量", 10.3, 10, 輸入方式::二位小數, {}, "數量"},
       {"車別", 9.0, 20, 輸入方式::文字, QStringLiteral("I-車別"), "車別"},
-      {"領機", 9.0, 20, 輸入方式::文字, {}, "領機人員"},
+      {.標題 = "領機", .寬度 = 9.0, .位元組 = 20, .欄名 = "領機人員", .查詢 = true},
       {"領機代號", 9.0, 0, 輸入方式::文字, {}, "領機人員代號"},
   };
   m.總欄數 = 11;
@@ -139,8 +139,8 @@ frm送貨作業系統::frm送貨作業系統(QWidget* parent)
   scmd輔助 = new QPushButton(QStringLiteral("輔助(F9)"), SSFrame1);
   scmd輔助->setObjectName(QStringLiteral("scmd輔助"));
   scmd輔助->setFocusPolicy(Qt::NoFocus);
-  scmd輔助->setEnabled(false);
   static_cast<QVBoxLayout*>(SSFrame1->layout())->addWidget(scmd輔助, 0, Qt::AlignLeft);
+  明細().設定輔助按鈕(*scmd輔助);
   setTabOrder(txt送貨司機, fml明細);
 
   連結表頭();
@@ -272,12 +272,6 @@ void frm送貨作業系統::連結明細() {
   明細().按鍵處理 = [this](int& key) {
     if (key == Qt::Key_Delete && fml明細->col() == 欄領機) fml明細->setCellText(fml明細->row(), 欄領機代號, QString());
   };
-  明細().選取變更 = [this] { 設定輔助按鈕(); };
-  connect(scmd輔助, &QPushButton::clicked, this, [this] {
-    fml明細->setFocus();
-    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
-    QCoreApplication::sendEvent(fml明細, &f9);
-  });
 }
 
 bool frm送貨作業系統::依訂單單號取得訂單資料(const QString& 單號) {
@@ -348,12 +342,6 @@ void frm送貨作業系統::明細查詢(int 列, int 欄) {
   遞增資料列數(明細().資料列數, *fml明細);
   明細().設定按鈕();
   fml明細->setFocus();
-}
-
-void frm送貨作業系統::設定輔助按鈕() {
-  const QString heading = fml明細->columnHeading(fml明細->col());
-  if (heading == QStringLiteral("訂單單號") || heading == QStringLiteral("領機")) scmd輔助->setEnabled(true);
-  else if (heading != QStringLiteral("車別")) scmd輔助->setEnabled(false);
 }
 
 // ---- Modes -------------------------------------------------------------------------------------------

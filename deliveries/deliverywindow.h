@@ -111,7 +111,6 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   // A finished edit of the order or the operator column: look-ups.
   void 檢核明細輸入(qn::grid::SheetGrid::EditEnd& e);
   void 明細列規則();
-  void 設定輔助按鈕();
 
   qn::common::單號配發 單號_;  // the month's next number, issued by the save
   bool 重設查詢_ = true;    // 新增 or 修改 ran since the last query

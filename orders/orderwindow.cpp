@@ -216,14 +216,15 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(�
   Toolbar2->setGeometry(qn::core::twips(120), qn::core::twips(60), Toolbar2->sizeHint().width(),
                         Toolbar2->sizeHint().height());
   // Links to windows not built yet stay greyed.
-  for (const char* key : {"排程資料", "批價", "送貨"})
+  for (const char* key : {"批價", "送貨"})
     qn::common::工具列按鍵(Toolbar2, QString::fromUtf8(key))->setEnabled(false);
-  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料"}) {
+  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料", "排程資料"}) {
     static const QHash<QString, QString> windows = {{"客戶資料", "frm客戶管理系統"},
                                                     {"廠商資料", "frm廠商管理系統"},
                                                     {"司機資料", "frm司機管理系統"},
                                                     {"片語資料", "frm片語基本資料"},
-                                                    {"單價資料", "frm單價基本資料"}};
+                                                    {"單價資料", "frm單價基本資料"},
+                                                    {"排程資料", "frm排程作業系統"}};
     const QString k = QString::fromUtf8(key);
     qn::common::工具列按鍵(Toolbar2, k)->setEnabled(qn::core::isRegistered(windows.value(k)));
   }

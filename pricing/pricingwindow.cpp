@@ -20,6 +20,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 #include "pricing/extracharges.h"
+#include "pricing/pricing.h"
 #include "vendors/stafflookup.h"
 
 namespace qn::pricing {
@@ -292,11 +293,7 @@ void frm訂單批價::取得所有片語資料() {
   if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
 }
 
-bool frm訂單批價::依司機代號取得司機資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
-                                  QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
-                                  QStringLiteral("依司機代號取得司機資料錯誤"));
-}
+bool frm訂單批價::依司機代號取得司機資料(const QString& text) { return qn::pricing::依司機代號取得司機資料(text); }
 
 void frm訂單批價::人員按下Enter(人員 who) {
   QLineEdit* box = who == 人員::領機 ? txt領機人員 : txt送貨司機;

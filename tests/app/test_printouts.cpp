@@ -16,6 +16,7 @@
 #include "invoices/invoicelists.h"
 #include "invoices/itemwindow.h"
 #include "invoices/periodreport.h"
+#include "orders/schedulereport.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
@@ -171,6 +172,7 @@ const Layout kLayouts[] = {
        return std::make_unique<qn::quotations::rpt報價明細表>();
      },
      "未成交明細表.pdf"},
+    {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
     {"rpt送貨單_xp", deliveryNote<qn::deliveries::rpt送貨單_xp>, "送貨明細表.pdf"},
@@ -216,6 +218,9 @@ const Overflow kOverflows[] = {
     // An empty to-date of the invoice lists prints as ten "9".
     {"rpt依客戶排發票明細", "txt日期2", 120},
     {"rpt依單號排發票明細", "txt日期2", 120},
+    // Ten digits at 11 points are 1100 twips in the form's 1080: a number typed
+    // at its full length prints whole, centred into the blank margins beside it.
+    {"rpt訂單排程表", "txt訂單單號", 20},
 };
 
 // How far a text of a layout may run past its box: 0 but for the above.
@@ -309,6 +314,10 @@ class TestPrintouts : public QObject {
                  {i, i <= 16 ? i : 0});
     for (int i = 17; i <= 30; ++i)
       db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
+    // A scheduled order with a number as typed at its full length and a quantity of many digits.
+    db.execute(
+        "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
+        "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"

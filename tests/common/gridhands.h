@@ -17,7 +17,10 @@ struct GridHands {
   GridHands(QWidget& w, qn::grid::SheetGrid& grid) : window(w), g(grid) {}
 
   QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
+  void click(int row, int col) {
+    g.scrollTo(g.model()->index(row - 1, col - 1));
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col));
+  }
   // What has the focus in the window: the grid, or its editor once typing began.
   QWidget* focused() const {
     QWidget* f = QApplication::focusWidget();

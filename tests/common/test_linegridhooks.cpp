@@ -1,7 +1,7 @@
 // The line grid's columns the program fills and its capital letters, and
 // the hooks through which a window adds rules of its own (a look-up on a
-// finished edit, rules between a row's cells, keys, the current cell), on a
-// bare grid of the tests' own.
+// finished edit, rules between a row's cells, keys), on a bare grid of the
+// tests' own.
 #include <QApplication>
 #include <QPushButton>
 #include <QtTest>
@@ -93,7 +93,6 @@ class TestLineGridHooks : public QObject {
         key = 0;
       }
     };
-    f.lines->選取變更 = [&] { calls << QString("選取:%1").arg(f.g->col()); };
     QVERIFY(test::showActive(f.window));
     f.type(1, 1, "a1");
     QCOMPARE(f.g->cellText(1, 1), QString("098120001"));
@@ -111,7 +110,7 @@ class TestLineGridHooks : public QObject {
     QCOMPARE(f.g->cellText(2, 1), QString("ABCDEFGHI"));
     QCOMPARE(ui->lastText(), QString("最多只可輸入9個字!"));
     QVERIFY(!calls.contains("檢核:ABCDEFGHI"));
-    QCOMPARE(calls.mid(0, 3), (QStringList{"檢核:A1", "完成:1:098120001", "選取:2"}));
+    QCOMPARE(calls.mid(0, 2), (QStringList{"檢核:A1", "完成:1:098120001"}));
     QVERIFY(calls.contains("Delete"));
     QVERIFY(!calls.contains("完成:2:"));  // a cancelled edit ran no row rules
   }

@@ -334,7 +334,6 @@ class TestDeliveryWindow : public QObject {
     auto* list = w.fml明細->pickList(w.明細().清單代號);
     QVERIFY(list);
     QCOMPARE(list->items(), (QStringList{"A機", "B機"}));
-    QVERIFY(w.scmd輔助->isEnabled());  // the helper button keeps the state the operator's cell gave it
     h.click(1, 4);
     QVERIFY(!w.scmd輔助->isEnabled());
   }
