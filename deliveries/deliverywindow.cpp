@@ -1,7 +1,5 @@
 #include "deliveries/deliverywindow.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
