@@ -19,6 +19,9 @@ QUENLAC_SUBSYSTEM(prices)
 #ifdef QUENLAC_HAS_ORDERS
 QUENLAC_SUBSYSTEM(orders)
 #endif
+#ifdef QUENLAC_HAS_DELIVERIES
+QUENLAC_SUBSYSTEM(deliveries)
+#endif
 #ifdef QUENLAC_HAS_INVOICES
 QUENLAC_SUBSYSTEM(invoices)
 #endif
@@ -50,6 +53,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ORDERS
   qn::orders::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_DELIVERIES
+  qn::deliveries::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_INVOICES
   qn::invoices::registerWindows();

@@ -227,6 +227,7 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(�
     const QString k = QString::fromUtf8(key);
     qn::common::工具列按鍵(Toolbar2, k)->setEnabled(qn::core::isRegistered(windows.value(k)));
   }
+  qn::common::工具列按鍵(Toolbar2, QStringLiteral("送貨"))->setEnabled(qn::core::isRegistered("frm送貨作業系統"));
   設定工具列2(false);
 
   連結夥伴欄位();

@@ -122,6 +122,18 @@ class TestPrintPanel : public QObject {
     QCOMPARE(p->txt列印範圍[1]->text(), QString(10, 'z'));
   }
 
+  // The whole heading, with the billing name where a document carries it.
+  void theCompanyHeading() {
+    t.db->execute("UPDATE [公司基本資料] SET [請款名稱] = ' 甲請款 ', [公司地址] = '台北市 ', [電話] = '02-1', [傳真] = '02-2'");
+    qn::db::Connection c(g連線字串);
+    qn::common::取得公司抬頭(c, true);
+    QCOMPARE((QStringList{g公司名稱, g公司地址, g公司電話, g公司傳真}), (QStringList{"甲請款", "台北市", "02-1", "02-2"}));
+    qn::common::取得公司抬頭(c, false);
+    QCOMPARE(g公司名稱, QString("Kestrova有限公司"));
+    t.db->execute("DELETE FROM [公司基本資料]");
+    QVERIFY_THROWS_EXCEPTION(qn::db::Error, qn::common::取得公司抬頭(c, false));
+  }
+
   // A window that prints by itself: its print runs instead of a report, the
   // panel opens on 列印單筆 and entering 列印 locks the range boxes.
   void aWindowThatPrintsByItself() {
