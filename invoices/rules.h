@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <exception>
 
+#include "core/price.h"  // 四捨五入文字, the rounding of a typed number
+
 namespace qn::db {
 class Connection;
 }
@@ -21,11 +23,9 @@ namespace qn::invoices {
 // The numbers of a booklet.
 constexpr int k每本張數 = 250;
 
-// A number rounded to whole units, halves away from zero (2.5 → 3, -2.5 → -3).
+// A number rounded to whole units, halves away from zero (2.5 → 3, -2.5 → -3),
+// as core's 四捨五入; a value that is not finite counts 0.
 double 整數化(double 值);
-// A number rounded to `位數` decimals, halves away from zero, as its shortest text
-// ("1.234" with 2 → "1.23", "2.675" with 2 → "2.68", "" → "0").
-QString 四捨五入文字(const QString& 文字, int 位數);
 
 // The amounts of an invoice from the sum of its line amounts, at the fixed
 // rate of 5 %, the customer's rate notwithstanding:

@@ -27,6 +27,7 @@
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
+#include "core/price.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
 #include "core/windowutil.h"
@@ -145,9 +146,6 @@ qn::common::DocumentWindow::明細設定 報價明細規格() {
   m.列高 = 450;
   return m;
 }
-
-// A number rounded to a whole number, halves away from zero, as text.
-QString 整數文字(double v) { return qn::report::formatValue(qn::db::numberText(v), QStringLiteral("0")); }
 
 // The calculator a clerk gets; the first one the system has unless set.
 QStringList& 小算盤命令() {

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
 #include "common/records.h"
 #include "core/general.h"
+#include "core/price.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
@@ -87,11 +87,6 @@ QueryPanel::Spec 查詢設定(const 登錄表格& t, QueryPanel* p) {
 }
 
 }  // namespace
-
-QString 整數文字(double 值) {
-  const double r = std::round(值);
-  return QString::number(r == 0 ? 0.0 : r, 'f', 0);
-}
 
 QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(稅率 * 金額 / 100); }
 

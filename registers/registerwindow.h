@@ -106,9 +106,8 @@ class frm廠商發票登錄 : public 發票登錄視窗 {
   explicit frm廠商發票登錄(QWidget* parent = nullptr);
 };
 
-// The tax of an amount at a rate in percent, and a total, as the boxes show
-// them: rounded to whole units, halves away from zero, without separators.
-QString 整數文字(double 值);
+// The tax of an amount at a rate in percent as the box shows it: rounded to
+// whole units, halves away from zero, without separators (core's 整數文字).
 QString 計算發票稅額(double 稅率, double 金額);
 
 }  // namespace qn::registers
