@@ -112,7 +112,10 @@ QString 今日發票日期() {
 
 }  // namespace
 
-frm發票列印作業::frm發票列印作業(QWidget* parent) : DocumentWindow(windowSettings(), lineSettings(), parent) {
+frm發票列印作業::frm發票列印作業(QWidget* parent)
+    : DocumentWindow(windowSettings(), lineSettings(), parent),
+      單號_(QStringLiteral("發票列印作業"), QStringLiteral("發票號碼"), QStringLiteral("取得發票號碼流水號錯誤"),
+            [this](qn::db::Connection& c) { return 取得發票號碼流水號(c, txt發票月份->text()); }) {
   setObjectName(QStringLiteral("frm發票列印作業"));
   txt發票號碼 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼"));
   txt建檔日期 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期"));
@@ -232,7 +235,7 @@ void frm發票列印作業::填入預設值() {
   txt發票月份->setText(取得本期發票月份());
   const QString number = 提出發票號碼();
   txt發票號碼->setText(number);
-  設定建議代號(number);
+  單號_.記住建議(number);
   chk內稅->setChecked(false);
   套用編輯狀態(true);
   設定輸入欄位(txt發票號碼);
@@ -462,15 +465,7 @@ bool frm發票列印作業::確認存檔(bool 修改) {
 
 // The number proposed when the invoice was started and taken meanwhile by
 // another workstation's invoice is issued anew, inside the save's transaction.
-void frm發票列印作業::配發代號(qn::db::Connection& c) {
-  const QString proposal = 上次建議代號();
-  if (proposal.isEmpty() || txt發票號碼->text().trimmed() != proposal) return;
-  if (!c.exists(QStringLiteral("SELECT 1 FROM [發票列印作業] WHERE [發票號碼] = ?"), {proposal})) return;
-  const QString next = 取得發票號碼流水號(c, txt發票月份->text());
-  if (next.isEmpty()) return;
-  設定建議代號(next);
-  txt發票號碼->setText(next);
-}
+void frm發票列印作業::配發代號(qn::db::Connection& c) { 單號_.重新配發(c, *txt發票號碼); }
 
 void frm發票列印作業::存檔完成(bool 修改, bool 改號) {
   if (修改) {
