@@ -262,6 +262,7 @@ void RecordWindow::設定畫面模式(模式 m) {
 }
 
 void RecordWindow::新增資料() {
+  queryAfresh_ = true;
   mode_ = 模式::新增;
   設定畫面模式(模式::新增);
   停用記錄按鈕();
@@ -281,6 +282,7 @@ void RecordWindow::新增資料() {
 }
 
 void RecordWindow::修改資料() {
+  queryAfresh_ = true;
   mode_ = 模式::修改;
   設定畫面模式(模式::修改);
   停用記錄按鈕();
@@ -304,6 +306,11 @@ void RecordWindow::修改資料() {
 
 void RecordWindow::查詢資料() {
   QueryPanel* p = pic查詢明細表;
+  if (s_.queryStartsAfresh && queryAfresh_) {
+    queryAfresh_ = false;
+    p->選擇條件(0);
+    p->記住條件文字();
+  }
   p->scmd查詢條件->setEnabled(true);
   p->scmd看此資料->setEnabled(true);
   p->scmd回前畫面_查詢->setEnabled(true);

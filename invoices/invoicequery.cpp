@@ -102,15 +102,11 @@ void frm發票列印作業::建立查詢() {
   connect(chk作廢, &QCheckBox::clicked, this, [this] { pic查詢明細表->開始查詢(); });
 }
 
+// After 新增 or 修改 the query starts from its first condition and its date
+// range (the pattern's queryStartsAfresh); the tax class starts at its first
+// entry on every entry.
 void frm發票列印作業::查詢資料() {
   QueryPanel* p = pic查詢明細表;
-  if (查詢重設_) {
-    // Back to the first condition with its date range; the pattern then
-    // remembers the boxes as they are now.
-    查詢重設_ = false;
-    p->選擇條件(0);
-    重設查詢();
-  }
   cbo查詢_課稅別->clear();
   cbo查詢_課稅別->addItems(k課稅別);
   cbo查詢_課稅別->setCurrentIndex(0);

@@ -78,6 +78,7 @@ const QList<欄位> k欄位 = {
 qn::common::RecordWindow::Settings windowSettings() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("發票列印作業");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("發票列印作業");
   s.keyColumn = QStringLiteral("發票號碼");
   s.highestKeyTitle = QStringLiteral("取得所有發票號碼錯誤");
@@ -220,11 +221,6 @@ int frm發票列印作業::資料列數() const { return const_cast<frm發票列
 
 // ---- Modes ----------------------------------------------------------------------------------
 
-void frm發票列印作業::新增資料() {
-  查詢重設_ = true;
-  DocumentWindow::新增資料();
-}
-
 void frm發票列印作業::填入預設值() {
   DocumentWindow::填入預設值();
   可編輯_ = true;
@@ -264,7 +260,6 @@ QString frm發票列印作業::提出發票號碼() {
 }
 
 void frm發票列印作業::修改資料() {
-  查詢重設_ = true;
   可編輯_ = false;
   明細().清除();
   for (QLabel* l : {lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱}) l->clear();

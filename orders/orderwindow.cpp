@@ -105,6 +105,7 @@ QList<欄位> 欄位表() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("訂單作業系統");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("訂單作業");
   s.keyColumn = QStringLiteral("訂單單號");
   s.highestKeyTitle = QStringLiteral("取得所有訂單單號錯誤");
@@ -252,7 +253,6 @@ void frm訂單作業系統::首次啟動() {
 
 void frm訂單作業系統::新增資料() {
   訂單顯示中_ = false;
-  重設查詢條件_ = true;
   DocumentWindow::新增資料();
   標示欄位(txt訂單單號);
   設定輸入欄位(txt客戶代號);

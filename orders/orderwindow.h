@@ -166,7 +166,6 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
 
   qn::common::單號配發 單號_;  // the month's next number, issued by the save
   bool 訂單顯示中_ = false;
-  bool 重設查詢條件_ = true;  // set by 新增 and 修改, read by the next query
   bool 未批價篩選_ = false;   // set by cmd確定, read by the next statement built
 };
 

@@ -112,6 +112,7 @@ QList<欄位> 表頭欄位() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("報價作業系統");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("報價作業");
   s.keyColumn = QStringLiteral("報價單號");
   s.keyLabel = QStringLiteral("報價單號");
@@ -542,11 +543,6 @@ void frm報價作業系統::首次啟動() {
   DocumentWindow::首次啟動();
 }
 
-void frm報價作業系統::新增資料() {
-  查詢重設_ = true;
-  DocumentWindow::新增資料();
-}
-
 void frm報價作業系統::填入預設值() {
   DocumentWindow::填入預設值();
   明細().清除();
@@ -568,7 +564,6 @@ void frm報價作業系統::填入預設值() {
 }
 
 void frm報價作業系統::修改資料() {
-  查詢重設_ = true;
   明細().清除();
   明細().設定按鈕();
   DocumentWindow::修改資料();
@@ -576,13 +571,8 @@ void frm報價作業系統::修改資料() {
 
 void frm報價作業系統::查詢資料() {
   qn::common::QueryPanel* p = pic查詢明細表;
-  if (查詢重設_) {
-    // After add or edit mode the query starts again from the first option
-    // and the default range of dates.
-    查詢重設_ = false;
-    p->選擇條件(0);
-    p->記住條件文字();
-  }
+  // After add or edit mode the query starts again from the first option and
+  // the default range of dates (the pattern's queryStartsAfresh).
   DocumentWindow::查詢資料();
   p->MSHFlexGrid1->setFocus();
 }
