@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/printpanel.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
@@ -127,7 +128,7 @@ int frm統一發票明細::產生統一發票明細資料() {
     return 0;
   } catch (const std::exception& e) {
     wait.reset();
-    qn::ui::error(錯誤文字(e), QStringLiteral("查詢錯誤"));
+    qn::ui::error(qn::common::例外文字(e), QStringLiteral("查詢錯誤"));
     return 9;
   }
 }
@@ -162,7 +163,7 @@ void frm統一發票明細::列印統一發票明細(bool 預覽) {
     qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    qn::ui::error(錯誤文字(e), QStringLiteral("錯誤"));
+    qn::ui::error(qn::common::例外文字(e), QStringLiteral("錯誤"));
   }
 }
 

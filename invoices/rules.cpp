@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/db/db.h"
-#include "platform/report/report.h"
 
 namespace qn::invoices {
 
@@ -92,12 +91,6 @@ QString 檢查重疊發票本(const QList<發票本>& 清單) {
           .arg(k每本張數);
     }
   return {};
-}
-
-QString 錯誤文字(const std::exception& e) {
-  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
-  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
-  return QString::fromStdString(e.what());
 }
 
 }  // namespace qn::invoices

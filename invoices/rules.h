@@ -10,7 +10,6 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <exception>
 
 #include "core/price.h"  // 四捨五入文字, the rounding of a typed number
 
@@ -67,9 +66,5 @@ struct 發票本 {
 QString 檢核發票本(const QList<發票本>& 發票本清單);
 // The last check alone: two booklets of one period that share a number.
 QString 檢查重疊發票本(const QList<發票本>& 發票本清單);
-
-// The text a failure shows the clerk: a database's or a report's own text,
-// else the failure's.
-QString 錯誤文字(const std::exception& e);
 
 }  // namespace qn::invoices
