@@ -428,9 +428,7 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
     return;
   }
   const db::RecordArray cache = 快取_.value(c.主檔);
-  const auto 日期 = [&c](const QString& d) {
-    return c.橫線日期 ? d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.mid(5, 2) : d;
-  };
+  const auto 日期 = [&c](const QString& d) { return c.橫線日期 ? ::橫線日期(d) : d; };
   for (int i = 0; i < c.名稱.size(); ++i) {
     預設值 d = i == 0 ? c.預設起 : c.預設迄;
     if (d == 預設值::依種類) {

@@ -105,12 +105,6 @@ qn::common::DocumentWindow::明細設定 lineSettings() {
   return m;
 }
 
-// Today as the invoice stores its date: 098-12-21.
-QString 今日發票日期() {
-  const QString d = 取得今日日期();
-  return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2);
-}
-
 }  // namespace
 
 frm發票列印作業::frm發票列印作業(QWidget* parent)
@@ -227,7 +221,8 @@ void frm發票列印作業::填入預設值() {
   明細().清除();
   lbl客戶簡稱->clear();
   lbl建檔時間->setText(qn::clock::time().toString(QStringLiteral("HH:mm")));
-  txt建檔日期->setText(今日發票日期());
+  // Today as the invoice stores its date: 098-12-21.
+  txt建檔日期->setText(橫線日期(取得今日日期()));
   txt發票月份->setText(取得本期發票月份());
   const QString number = 提出發票號碼();
   txt發票號碼->setText(number);
