@@ -523,6 +523,7 @@ void Engine::advanceReady() {
 Report::~Report() = default;
 
 void Report::start() {
+  if (laying_) throw Error(QStringLiteral("報表正在排版, 無法重新開始"));
   stop();
   document_ = Document{};
   engine_ = std::make_unique<Engine>(*this);
@@ -536,12 +537,22 @@ void Report::start() {
 
 bool Report::layOut(int pages) {
   if (!engine_) return false;
+  // Asked again from inside the run (a wait for the database repaints the
+  // windows, and a timer may fire meanwhile): the row in hand comes first.
+  if (laying_) return true;
+  laying_ = true;
   try {
-    while (engine_->readyPages() < pages && engine_->step()) {
+    while (!stopWanted_ && engine_->readyPages() < pages && engine_->step()) {
     }
   } catch (...) {
+    laying_ = false;
     stop();
     throw;
+  }
+  laying_ = false;
+  if (stopWanted_) {
+    stop();
+    return false;
   }
   if (!engine_->over()) return true;
   engine_.reset();
@@ -552,6 +563,12 @@ void Report::finish() { layOut(std::numeric_limits<int>::max()); }
 
 void Report::stop() {
   if (!engine_) return;
+  if (laying_) {
+    // Stopped from inside the run: it ends once the row in hand is laid out.
+    stopWanted_ = true;
+    return;
+  }
+  stopWanted_ = false;
   engine_.reset();
   document_ = Document{};
 }

@@ -317,7 +317,10 @@ class Report {
   // no page ready before the run ends. document() holds the pages laid out so
   // far; take only the ready ones. A callback that throws ends the run: the
   // exception reaches the caller of layOut and the document is left empty.
-  // stop() abandons a run (the document is left empty).
+  // stop() abandons a run (the document is left empty). Asked from inside
+  // the run (a callback, or a timer firing while a wait for the database
+  // repaints the windows), layOut does nothing and stop takes effect once the
+  // row in hand is laid out.
   //
   //   layout.start();
   //   layout.layOut(1);                 // the first page is ready
@@ -360,5 +363,7 @@ class Report {
   int pageNumber_ = 0;
   Document document_;
   std::unique_ptr<Engine> engine_;  // the run going on, if any
+  bool laying_ = false;             // inside layOut
+  bool stopWanted_ = false;         // stop() asked from inside layOut
 };
 }

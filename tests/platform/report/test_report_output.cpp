@@ -98,6 +98,28 @@ void whenPreviewOpens(std::function<void(PreviewWindow&)> act) {
   });
   timer->start(5);
 }
+
+// The same once the preview has laid out every page.
+void whenPreviewIsLaidOut(std::function<void(PreviewWindow&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget());
+    if (w && !w->running()) {
+      timer->stop();
+      timer->deleteLater();
+      act(*w);
+    }
+  });
+  timer->start(5);
+}
+
+PreviewWindow* modalPreview() { return dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget()); }
+
+// A layout of HalfSheets begun and laid out as far as the preview opens on.
+void begin(Report& r) {
+  r.start();
+  QVERIFY(r.layOut(PreviewWindow::kFirstPages));
+}
 }
 
 class TestReportOutput : public QObject {
@@ -270,6 +292,189 @@ class TestReportOutput : public QObject {
     QVERIFY(!waiting);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(responder.printerRequests(), 0);
+  }
+
+  // The preview opens on its first pages and lays out the rest while it is
+  // open: seen from the layout's own rows, the window is up with its first
+  // page painted and a page count that grows; once the run is over it holds
+  // every page.
+  void thePreviewOpensWhileLaterPagesAreLaidOut() {
+    test::ScriptedResponder responder;
+    HalfSheets r(60);
+    struct Seen {
+      int row, pages;
+      bool visible, running, firstPainted;
+    };
+    QList<Seen> seen;
+    r.detail().onFormat = [&] {
+      const int row = r.recordIndex();
+      if (row != 20 && row != 40 && row != 59) return;
+      PreviewWindow* w = modalPreview();
+      seen << Seen{row, w ? w->pageCount() : -1, w && w->isVisible(), w && w->running(), w && w->drawnPages().contains(0)};
+    };
+    int pagesAtTheEnd = 0;
+    whenPreviewIsLaidOut([&](PreviewWindow& w) {
+      pagesAtTheEnd = w.pageCount();
+      w.closeButton()->click();
+    });
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QCOMPARE(seen.size(), 3);
+    for (const Seen& s : seen) {
+      QVERIFY(s.visible);
+      QVERIFY(s.running);
+      QVERIFY(s.firstPainted);
+      QVERIFY2(s.pages >= PreviewWindow::kFirstPages && s.pages <= s.row, qPrintable(QString::number(s.pages)));
+    }
+    QVERIFY(seen[0].pages <= seen[1].pages && seen[1].pages <= seen[2].pages);
+    QCOMPARE(pagesAtTheEnd, 60);
+    QCOMPARE(r.document().pageCount(), 60);
+    QCOMPARE(responder.printerRequests(), 0);
+  }
+
+  // Driven by hand while its run goes on (no event loop: the run moves only
+  // when asked): the next key lays out the next page, the last-page keys
+  // finish the run first.
+  void theLastPageKeysFinishTheRun_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("last-page button") << false;
+    QTest::newRow("Ctrl+End") << true;
+  }
+  void theLastPageKeysFinishTheRun() {
+    QFETCH(bool, byKey);
+    HalfSheets r(60);
+    begin(r);
+    PreviewWindow w(r);
+    QVERIFY(w.running());
+    QCOMPARE(w.pageCount(), PreviewWindow::kFirstPages);
+    w.showPage(PreviewWindow::kFirstPages - 1);
+    QVERIFY(w.nextButton()->isEnabled());
+    QVERIFY(w.lastButton()->isEnabled());
+    w.nextButton()->click();
+    QCOMPARE(w.currentPage(), PreviewWindow::kFirstPages);
+    QVERIFY(w.pageCount() > PreviewWindow::kFirstPages);
+    QVERIFY(w.running());
+    if (byKey) QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    else w.lastButton()->click();
+    QVERIFY(!w.running());
+    QCOMPARE(w.pageCount(), 60);
+    QCOMPARE(w.currentPage(), 59);
+    QCOMPARE(w.pageBox()->maximum(), 60);
+    QCOMPARE(w.document().textsOf("fld序").last(), QString("60"));
+    QVERIFY(!w.nextButton()->isEnabled());
+  }
+
+  // Printing from a preview whose run goes on prints every page.
+  void printingFromAHalfDonePreviewPrintsEveryPage() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("half-done.pdf");
+    printInto(path);
+    responder.answerPrinter(true);
+    HalfSheets r(40);
+    begin(r);
+    PreviewWindow w(r);
+    QVERIFY(w.running());
+    w.printButton()->click();
+    QCOMPARE(responder.printerRequests(), 1);
+    QVERIFY(!w.running());
+    QCOMPARE(readPdf(path).pages, 40);
+    QCOMPARE(w.pageCount(), 40);
+  }
+
+  // A layout that fails after the preview opened: the failure reaches the
+  // print procedure as one before the preview would have (it says 印表錯誤),
+  // the preview is gone, no page is left and nothing is printed.
+  void aRunFailingAfterThePreviewOpenedFailsThePrint() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("failed.pdf");
+    printInto(path);
+    responder.answerPrinter(true);
+    HalfSheets r(60);
+    r.detail().onFormat = [&r] {
+      if (r.recordIndex() == 30) throw Error("第 31 張無法列印");
+    };
+    try {
+      列印報表(r, 列印方式::預覽);
+      QFAIL("the print went through");
+    } catch (const Error& e) {
+      QCOMPARE(e.text(), QString("第 31 張無法列印"));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!r.running());
+    QCOMPARE(r.document().pageCount(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Printing from the preview before the failing row is reached: the run
+    // fails first, the window closes with the failure, no printer is asked.
+    begin(r);
+    PreviewWindow w(r);
+    w.show();
+    w.printButton()->click();
+    QVERIFY(w.error());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(responder.printerRequests(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY_THROWS_EXCEPTION(Error, std::rethrow_exception(w.error()));
+    QCOMPARE(r.document().pageCount(), 0);
+  }
+
+  // Closing the preview mid-run stops the run: from its close button, and
+  // from inside a row being laid out (as a timer firing while the layout
+  // waits for the database would); no row after it is laid out.
+  void closingThePreviewMidRunStopsTheRun() {
+    test::ScriptedResponder responder;
+    HalfSheets byHand(60);
+    begin(byHand);
+    {
+      PreviewWindow w(byHand);
+      w.show();
+      w.closeButton()->click();
+      QVERIFY(!w.running());
+    }
+    QVERIFY(!byHand.running());
+    QCOMPARE(byHand.document().pageCount(), 0);
+
+    HalfSheets r(60);
+    int formatted = 0;
+    r.detail().onFormat = [&] {
+      ++formatted;
+      if (r.recordIndex() == 30) modalPreview()->reject();
+    };
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QCOMPARE(formatted, 31);
+    QVERIFY(!r.running());
+    QCOMPARE(r.document().pageCount(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Asked from inside a row being laid out (the window repainted during a
+  // wait for the database): going to a later page, finishing the run and
+  // printing wait for the run in hand, which then goes on to its end.
+  void thePreviewAskedFromInsideItsRunWaitsForIt() {
+    test::ScriptedResponder responder;
+    responder.answerPrinter(true);
+    HalfSheets r(60);
+    bool finished = true, printed = true;
+    int pageThen = -1;
+    r.detail().onFormat = [&] {
+      if (r.recordIndex() != 25) return;
+      QCoreApplication::processEvents();
+      PreviewWindow* w = modalPreview();
+      w->showPage(50);
+      pageThen = w->currentPage();
+      finished = w->finishRun();
+      printed = w->print();
+    };
+    int pages = 0;
+    whenPreviewIsLaidOut([&](PreviewWindow& w) {
+      pages = w.pageCount();
+      w.closeButton()->click();
+    });
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QVERIFY(pageThen < 25);
+    QVERIFY(!finished);
+    QVERIFY(!printed);
+    QCOMPARE(responder.printerRequests(), 0);
+    QCOMPARE(pages, 60);
   }
 
   void printingGoesThroughThePrinterDialogUnlessTold() {
