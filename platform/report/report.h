@@ -75,10 +75,15 @@
 //   section.onBeforePrint  after the section has its place on the page
 //   onReportEnd       after the last page
 // Callbacks may throw; the run then ends and the exception reaches the caller.
+// A run may also go page by page (start / layOut / finish below), as the
+// preview runs it: the events fire in the same order either way.
 //
 // ── Data ───────────────────────────────────────────────────────────────────
 //   setDataSource(connectionString, sql, params)   rows of a statement, read at
-//       run time on a connection of the layout's own; user values as params.
+//       run time on a connection of the layout's own, row by row as the pages
+//       need them; user values as params. The statement holds its read of the
+//       file until its last row is read (the run's end at the latest), so
+//       code of such a layout reads the database but never writes to it.
 //   取得欲列印陣列資料(array)   rows of an array handed in (a qn::db::RecordArray,
 //       indexed (field, row)); value(14) reads position 14 of the current row.
 //   setFetchData(columns, fetch)   rows supplied one by one by code.
