@@ -142,31 +142,25 @@ int main(int argc, char** argv) {
     line(QStringLiteral("unit-price list written to PDF"), pdf);
     if (only == "pdf") return 0;
     // As 列印報表 previews: the first pages laid out, the window opened, its
-    // first page painted; then the rest laid out while it is open.
+    // first page painted (the timer that goes on with the run left for
+    // later); then, for the second figure, the rest laid out while it is open.
     bool painted = true;
-    const double first = timeIt(runs, [&] {
+    int shown = 0;
+    auto preview = [&](bool toTheEnd) {
       qn::prices::rpt單價名冊資料表 layout;
       layout.start();
       layout.layOut(qn::report::PreviewWindow::kFirstPages);
       qn::report::PreviewWindow w(layout);
       w.show();
-      // Shown and painted; the timer that goes on with the run is left for later.
       for (int i = 0; i < 100 && !w.drawnPages().contains(0); ++i)
         QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
       painted = painted && w.drawnPages().contains(0);
-    });
-    line(QStringLiteral("print to the first preview page of that list"), first);
-    if (!painted) out() << "  (the first page was not painted)\n";
-    int shown = 0;
-    const double whole = timeIt(runs, [&] {
-      qn::prices::rpt單價名冊資料表 layout;
-      layout.start();
-      layout.layOut(qn::report::PreviewWindow::kFirstPages);
-      qn::report::PreviewWindow w(layout);
-      w.show();
-      while (w.running()) QCoreApplication::processEvents();
+      while (toTheEnd && w.running()) QCoreApplication::processEvents();
       shown = w.pageCount();
-    });
+    };
+    line(QStringLiteral("print to the first preview page of that list"), timeIt(runs, [&] { preview(false); }));
+    if (!painted) out() << "  (the first page was not painted)\n";
+    const double whole = timeIt(runs, [&] { preview(true); });
     line(QStringLiteral("  and every page laid out in the preview (%1)").arg(shown), whole);
   }
 
