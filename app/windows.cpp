@@ -19,6 +19,9 @@ QUENLAC_SUBSYSTEM(prices)
 #ifdef QUENLAC_HAS_ORDERS
 QUENLAC_SUBSYSTEM(orders)
 #endif
+#ifdef QUENLAC_HAS_RECEIVABLES
+QUENLAC_SUBSYSTEM(receivables)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -41,6 +44,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ORDERS
   qn::orders::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_RECEIVABLES
+  qn::receivables::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();
