@@ -541,6 +541,10 @@ bool frm收款銷帳作業::檢核資料() {
   if (lbl客戶簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty())
     return refuse(txt客戶代號, "「客戶」、「日期」欄位不可為空白!", ui::Icon::Critical);
   if (檢核日期(txt日期->text().trimmed()) != 0) return refuse(txt日期, "「日期」日期輸入錯誤!", ui::Icon::Warning);
+  // An account typed by its code without Enter is stored by its name, as
+  // receipts name their accounts.
+  const QString bank = txt入帳銀行->text().trimmed();
+  if (!bank.isEmpty() && 依銀行代號取得銀行資料(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
   return true;
 }
 

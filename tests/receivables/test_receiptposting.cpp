@@ -129,6 +129,35 @@ class TestReceiptPosting : public QObject {
     QCOMPARE(d.lines(number), QStringList{});
   }
 
+  // A receipt deleted at another workstation after this window showed it is
+  // neither stored again nor reversed a second time.
+  void aReceiptDeletedElsewhere() {
+    frm收款銷帳作業 w;
+    open(w);
+    ReceiptHands h(w);
+    newReceipt(w, h, "0", "600");
+    typeOver(w.txt入帳銀行, "0001");  // the account's code, no Enter: stored by its name
+    h.line(1, "600");
+    h.save();
+    QCOMPARE(d.header("0981221001", "入帳銀行"), QString("台灣銀行"));
+    QCOMPARE(d.balance("台灣銀行"), QString("10600"));
+    d.db->execute("DELETE FROM [收款銷帳明細]");
+    d.db->execute("DELETE FROM [收款銷帳資料]");
+    d.db->execute("UPDATE [客戶帳款] SET [已收金額] = 0");
+    d.db->execute("UPDATE [銀行資料] SET [金額] = 10000 WHERE [銀行代號] = '0001'");
+    h.line(1, "500");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已不存在, 無法更新!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    d.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(d.ui->texts().mid(0, 2), (QStringList{"確定要刪除此筆資料?", "此筆資料已不存在, 無法刪除!"}));
+    QCOMPARE(d.db->scalar("SELECT COUNT(*) FROM [收款銷帳資料]"), QString("0"));
+    QCOMPARE(ledger(), (QStringList{"0", "0", ""}));
+    QCOMPARE(d.balance("台灣銀行"), QString("10000"));
+  }
+
   // Saved again without a change, a receipt moves nothing.
   void anUnchangedReceiptMovesNothing() {
     frm收款銷帳作業 w;
