@@ -61,6 +61,10 @@ QString value(const QString& key) {
   return s.value(key).toString();
 }
 
+void setValue(const QString& key, const QString& value) {
+  rewrite([&](QSettings& s) { s.setValue(key, value); });
+}
+
 QString randomPassword(int length) {
   static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789";
   if (sodium_init() < 0) return {};

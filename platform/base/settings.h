@@ -20,6 +20,9 @@ QString ensurePasswords(bool withAdmin = true);
 void forgetAdminPassword();
 // Any other value of the installation ("company/address" …), "" when unset.
 QString value(const QString& key);
+// Keeps a value of this workstation's own (the printer queue last used for a
+// printout …) in the same file.
+void setValue(const QString& key, const QString& value);
 // A random password of printable, unambiguous characters.
 QString randomPassword(int length = 16);
 }

@@ -99,11 +99,9 @@ void drawVertical(QPainter& p, const QRectF& r, const TextItem& t) {
   p.restore();
 }
 
-void applyPaper(QPrinter& printer, const Page& page) {
-  if (page.customPaper) printer.setPageLayout(pageLayout(page));
-  else printer.setPageOrientation(page.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                            : QPageLayout::Portrait);
-}
+// Every page carries its own paper (the forms' custom sizes, A4 for lists),
+// so a queue's default paper never takes its place.
+void applyPaper(QPrinter& printer, const Page& page) { printer.setPageLayout(pageLayout(page)); }
 }
 
 void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
@@ -166,8 +164,9 @@ QImage renderPage(const Page& page, double scale) {
 
 QPageLayout pageLayout(const Page& page) {
   QSize paper = page.paperSize();
+  // A list's paper is named (A4) for the printer's sake; a form's is its exact size.
   QPageSize size(QSizeF(paper.width() / 20.0, paper.height() / 20.0), QPageSize::Point, QString(),
-                 QPageSize::ExactMatch);
+                 page.customPaper ? QPageSize::ExactMatch : QPageSize::FuzzyMatch);
   return QPageLayout(size, page.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                      QMarginsF(0, 0, 0, 0));
 }

@@ -1,6 +1,10 @@
 #include "platform/report/print.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
+
+#include "platform/base/settings.h"
+#include "platform/report/queue.h"
 
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
@@ -18,19 +22,37 @@ void setPrinterSetup(std::function<void(QPrinter&)> setup) { printerSetup() = st
 
 QString documentName(const Document& doc) { return doc.fileName.isEmpty() ? doc.title : doc.fileName; }
 
+namespace {
+// The queue a printout was last sent to on this workstation.
+QString lastQueueKey(const Document& doc) { return QStringLiteral("printers/") + documentName(doc); }
+}  // namespace
+
 bool printDocument(const Document& doc, bool withDialog) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(documentName(doc));
-  if (doc.pageCount() > 0) {
-    const Page& first = doc.page(0);
-    if (first.customPaper) printer.setPageLayout(pageLayout(first));
-    else printer.setPageOrientation(first.orientation == Orientation::Landscape ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
-  }
+  // The queue last used for this printout, where it still exists.
+  const QString last = settings::value(lastQueueKey(doc));
+  if (!last.isEmpty() && QPrinterInfo::availablePrinterNames().contains(last)) printer.setPrinterName(last);
+  // The layout's own paper, whatever the queue's default is.
+  if (doc.pageCount() > 0) printer.setPageLayout(pageLayout(doc.page(0)));
   if (printerSetup()) printerSetup()(printer);
   if (withDialog && !ui::printDialog(printer)) return false;
+  const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+  if (queue) {
+    const QString refused = 佇列狀態(printer.printerName());
+    if (!refused.isEmpty()) throw Error(refused);
+    重設佇列回應();
+  }
   ui::Hourglass wait;
   printPages(doc, printer);
+  if (queue) {
+    const QString answer = 佇列回應();
+    if (!answer.isEmpty() || printer.printerState() == QPrinter::Error)
+      throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!\n%2")
+                      .arg(printer.printerName(), answer));
+  }
+  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+    settings::setValue(lastQueueKey(doc), printer.printerName());
   return true;
 }
 

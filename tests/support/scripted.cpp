@@ -27,8 +27,9 @@ QString ScriptedResponder::file(const ui::FileRequest&) {
   return files_.isEmpty() ? QString() : files_.dequeue();
 }
 
-bool ScriptedResponder::printer(QPrinter&) {
+bool ScriptedResponder::printer(QPrinter& p) {
   ++printerRequests_;
+  if (onPrinter) onPrinter(p);
   return printers_.isEmpty() ? false : printers_.dequeue();
 }
 

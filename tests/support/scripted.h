@@ -28,6 +28,9 @@ class ScriptedResponder : public ui::Responder {
   int fileRequests() const { return fileRequests_; }
   int printerRequests() const { return printerRequests_; }
   void clear() { messages_.clear(); }
+  // Called when the printer dialog would show, before it is answered (a test
+  // picks or looks at the queue as a clerk would in the dialog).
+  std::function<void(QPrinter&)> onPrinter;
   // Called whenever a message is shown (e.g. to check the pointer state).
   std::function<void(const ui::Message&)> onMessage;
 

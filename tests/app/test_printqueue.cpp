@@ -1,0 +1,154 @@
+// Printouts sent to a real printer queue of a print server of the test's own
+// (tests/support/printserver.h): the job arrives with as many pages as the
+// page model has, every page on the layout's own paper (A4 for a list, the
+// exact custom size of a form, never the queue's default Letter), and its
+// text intact; the printer dialog preselects the queue last used for that
+// printout on this workstation; a queue that refuses the job is reported in
+// plain words and the program carries on.
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/globals.h"
+#include "customers/customerreports.h"
+#include "platform/base/clock.h"
+#include "platform/report/print.h"
+#include "prices/unitpricereport.h"
+#include "tests/support/printserver.h"
+#include "tests/support/scripted.h"
+#include "tests/support/tempdb.h"
+
+using namespace qn;
+using test::PrintServer;
+
+namespace {
+// A4 and the strip's 7704 × 2150 twips, in points.
+const QSizeF kA4(595.28, 841.89);
+const QSizeF kStrip(7704 / 20.0, 2150 / 20.0);
+
+bool samePaper(const QSizeF& a, const QSizeF& b) { return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1; }
+}  // namespace
+
+class TestPrintQueue : public QObject {
+  Q_OBJECT
+  QTemporaryDir config_;
+  std::unique_ptr<test::TempDatabase> db_;
+  std::unique_ptr<PrintServer> server_;
+
+  // Prints `layout` to `queue` without the dialog and reads back the job.
+  PrintServer::Output print(report::Report& layout, const char* queue = PrintServer::kQueue) {
+    report::setPrinterSetup([queue](QPrinter& p) { p.setPrinterName(QString::fromLatin1(queue)); });
+    report::列印報表(layout, report::列印方式::列印, false);
+    report::setPrinterSetup({});
+    return server_->takeJob(QString::fromLatin1(queue));
+  }
+  void checkPages(const PrintServer::Output& out, const report::Document& doc, const QSizeF& paper) {
+    QVERIFY(out.arrived);
+    QCOMPARE(out.pages(), doc.pageCount());
+    for (int p = 0; p < out.pages(); ++p)
+      QVERIFY2(samePaper(out.pageSizes[p], paper),
+               qPrintable(QStringLiteral("page %1: %2 x %3").arg(p + 1).arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
+  }
+
+ private slots:
+  void initTestCase() {
+    // The queue remembered per printout goes into this run's own settings file.
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    server_ = std::make_unique<PrintServer>();
+    QVERIFY2(server_->start(), qPrintable(server_->error()));
+    db_ = std::make_unique<test::TempDatabase>();
+    for (int i = 1; i <= 70; ++i)
+      db_->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [通訊地址]) VALUES (?, ?, ?, ?)",
+                   {QString("C%1").arg(i, 3, 10, QChar('0')), QString("客戶%1").arg(i), QString("晨光客戶%1有限公司").arg(i),
+                    "新北市中和區中正路100號"});
+    db_->execute("INSERT INTO [單價資料] VALUES ('C001', '客戶1')");
+    for (int i = 1; i <= 5; ++i)
+      db_->execute("INSERT INTO [單價明細] ([種類], [尺寸], [面數], [單價], [單價底價], [基本價], [客戶代號]) "
+                   "VALUES ('亮油', ?, '單面', 1.5, 1, 300, 'C001')",
+                   {QString("S%1").arg(i)});
+  }
+  void cleanupTestCase() {
+    server_.reset();
+    db_.reset();
+  }
+  void init() {
+    core::resetGlobals();
+    g連線字串 = db_->connectionString();
+    g公司名稱 = "晨光印刷加工股份有限公司";
+    g列印起 = "-9";
+    g列印迄 = "";
+    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
+  }
+
+  // A list of several pages arrives on A4, whatever the queue's default paper.
+  void theCustomerListArrivesOnA4() {
+    customers::rpt客戶名冊資料表2 layout;
+    const PrintServer::Output out = print(layout);
+    checkPages(out, layout.document(), kA4);
+    QVERIFY(out.pages() >= 2);
+    QVERIFY2(out.pageTexts[0].contains("客戶名冊資料表"), qPrintable(out.pageTexts[0]));
+    QVERIFY(out.pageTexts[0].contains("客戶1"));
+    QVERIFY(out.pageTexts.last().contains("客戶70"));
+  }
+
+  // A form on its own custom paper keeps it on every page.
+  void nameStripsArriveOnTheirCustomPaper() {
+    g列印起 = "C001";
+    g列印迄 = "C003";
+    customers::rpt客戶名條列印_橫印 layout;
+    const PrintServer::Output out = print(layout);
+    checkPages(out, layout.document(), kStrip);
+    QCOMPARE(out.pages(), 3);
+    QVERIFY2(out.pageTexts[1].contains("晨光客戶2有限公司"), qPrintable(out.pageTexts[1]));
+  }
+
+  void theUnitPriceListArrives() {
+    g列印起 = "-8";
+    g列印迄 = "C001";
+    prices::rpt單價名冊資料表 layout;
+    const PrintServer::Output out = print(layout);
+    checkPages(out, layout.document(), kA4);
+    QVERIFY2(out.pageTexts[0].contains("亮油"), qPrintable(out.pageTexts[0]));
+  }
+
+  // The dialog opens on the queue this workstation last sent the printout to.
+  void theDialogPreselectsTheLastQueue() {
+    test::ScriptedResponder ui;
+    QStringList seen;
+    ui.onPrinter = [&](QPrinter& p) {
+      seen << p.printerName();
+      p.setPrinterName(QString::fromLatin1(PrintServer::kSecondQueue));  // the clerk picks the second queue
+    };
+    ui.answerPrinter(true);
+    ui.answerPrinter(true);
+    customers::rpt客戶名冊資料表2 first;
+    report::列印報表(first, report::列印方式::列印, true);
+    QVERIFY(server_->takeJob(QString::fromLatin1(PrintServer::kSecondQueue)).arrived);
+    customers::rpt客戶名冊資料表2 again;
+    report::列印報表(again, report::列印方式::列印, true);
+    QVERIFY(server_->takeJob(QString::fromLatin1(PrintServer::kSecondQueue)).arrived);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen[1], QString::fromLatin1(PrintServer::kSecondQueue));
+  }
+
+  void aRefusingQueueIsReportedAndTheProgramGoesOn() {
+    server_->refuseJobs(true);
+    customers::rpt客戶名冊資料表2 layout;
+    report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(PrintServer::kQueue)); });
+    QString message;
+    try {
+      report::列印報表(layout, report::列印方式::列印, false);
+    } catch (const std::exception& e) {
+      message = QString::fromUtf8(e.what());
+    }
+    report::setPrinterSetup({});
+    server_->refuseJobs(false);
+    QVERIFY2(message.contains(QString::fromLatin1(PrintServer::kQueue)), qPrintable(message));
+    // The next job goes through.
+    customers::rpt客戶名冊資料表2 next;
+    QVERIFY(print(next).arrived);
+  }
+};
+
+QTEST_MAIN(TestPrintQueue)
+#include "test_printqueue.moc"
