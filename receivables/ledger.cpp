@@ -27,10 +27,12 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 // plate fee and extra charges, the tax on the month's total rounded as the
 // statement rounds it (halves away from zero); received: the ledger's
 // amount. Months come from the billing and from ledger rows holding an
-// amount, as in 送貨未銷明細.
+// amount, as in 送貨未銷明細. Billing and ledger are read once each and
+// added up by month, so no join has to search the other side.
 語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數) {
-  const QString billed = 客戶條件.arg(QStringLiteral("o.[客戶代號]"));
-  const QString ledger = 客戶條件.arg(QStringLiteral("[客戶代號]"));
+  // Every customer: the tables are read straight through, no index searched.
+  const QString billed = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("o.[客戶代號]"));
+  const QString ledger = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("[客戶代號]"));
   語法 q;
   q.sql = QStringLiteral(
               "WITH [帳單] AS ("
@@ -40,23 +42,17 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
               "             WHERE x.[訂單單號] = p.[訂單單號]), 0)) AS [合計]"
               " FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號]"
               " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
-              " GROUP BY o.[客戶代號], p.[請款年月]),"
-              "[應收] AS ("
+              " GROUP BY p.[請款年月], o.[客戶代號]) "
+              "SELECT [客戶代號] AS [客戶代號], [請款年月] AS [請款年月], SUM([應收]) AS [應收金額], SUM([已收]) AS [已收金額],"
+              " SUM([應收]) - SUM([已收]) AS [未收金額] "
+              "FROM ("
               " SELECT b.[客戶代號] AS [客戶代號], b.[請款年月] AS [請款年月],"
-              "  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計]"
-              " FROM [帳單] b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號]),"
-              "[已收] AS ("
-              " SELECT [客戶代號] AS [客戶代號], [請款年月] AS [請款年月], [已收金額] AS [已收金額]"
-              " FROM [客戶帳款] WHERE %2),"
-              "[月份] AS ("
-              " SELECT [客戶代號], [請款年月] FROM [應收]"
-              " UNION SELECT [客戶代號], [請款年月] FROM [已收] WHERE IFNULL([已收金額], 0) <> 0) "
-              "SELECT k.[客戶代號] AS [客戶代號], k.[請款年月] AS [請款年月],"
-              " IFNULL(m.[總計], 0) AS [應收金額], IFNULL(a.[已收金額], 0) AS [已收金額],"
-              " IFNULL(m.[總計], 0) - IFNULL(a.[已收金額], 0) AS [未收金額] "
-              "FROM [月份] k"
-              " LEFT JOIN [應收] m ON m.[客戶代號] = k.[客戶代號] AND m.[請款年月] = k.[請款年月]"
-              " LEFT JOIN [已收] a ON a.[客戶代號] = k.[客戶代號] AND a.[請款年月] = k.[請款年月]")
+              "  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [應收], 0 AS [已收]"
+              " FROM [帳單] b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號]"
+              " UNION ALL"
+              " SELECT [客戶代號], [請款年月], 0, [已收金額] FROM [客戶帳款]"
+              " WHERE IFNULL([已收金額], 0) <> 0 AND %2) "
+              "GROUP BY [客戶代號], [請款年月]")
               .arg(billed, ledger);
   q.params = 參數 + 參數;
   return q;
@@ -79,10 +75,11 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 語法 帳款客戶語法(const QString& 文字) {
   const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
   // Only the customers the text names are summed.
-  const 語法 months = 應收月份語法(
-      QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE [客戶代號] LIKE ? ESCAPE '\\' "
-                     "OR [客戶簡稱] LIKE ? ESCAPE '\\')"),
-      {pattern, pattern});
+  const 語法 months = 文字.trimmed().isEmpty()
+                          ? 應收月份語法(QString(), {})
+                          : 應收月份語法(QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE [客戶代號] LIKE ? "
+                                                       "ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\')"),
+                                         {pattern, pattern});
   語法 q;
   q.sql = QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] IN (SELECT [客戶代號] FROM (%2) WHERE [未收金額] <> 0) "
                          "AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\') ORDER BY [客戶代號]")

@@ -25,6 +25,7 @@ struct 語法 {
 // and billing month with 客戶代號, 請款年月, 應收金額, 已收金額, 未收金額, as
 // 送貨未銷明細 gives them. `客戶條件` is a condition over a customer-code
 // column, "%1" standing for the column ("%1 = ?"); its parameters follow.
+// An empty condition takes every customer.
 語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數);
 
 // The months of one customer that still owe something (未收金額 not 0), the

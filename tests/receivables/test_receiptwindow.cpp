@@ -78,7 +78,7 @@ class TestReceiptWindow : public QObject {
     QCOMPARE(months("C003"), QStringList{});
     // The same figures as the saved query gives for every customer.
     db::Connection c(g連線字串);
-    const receivables::語法 all = receivables::應收月份語法("1 = 1", {});
+    const receivables::語法 all = receivables::應收月份語法(QString(), {});
     const db::RecordArray mine =
         c.query("SELECT * FROM (" + all.sql + ") ORDER BY [客戶代號], [請款年月]", all.params);
     const db::RecordArray view = c.query("SELECT * FROM [送貨未銷明細] ORDER BY [客戶代號], [請款年月]");
