@@ -51,16 +51,16 @@ rpt收款銷帳明細表::rpt收款銷帳明細表() {
   auto g = addGroup();
   g.header.height = 2280;
   g.header.repeatOnEveryPage = true;
-  txt公司名稱 = &g.header.addField("txt公司名稱", {90, 0, 10710, 540}).setFont("標楷體", 20).center();
+  頁首.公司名稱 = &g.header.addField("txt公司名稱", {90, 0, 10710, 540}).setFont("標楷體", 20).center();
   g.header.addLabel("Label1", title, {3960, 540, 2970, 540}).setFont("標楷體", 18).center();
   text(g.header.addLabel("Label2", "頁　　次：", {8460, 1080, 1260, 360}));
-  txt頁次 = &text(g.header.addField("txt頁次", {9720, 1080, 1080, 360}));
+  頁首.頁次 = &text(g.header.addField("txt頁次", {9720, 1080, 1080, 360}));
   text(g.header.addLabel("Label3", "日期起迄：", {90, 1425, 1260, 360}));
-  txt日期1 = &text(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center();
+  頁首.日期1 = &text(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center();
   text(g.header.addLabel("Label4", "～", {2430, 1425, 360, 360})).center();
-  txt日期2 = &text(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center();
+  頁首.日期2 = &text(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center();
   text(g.header.addLabel("Label5", "印表日期：", {8460, 1425, 1260, 360}));
-  txt印表日期 = &text(g.header.addField("txt印表日期", {9720, 1425, 1080, 360}));
+  頁首.印表日期 = &text(g.header.addField("txt印表日期", {9720, 1425, 1080, 360}));
   g.header.addLine("Line1", {90, 1815, 10800, 1815}).setStyle(LineStyle::Dot);
 
   struct 欄 {
@@ -99,18 +99,7 @@ rpt收款銷帳明細表::rpt收款銷帳明細表() {
   text(g.footer.addLabel("Label20", "合　　計：", {90, 90, 1260, 360}));
   text(g.footer.addSummary("txt總計", {8100, 90, 2700, 360}, Summary::Sum, "合計")).setFormat(k金額格式).right();
 
-  onReportStart = [this] {
-    page.orientation = qn::report::Orientation::Portrait;
-    page.setMargins(400, 400, 400, 1000);
-    頁數 = 0;
-  };
-  g.header.onFormat = [this] {
-    txt頁次->text = QString::number(++頁數);
-    txt公司名稱->text = g公司名稱;
-    txt日期1->text = qn::report::formatValue(g列印日期起, k日期格式);
-    txt日期2->text = qn::report::formatValue(g列印日期迄, k日期格式);
-    txt印表日期->text = 取得今日日期斜線();
-  };
+  qn::common::設定區間頁首(*this, g.header, 頁首);
 }
 
 // ---- The print panel --------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "common/printpanel.h"
+#include "common/rosterreport.h"
 #include "platform/report/report.h"
 
 class QLineEdit;
@@ -27,12 +28,7 @@ class rpt收款銷帳明細表 : public qn::report::Report {
   rpt收款銷帳明細表();
 
  private:
-  qn::report::Control* txt公司名稱;
-  qn::report::Control* txt頁次;
-  qn::report::Control* txt日期1;
-  qn::report::Control* txt日期2;
-  qn::report::Control* txt印表日期;
-  int 頁數 = 0;
+  qn::common::區間頁首 頁首;
 };
 
 class 收款列印面板 : public qn::common::PrintPanel {
