@@ -22,6 +22,15 @@ QUENLAC_SUBSYSTEM(orders)
 #ifdef QUENLAC_HAS_RECEIVABLES
 QUENLAC_SUBSYSTEM(receivables)
 #endif
+#ifdef QUENLAC_HAS_INVOICES
+QUENLAC_SUBSYSTEM(invoices)
+#endif
+#ifdef QUENLAC_HAS_PRICING
+QUENLAC_SUBSYSTEM(pricing)
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+QUENLAC_SUBSYSTEM(quotations)
+#endif
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
@@ -47,6 +56,15 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_RECEIVABLES
   qn::receivables::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_INVOICES
+  qn::invoices::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PRICING
+  qn::pricing::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_QUOTATIONS
+  qn::quotations::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();

@@ -25,11 +25,10 @@ namespace {
 // A text as it is bound: never a null string, so an empty box is stored as "".
 QString 非空(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
-// What a box of `f` must be able to show whole: its full number of Big5
+// What a box of rule `r` must be able to show whole: its full number of Big5
 // bytes, as Chinese characters in a text box, as digits in a number, date or
 // code box.
-QString 樣本文字(const 欄位& f) {
-  const 欄位規則& r = f.規則;
+QString 樣本文字(const 欄位規則& r) {
   const int bytes = r.字元上限 > 0 ? r.字元上限 * 2 : r.位元組上限;
   if (bytes <= 0) return {};
   if (r.按鍵模式 != 0 || r.大寫) return QString(bytes, QLatin1Char('8'));
@@ -46,6 +45,11 @@ int 所需寬度(QLineEdit* box, const QString& text) {
 }
 
 }  // namespace
+
+int 方塊所需寬度(QLineEdit* box, const 欄位規則& 規則) {
+  const QString sample = 樣本文字(規則);
+  return sample.isEmpty() ? 0 : 所需寬度(box, sample);
+}
 
 bool 是日期欄(const 欄位& f) { return f.規則.補零位數 == 0 || f.規則.補零位數 == 7; }
 
@@ -118,7 +122,7 @@ void 欄位表::建立(const 欄位& f) {
   const int left = twips(f.左);
   int width = twips(f.寬);
   if (auto* e = qobject_cast<QLineEdit*>(box); e && f.寬 > 0)
-    width = std::max(width, std::min(所需寬度(e, 樣本文字(f)), twips(版面_.右界) - left));
+    width = std::max(width, std::min(方塊所需寬度(e, f.規則), twips(版面_.右界) - left));
   box->setGeometry(left, twips(top), width, twips(height));
   int right = left + width;
   QPushButton* button = nullptr;

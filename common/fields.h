@@ -28,6 +28,7 @@
 #include "platform/db/db.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QWidget;
 
@@ -176,5 +177,10 @@ class 欄位表 {
 
 // A field holds a date when its rule pads it to seven digits on leaving.
 bool 是日期欄(const 欄位& f);
+
+// The width in pixels a line box needs to show its rule's whole byte limit in
+// its font (digits in a number, date or code box, Chinese characters in a
+// text box); 0 for a box without a limit. Boxes grow to it.
+int 方塊所需寬度(QLineEdit* box, const 欄位規則& 規則);
 
 }  // namespace qn::common

@@ -25,6 +25,19 @@ QString 整理單價(const QString& 文字) {
 
 QString 整理整數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0")); }
 
+QString 整理數量(const QString& 文字) {
+  return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.00"))));
+}
+
+QString 整理兩位小數(const QString& 文字) { return qn::report::formatValue(文字, QStringLiteral("0.00")); }
+
+QString 整理序號(const QString& 文字) {
+  // Read as a number first, so a text with a second point ("1.25.3") is
+  // rounded like the number it begins with.
+  const QString 數字 = qn::db::numberText(qn::db::val(文字.trimmed()));
+  return qn::db::numberText(qn::db::val(qn::report::formatValue(數字, QStringLiteral("0.0"))));
+}
+
 明細表格::明細表格(SheetGrid& grid, QPushButton& button, QList<明細欄位> 欄位, int 總欄數)
     : fml(grid), cmd刪除(button), 明細陣列(1, 1), 欄位_(std::move(欄位)) {
   fml.setObjectName(QStringLiteral("fml明細"));
@@ -38,6 +51,7 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
     }
     const 明細欄位& f = 欄位_[c - 1];
     fml.setColumnHeading(c, f.標題);
+    if (f.隱藏) fml.setColumnHidden(c, true);
     fml.setColumnWidthChars(c, f.寬度);
     fml.setColumnByteLimit(c, f.位元組);
     switch (f.方式) {
@@ -51,6 +65,12 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
         fml.setColumnAlignment(c, Qt::AlignRight);
         fml.setColumnDecimals(c, 0);
         break;
+      case 輸入方式::二位小數:
+        fml.setColumnAlignment(c, Qt::AlignRight);
+        fml.setColumnDecimals(c, f.顯示小數 >= 0 ? f.顯示小數 : 2);
+        break;
+      case 輸入方式::序號: fml.setColumnAlignment(c, Qt::AlignHCenter); break;
+      case 輸入方式::唯讀: fml.setColumnAlignment(c, Qt::AlignLeft); break;
     }
   }
   fml.onSelectionChanged = [this] { 儲存格選取(); };
@@ -65,11 +85,37 @@ QString 整理整數(const QString& 文字) { return qn::report::formatValue(文
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }
 
-const 明細欄位* 明細表格::目前欄位() const {
-  const QString 標題 = fml.columnHeading(fml.col());
+const 明細欄位* 明細表格::目前欄位() const { return 欄位於(fml.col()); }
+
+const 明細欄位* 明細表格::欄位於(int 欄) const {
+  const QString 標題 = fml.columnHeading(欄);
+  if (標題.isEmpty()) return nullptr;
   for (const 明細欄位& f : 欄位_)
     if (f.標題 == 標題) return &f;
   return nullptr;
+}
+
+void 明細表格::設定輔助按鈕(QPushButton& 按鈕) {
+  輔助_ = &按鈕;
+  按鈕.setEnabled(false);
+  QObject::connect(&按鈕, &QPushButton::clicked, &fml, [this] {
+    fml.setFocus();
+    int 按鍵 = Qt::Key_F9;
+    按鍵按下(按鍵);
+  });
+}
+
+void 明細表格::填入查詢結果(int 列, int 欄, const QString& 文字, const QString& 代號) {
+  fml.setCellText(列, 欄, 文字);
+  if (const 明細欄位* f = 欄位於(欄); f && f->代號欄 > 0) fml.setCellText(列, f->代號欄, 代號);
+  遞增資料列數(資料列數, fml);
+  設定按鈕();
+  int 右欄 = 欄 + 1;
+  while (右欄 <= fml.maxCol() && fml.isColumnHidden(右欄)) ++右欄;
+  if (右欄 <= fml.maxCol()) {
+    fml.setActiveCell(列, 右欄);
+    儲存格選取();
+  }
 }
 
 void 明細表格::清除() {
@@ -112,6 +158,7 @@ void 明細表格::儲存格選取() {
     清單代號 = 建立下拉選單(f->片語類別, fml, 清單代號, 片語快取);
     顯示下拉選單(清單代號, fml);
   }
+  if (輔助_) 輔助_->setEnabled(f && f->查詢);
   設定按鈕();
 }
 
@@ -122,14 +169,24 @@ void 明細表格::清單選取(std::uint32_t 代號) {
 }
 
 void 明細表格::按下儲存格(int 列, int 欄) {
-  if (fml.columnHeading(欄) != QStringLiteral("面數") || 列 > 資料列數) return;
-  const bool 單面 = fml.cellText(列, 欄) == QStringLiteral("單面");
-  fml.setCellText(列, 欄, 單面 ? QStringLiteral("雙面") : QStringLiteral("單面"));
+  const 明細欄位* f = 欄位於(欄);
+  if (!f || 列 > 資料列數) return;
+  if (f->方式 == 輸入方式::面數) {
+    const bool 單面 = fml.cellText(列, 欄) == QStringLiteral("單面");
+    fml.setCellText(列, 欄, 單面 ? QStringLiteral("雙面") : QStringLiteral("單面"));
+  } else if (f->方式 == 輸入方式::序號 && fml.cellText(列, 欄).trimmed().isEmpty()) {
+    fml.setCellText(列, 欄, QString::number(++序號));
+  }
 }
 
 void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
+  bool 截斷 = false;
   if (const 明細欄位* f = 目前欄位()) {
-    if (e.truncated || 位元組長度(e.text) > f->位元組) {
+    if (f->方式 == 輸入方式::唯讀) {
+      // Nothing typed reaches a read-only cell: it keeps what it held.
+      e.cancel = true;
+    } else if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
+      截斷 = true;
       e.text = 截取字串長度(e.text, f->位元組);
       qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
                    qn::ui::Icon::Warning);
@@ -137,10 +194,15 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
       e.text = 整理單價(e.text);
     } else if (f->方式 == 輸入方式::整數) {
       e.text = 整理整數(e.text);
+    } else if (f->方式 == 輸入方式::二位小數) {
+      e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
+    } else if (f->方式 == 輸入方式::序號) {
+      e.text = 整理序號(e.text);
     }
   }
   fml.setFocus();
   if (e.cancel) return;
+  if (!截斷 && 編輯完成) 編輯完成(e.row, e.col, e.text);
   遞增資料列數(資料列數, fml);
   設定按鈕();
 }
@@ -155,10 +217,14 @@ void 明細表格::按下按鍵(int& 字元) {
     return;
   }
   if (const 明細欄位* f = 目前欄位()) {
-    if (f->方式 == 輸入方式::三位小數)
+    if (f->按鍵模式 != 0)
+      字元 = 過濾按鍵(字元, f->按鍵模式);
+    else if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::二位小數 || f->方式 == 輸入方式::序號)
       字元 = 過濾按鍵(字元, 3);
     else if (f->方式 == 輸入方式::整數)
       字元 = 過濾按鍵(字元, 1);
+    else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
+      字元 = 0;
   }
 }
 
@@ -171,10 +237,20 @@ void 明細表格::按鍵按下(int& 按鍵) {
     按鍵 = 0;
     fml.endEdit();
     開啟查詢(fml.row(), fml.col());
+  } else if (按鍵 == Qt::Key_Delete) {
+    const 明細欄位* f = 目前欄位();
+    if (!f || f->方式 != 輸入方式::唯讀) return;
+    按鍵 = 0;
+    if (!f->查詢) return;
+    const int 列 = fml.row();
+    fml.setCellText(列, fml.col(), QString());
+    if (f->代號欄 > 0) fml.setCellText(列, f->代號欄, QString());
   }
 }
 
 void 明細表格::刪除明細() {
+  // A text still being typed ends in its cell before the row goes.
+  fml.endEdit();
   刪除表格列(fml, 0, 資料列數);
   設定按鈕();
   fml.setFocus();

@@ -9,6 +9,11 @@
 //    in their shortest form, whole numbers to whole numbers;
 //  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
+//  - a click on an empty sequence cell (序) of a row in use numbers it with
+//    the grid's next sequence number, so rows are put in order by clicks;
+//  - a read-only column takes no typing; where it has a look-up (F9 or the
+//    helper button 輔助) the look-up's choice is put in with its code in a
+//    hidden column, and Delete clears both;
 //  - 明細刪除 deletes the current row.
 
 #include <QList>
@@ -28,6 +33,11 @@ enum class 輸入方式 {
   面數,      // any text; a click switches 單面 / 雙面
   三位小數,  // digits and "."; rounded to three decimals, shown as 0.000
   整數,      // digits; rounded to a whole number, shown as 0
+  二位小數,  // digits and "."; rounded to two decimals, shown with 顯示小數 decimals (0.00)
+  序號,      // digits and "."; one decimal at most ("3.27" → "3.3", "" → "0");
+             // a click on an empty cell of a row in use gives the next number
+  唯讀,      // nothing typed (Enter moves on); Delete clears the cell only in a
+             // column with a look-up (and its code column with it)
 };
 
 struct 明細欄位 {
@@ -35,13 +45,23 @@ struct 明細欄位 {
   double 寬度;  // characters of the grid's standard font
   int 位元組;   // Big5 bytes a cell takes
   輸入方式 方式 = 輸入方式::文字;
-  QString 片語類別;  // the category its drop-down list offers; "" for none
-  QString 欄名;      // the column of the lines' table; the heading when empty
+  QString 片語類別{};  // the category its drop-down list offers; "" for none
+  QString 欄名{};      // the column of the lines' table; the heading when empty
   bool 鍵 = false;   // part of a line's key: two lines may not share all of them
+  int 按鍵模式 = 0;  // the 過濾按鍵 mode typed keys pass through; 0: the input kind's own
+  int 顯示小數 = -1;  // 二位小數: decimals the cell shows (2 when -1)
+  // 二位小數: the cell keeps the number written with its two decimals
+  // ("12.00") instead of its shortest form ("12").
+  bool 固定位數 = false;
+  bool 隱藏 = false;  // kept in the grid but not shown
+  bool 查詢 = false;  // F9 and the helper button open this column's look-up
+  int 代號欄 = 0;     // the hidden column holding the code of what a look-up put here; 0 for none
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
-  // The column stores a number (prices and whole numbers).
-  bool 數值() const { return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數; }
+  // The column stores a number (prices, quantities, whole numbers, sequences).
+  bool 數值() const {
+    return 方式 == 輸入方式::三位小數 || 方式 == 輸入方式::整數 || 方式 == 輸入方式::二位小數 || 方式 == 輸入方式::序號;
+  }
 };
 
 class 明細表格 {
@@ -57,6 +77,9 @@ class 明細表格 {
   qn::grid::CellArray 明細陣列;        // the grid as last read for a save or copy
   qn::db::RecordArray 片語快取;        // every 片語資料 row, by 代號
   std::int32_t 清單代號 = 0;           // the drop-down list; 0 while there is none
+  // The last number a click in a 序號 column gave; 0 for a new grid. It runs
+  // over the whole grid (not per group of rows) and emptying the grid keeps it.
+  int 序號 = 0;
 
   const QList<明細欄位>& 欄位() const { return 欄位_; }
 
@@ -76,6 +99,18 @@ class 明細表格 {
   // F9 in a cell: the look-up of its column (row and column from 1). The
   // window sets it; a cell whose row may not be typed into yet opens nothing.
   std::function<void(int 列, int 欄)> 開啟查詢;
+  // After an edit that ended within its column's byte limit and was not
+  // cancelled: the cell (row and column from 1) and the text it takes, which
+  // is not in the cell yet. The window may work on the row's other cells
+  // (a line amount from its quantity and price).
+  std::function<void(int 列, int 欄, const QString& 文字)> 編輯完成;
+  // The helper button beside the grid (輔助): enabled only in a column with a
+  // look-up; a click gives the grid the focus and acts as F9 there.
+  void 設定輔助按鈕(QPushButton& 按鈕);
+  // What a look-up chose goes into the cell (and its code into the column's
+  // code column); the row counts as in use and the active cell moves one
+  // column right, where the grid's rules for a moved-to cell apply.
+  void 填入查詢結果(int 列, int 欄, const QString& 文字, const QString& 代號 = {});
 
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();
@@ -88,7 +123,9 @@ class 明細表格 {
 
  private:
   const 明細欄位* 目前欄位() const;
+  const 明細欄位* 欄位於(int 欄) const;
   QList<明細欄位> 欄位_;
+  QPushButton* 輔助_ = nullptr;
 };
 
 // A price as the grid keeps it: rounded to three decimals, halves away from
@@ -97,5 +134,13 @@ class 明細表格 {
 QString 整理單價(const QString& 文字);
 // A minimum charge: rounded to a whole number ("" stays "").
 QString 整理整數(const QString& 文字);
+// A quantity: rounded to two decimals, halves away from zero, in its
+// shortest form ("2.345" → "2.35", "3.10" → "3.1", "" → "0").
+QString 整理數量(const QString& 文字);
+// The same written with its two decimals: "12" → "12.00", "3.456" → "3.46" ("" stays "").
+QString 整理兩位小數(const QString& 文字);
+// A sequence number: its numeric value to one decimal, halves away from zero,
+// in its shortest form ("3.27" → "3.3", "2.50" → "2.5", "abc" and "" → "0").
+QString 整理序號(const QString& 文字);
 
 }  // namespace qn::common

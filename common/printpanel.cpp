@@ -1,12 +1,14 @@
 #include "common/printpanel.h"
 
 #include <QButtonGroup>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <optional>
 
 #include "core/general.h"
@@ -31,13 +33,13 @@ void 設定字色(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Text, c);
   w->setPalette(p);
 }
+}  // namespace
 
 QString 例外文字(const std::exception& e) {
   if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
   if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
   return QString::fromStdString(e.what());
 }
-}  // namespace
 
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {
@@ -159,11 +161,13 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   QHBoxLayout* buttons = 建立列印按鈕(this, ssc預覽列印, ssc列印);
   connect(ssc列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] {
     列印動作_ = QStringLiteral("預覽列印");
-    列印資料();
+    if (s_.列印) s_.列印();
+    else 列印資料();
   });
 
   grid->addLayout(reports, 0, 0);
@@ -171,17 +175,20 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
-  // A new window starts on the first report and 列印全部, the single key in red.
+  // A new window starts on the first report and its first range option
+  // (列印全部 unless told), the single key in red.
   if (!sopt選擇報表.isEmpty()) sopt選擇報表[0]->setChecked(true);
-  sopt條件設定[1]->setChecked(true);
+  sopt條件設定[std::clamp(s_.預設條件, 0, 2)]->setChecked(true);
   標示列印選項(sopt選擇報表);
   標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
   設定單筆色彩(lbl列印單筆, true);
 }
 
 void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {
-  開放欄位(txt列印範圍[0]);
-  開放欄位(txt列印範圍[1]);
+  for (QLineEdit* box : txt列印範圍) {
+    if (s_.範圍鎖定) 鎖定欄位(box);
+    else 開放欄位(box);
+  }
   lbl列印單筆->setText(目前代號);
   for (QLineEdit* box : txt列印範圍) box->setMaxLength(std::max(box->maxLength(), 代號長度));
   txt列印範圍[0]->setText(目前代號);
@@ -214,6 +221,10 @@ void RecordPrintPanel::條件設定按下(int i) {
 }
 
 void RecordPrintPanel::列印資料() {
+  if (s_.列印) {
+    s_.列印();
+    return;
+  }
   switch (條件設定()) {
     case 0:
       g列印起 = QStringLiteral("-8");

@@ -21,6 +21,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <exception>
 #include <memory>
 
 #include "platform/db/db.h"
@@ -53,6 +54,10 @@ struct 範圍語法 {
 };
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位 = QStringLiteral("*"));
+
+// The text a print failure shows: the database's or the report engine's
+// message, else the exception's own.
+QString 例外文字(const std::exception& e);
 
 // Reads g公司名稱 afresh from the first row of 公司基本資料 on `c`; throws
 // db::Error when the table has no row.
@@ -87,6 +92,13 @@ class RecordPrintPanel : public PrintPanel {
     QString keyColumn;  // "客戶代號"
     // The reports offered; a single one is printed without a choice.
     QList<報表> reports;
+    // A window that prints by itself (documents on their forms): the buttons
+    // run this instead of a report of `reports`, after 列印動作 is set.
+    std::function<void()> 列印;
+    // The range option chosen when the window opens (0 列印單筆, 1 列印全部, 2 列印範圍).
+    int 預設條件 = 1;
+    // Entering the mode 列印 locks both range boxes; choosing 列印範圍 opens them.
+    bool 範圍鎖定 = false;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);

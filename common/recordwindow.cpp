@@ -505,8 +505,8 @@ void RecordWindow::移動(const QString& 方向) {
   renameAllowed_ = false;
   代號欄位_->setText(currentKey_);
   if (r != k無資料) return;
-  if (方向 == QStringLiteral("上一筆")) ui::info(QStringLiteral("目前的資料錄位置在第一筆!"));
-  else if (方向 == QStringLiteral("下一筆")) ui::info(QStringLiteral("目前的資料錄位置在最後一筆!"));
+  if (方向 == QStringLiteral("上一筆")) ui::info(s_.atFirstMessage, s_.atFirstTitle);
+  else if (方向 == QStringLiteral("下一筆")) ui::info(s_.atLastMessage, s_.atLastTitle);
   if (s_.keySet) 顯示目前筆數();
 }
 
@@ -619,7 +619,7 @@ void RecordWindow::配發代號(db::Connection& c) {
 void RecordWindow::儲存資料() {
   if (!檢核資料()) return;
   const bool editing = mode_ == 模式::修改;
-  if (editing && !ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"))) return;
+  if (!確認存檔(editing)) return;
   const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
   if (!存檔前檢核(title)) return;
   const bool rename = editing && renameAllowed_;
@@ -641,6 +641,10 @@ void RecordWindow::儲存資料() {
       },
       s_.duplicateMessage.isEmpty() ? 鍵名稱() + QStringLiteral("重複!") : s_.duplicateMessage);
   if (result == 交易結果::完成) 存檔完成(editing, rename);
+}
+
+bool RecordWindow::確認存檔(bool 修改) {
+  return !修改 || ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"));
 }
 
 void RecordWindow::存檔完成(bool 修改, bool 改號) {
@@ -871,7 +875,7 @@ bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
 }
 
 void RecordWindow::代號欄位按下() {
-  if (!s_.renamesKey || mode_ != 模式::修改 || renameAllowed_) return;
+  if (!s_.renamesKey || mode_ != 模式::修改 || renameAllowed_ || !可修改代號()) return;
   if (!ui::ask(QStringLiteral("確定修改%1?").arg(鍵名稱()), QStringLiteral("詢問"))) return;
   renameAllowed_ = true;
   設定輸入欄位(代號欄位_);

@@ -111,6 +111,11 @@ class RecordWindow : public QWidget {
     // the status bar shows "目前筆數" with the position of the row on screen
     // (1 for the first key; "新增中..." in 新增) and "總筆數" with the count.
     bool keySet = false;
+    // What a move past either end says (information icon).
+    QString atFirstMessage = QStringLiteral("目前的資料錄位置在第一筆!");
+    QString atFirstTitle = QStringLiteral("訊息");
+    QString atLastMessage = QStringLiteral("目前的資料錄位置在最後一筆!");
+    QString atLastTitle = QStringLiteral("訊息");
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -194,6 +199,9 @@ class RecordWindow : public QWidget {
  protected:
   // ---- What a window supplies --------------------------------------------------------
   void 設定代號欄位(QLineEdit* box) { 代號欄位_ = box; }
+  // The current key, for a window that finds its rows in an order of its own
+  // or keeps its own list of keys to move along.
+  void 設定目前代號(const QString& key) { currentKey_ = key; }
   // The box that takes the focus when a row has been shown.
   void 設定首欄(QWidget* box) { 首欄_ = box; }
   // Fills the boxes from the row of `key` (trimmed): false when there is none.
@@ -243,6 +251,14 @@ class RecordWindow : public QWidget {
   void 設定建議代號(const QString& key) { lastProposal_ = key; }
   // The first activation: the opening key's row, or 修改資料.
   virtual void 首次啟動();
+  // The question of a save once its checks passed: by default a change asks
+  // "確定更新此筆資料?"; false stops the save.
+  virtual bool 確認存檔(bool 修改);
+  // Whether a mouse press on the key box of the row shown may ask the rename
+  // question (a window whose row is not editable at the moment says no).
+  virtual bool 可修改代號() const { return true; }
+  // The next entry into 查詢 starts again from the first option, as the first one did.
+  void 重設查詢() { firstQuery_ = true; }
 
   void 顯示失敗();  // locks the boxes and says the row could not be shown
   void 停用記錄按鈕();

@@ -111,6 +111,12 @@ struct 名冊版面 {
   QLine 合計線;  // the dotted line under the total; null: 線左 to 線右 at 360
 };
 
+// The lists in 新細明體 12 under a 2280-high heading (pick lists, bank
+// accounts, item names, invoices): rows 465 high, the captions of the date
+// and the page centred, the lines from `左` to 10800, the total 90 below the
+// last row. A layout then sets its title, table, places and columns.
+名冊版面 十二點清單(int 左);
+
 class 名冊報表 : public report::Report {
  public:
   explicit 名冊報表(const 名冊版面& v);

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "core/globals.h"
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
+#include "platform/base/decimal.h"
 
 namespace {
 
@@ -102,7 +104,7 @@ QString 格式化數字(const QString& 文字) {
   if (!ok || !std::isfinite(v)) return {};
   if (v == 0) v = 0;  // no "-0"
   // The number's shortest standard text, at most 15 significant digits.
-  const QString shortest = QString::number(v, 'g', 15);
+  const QString shortest = qn::decimal::十五位文字(v);
   const qsizetype point = shortest.indexOf(QLatin1Char('.'));
   const qsizetype decimals = point < 0 ? 0 : shortest.size() - point - 1;
   if (decimals > 4) return {};

@@ -216,14 +216,15 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(�
   Toolbar2->setGeometry(qn::core::twips(120), qn::core::twips(60), Toolbar2->sizeHint().width(),
                         Toolbar2->sizeHint().height());
   // Links to windows not built yet stay greyed.
-  for (const char* key : {"排程資料", "批價", "送貨"})
+  for (const char* key : {"批價", "送貨"})
     qn::common::工具列按鍵(Toolbar2, QString::fromUtf8(key))->setEnabled(false);
-  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料"}) {
+  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料", "排程資料"}) {
     static const QHash<QString, QString> windows = {{"客戶資料", "frm客戶管理系統"},
                                                     {"廠商資料", "frm廠商管理系統"},
                                                     {"司機資料", "frm司機管理系統"},
                                                     {"片語資料", "frm片語基本資料"},
-                                                    {"單價資料", "frm單價基本資料"}};
+                                                    {"單價資料", "frm單價基本資料"},
+                                                    {"排程資料", "frm排程作業系統"}};
     const QString k = QString::fromUtf8(key);
     qn::common::工具列按鍵(Toolbar2, k)->setEnabled(qn::core::isRegistered(windows.value(k)));
   }
@@ -728,6 +729,14 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
       {"送貨", {&g訂單作業權限, 3, "frm送貨作業系統"}}};
   if (key == QStringLiteral("複製訂單")) {
     if (詢問複製訂單(this, 取得訂單單號流水號())) 複製訂單();
+    return;
+  }
+  // Pricing of the order on screen; a save there refreshes the amounts here.
+  if (key == QStringLiteral("批價")) {
+    g訂單單號 = 目前代號();
+    g確認結果 = false;
+    開啟視窗(this, QStringLiteral("frm訂單批價"));
+    if (g確認結果) 顯示金額(g訂單單號);
     return;
   }
   if (!links.contains(key)) return;

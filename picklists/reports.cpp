@@ -9,34 +9,8 @@ using qn::common::名冊版面;
 
 namespace {
 
-// What both lists share: 新細明體 12 under a 2280-high heading, rows 465 high,
-// the captions of the date and the page centred, the total 90 below the last row.
-名冊版面 清單(int 左) {
-  名冊版面 v;
-  v.字級 = 12;
-  v.頁首高 = 2280;
-  v.印表日期標籤名 = QStringLiteral("Label6");
-  v.印表日期名 = QStringLiteral("txt印表日期");
-  v.頁次標籤名 = QStringLiteral("Label10");
-  v.標籤置中 = true;
-  v.點線頂 = 1815;
-  v.線左 = 左, v.線右 = 10800;
-  v.首欄標題頂 = v.欄標題頂 = 1905;
-  v.欄標題高 = 360;
-  v.底線頂 = 2265;
-  v.明細高 = 465;
-  v.明細頂 = 75, v.明細欄高 = 360;
-  v.明細線頂 = 450;
-  v.合計標籤名 = QStringLiteral("Label7");
-  v.件名 = QStringLiteral("Label8");
-  v.合計標籤 = {左, 90, 1260, 360};
-  v.筆數 = {左 + 1260, 90, 630, 360};
-  v.件 = {左 + 1890, 90, 360, 360};
-  return v;
-}
-
 名冊版面 片語名冊() {
-  名冊版面 v = 清單(180);
+  名冊版面 v = qn::common::十二點清單(180);
   v.報表標題 = QStringLiteral("片語名冊資料表");
   v.表格 = QStringLiteral("片語資料");
   v.代號欄 = QStringLiteral("代號");
@@ -60,7 +34,7 @@ namespace {
 }
 
 名冊版面 銀行名冊() {
-  名冊版面 v = 清單(360);
+  名冊版面 v = qn::common::十二點清單(360);
   v.報表標題 = QStringLiteral("銀行名冊資料表");
   v.表格 = QStringLiteral("銀行資料");
   v.代號欄 = QStringLiteral("銀行代號");

@@ -1,5 +1,7 @@
 #include "prices/unitpricereport.h"
 
+#include <vector>
+
 #include "core/general.h"
 #include "core/globals.h"
 
@@ -116,11 +118,10 @@ rpt單價名冊資料表::rpt單價名冊資料表() {
     txt公司名稱->text = g公司名稱;
     txt印表日期->text = 取得今日日期斜線();
   };
-  detail().onFormat = [this] {
-    for (const char* 欄位 : k價格欄) {
-      Control& c = detail().control(QStringLiteral("txt%1").arg(QString::fromUtf8(欄位)));
-      c.text = 格式化數字(c.text);
-    }
+  std::vector<Control*> prices;
+  for (const char* 欄位 : k價格欄) prices.push_back(&detail().control(QStringLiteral("txt%1").arg(QString::fromUtf8(欄位))));
+  detail().onFormat = [prices] {
+    for (Control* c : prices) c->text = 格式化數字(c->text);
   };
 }
 

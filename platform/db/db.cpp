@@ -1,5 +1,6 @@
 #include "platform/db/db.h"
 
+
 #include <QDir>
 #include <algorithm>
 #include <atomic>
@@ -8,6 +9,8 @@
 #include <map>
 #include <mutex>
 #include <sqlcipher/sqlite3.h>
+
+#include "platform/base/decimal.h"
 
 namespace qn::db {
 
@@ -30,6 +33,7 @@ QString RecordArray::value(const QString& name, int row) const {
 
 QStringList RecordArray::row(int r) const {
   QStringList out;
+  out.reserve(qsizetype(columns_.size()));
   for (const auto& c : columns_) out << c.at(r);
   return out;
 }
@@ -102,7 +106,7 @@ QString likeEscape(const QString& text) {
 
 QString numberText(double v) {
   if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
-  return QString::number(v, 'g', 15);
+  return decimal::十五位文字(v);
 }
 
 namespace {

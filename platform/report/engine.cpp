@@ -111,6 +111,10 @@ void Engine::loadData() {
   }
   if (rows_) r.columns_ = rows_->names();
   r.rows_ = rows_;
+  // Names looked up by code on every row find their column at once; the
+  // first of two equal names wins, as a search from the left would.
+  r.columnIndex_.clear();
+  for (int i = r.columns_.size(); i-- > 0;) r.columnIndex_.insert(r.columns_[i].toLower(), i);
 }
 
 bool Engine::nextRecord() {
@@ -454,6 +458,8 @@ void Engine::run() {
   prepareAccumulators();
 
   startPage(true);
+  // Each group's column, found once.
+  std::vector<int> groupColumns(groups_.size(), -1);
   bool any = false;
   while (nextRecord()) {
     size_t level = groups_.size();
@@ -462,7 +468,8 @@ void Engine::run() {
       for (size_t k = 0; k < groups_.size(); ++k) {
         const QString& col = groups_[k]->header->groupColumn;
         if (col.isEmpty()) continue;
-        int i = columnIndex(r.columns_, col);
+        int& i = groupColumns[k];
+        if (i < 0) i = columnIndex(r.columns_, col);
         if (i < 0) throw Error(QStringLiteral("群組欄位「%1」不存在").arg(col));
         if (r.current_.value(i) != previous_.value(i)) {
           level = k;

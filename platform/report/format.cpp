@@ -1,8 +1,11 @@
 #include "platform/report/format.h"
 
+
 #include <QStringList>
 #include <cmath>
 #include <vector>
+
+#include "platform/base/decimal.h"
 
 namespace qn::report {
 namespace {
@@ -57,10 +60,9 @@ QStringList splitSections(const QString& f) {
 // The decimal digits of |v| rounded half away from zero to `decimals` places,
 // taken from its 15 significant digits (so 2.675 rounds to 2.68, as written).
 std::pair<QString, QString> roundDigits(double v, int decimals) {
-  QString e = QString::number(std::fabs(v), 'e', 14);  // d.dddddddddddddde±XX
-  int ePos = e.indexOf('e');
-  QString mantissa = e.left(ePos).remove('.');
-  int exponent = e.mid(ePos + 1).toInt();
+  QString mantissa;
+  int exponent = 0;
+  decimal::十五位數字(v, mantissa, exponent);
   // digits = mantissa, with the point after position exponent + 1
   int pointAt = exponent + 1;
   QString digits = mantissa;

@@ -129,9 +129,8 @@ QString Report::value(int column) const {
 }
 
 QString Report::value(const QString& column) const {
-  for (int i = 0; i < columns_.size(); ++i)
-    if (columns_[i].compare(column, Qt::CaseInsensitive) == 0) return value(i);
-  return {};
+  const auto it = columnIndex_.constFind(column.toLower());
+  return it == columnIndex_.constEnd() ? QString() : value(*it);
 }
 
 int Report::recordCount() const {

@@ -302,6 +302,9 @@ class Report {
 
   // Lays the report out afresh and returns its page model (kept until the next run).
   const Document& run();
+  // The statement a layout bound to one runs, and its parameters.
+  QString statement() const { return sql_; }
+  db::Params statementParams() const { return params_; }
   const Document& document() const { return document_; }
 
  private:
@@ -324,6 +327,7 @@ class Report {
   std::function<bool(QStringList&)> fetch_;
 
   QStringList columns_;   // of the running data
+  QHash<QString, int> columnIndex_;  // by the name in lower case, for value(name)
   QStringList current_;   // values of the current row
   const db::RecordArray* rows_ = nullptr;
   int recordIndex_ = -1;

@@ -10,11 +10,19 @@
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
 #include "customers/rptbulkmail.h"
+#include "invoices/invoiceforms.h"
+#include "invoices/invoicelists.h"
+#include "invoices/itemwindow.h"
+#include "invoices/periodreport.h"
+#include "orders/schedulereport.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "quotations/itemwindow.h"
+#include "quotations/quotationreport.h"
+#include "quotations/wonlist.h"
 #include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
@@ -33,6 +41,64 @@ struct Layout {
 template <typename T>
 std::unique_ptr<Report> make() {
   return std::make_unique<T>();
+}
+
+// An invoice form fed one invoice of two lines and two blank rows, with the
+// widest texts a form holds: a date late in a year of three digits, the
+// time, an eight-digit tax id, 零稅率, amounts of six digits.
+template <typename T>
+std::unique_ptr<Report> invoiceForm() {
+  QStringList names;
+  for (int i = 0; i < 17; ++i) names << QString::number(i);
+  std::vector<QStringList> cols(17);
+  for (int r = 0; r < 4; ++r) {
+    const bool item = r < 2;
+    const QStringList v = {"QZ12345678", "114-12-31", "23:59", "C000000001", "晨光印刷股份有限公司", "12345678", "零稅率",
+                           item ? "上光加工(亮面)" : "", item ? "12345.67" : "", item ? "9999.125" : "",
+                           item ? "123456" : "", "十二月份上光加工費", "請於月底前付款", "謝謝惠顧", "246912", "12346", "259258"};
+    for (int f = 0; f < 17; ++f) cols[size_t(f)] << v[f];
+  }
+  auto r = std::make_unique<T>();
+  r->取得欲列印陣列資料(qn::db::RecordArray(names, cols));
+  return r;
+}
+
+// An invoice list over every customer, voided invoices included.
+template <typename T>
+std::unique_ptr<Report> invoiceList() {
+  g列印日期起 = "";
+  g列印日期迄 = QString(10, '9');
+  g列印起 = "";
+  g列印迄 = QString(10, 'z');
+  g列印起2 = "";
+  g列印迄2 = QString(10, 'z');
+  return std::make_unique<T>(true);
+}
+
+// The period detail list over one booklet with an invoice of each kind.
+std::unique_ptr<Report> periodList() {
+  const QStringList names = {"發票號碼", "發票月份", "統一編號", "作廢", "課稅別", "稅額", "合計", "總計", "建檔日期", "原發票月份"};
+  std::vector<QStringList> cols(10);
+  const char* kinds[] = {"應稅", "零稅率", "免稅"};
+  for (int r = 0; r < 250; ++r) {
+    const bool issued = r < 6;
+    const QStringList v = {QString("QZ%1").arg(12345000 + r), "1141112", issued ? "12345678" : "", r == 3 ? "Y" : "N",
+                           issued ? kinds[r % 3] : "", issued ? "58789" : "", issued ? "1175778" : "",
+                           issued ? "1234567" : "", issued ? "114-11-02" : "9999999", r == 5 ? "1140910" : ""};
+    for (int f = 0; f < 10; ++f) cols[size_t(f)] << v[f];
+  }
+  g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號"},
+                                     {{"晨光印刷加工股份有限公司"}, {""}, {"12345678"}, {""}, {"123456789"}});
+  for (std::vector<double>* a : {&g發票統計陣列1, &g發票統計陣列2, &g發票統計陣列3, &g發票統計陣列4, &g發票統計陣列5})
+    *a = {248};
+  // The sums as a busy booklet reaches them: eight figures of sales, seven of tax.
+  g發票統計陣列6 = {12345678};
+  g發票統計陣列7 = {11757789};
+  g發票統計陣列8 = {587889};
+  g發票統計陣列9 = g發票統計陣列10 = {9876543};
+  auto r = std::make_unique<qn::invoices::rpt統一發票明細>();
+  r->取得欲列印陣列資料(qn::db::RecordArray(names, cols));
+  return r;
 }
 
 // The invoice registers' lists take every number of the month's invoices.
@@ -60,6 +126,38 @@ const Layout kLayouts[] = {
     {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
     {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
     {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
+    {"rpt品名名冊資料表", make<qn::invoices::rpt品名名冊資料表>, "品名名冊資料表.pdf"},
+    {"rpt發票列印作業", invoiceForm<qn::invoices::rpt發票列印作業>, "發票列印作業.pdf"},
+    {"rpt發票列印作業1", invoiceForm<qn::invoices::rpt發票列印作業1>, "發票列印作業(兩行名稱).pdf"},
+    {"rpt發票列印作業_xp", invoiceForm<qn::invoices::rpt發票列印作業_xp>, "發票列印作業(XP).pdf"},
+    {"rpt發票列印作業1_xp", invoiceForm<qn::invoices::rpt發票列印作業1_xp>, "發票列印作業(XP兩行名稱).pdf"},
+    {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
+    {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
+    {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
+    {"rpt報價名冊資料表", make<qn::quotations::rpt報價名冊資料表>, "報價名冊資料表.pdf"},
+    {"rpt報價單",
+     [] {
+       // The quotation as its print procedure hands it over: the saved query's rows.
+       auto r = std::make_unique<qn::quotations::rpt報價單>();
+       qn::db::Connection c(g連線字串);
+       r->取得欲列印陣列資料(c.query(
+           "SELECT [公司名稱], [公司地址], [公司電話], [公司傳真], [客戶名稱], [報價單號], [報價日期], [印件名稱], "
+           "[訂購數量], [成品規格], [成交單價], [聯絡電話], [傳真電話], [內容], [規格], [數量], [單位], [單價], [金額], "
+           "[備註], [合計], [稅額], [總計] FROM [報價單查詢] ORDER BY [報價單號], [序]"));
+       return r;
+     },
+     "報價單.pdf"},
+    {"rpt報價明細表",
+     [] {
+       g報表名稱 = "未成交明細表";
+       g列印日期起 = "1141201";
+       g列印日期迄 = "1141231";
+       g列印起 = "";
+       g列印迄 = "zzzzzzzzzz";
+       return std::make_unique<qn::quotations::rpt報價明細表>();
+     },
+     "未成交明細表.pdf"},
+    {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
 };
@@ -89,6 +187,12 @@ const Overflow kOverflows[] = {
     {"rpt客戶名冊資料表2", "txt客戶代號", 10},
     {"rpt廠商名冊資料表2", "txt廠商代號", 10},
     {"rpt司機名冊資料表", "txt司機代號", 10},
+    // An empty to-date of the invoice lists prints as ten "9".
+    {"rpt依客戶排發票明細", "txt日期2", 120},
+    {"rpt依單號排發票明細", "txt日期2", 120},
+    // Ten digits at 11 points are 1100 twips in the form's 1080: a number typed
+    // at its full length prints whole, centred into the blank margins beside it.
+    {"rpt訂單排程表", "txt訂單單號", 20},
 };
 
 // How far a text of a layout may run past its box: 0 but for the above.
@@ -139,6 +243,36 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
         "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+    db.execute("INSERT INTO [品名資料] ([品名代號],[建檔日期],[發票品名],[單價]) "
+               "VALUES ('I0000000000000000001','1141231','上光加工(亮面)雙面',12345.678)");
+    db.execute(
+        "INSERT INTO [發票列印作業] ([發票號碼],[建檔日期],[建檔時間],[發票月份],[客戶代號],[統一編號],[課稅別],[作廢],"
+        "[合計],[稅額],[總計],[列印]) VALUES ('QZ12345678','114-12-31','23:59','1141112','C000000001','12345678',"
+        "'零稅率','Y',1234567,61728,1296295,'Y')");
+    db.execute("UPDATE [公司基本資料] SET [公司名稱] = '晨光印刷加工股份有限公司', [公司地址] = '新北市中和區中正路100號', "
+               "[電話] = '02-22223333', [傳真] = '02-22225555'");
+    db.execute("INSERT INTO [報價資料] VALUES ('A001','亮面上光加工含打樣費用另計說明',12345.67,'令張',"
+               "'最低收費以一令計')");
+    db.execute(
+        "INSERT INTO [報價作業] ([報價單號],[客戶代號],[報價日期],[成交],[聯絡電話],[傳真電話],[聯絡人],[印件名稱],[種類],"
+        "[尺寸],[數量],[成交單價],[成交總價],[合計],[稅額],[總計],[備註]) VALUES ('114120001','C000000001','1141231','N',"
+        "'02-22223333','02-22225555','林小姐','二〇二六年公司年曆',"
+        "'霧面上光','菊全',50000,12.3456,617280,99999999,4999999,104999998,"
+        "'一、報價有效期限三十天。\n二、交貨期限為收到印件後七個工作天。\n三、以上價格未含運費。')");
+    for (int i = 1; i <= 16; ++i)
+      db.execute("INSERT INTO [報價明細] VALUES ('A001','亮面上光加工含打樣費用另計說明','菊全 雙面',"
+                 "99999.99,'令張',99999.99,99999999,?,'114120001')",
+                 {i});
+    for (int i = 1; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] SELECT [代號],[內容],[規格],[數量],[單位],[單價],[金額],?,[報價單號],'' "
+                 "FROM [報價明細] WHERE [序] = ?",
+                 {i, i <= 16 ? i : 0});
+    for (int i = 17; i <= 30; ++i)
+      db.execute("INSERT INTO [報價單] ([報價單號],[序],[工作站]) VALUES ('114120001', ?, '')", {i});
+    // A scheduled order with a number as typed at its full length and a quantity of many digits.
+    db.execute(
+        "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
+        "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
@@ -162,6 +296,9 @@ class TestPrintouts : public QObject {
     g列印起 = "-9";
     g列印迄 = "";
     g標籤來源 = "大宗郵件";
+    // The invoice forms' settings.
+    g發票上邊界 = "450";
+    g發票左邊界 = "200";
     // Late in a year of three digits: the widest print dates.
     qn::clock::set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
   }

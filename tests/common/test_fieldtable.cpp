@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -306,6 +307,25 @@ class TestFieldTable : public QObject {
     QCOMPARE(headers, (QStringList{"代號", "簡稱", "金額", "H代號"}));
     QCOMPARE(columns[1].expression, QString("[名稱]"));
     QCOMPARE(columns[3].widthTwips, 0);
+  }
+
+  void aRemarkOfSeveralLinesTakesEnterAsANewLine() {
+    QWidget panel;
+    common::欄位表 t(&panel, {{.欄名 = "代號", .名稱 = "txt代號", .寬 = 900, .規則 = 代號規則(4)},
+                              {.欄名 = "備註", .名稱 = "txt備註", .列 = 1, .寬 = 3000, .種類 = 控制項::多行},
+                              {.欄名 = "名稱", .名稱 = "txt名稱", .列 = 3, .寬 = 900}});
+    QVERIFY(test::showActive(panel));
+    auto* remark = t.取得<QPlainTextEdit>("txt備註");
+    remark->setFocus();
+    test::typeKeys(remark, "甲");
+    QTest::keyClick(remark, Qt::Key_Return);
+    test::typeKeys(remark, "乙");
+    QCOMPARE(remark->toPlainText(), QString("甲\n乙"));
+    QCOMPARE(QApplication::focusWidget(), remark);
+    // The one-line boxes still move on with Enter.
+    t.取得<QLineEdit>("txt代號")->setFocus();
+    QTest::keyClick(t.取得<QLineEdit>("txt代號"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), remark);
   }
 };
 

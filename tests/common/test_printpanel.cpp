@@ -122,6 +122,32 @@ class TestPrintPanel : public QObject {
     QCOMPARE(p->txt列印範圍[1]->text(), QString(10, 'z'));
   }
 
+  // A window that prints by itself: its print runs instead of a report, the
+  // panel opens on 列印單筆 and entering 列印 locks the range boxes.
+  void aWindowThatPrintsByItself() {
+    TestWindow w;
+    QStringList prints;
+    RecordPrintPanel* p = nullptr;
+    p = new RecordPrintPanel({.table = "測試資料",
+                              .keyColumn = "代號",
+                              .列印 = [&] { prints << p->列印動作() + ":" + QString::number(p->條件設定()); },
+                              .預設條件 = 0,
+                              .範圍鎖定 = true});
+    w.設定列印面板(p);
+    open(w);
+    QVERIFY(p->sopt條件設定[0]->isChecked());
+    press(w, Qt::Key_F4);
+    QCOMPARE(p->txt列印範圍[0]->text(), QString("C3"));
+    QVERIFY(是否鎖定(p->txt列印範圍[0]) && 是否鎖定(p->txt列印範圍[1]));
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    QVERIFY(!是否鎖定(p->txt列印範圍[0]) && !是否鎖定(p->txt列印範圍[1]));
+    QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QCOMPARE(prints, (QStringList{"預覽列印:2", "列印:2"}));
+    QVERIFY(t.ui->texts().isEmpty());
+    QCOMPARE(t.ui->printerRequests(), 0);
+  }
+
   void theToBoxTakesTheKeyBoxLength() {
     auto s = qn::test::testSettings();
     s.keyLength = 4;

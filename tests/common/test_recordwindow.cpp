@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "common/printpanel.h"
+#include "common/querypanel.h"
 #include "core/globals.h"
 #include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
@@ -37,6 +38,22 @@ class NotingPrintPanel : public qn::common::PrintPanel {
   QString shownKey;
   int keyLength = 0;
   int entries = 0;
+};
+// The window's own hooks: its question before a save, its rule for the
+// rename question, and a query that starts again from the first option.
+class HookedWindow : public TestWindow {
+ public:
+  bool renames = true;
+  bool agrees = true;
+  QList<bool> asked;  // the mode of every save's question: true for a change
+  void startQueryAfresh() { 重設查詢(); }
+
+ protected:
+  bool 可修改代號() const override { return renames; }
+  bool 確認存檔(bool 修改) override {
+    asked << 修改;
+    return agrees;
+  }
 };
 }  // namespace
 
@@ -576,6 +593,64 @@ class TestRecordWindow : public QObject {
     QCOMPARE(w.txt備註->text(), QString("一二三"));
     QTest::keyClick(w.txt備註, Qt::Key_Return);
     QVERIFY(QApplication::focusWidget() != w.txt備註);
+  }
+
+  // ---- Hooks of a window --------------------------------------------------------------------
+
+  void aWindowsQuestionDecidesEverySave() {
+    addRow(*db, "A1", "一");
+    HookedWindow w;
+    open(w);
+    qn::test::typeOver(w.txt名稱, "改");
+    w.agrees = false;
+    press(w, Qt::Key_F8);
+    QCOMPARE(w.asked, QList<bool>{true});
+    QVERIFY(ui->texts().isEmpty());  // the pattern's own question is not asked
+    QCOMPARE(stored("A1"), QString("一"));
+    press(w, Qt::Key_F1);
+    qn::test::typeOver(w.txt代號, "B1");
+    press(w, Qt::Key_F8);
+    QCOMPARE(w.asked, (QList<bool>{true, false}));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試資料]"), QString("1"));
+    w.agrees = true;
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(stored("B1", "代號"), QString("B1"));
+  }
+
+  void aWindowMayWithholdTheRenameQuestion() {
+    addRow(*db, "A1", "一");
+    HookedWindow w;
+    w.renames = false;
+    open(w);
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    QVERIFY(ui->texts().isEmpty());
+    QVERIFY(!w.允許修改代號());
+    w.renames = true;
+    QTest::mouseClick(w.txt代號, Qt::LeftButton);
+    QCOMPARE(ui->texts(), QStringList{"確定修改代號?"});
+  }
+
+  void aQueryStartedAfreshTakesTheFirstOptionAgain() {
+    addRow(*db, "A1", "一", "甲");
+    addRow(*db, "B1", "二", "乙");
+    HookedWindow w;
+    open(w);
+    qn::common::QueryPanel* p = w.pic查詢明細表;
+    press(w, Qt::Key_F2);
+    p->選擇條件(2);
+    p->txt查詢內容[0]->setText("乙");
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 1);
+    press(w, Qt::Key_F1);
+    press(w, Qt::Key_F2);
+    QCOMPARE(p->選取條件(), 2);  // the pattern keeps the last query
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 1);
+    w.startQueryAfresh();
+    press(w, Qt::Key_F1);
+    press(w, Qt::Key_F2);
+    QCOMPARE(p->選取條件(), 0);
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 2);
   }
 };
 

@@ -28,13 +28,13 @@
 using qn::customers::frm客戶輔助視窗;
 using qn::customers::frm大宗郵件明細;
 using qn::report::PreviewWindow;
+using qn::test::ModalCatcher;
 using qn::test::press;
 using qn::test::showActive;
 using qn::test::typeKeys;
 using qn::test::typeOver;
 using 欄 = frm大宗郵件明細::欄;
 
-using qn::test::ModalCatcher;
 
 namespace {
 

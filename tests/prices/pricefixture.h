@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "platform/grid/sheetgrid.h"
 #include "prices/pricewindow.h"
+#include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/scripted.h"
@@ -77,40 +78,10 @@ struct PriceData {
   int headers(const QString& table) const { return db->scalar(QString("SELECT COUNT(*) FROM [%1]").arg(table)).toInt(); }
 };
 
-struct PriceHands {
+struct PriceHands : GridHands {
   prices::價格表視窗& w;
-  qn::grid::SheetGrid& g;
-  explicit PriceHands(prices::價格表視窗& window) : w(window), g(*window.fml明細) {}
+  explicit PriceHands(prices::價格表視窗& window) : GridHands(window, *window.fml明細), w(window) {}
 
-  QPoint centre(int row, int col) const { return g.visualRect(g.model()->index(row - 1, col - 1)).center(); }
-  void click(int row, int col) { QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centre(row, col)); }
-  // What has the focus in the window: the grid, or its editor once typing began.
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
-  // Clicks the cell, types and presses Enter.
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
-  // Clicks the cell and empties it by editing (Backspace starts an empty edit).
-  void empty(int row, int col) {
-    click(row, col);
-    key(Qt::Key_Backspace);
-    key(Qt::Key_Return);
-  }
-  // Types a line from column 1 on.
-  void line(int row, const QStringList& cells) {
-    for (int c = 0; c < cells.size(); ++c)
-      if (!cells[c].isNull()) type(row, c + 1, cells[c]);
-  }
   // The code typed into the code box and confirmed with Enter.
   void customer(const QString& code) {
     typeOver(w.txt客戶代號, code);
@@ -118,13 +89,6 @@ struct PriceHands {
   }
   void toolbar(const QString& key) { w.按鈕(key)->trigger(); }
   void save() { key(Qt::Key_F8); }
-  QStringList row(int r) const {
-    QStringList out;
-    for (int c = 1; c <= g.maxCol(); ++c)
-      if (!g.isColumnHidden(c)) out << g.cellText(r, c);
-    return out;
-  }
-  QString shown(int r, int c) const { return g.model()->index(r - 1, c - 1).data(Qt::DisplayRole).toString(); }
 };
 
 // A table of cell rules: the column typed into, what a clerk types, what the

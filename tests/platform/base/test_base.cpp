@@ -1,6 +1,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cmath>
+
+#include "platform/base/decimal.h"
 
 #include "platform/base/clock.h"
 #include "platform/base/instance.h"
@@ -96,6 +99,30 @@ class TestBase : public QObject {
     QCOMPARE(qn::units::twipsToPixels(1440, 96), 96.0);
     QCOMPARE(qn::units::pixelsToTwips(48, 96), 720.0);
     QCOMPARE(qn::units::twipsToPoints(240), 12.0);
+  }
+
+  // The quick 15-digit texts equal the toolkit's exact ones, for the values a
+  // shop stores (prices of three decimals, sums, quotients) and for the ones
+  // that take the long way (17 digits, tiny and huge powers, zeros).
+  void fifteenDigitTextsEqualTheExactOnes() {
+    QList<double> values = {0.0, -0.0, 1, -1, 0.1, 0.2 + 0.1, 2.675, 1.005, 123456789012345.0, 1234567890123456.0,
+                            1e15, 1e14, 9.99999999999999e14, 1e-5, 0.0001, 0.00012345, 1e300, -2.5e-300, 5e-324,
+                            1.0 / 3, 2.0 / 3, 100, 1e5, 12.5, -0.5, 1234.5678};
+    quint64 seed = 12345;
+    auto next = [&] { seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; return seed >> 11; };
+    for (int i = 0; i < 20000; ++i) {
+      values << double(next() % 10000000) / 1000 << double(next() % 100000) / 7 << double(qint64(next())) / 1e3
+             << std::ldexp(double(next() % (1ULL << 52)), int(next() % 200) - 100);
+    }
+    for (double v : values) {
+      QCOMPARE(qn::decimal::十五位文字(v), QString::number(v, 'g', 15));
+      QString digits;
+      int exponent = 0;
+      qn::decimal::十五位數字(v, digits, exponent);
+      const QString e = QString::number(std::fabs(v), 'e', 14);
+      QCOMPARE(digits, e.left(e.indexOf('e')).remove('.'));
+      QCOMPARE(exponent, e.mid(e.indexOf('e') + 1).toInt());
+    }
   }
 };
 

@@ -1,0 +1,89 @@
+#include "bench/history.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+#include "platform/db/db.h"
+
+namespace qn::bench {
+
+QString 客戶代號(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QChar('0')); }
+
+void 產生十年資料(db::Connection& c, int scale) {
+  const int customers = 3000 * scale;
+  db::Transaction t(c);
+  const QStringList kinds = {"亮油", "霧膜", "亮膜", "UV", "局部UV"};
+  for (int i = 0; i < customers; ++i) {
+    c.execute("INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[聯絡人],[電話1],[傳真號碼],[統一編號],[通訊地址],"
+              "[建檔日期]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              {客戶代號(i), QStringLiteral("客戶%1").arg(i), QStringLiteral("晨光客戶%1印刷有限公司").arg(i), "王小明",
+               "02-22223333", "02-22224444", "12345678", "新北市中和區中正路100號", "0981221"});
+    c.execute("INSERT INTO [單價資料] VALUES (?, ?)", {客戶代號(i), QStringLiteral("客戶%1").arg(i)});
+    for (int m = 0; m < 20 * scale; ++m)
+      c.execute("INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {kinds[m % kinds.size()], QStringLiteral("S%1").arg(m / 2), m % 2 ? "雙面" : "單面", 1.25 + m, 1, 300,
+                 客戶代號(i)});
+  }
+  auto some = [&](int n) { return 客戶代號((n * 7919) % customers); };
+  for (int n = 0; n < 120000 * scale; ++n) {
+    const QString no = QStringLiteral("O%1").arg(n, 9, 10, QChar('0'));
+    c.execute("INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名]) VALUES (?, '1050101', ?, '型錄')", {no, some(n)});
+    if (n % 4 == 0) c.execute("INSERT INTO [排程作業] ([訂單單號],[客戶代號]) VALUES (?, ?)", {no, some(n)});
+  }
+  for (int n = 0; n < 80000 * scale; ++n)
+    c.execute("INSERT INTO [送貨資料] ([送貨單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("D%1").arg(n), some(n)});
+  for (int n = 0; n < 30000 * scale; ++n)
+    c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("R%1").arg(n), some(n)});
+  for (int n = 0; n < 40000 * scale; ++n) {
+    c.execute("INSERT INTO [發票列印作業] ([發票號碼],[客戶代號]) VALUES (?, ?)", {QStringLiteral("AB%1").arg(n), some(n)});
+    if (n % 2 == 0)
+      c.execute("INSERT INTO [客戶發票登錄] ([發票號碼],[客戶代號],[客戶簡稱]) VALUES (?, ?, '客戶')",
+                {QStringLiteral("CD%1").arg(n), some(n)});
+  }
+  for (int n = 0; n < 5000 * scale; ++n)
+    c.execute("INSERT INTO [報價作業] ([報價單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("Q%1").arg(n), some(n)});
+  for (int i = 0; i < customers; ++i)
+    for (int m = 0; m < 12; ++m) c.execute("INSERT INTO [客戶帳款] VALUES (?, ?, 0)", {客戶代號(i), QStringLiteral("1%1").arg(m + 501)});
+  t.commit();
+}
+
+double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {
+  const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
+  if (cli.isEmpty()) return -1;
+  QString script = QStringLiteral("PRAGMA key = '%1';\nPRAGMA cipher_page_size = %2;\nPRAGMA kdf_iter = %3;\n"
+                                  "SELECT count(*) FROM sqlite_master;\n.output /dev/null\n")
+                       .arg(QString::fromLatin1(kPassword))
+                       .arg(db::kCipherPageSize)
+                       .arg(db::kCipherKdfIterations);
+  for (const QString& s : setup) script += s + ";\n";
+  script += QStringLiteral(".timer on\n");
+  for (int r = 0; r < runs; ++r)
+    for (const QString& s : statements) script += s + ";\n";
+  QProcess p;
+  p.start(cli, {path});
+  p.write(script.toUtf8());
+  p.closeWriteChannel();
+  p.waitForFinished(-1);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+  static const QRegularExpression real(QStringLiteral("Run Time: real ([0-9.]+)"));
+  std::vector<double> rounds;
+  double round = 0;
+  int n = 0;
+  for (auto it = real.globalMatch(out); it.hasNext();) {
+    round += it.next().captured(1).toDouble() * 1000;
+    if (++n % statements.size() == 0) {
+      rounds.push_back(round);
+      round = 0;
+    }
+  }
+  if (rounds.empty()) return -1;
+  std::sort(rounds.begin(), rounds.end());
+  return rounds[rounds.size() / 2];
+}
+
+}  // namespace qn::bench

@@ -1,0 +1,551 @@
+#include "common/criteriawindow.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+#include "common/fields.h"
+#include "common/lookupwindow.h"
+#include "common/printpanel.h"
+#include "common/recordwindow.h"
+#include "common/toolbar.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/windowutil.h"
+#include "platform/base/clock.h"
+#include "platform/base/units.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::common {
+
+namespace {
+using qn::core::twips;
+
+// The frame's geometry, twips.
+constexpr int k首列頂 = 480;
+constexpr int k列距 = 540;
+constexpr int k方塊高 = 375;
+constexpr int k標題左 = 120;
+constexpr int k標題寬 = 1380;
+constexpr int k間距 = 60;
+constexpr int k至寬 = 360;   // "～" between the two boxes of a range
+constexpr int k按鈕寬 = 330;  // a look-up button
+constexpr int k下拉寬 = 2400;
+constexpr int k選項寬 = 1500;
+
+QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
+
+欄位規則 規則(const 條件& c) {
+  switch (c.種類) {
+    case 條件種類::日期範圍: return 日期規則();
+    case 條件種類::年月範圍: return 年月規則();
+    case 條件種類::代號範圍:
+    case 條件種類::代號: return 代號規則(c.上限);
+    case 條件種類::文字: return 文字規則(c.上限);
+    default: return {};
+  }
+}
+
+bool 是範圍(const 條件& c) {
+  return c.種類 == 條件種類::日期範圍 || c.種類 == 條件種類::年月範圍 || c.種類 == 條件種類::代號範圍;
+}
+bool 是代號(const 條件& c) { return c.種類 == 條件種類::代號範圍 || c.種類 == 條件種類::代號; }
+bool 有快取(const 條件& c) { return 是代號(c) && c.主檔 && !c.主檔->快取語法.isEmpty(); }
+
+QString 項目名稱(const 條件& c) {
+  if (!c.項目.isEmpty()) return c.項目;
+  QString name = c.標題;
+  name.remove(QLatin1Char(':'));
+  name.remove(QChar(0xFF1A));  // "："
+  name.remove(QChar(0x3000));  // the spacing of "客　　戶:"
+  return name.trimmed();
+}
+
+// The value a box starts with; a code default also names its row.
+struct 起始值 {
+  QString 文字;
+  QString 名稱;
+};
+
+}  // namespace
+
+ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidget(parent), s_(std::move(s)) {
+  setObjectName(s_.name);
+  if (s_.caption.isEmpty()) {
+    // A window that serves several reports takes the name of the one it was
+    // opened for, and the name of the next one when it is opened again.
+    setWindowTitle(g報表名稱);
+    qn::core::setReportNameHook(this, [this](const QString& name) { setWindowTitle(name); });
+  } else {
+    setWindowTitle(s_.caption);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Toolbar1 = 建立工具列(this, QStringLiteral("Toolbar1"),
+                        {{QStringLiteral("exit"), QStringLiteral("   離開   "), QStringLiteral("離開"),
+                          QStyle::SP_DialogCloseButton}},
+                        [this](const QString&) { close(); });
+  layout->addWidget(Toolbar1);
+
+  pic明細表 = new QWidget(this);
+  pic明細表->setObjectName("pic明細表");
+  Label21 = new QLabel(QStringLiteral("條件設定"), pic明細表);
+  Label21->setObjectName("Label21");
+  Label21->setFont(字型());
+  Label21->setGeometry(twips(k標題左), twips(60), twips(3000), twips(k方塊高));
+  // The captions' column holds the widest option button that stands in it.
+  標題寬_ = twips(k標題寬);
+  for (const 條件& c : std::as_const(s_.criteria)) {
+    if (c.選項組.isEmpty()) continue;
+    QRadioButton probe(c.標題);
+    probe.setFont(字型());
+    標題寬_ = std::max(標題寬_, probe.sizeHint().width());
+  }
+  for (int i = 0; i < s_.criteria.size(); ++i) 建立條件(s_.criteria.at(i), i);
+
+  // The three buttons under the frame, right-aligned.
+  int right = twips(k標題左 + k間距) + 標題寬_;
+  for (QWidget* w : pic明細表->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    right = std::max(right, w->geometry().right() + 1);
+  const int bottom = twips(k首列頂 + int(s_.criteria.size()) * k列距 + 120);
+  auto button = [this](const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, pic明細表);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setFont(字型());
+    設定欄位行為(b);  // Enter moves on here too
+    return b;
+  };
+  ssc列印 = button("ssc列印", QStringLiteral("列印"));
+  ssc預覽列印 = button("ssc預覽列印", QStringLiteral("預覽列印"));
+  ssc回前畫面_列印 = button("ssc回前畫面_列印", s_.回前畫面標題);
+  const int buttonWidth = twips(1400), buttonHeight = twips(450);
+  right = std::max(right, 3 * buttonWidth + 2 * twips(120) + twips(k標題左));
+  int x = right - 3 * buttonWidth - 2 * twips(120);
+  for (QPushButton* b : {ssc列印, ssc預覽列印, ssc回前畫面_列印}) {
+    b->setGeometry(x, bottom, buttonWidth, buttonHeight);
+    x += buttonWidth + twips(120);
+  }
+  pic明細表->setMinimumSize(right + twips(k標題左), bottom + buttonHeight + twips(180));
+  layout->addWidget(pic明細表, 1);
+  connect(ssc列印, &QPushButton::clicked, this, [this] { 列印按下(false); });
+  connect(ssc預覽列印, &QPushButton::clicked, this, [this] { 列印按下(true); });
+  connect(ssc回前畫面_列印, &QPushButton::clicked, this, [this] { close(); });
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  auto* 空白 = new QLabel(StatusBar1);
+  auto* 日期標題 = new QLabel(QStringLiteral("系統日期"), StatusBar1);
+  auto* 日期 = new QLabel(qn::clock::today().toString("yyyy/MM/dd"), StatusBar1);
+  日期標題->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  日期->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  StatusBar1->addWidget(空白, 1);
+  StatusBar1->addWidget(日期標題);
+  StatusBar1->addWidget(日期);
+  layout->addWidget(StatusBar1);
+
+  // Tab order: the criteria's boxes and option buttons as listed, then the buttons.
+  QList<QWidget*> order;
+  for (int i = 0; i < s_.criteria.size(); ++i) {
+    const 條件& c = s_.criteria.at(i);
+    if (c.種類 == 條件種類::選項 || !c.選項組.isEmpty()) {
+      const QList<QRadioButton*>& group = 選項_[c.種類 == 條件種類::選項 ? c.名稱.value(0) : c.選項組];
+      if (c.種類 == 條件種類::選項) {
+        for (QRadioButton* r : group) order << r;
+        continue;
+      }
+      order << group.value(選項序_.value(i));
+    }
+    for (const QString& n : c.名稱) order << 控制項(n);
+  }
+  order << ssc列印 << ssc預覽列印 << ssc回前畫面_列印;
+  order.removeAll(nullptr);
+  for (int i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, [this] { close(); });
+
+  清除畫面資料(this);
+  adjustSize();
+}
+
+ReportCriteriaWindow::~ReportCriteriaWindow() = default;
+
+void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
+  const QFont font = 字型();
+  const int top = twips(k首列頂 + row * k列距);
+  const int height = twips(k方塊高);
+  QPalette blue;
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+
+  // The caption, or the option button that chooses this range.
+  if (!c.選項組.isEmpty()) {
+    QList<QRadioButton*>& group = 選項_[c.選項組];
+    auto* r = new QRadioButton(c.標題, pic明細表);
+    r->setObjectName(QStringLiteral("%1(%2)").arg(c.選項組).arg(group.size()));
+    r->setFont(font);
+    r->setGeometry(twips(k標題左), top, 標題寬_, height);
+    設定欄位行為(r);
+    選項序_[row] = int(group.size());
+    if (group.isEmpty()) r->setChecked(true);
+    QButtonGroup*& buttons = 按鈕群_[c.選項組];
+    if (!buttons) buttons = new QButtonGroup(pic明細表);
+    buttons->addButton(r);
+    group << r;
+    控制項_.insert(r->objectName(), r);
+  } else if (!c.標題.isEmpty()) {
+    auto* caption = new QLabel(c.標題, pic明細表);
+    caption->setFont(font);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setPalette(blue);
+    caption->setGeometry(twips(k標題左), top, 標題寬_, height);
+  }
+
+  int x = twips(k標題左 + k間距) + 標題寬_;
+  if (c.種類 == 條件種類::選項) {
+    auto* buttons = new QButtonGroup(pic明細表);
+    QList<QRadioButton*>& group = 選項_[c.名稱.value(0)];
+    for (int i = 0; i < c.選項.size(); ++i) {
+      auto* r = new QRadioButton(c.選項[i], pic明細表);
+      r->setObjectName(QStringLiteral("%1(%2)").arg(c.名稱.value(0)).arg(i));
+      r->setFont(font);
+      // The button is as wide as its caption (a click beside the caption is
+      // no click on it); the next one starts at the next step of k選項寬.
+      const int width = r->sizeHint().width();
+      r->setGeometry(x, top, width, height);
+      x += std::max(width + twips(k間距), twips(k選項寬));
+      設定欄位行為(r);
+      buttons->addButton(r);
+      if (i == 0) r->setChecked(true);
+      group << r;
+      控制項_.insert(r->objectName(), r);
+    }
+    return;
+  }
+
+  const 欄位規則 rule = 規則(c);
+  for (int i = 0; i < c.名稱.size(); ++i) {
+    if (i > 0) {
+      auto* to = new QLabel(QStringLiteral("～"), pic明細表);
+      to->setFont(font);
+      to->setAlignment(Qt::AlignCenter);
+      to->setGeometry(x, top, twips(k至寬), height);
+      x += twips(k至寬);
+    }
+    QWidget* box = nullptr;
+    int width = twips(c.寬);
+    if (c.種類 == 條件種類::片語) {
+      auto* combo = new QComboBox(pic明細表);
+      combo->setEditable(true);
+      combo->setFont(font);
+      if (width <= 0) width = twips(k下拉寬);
+      box = combo;
+    } else {
+      auto* e = new QLineEdit(pic明細表);
+      e->setFont(font);
+      width = std::max(width, 方塊所需寬度(e, rule));
+      box = e;
+    }
+    box->setObjectName(c.名稱[i]);
+    box->setGeometry(x, top, width, height);
+    x += width;
+    控制項_.insert(c.名稱[i], box);
+
+    欄位規則 r = rule;
+    if (是代號(c) && c.主檔) {
+      r.按下Enter = [this, row, i] {
+        代號按下Enter(s_.criteria.at(row), i);
+        return true;
+      };
+    }
+    設定欄位行為(box, r);
+
+    if (!c.按鈕.isEmpty() && i == 0) {
+      auto* b = new QPushButton(pic明細表);
+      b->setObjectName(c.按鈕);
+      b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+      b->setFocusPolicy(Qt::NoFocus);
+      b->setGeometry(x, top, twips(k按鈕寬), height);
+      x += twips(k按鈕寬);
+      控制項_.insert(c.按鈕, b);
+      connect(b, &QPushButton::clicked, this, [this, row] { 代號按鈕(s_.criteria.at(row)); });
+    }
+    if (i < c.標籤.size()) {
+      auto* label = new QLabel(pic明細表);
+      label->setObjectName(c.標籤[i]);
+      label->setFont(font);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setGeometry(x + twips(k間距), top, twips(c.標籤寬), height);
+      x += twips(k間距 + c.標籤寬);
+      控制項_.insert(c.標籤[i], label);
+      // A shown name always belongs to the code beside it.
+      if (auto* e = qobject_cast<QLineEdit*>(box)) connect(e, &QLineEdit::textChanged, label, &QLabel::clear);
+    }
+  }
+}
+
+QWidget* ReportCriteriaWindow::控制項(const QString& 名稱) const { return 控制項_.value(名稱); }
+
+int ReportCriteriaWindow::選項(const QString& 組) const {
+  const QList<QRadioButton*> group = 選項_.value(組);
+  for (int i = 0; i < group.size(); ++i)
+    if (group[i]->isChecked()) return i;
+  return 0;
+}
+
+bool ReportCriteriaWindow::選取中(int 序) const {
+  const 條件& c = s_.criteria.at(序);
+  return c.選項組.isEmpty() || 選項(c.選項組) == 選項序_.value(序);
+}
+
+QLabel* ReportCriteriaWindow::標籤(const 條件& c, int i) const {
+  return i < c.標籤.size() ? qobject_cast<QLabel*>(控制項(c.標籤[i])) : nullptr;
+}
+
+// ── The first activation ──
+
+void ReportCriteriaWindow::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!首次_) return;
+  首次_ = false;
+  表單置中(this);
+  首次啟動();
+}
+
+void ReportCriteriaWindow::首次啟動() {
+  {
+    std::optional<ui::Hourglass> wait(std::in_place);
+    ui::repaint();
+    setEnabled(false);
+    for (const 條件& c : std::as_const(s_.criteria)) {
+      if (!有快取(c) || 快取_.contains(c.主檔)) continue;
+      const int result = 取得快取(c.主檔);
+      if (result == k失敗 || (result == k無資料 && !c.主檔->無資料訊息.isEmpty())) {
+        // The window stays usable with its boxes empty.
+        wait.reset();
+        setEnabled(true);
+        if (result == k無資料)
+          ui::show(c.主檔->無資料訊息, QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
+        return;
+      }
+    }
+    取得所有片語資料();
+    填入預設值();
+    setEnabled(true);
+  }
+  QString first = s_.首欄;
+  if (first.isEmpty() && !s_.criteria.isEmpty()) {
+    const 條件& c = s_.criteria.at(0);
+    first = c.種類 == 條件種類::選項 ? c.名稱.value(0) + "(0)" : c.名稱.value(0);
+  }
+  if (QWidget* w = 控制項(first)) {
+    w->setFocus();
+    選取全部文字(w);
+  }
+}
+
+int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      快取_.insert(m, c.query(m->快取語法));
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) {
+    快取_.insert(m, db::RecordArray());
+    ui::error(error, m->快取錯誤標題);
+    return k失敗;
+  }
+  return 快取_.value(m).isEmpty() ? k無資料 : k完成;
+}
+
+void ReportCriteriaWindow::取得所有片語資料() {
+  QString error;
+  try {
+    db::Connection c(g連線字串);
+    for (const 條件& k : std::as_const(s_.criteria)) {
+      if (k.種類 != 條件種類::片語) continue;
+      auto* box = 方塊<QComboBox>(k.名稱.value(0));
+      box->clear();
+      box->addItem(QString());
+      const db::RecordArray rows =
+          c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {k.類別});
+      for (int r = 0; r < rows.rowCount(); ++r) box->addItem(rows(0, r));
+    }
+  } catch (const db::Error& e) {
+    error = e.text();
+  }
+  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+}
+
+void ReportCriteriaWindow::填入預設值() {
+  for (const 條件& c : std::as_const(s_.criteria)) {
+    if (c.種類 == 條件種類::選項) continue;
+    const db::RecordArray cache = 快取_.value(c.主檔);
+    for (int i = 0; i < c.名稱.size(); ++i) {
+      預設值 d = i == 0 ? c.預設起 : c.預設迄;
+      if (d == 預設值::依種類) {
+        switch (c.種類) {
+          case 條件種類::日期範圍: d = i == 0 ? 預設值::前六十天 : 預設值::本月月底; break;
+          case 條件種類::年月範圍: d = 預設值::本月; break;
+          case 條件種類::代號範圍: d = i == 0 ? 預設值::首筆 : 預設值::末筆; break;
+          default: d = 預設值::無;
+        }
+      }
+      起始值 v;
+      switch (d) {
+        case 預設值::今日: v.文字 = 取得今日日期(); break;
+        case 預設值::前六十天: v.文字 = 取得前六十天日期(); break;
+        case 預設值::本月首日: v.文字 = 取得今日日期().left(5) + QStringLiteral("01"); break;
+        case 預設值::本月月底: v.文字 = 取得本月月底日期(); break;
+        case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
+        case 預設值::首筆:
+        case 預設值::末筆:
+          if (cache.fieldCount() >= 2 && !cache.isEmpty()) {
+            const int r = d == 預設值::首筆 ? 0 : cache.rowCount() - 1;
+            v = {cache(0, r).trimmed(), cache(1, r).trimmed()};
+          }
+          break;
+        default: break;
+      }
+      QWidget* box = 控制項(c.名稱[i]);
+      if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        combo->setEditText(v.文字);
+      } else {
+        設定欄位文字(box, v.文字);
+      }
+      if (QLabel* label = 標籤(c, i)) label->setText(v.名稱);
+    }
+  }
+}
+
+// ── Code boxes ──
+
+void ReportCriteriaWindow::填入代號(const 條件& c, int i, const QString& 代號, const QString& 名稱) {
+  設定欄位文字(控制項(c.名稱[i]), 代號);
+  if (QLabel* label = 標籤(c, i)) label->setText(名稱);
+}
+
+void ReportCriteriaWindow::代號按下Enter(const 條件& c, int i) {
+  QWidget* box = 控制項(c.名稱[i]);
+  const QString text = 欄位文字(box).trimmed();
+  bool found = false;
+  if (有快取(c)) {
+    依條件搜尋陣列(快取_.value(c.主檔), text);
+    found = !g輔助視窗結果[0].trimmed().isEmpty();
+  } else if (c.主檔->比對) {
+    found = c.主檔->比對(text);
+  }
+  if (!found && c.主檔->輔助視窗) {
+    const std::unique_ptr<LookupWindow> lookup = c.主檔->輔助視窗(this);
+    found = 開啟輔助視窗(*lookup, text);
+  }
+  if (found) {
+    填入代號(c, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+    return;
+  }
+  // Nothing taken: a name still shown keeps its code; otherwise what was
+  // typed names nothing.
+  QLabel* label = 標籤(c, i);
+  if (label && !label->text().isEmpty()) return;
+  if (c.主檔->未選清空) 設定欄位文字(box, QString());
+}
+
+void ReportCriteriaWindow::代號按鈕(const 條件& c) {
+  if (!c.主檔 || !c.主檔->輔助視窗) return;
+  const QString text = c.主檔->按鈕空白條件 ? QString() : 欄位文字(控制項(c.名稱.value(0))).trimmed();
+  const std::unique_ptr<LookupWindow> lookup = c.主檔->輔助視窗(this);
+  if (!開啟輔助視窗(*lookup, text)) return;
+  填入代號(c, 0, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+  if (QWidget* next = 控制項(c.按鈕後焦點)) {
+    next->setFocus();
+    選取全部文字(next);
+  }
+}
+
+// ── Print and preview ──
+
+bool ReportCriteriaWindow::檢核條件() {
+  for (int k = 0; k < s_.criteria.size(); ++k) {
+    const 條件& c = s_.criteria.at(k);
+    if (!選取中(k)) continue;
+    const bool 日期 = c.種類 == 條件種類::日期範圍;
+    if (!日期 && c.種類 != 條件種類::年月範圍) continue;
+    for (const QString& n : c.名稱) 日期補零(控制項(n), 日期 ? 7 : 5);
+    for (const QString& n : c.名稱) {
+      QWidget* box = 控制項(n);
+      const QString text = 欄位文字(box);
+      // A month is valid only as the first day of a real month; an empty month is not.
+      const bool valid = 日期 ? 檢核日期(text) == 0 : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
+      if (valid) continue;
+      ui::show(QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)), QStringLiteral("錯誤"), ui::Buttons::Ok,
+               ui::Icon::Warning);
+      box->setFocus();
+      選取全部文字(box);
+      return false;
+    }
+  }
+  return true;
+}
+
+void ReportCriteriaWindow::解析代號() {
+  for (int k = 0; k < s_.criteria.size(); ++k) {
+    const 條件& c = s_.criteria.at(k);
+    if (!有快取(c) || !選取中(k)) continue;
+    for (int i = 0; i < c.名稱.size(); ++i) {
+      依條件搜尋陣列(快取_.value(c.主檔), 欄位文字(控制項(c.名稱[i])).trimmed());
+      填入代號(c, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+    }
+  }
+}
+
+void ReportCriteriaWindow::設定列印變數() {
+  for (int k = 0; k < s_.criteria.size(); ++k) {
+    const 條件& c = s_.criteria.at(k);
+    if (!選取中(k) || c.種類 == 條件種類::選項) continue;
+    const QString from = 欄位文字(控制項(c.名稱.value(0))).trimmed();
+    if (c.變數起) *c.變數起 = from;
+    if (!是範圍(c) || !c.變數迄) continue;
+    QString to = 欄位文字(控制項(c.名稱.value(1))).trimmed();
+    if (to.isEmpty()) {
+      switch (c.種類) {
+        case 條件種類::日期範圍: to = QStringLiteral("9999999"); break;
+        case 條件種類::年月範圍: to = QStringLiteral("99999"); break;
+        default: to = QString(c.上限 > 0 ? c.上限 : 10, QLatin1Char('z'));
+      }
+    }
+    *c.變數迄 = to;
+  }
+}
+
+void ReportCriteriaWindow::列印按下(bool 預覽) {
+  if (!檢核條件()) return;
+  列印動作_ = 預覽 ? QStringLiteral("預覽列印") : QStringLiteral("列印");
+  {
+    ui::Hourglass wait;
+    解析代號();
+    設定列印變數();
+  }
+  列印資料(預覽);
+}
+
+}  // namespace qn::common

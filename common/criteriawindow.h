@@ -1,0 +1,258 @@
+#pragma once
+// The report-criteria window (frm請款明細表, frm未完工明細表, frm訂單一覽表 …):
+// a small modeless window whose only work is to collect the ranges and
+// filters of a report, check them and hand them to the report through the
+// module variables (g列印日期起, g列印起 …), then preview or print it.
+//
+// What every such window shares, and this class does:
+//  - the toolbar Toolbar1 with its one key "exit"; Esc, "exit" and the button
+//    ssc回前畫面_列印 close the window; Enter moves to the next box;
+//  - the frame "條件設定" with one row per criterion (below), in tab order,
+//    and the buttons ssc列印 "列印", ssc預覽列印 "預覽列印" and
+//    ssc回前畫面_列印; the status bar with the system date;
+//  - the first activation (hourglass, window disabled meanwhile): every
+//    master cache is read ("請先新增「客戶資料」!" and nothing more when a master
+//    is empty; a database error shown under its title and nothing more),
+//    then the pick lists, then each box's default, then the focus;
+//  - code boxes: typed letters in upper case; any change empties the name
+//    label beside the box; Enter takes the row whose code or name is exactly
+//    the trimmed text (from the cache, or from the database for a master
+//    without one) and otherwise opens the master's look-up; the button
+//    beside a box opens the look-up at once;
+//  - 列印 and 預覽列印: each date or month range is padded and checked
+//    ("「訂單日期」日期輸入錯誤!", focus in the wrong box; an empty date passes,
+//    an empty month does not), each cached code box is resolved once more
+//    against its cache (a text that names no row is emptied), every
+//    criterion's value goes into its module variables (an empty "to" widened:
+//    "9999999", "99999", ten "z"), and the window's 列印資料 runs;
+//  - a window without a caption of its own takes g報表名稱 as it loads and
+//    again when it is opened anew for another report (the window registry).
+//
+// A window configures it with a table of criteria, like the field tables of
+// common/fields.h, and implements only its print procedure:
+//
+//   frm訂單一覽表::frm訂單一覽表() : ReportCriteriaWindow(設定()) {}
+//   ReportCriteriaWindow::Settings 設定() {
+//     Settings s;
+//     s.name = "frm訂單一覽表";
+//     s.caption = "訂單一覽表";              // empty: g報表名稱, kept up to date
+//     s.criteria = {
+//         {.種類 = 條件種類::代號, .名稱 = {"txt客戶代號(0)"}, .標籤 = {"lbl客戶簡稱(0)"},
+//          .按鈕 = "scmd客戶代號", .按鈕後焦點 = "cbo上光尺寸", .標題 = "客　　戶:", .上限 = 10,
+//          .預設起 = 預設值::無, .主檔 = &qn::customers::客戶主檔(), .變數起 = &g列印起},
+//         {.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸",
+//          .變數起 = &g列印上光尺寸},
+//         {.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名},
+//         {.種類 = 條件種類::日期範圍, .名稱 = {"txt訂單日期_起", "txt訂單日期_末"}, .標題 = "訂單日期:",
+//          .項目 = "訂單日期", .預設起 = 預設值::本月首日, .變數起 = &g列印日期起, .變數迄 = &g列印日期迄},
+//     };
+//     return s;
+//   }
+//   void frm訂單一覽表::列印資料(bool 預覽) {
+//     // The statement from the module variables: "查無任何資料!" when it has no
+//     // row, else the company name and the layout previewed or printed.
+//     列印選取資料(訂單一覽表語法(), [] { return std::make_unique<rpt訂單一覽表>(); }, 預覽);
+//   }
+//
+// The controls are found by name: 控制項("txt訂單日期_起"), 方塊<QLineEdit>("txt客戶代號(0)").
+//
+// The billing statement's criteria, for comparison: this billing month in
+// both month boxes, the first and the last customer, "離　　開" on the button.
+//
+//   s.回前畫面標題 = "離　　開";
+//   s.criteria = {
+//       {.種類 = 條件種類::年月範圍, .名稱 = {"txt請款年月_起", "txt請款年月_末"}, .標題 = "請款年月:",
+//        .變數起 = &g列印日期起, .變數迄 = &g列印日期迄},
+//       {.種類 = 條件種類::代號範圍, .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
+//        .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"}, .標題 = "客　　戶:", .上限 = 10,
+//        .主檔 = &qn::customers::客戶主檔(), .變數起 = &g列印起, .變數迄 = &g列印迄},
+//   };
+//
+// A master of another subsystem is a 主檔設定 that subsystem gives (see
+// customers/customercriteria.h); 列印動作() tells a print procedure which
+// button started it.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/db/db.h"
+
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QToolBar;
+
+namespace qn::common {
+
+class LookupWindow;
+
+// A master table whose codes a criteria box takes: customers, vendors,
+// staff, materials … Each subsystem that owns a master gives one (e.g.
+// qn::customers::客戶主檔()); it must outlive the windows that use it.
+struct 主檔設定 {
+  // Code and name (fields 0 and 1) of every row, in code order, read once at
+  // the first activation into the window's cache. Enter and printing then
+  // search the cache only. Empty: the master has no cache; Enter runs 比對,
+  // and printing takes the box's text as it stands.
+  QString 快取語法;
+  QString 快取錯誤標題;  // "取得所有客戶資料錯誤"
+  // Shown (訊息, information) when the cache holds no row; the activation
+  // then ends with every box empty. Empty: an empty master is accepted.
+  QString 無資料訊息;
+  // Without a cache: the exact code-or-name match of a trimmed text on the
+  // database, filling g輔助視窗結果 (0 the code, 1 the name); true when found.
+  std::function<bool(const QString& 文字)> 比對;
+  // The master's look-up window, shown modally; g輔助視窗條件 holds the text.
+  std::function<std::unique_ptr<LookupWindow>(QWidget* 呼叫者)> 輔助視窗;
+  // The look-up button hands an empty text (every row is listed) instead of
+  // the box's text.
+  bool 按鈕空白條件 = false;
+  // Enter found nothing, the look-up gave nothing and no name stands beside
+  // the box: the box is emptied (true) or keeps what was typed (false).
+  bool 未選清空 = true;
+};
+
+enum class 條件種類 {
+  日期範圍,  // two boxes of YYYMMDD ("～" between): digits only, a lost leading zero restored on
+             // leaving; each must be empty or a valid date; an empty "to" is sent as "9999999"
+  年月範圍,  // two boxes of billing months YYYMM: the same with 5 digits; each must be a valid month
+             // (an empty box is refused); an empty "to" is sent as "99999"
+  代號範圍,  // two code boxes of a master, each with its name label; an empty "to" is sent as
+             // as many "z" as the box's limit
+  代號,      // one code box of a master with its name label, and maybe a look-up button
+  片語,      // a drop-down box (typing allowed): an empty entry, then the pick-list category's 內容
+  文字,      // a text box; its trimmed text is sent
+  選項,      // one row of option buttons (which report to print …); the first one is chosen
+};
+
+// Where a box starts at the first activation.
+enum class 預設值 {
+  依種類,    // dates: 前六十天 and 本月月底; months: 本月 and 本月; code ranges: 首筆 and 末筆; others: 無
+  無,
+  今日,
+  前六十天,  // 60 days before today
+  本月首日,  // the first day of the current month
+  本月月底,  // its last day
+  本月,      // the current billing month YYYMM
+  首筆,      // the first code of the master's cache, its name in the label
+  末筆,      // the last code of the cache
+};
+
+// One criterion: one row of the frame.
+struct 條件 {
+  條件種類 種類 = 條件種類::文字;
+  // The boxes' names, in tab order: a range's "from" and "to" box
+  // ("txt訂單日期_起", "txt訂單日期_末"; "txt客戶代號(0)", "txt客戶代號(1)"), or
+  // the one box ("txt品名", "cbo上光種類"). 選項: the buttons' name without
+  // its index ("sopt選擇報表" gives sopt選擇報表(0), sopt選擇報表(1) …).
+  QStringList 名稱;
+  // Code kinds: the label beside each box that shows the name of its code
+  // ("lbl客戶簡稱(0)", "lbl客戶簡稱(1)").
+  QStringList 標籤;
+  QString 按鈕;      // 代號: the look-up button right of the box ("scmd客戶代號"); empty: none
+  QString 按鈕後焦點;  // the control that takes the focus after a pick by the button
+  QString 標題;      // the caption before the boxes ("訂單日期:")
+  QString 項目;      // the name in messages (「訂單日期」); the caption without ":" when empty
+  int 寬 = 0;        // each box's width, twips; 0: what its limit needs (combos 2400)
+  int 標籤寬 = 1800;
+  int 上限 = 0;      // code and text boxes: Big5 bytes (codes 10)
+  預設值 預設起 = 預設值::依種類;
+  預設值 預設迄 = 預設值::依種類;
+  const 主檔設定* 主檔 = nullptr;  // code kinds
+  QString 類別;      // 片語: the pick-list category ("A-上光尺寸")
+  QStringList 選項;  // 選項: the buttons' captions
+  // A range that belongs to a choice: its caption is an option button of
+  // this group ("sopt日期" gives sopt日期(0) for the first such range,
+  // sopt日期(1) for the next); only the chosen range is checked and sent.
+  QString 選項組;
+  // The module variables its values go to when printing: the "from" (or
+  // the only) value and the "to" value. nullptr: not sent.
+  QString* 變數起 = nullptr;
+  QString* 變數迄 = nullptr;
+};
+
+class ReportCriteriaWindow : public QWidget {
+ public:
+  struct Settings {
+    QString name;     // "frm訂單一覽表"
+    // The window's caption; empty: g報表名稱 as the window loads, and again
+    // whenever the window is opened anew for another report.
+    QString caption;
+    QList<條件> criteria;
+    QString 首欄;     // the box that has the focus after the first activation; empty: the first box
+    QString 回前畫面標題 = QStringLiteral("回前畫面");  // "離　　開" in some windows
+  };
+
+  explicit ReportCriteriaWindow(Settings s, QWidget* parent = nullptr);
+  ~ReportCriteriaWindow() override;
+
+  // ---- Controls ------------------------------------------------------------------
+  QToolBar* Toolbar1;
+  QWidget* pic明細表;
+  QLabel* Label21;  // "條件設定"
+  QPushButton* ssc列印;
+  QPushButton* ssc預覽列印;
+  QPushButton* ssc回前畫面_列印;
+  QStatusBar* StatusBar1;
+
+  // A control of the criteria by its name (boxes, labels, buttons, option
+  // buttons "sopt日期(1)"); nullptr when none.
+  QWidget* 控制項(const QString& 名稱) const;
+  template <class T>
+  T* 方塊(const QString& 名稱) const {
+    return qobject_cast<T*>(控制項(名稱));
+  }
+  // The chosen button of an option row or group ("sopt日期"): 0, 1 …
+  int 選項(const QString& 組) const;
+  // "列印" or "預覽列印": the button that started the print running now.
+  QString 列印動作() const { return 列印動作_; }
+  const Settings& settings() const { return s_; }
+
+  // ---- Procedures ----------------------------------------------------------------
+  // 列印 (預覽 false) and 預覽列印 (true): the checks, the code boxes resolved,
+  // the module variables set, then 列印資料.
+  void 列印按下(bool 預覽);
+  // The checks of the chosen ranges, in order; false when one failed and was shown.
+  bool 檢核條件();
+
+ protected:
+  // The window's print procedure, run once the checks passed and the module
+  // variables are set; usually common::列印選取資料 (printpanel.h) with the
+  // report's statement and layout.
+  virtual void 列印資料(bool 預覽) = 0;
+
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void 建立條件(const 條件& c, int row);
+  void 首次啟動();
+  int 取得快取(const 主檔設定* m);
+  void 取得所有片語資料();
+  void 填入預設值();
+  void 代號按下Enter(const 條件& c, int i);
+  void 代號按鈕(const 條件& c);
+  void 填入代號(const 條件& c, int i, const QString& 代號, const QString& 名稱);
+  void 解析代號();
+  void 設定列印變數();
+  bool 選取中(int 序) const;  // the criterion is not one of a choice, or it is the chosen one
+  QLabel* 標籤(const 條件& c, int i) const;
+
+  Settings s_;
+  QHash<QString, QWidget*> 控制項_;
+  QHash<const 主檔設定*, db::RecordArray> 快取_;
+  QHash<QString, QList<QRadioButton*>> 選項_;
+  QHash<QString, QButtonGroup*> 按鈕群_;
+  QHash<int, int> 選項序_;  // criterion index → its button's index in its group
+  int 標題寬_ = 0;  // the captions' column, pixels
+  bool 首次_ = true;
+  QString 列印動作_;
+};
+
+}  // namespace qn::common

@@ -1,0 +1,38 @@
+#pragma once
+// frm發票列印作業_邊界設定 (caption "設定"): the invoice print settings that
+// every workstation shares, the one row of 發票設定: the top and left
+// margins of the form in twips, the format of the layouts ("Win 2000" the
+// first, "Win XP" the second) and whether the time is left off. 確定 saves
+// and closes, 取消 closes; the next print reads the table again.
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace qn::invoices {
+
+class frm發票列印作業_邊界設定 : public QDialog {
+ public:
+  explicit frm發票列印作業_邊界設定(QWidget* parent = nullptr);
+
+  QLineEdit* txt上;
+  QLineEdit* txt左;
+  std::array<QRadioButton*, 2> opt作業系統{};  // "Win 2000", "Win XP"
+  QCheckBox* chk不印時間;
+  QPushButton* scmd確定;
+  QPushButton* scmd取消;
+
+  // The stored settings into the boxes; an empty margin shows its default.
+  void 取得資料();
+  // The boxes as the one row of 發票設定 (an empty margin saved as its default).
+  void 儲存資料();
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+};
+
+}  // namespace qn::invoices

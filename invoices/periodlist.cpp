@@ -1,0 +1,166 @@
+#include "invoices/periodlist.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <optional>
+#include <vector>
+
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/sysuser.h"
+#include "invoices/periodreport.h"
+#include "invoices/rules.h"
+#include "platform/report/print.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::invoices {
+
+namespace {
+std::vector<double>* const k統計[] = {&g發票統計陣列1, &g發票統計陣列2, &g發票統計陣列3, &g發票統計陣列4,
+                                      &g發票統計陣列5, &g發票統計陣列6, &g發票統計陣列7, &g發票統計陣列8,
+                                      &g發票統計陣列9, &g發票統計陣列10};
+
+}  // namespace
+
+frm統一發票明細::frm統一發票明細(QWidget* parent)
+    : 報表條件視窗(QStringLiteral("frm統一發票明細"), QStringLiteral("統一發票明細"), QStringLiteral("離　　開"), parent) {
+  txt發票月份 = new QLineEdit(條件設定);
+  txt發票月份->setObjectName(QStringLiteral("txt發票月份"));
+  設定欄位行為(txt發票月份, {.按鍵模式 = 1, .補零位數 = 7});
+  條件格->addWidget(new QLabel(QStringLiteral("發票月份:"), 條件設定), 0, 0);
+  條件格->addWidget(txt發票月份, 0, 1);
+  清除畫面資料(this);
+  resize(520, 240);
+}
+
+void frm統一發票明細::首次啟動() {
+  txt發票月份->setText(取得本期發票月份());
+  setEnabled(true);
+  txt發票月份->setFocus();
+  選取全部文字(txt發票月份);
+}
+
+void frm統一發票明細::列印(bool 預覽) {
+  switch (產生統一發票明細資料()) {
+    case 0: 列印統一發票明細(預覽); break;
+    case 1: qn::ui::info(QStringLiteral("查無任何符合資料!")); break;
+    default: break;
+  }
+}
+
+int frm統一發票明細::產生統一發票明細資料() {
+  日期補零(txt發票月份, 7);
+  const QString period = txt發票月份->text().trimmed();
+  const QString 工作站 = 取得登入識別碼();
+  std::optional<qn::ui::Hourglass> wait(std::in_place);
+  try {
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction t(c);
+    c.execute(QStringLiteral("DELETE FROM [發票明細表] WHERE [工作站] = ?"), {工作站});
+    c.execute(QStringLiteral("INSERT INTO [發票明細表] ([年], [月份], [工作站]) VALUES (?, ?, ?)"),
+              {period.left(3), period.mid(3, 2) + QLatin1Char('-') + period.mid(5, 2), 工作站});
+    c.execute(QStringLiteral("DELETE FROM [發票列印作業報表] WHERE [工作站] = ?"), {工作站});
+    const qn::db::RecordArray booklets = c.query(
+        QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY [發票號碼]"),
+        {period});
+    if (booklets.isEmpty()) {
+      t.commit();
+      return 1;
+    }
+    // Booklets that share numbers would list a number twice and put the
+    // lines out of their booklets: refused.
+    QList<發票本> 清單;
+    for (int k = 0; k < booklets.rowCount(); ++k) 清單.append({booklets(0, k), booklets(1, k), k + 1});
+    if (const QString clash = 檢查重疊發票本(清單); !clash.isEmpty()) {
+      t.rollback();
+      wait.reset();
+      qn::ui::show(clash + QStringLiteral("\n請先修改「發票月份資料」!"), QStringLiteral("查詢錯誤"), qn::ui::Buttons::Ok,
+                   qn::ui::Icon::Warning);
+      return 9;
+    }
+    for (std::vector<double>* a : k統計) a->assign(size_t(booklets.rowCount()), 0);
+    const QString insert = QStringLiteral(
+        "INSERT INTO [發票列印作業報表] ([發票號碼], [建檔日期], [建檔時間], [發票月份], [客戶代號], [統一編號], [作廢], "
+        "[課稅別], [合計], [稅額], [總計], [工作站]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (int k = 0; k < booklets.rowCount(); ++k) {
+      const size_t b = size_t(k);
+      QString n = booklets(1, k).trimmed();
+      for (int i = 0; i < k每本張數; ++i, n = 下一個發票號碼(n)) {
+        const qn::db::RecordArray inv = c.query(
+            QStringLiteral("SELECT [建檔日期], [建檔時間], [客戶代號], [統一編號], [作廢], [課稅別], [合計], [稅額], [總計] "
+                           "FROM [發票列印作業] WHERE [發票號碼] = ?"),
+            {n});
+        if (inv.isEmpty()) {
+          c.execute(insert, {n, QStringLiteral("9999999"), QString(""), period, QString(""), QString(""), QString(""),
+                             QString(""), QVariant(), QVariant(), QVariant(), 工作站});
+          g發票統計陣列5[b] += 1;
+          continue;
+        }
+        const auto text = [&](int f) { return inv(f, 0).trimmed(); };
+        const double 合計 = qn::db::val(text(6)), 稅額 = qn::db::val(text(7)), 總計 = qn::db::val(text(8));
+        // Every number of the booklet is listed under the run's period,
+        // whatever period the invoice itself was entered in.
+        c.execute(insert, {n, text(0), text(1), period, text(2), text(3), text(4), text(5), 合計, 稅額, 總計, 工作站});
+        if (text(4) == QStringLiteral("Y")) {
+          g發票統計陣列4[b] += 1;
+        } else if (text(4) == QStringLiteral("N")) {
+          if (text(5) == QStringLiteral("應稅")) {
+            g發票統計陣列1[b] += 1;
+            g發票統計陣列6[b] += 整數化(總計);
+            g發票統計陣列7[b] += 整數化(合計);
+            g發票統計陣列8[b] += 整數化(稅額);
+          } else if (text(5) == QStringLiteral("零稅率")) {
+            g發票統計陣列2[b] += 1;
+            g發票統計陣列9[b] += 整數化(合計);
+          } else if (text(5) == QStringLiteral("免稅")) {
+            g發票統計陣列3[b] += 1;
+            g發票統計陣列10[b] += 整數化(合計);
+          }
+        }
+      }
+    }
+    t.commit();
+    return 0;
+  } catch (const std::exception& e) {
+    wait.reset();
+    qn::ui::error(錯誤文字(e), QStringLiteral("查詢錯誤"));
+    return 9;
+  }
+}
+
+void frm統一發票明細::列印統一發票明細(bool 預覽) {
+  const QString period = txt發票月份->text().trimmed();
+  std::optional<qn::ui::Hourglass> wait(std::in_place);
+  try {
+    qn::db::RecordArray rows;
+    {
+      qn::db::Connection c(g連線字串);
+      g發票明細陣列 = c.query(
+          QStringLiteral("SELECT [公司名稱], [公司地址], [統一編號], [電話], [稅藉編號] FROM [公司基本資料]"));
+      if (g發票明細陣列.isEmpty())
+        g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號", ""},
+                                           {{""}, {""}, {""}, {""}, {""}, {""}});
+      // In the order they were written: booklet by booklet, 250 lines each.
+      rows = c.query(
+          QStringLiteral("SELECT w.[發票號碼], w.[發票月份], w.[統一編號], w.[作廢], w.[課稅別], w.[稅額], w.[合計], "
+                         "w.[總計], w.[建檔日期], h.[發票月份] AS [原發票月份] FROM [發票列印作業報表] w "
+                         "LEFT JOIN [發票列印作業] h ON h.[發票號碼] = w.[發票號碼] "
+                         "WHERE w.[發票月份] = ? AND w.[工作站] = ? ORDER BY w.rowid"),
+          {period, 取得登入識別碼()});
+    }
+    wait.reset();
+    if (rows.isEmpty()) {
+      qn::ui::show(QStringLiteral("查無任何符合資料!"), QStringLiteral("注意"));
+      return;
+    }
+    rpt統一發票明細 layout;
+    layout.取得欲列印陣列資料(rows);
+    qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
+  } catch (const std::exception& e) {
+    wait.reset();
+    qn::ui::error(錯誤文字(e), QStringLiteral("錯誤"));
+  }
+}
+
+}  // namespace qn::invoices

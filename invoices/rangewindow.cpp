@@ -1,0 +1,190 @@
+#include "invoices/rangewindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/transaction.h"
+#include "core/fml.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "invoices/rules.h"
+#include "platform/base/clock.h"
+#include "platform/grid/sheetgrid.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::invoices {
+
+using qn::common::明細欄位;
+using qn::grid::SheetGrid;
+
+namespace {
+constexpr int k月份 = 1, k號碼 = 2;
+}  // namespace
+
+frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frm發票月份資料"));
+  setWindowTitle(QStringLiteral("發票月份資料"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  const auto add = [this](const char* key, const char* caption, const char* tip, QStyle::StandardPixmap icon) {
+    QAction* a = Toolbar1->addAction(style()->standardIcon(icon), QString::fromUtf8(caption));
+    a->setObjectName(QString::fromUtf8(key));
+    a->setToolTip(QString::fromUtf8(tip));
+    return a;
+  };
+  QAction* exit = add("exit", "   離開   ", "離開(ESC)", QStyle::SP_DialogCloseButton);
+  QAction* save = add("save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton);
+  connect(exit, &QAction::triggered, this, [this] { close(); });
+  connect(save, &QAction::triggered, this, [this] {
+    QPointer<frm發票月份資料> self(this);
+    Toolbar1->setEnabled(false);
+    儲存發票月份資料();
+    if (self) Toolbar1->setEnabled(true);
+  });
+  layout->addWidget(Toolbar1);
+
+  Frame1 = new QGroupBox(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  auto* frame = new QVBoxLayout(Frame1);
+  fml明細 = new SheetGrid(Frame1);
+  cmd刪除 = new QPushButton(QStringLiteral("明細刪除"), Frame1);
+  cmd刪除->setObjectName(QStringLiteral("cmd刪除"));
+  cmd刪除->setFocusPolicy(Qt::NoFocus);
+  frame->addWidget(fml明細, 1);
+  frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
+  layout->addWidget(Frame1, 1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->addWidget(new QLabel(QStringLiteral("總筆數"), StatusBar1));
+  筆數 = new QLabel(QStringLiteral("0"), StatusBar1);
+  筆數->setObjectName(QStringLiteral("Panel2"));
+  StatusBar1->addWidget(筆數, 1);
+  StatusBar1->addPermanentWidget(new QLabel(qn::clock::today().toString(QStringLiteral("yyyy/MM/dd")), StatusBar1));
+  layout->addWidget(StatusBar1);
+
+  // The shared line-grid rules (the row above must hold something, byte
+  // limits, rows in use, the delete button), with the period's digits kept
+  // whole and the number's letters in upper case.
+  明細_ = std::make_unique<qn::common::明細表格>(
+      *fml明細, *cmd刪除, QList<明細欄位>{{.標題 = "發票月份", .寬度 = 16, .位元組 = 7}, {.標題 = "發票號碼", .寬度 = 20, .位元組 = 10}}, 2);
+  設定表格列高(400, *fml明細);
+  清除表格(*fml明細);
+  SheetGrid& g = *fml明細;
+  g.onKeyPress = [this, base = g.onKeyPress](int& ch) {
+    base(ch);
+    if (ch == 0 || ch == 9 || ch == 27) return;
+    if (fml明細->col() == k月份) ch = 過濾按鍵(ch, 1);
+    else if (fml明細->col() == k號碼) ch = 轉大寫(ch);
+  };
+  g.onEditEnded = [this, base = g.onEditEnded](SheetGrid::EditEnd& e) {
+    // A period that lost its leading zero gets it back.
+    if (e.col == k月份 && !e.truncated && 位元組長度(e.text) <= 7 && !e.text.trimmed().isEmpty())
+      e.text = QStringLiteral("%1").arg(qint64(qn::db::val(e.text)), 7, 10, QLatin1Char('0'));
+    base(e);
+    顯示筆數();
+  };
+  connect(cmd刪除, &QPushButton::clicked, this, [this] { 顯示筆數(); });
+  cmd刪除->setEnabled(false);
+  qApp->installEventFilter(this);
+  resize(520, 560);
+}
+
+frm發票月份資料::~frm發票月份資料() = default;
+
+void frm發票月份資料::顯示筆數() { 筆數->setText(QString::number(明細_->資料列數)); }
+
+void frm發票月份資料::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!首次_) return;
+  首次_ = false;
+  表單置中(this);
+  setEnabled(false);
+  取得發票月份資料();
+  setEnabled(true);
+  fml明細->setFocus();
+}
+
+void frm發票月份資料::取得發票月份資料() {
+  QString error;
+  {
+    qn::ui::Hourglass wait;
+    明細_->清除();
+    try {
+      qn::db::Connection c(g連線字串);
+      const qn::db::RecordArray rows = c.query(
+          QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY [發票月份], [發票號碼]"));
+      明細_->顯示明細(rows);
+    } catch (const qn::db::Error& e) {
+      error = e.text();
+    }
+    明細_->設定按鈕();
+    顯示筆數();
+    // The cursor below the last booklet, where the next one is typed.
+    fml明細->setActiveCell(明細_->資料列數 + 1, k月份);
+  }
+  if (!error.isEmpty()) qn::ui::error(error);
+}
+
+void frm發票月份資料::儲存發票月份資料() {
+  明細_->讀入陣列();
+  const qn::grid::CellArray& a = 明細_->明細陣列;
+  // The rows of the grid in use that hold something, in the grid's order.
+  QList<發票本> 清單;
+  for (int r = 0; r < std::min<int>(a.rows(), 明細_->資料列數); ++r) {
+    if (a(r, 0).trimmed().isEmpty() && a(r, 1).trimmed().isEmpty()) continue;
+    清單.append({a(r, 0).trimmed(), a(r, 1).trimmed().toUpper(), r + 1});
+  }
+  if (const QString fault = 檢核發票本(清單); !fault.isEmpty()) {
+    qn::ui::error(fault, QStringLiteral("儲存錯誤"));
+    return;
+  }
+  const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
+    c.execute(QStringLiteral("DELETE FROM [發票月份資料]"));
+    for (const 發票本& b : 清單)
+      c.execute(QStringLiteral("INSERT INTO [發票月份資料] ([發票月份], [發票號碼]) VALUES (?, ?)"),
+                {b.發票月份, b.發票號碼});
+    return true;
+  });
+  if (result == qn::common::交易結果::完成) qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+}
+
+bool frm發票月份資料::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(o);
+  if (w->window() != this) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  switch (k->key()) {
+    case Qt::Key_F8:
+      if (Toolbar1->isEnabled()) 儲存發票月份資料();
+      return true;
+    case Qt::Key_Escape:
+      close();
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter moves on as Tab does, in the grid too (a cell being typed ends first).
+      if (w == fml明細->editor()) return false;
+      {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &tab);
+      }
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace qn::invoices

@@ -1,0 +1,53 @@
+#pragma once
+// frm發票月份資料: the booklets of invoice numbers registered for each
+// two-month period, the whole table 發票月份資料 edited in one grid (period,
+// first number of a booklet of 250). A save replaces the table with the rows
+// of the grid, in the grid's order, once every row holds a period of seven
+// digits and a first number of two letters and eight digits and no two
+// booklets of a period share a number. Esc or 離開 closes without saving.
+
+#include <QWidget>
+#include <memory>
+
+#include "common/linegrid.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+
+namespace qn::grid {
+class SheetGrid;
+}
+
+namespace qn::invoices {
+
+class frm發票月份資料 : public QWidget {
+ public:
+  explicit frm發票月份資料(QWidget* parent = nullptr);
+  ~frm發票月份資料() override;
+
+  QToolBar* Toolbar1;
+  QGroupBox* Frame1;
+  qn::grid::SheetGrid* fml明細;
+  QPushButton* cmd刪除;  // 明細刪除
+  QStatusBar* StatusBar1;
+  QLabel* 筆數;          // panel 2: the rows in use
+
+  qn::common::明細表格& 明細() { return *明細_; }
+
+  void 取得發票月份資料();
+  void 儲存發票月份資料();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+ private:
+  void 顯示筆數();
+  std::unique_ptr<qn::common::明細表格> 明細_;
+  bool 首次_ = true;
+};
+
+}  // namespace qn::invoices

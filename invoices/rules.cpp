@@ -1,0 +1,109 @@
+#include "invoices/rules.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/db/db.h"
+#include "platform/report/format.h"
+#include "platform/report/report.h"
+
+namespace qn::invoices {
+
+double 整數化(double 值) { return db::val(report::formatValue(db::numberText(值), QStringLiteral("0"))); }
+
+QString 四捨五入文字(const QString& 文字, int 位數) {
+  const QString mask = 位數 > 0 ? QStringLiteral("0.") + QString(位數, QLatin1Char('0')) : QStringLiteral("0");
+  return db::numberText(db::val(report::formatValue(db::numberText(db::val(文字.trimmed())), mask)));
+}
+
+發票金額 計算發票金額(double 金額合計, const QString& 課稅別, bool 內稅) {
+  發票金額 m;
+  if (課稅別.trimmed() != QStringLiteral("應稅")) {
+    m.合計 = m.總計 = 金額合計;
+    return m;
+  }
+  if (內稅) {
+    m.總計 = 金額合計;
+    m.合計 = 整數化(金額合計 / 1.05);
+    m.稅額 = m.總計 - m.合計;
+  } else {
+    m.合計 = 金額合計;
+    m.稅額 = 整數化(m.合計 * 0.05);
+    m.總計 = m.合計 + m.稅額;
+  }
+  return m;
+}
+
+bool 是發票號碼(const QString& 號碼) {
+  static const QRegularExpression form(QStringLiteral("^[A-Za-z]{2}[0-9]{8}$"));
+  return form.match(號碼).hasMatch();
+}
+
+QString 下一個發票號碼(const QString& 號碼) {
+  const qint64 serial = static_cast<qint64>(db::val(號碼.mid(2))) + 1;
+  return 號碼.left(2) + QStringLiteral("%1").arg(serial, 8, 10, QLatin1Char('0'));
+}
+
+QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完) {
+  if (用完) *用完 = false;
+  const QString period = 發票月份.trimmed();
+  const db::RecordArray numbers =
+      c.query(QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE trim([發票月份]) = ?"), {period});
+  QString highest;
+  for (int r = 0; r < numbers.rowCount(); ++r) {
+    const QString n = numbers(0, r).trimmed().toUpper();
+    if (是發票號碼(n) && n > highest) highest = n;
+  }
+  if (!highest.isEmpty()) {
+    if (highest.mid(2) == QStringLiteral("99999999")) {
+      if (用完) *用完 = true;
+      return {};
+    }
+    return 下一個發票號碼(highest);
+  }
+  // The first booklet as the booklets were registered (their order in the grid).
+  return c.scalar(QStringLiteral("SELECT [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY rowid LIMIT 1"),
+                  {period})
+      .trimmed();
+}
+
+QString 檢核發票本(const QList<發票本>& 清單) {
+  static const QRegularExpression period(QStringLiteral("^[0-9]{7}$"));
+  for (const 發票本& b : 清單) {
+    if (!period.match(b.發票月份.trimmed()).hasMatch())
+      return QStringLiteral("第%1列的「發票月份」「%2」必須是7位數字(民國年3位加兩個月份, 如0981112)!")
+          .arg(b.列)
+          .arg(b.發票月份.trimmed());
+    if (!是發票號碼(b.發票號碼.trimmed()))
+      return QStringLiteral("第%1列的「發票號碼」「%2」必須是2個英文字母加8位數字(如QZ12345000)!")
+          .arg(b.列)
+          .arg(b.發票號碼.trimmed());
+  }
+  return 檢查重疊發票本(清單);
+}
+
+QString 檢查重疊發票本(const QList<發票本>& 清單) {
+  for (int i = 0; i < 清單.size(); ++i)
+    for (int j = i + 1; j < 清單.size(); ++j) {
+      const 發票本& a = 清單[i];
+      const 發票本& b = 清單[j];
+      if (a.發票月份.trimmed() != b.發票月份.trimmed()) continue;
+      const QString na = a.發票號碼.trimmed().toUpper(), nb = b.發票號碼.trimmed().toUpper();
+      if (na.left(2) != nb.left(2)) continue;
+      if (std::fabs(db::val(na.mid(2)) - db::val(nb.mid(2))) >= k每本張數) continue;
+      return QStringLiteral("第%1列與第%2列: 發票月份「%3」的發票本「%4」與「%5」號碼重複(每本%6張)!")
+          .arg(a.列)
+          .arg(b.列)
+          .arg(a.發票月份.trimmed(), na, nb)
+          .arg(k每本張數);
+    }
+  return {};
+}
+
+QString 錯誤文字(const std::exception& e) {
+  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
+  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
+  return QString::fromStdString(e.what());
+}
+
+}  // namespace qn::invoices

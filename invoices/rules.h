@@ -1,0 +1,75 @@
+#pragma once
+// The rules of uniform invoices that hold whatever window applies them:
+// the tax of an invoice, invoice numbers and the booklets they come in.
+//
+// Invoice numbers are two letters and eight digits ("QZ12345678"); a booklet
+// is the 250 consecutive numbers that begin with a first number registered
+// for a two-month period in 發票月份資料.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <exception>
+
+namespace qn::db {
+class Connection;
+}
+
+namespace qn::invoices {
+
+// The numbers of a booklet.
+constexpr int k每本張數 = 250;
+
+// A number rounded to whole units, halves away from zero (2.5 → 3, -2.5 → -3).
+double 整數化(double 值);
+// A number rounded to `位數` decimals, halves away from zero, as its shortest text
+// ("1.234" with 2 → "1.23", "2.675" with 2 → "2.68", "" → "0").
+QString 四捨五入文字(const QString& 文字, int 位數);
+
+// The amounts of an invoice from the sum of its line amounts, at the fixed
+// rate of 5 %, the customer's rate notwithstanding:
+//   應稅 (tax added)      合計 = sum, 稅額 = 5 % of 合計 in whole units, 總計 = 合計 + 稅額
+//   應稅 with 內稅        總計 = sum, 合計 = sum / 1.05 in whole units, 稅額 = 總計 − 合計
+//   零稅率, 免稅, other   合計 = 總計 = sum, 稅額 = 0
+struct 發票金額 {
+  double 合計 = 0;
+  double 稅額 = 0;
+  double 總計 = 0;
+};
+發票金額 計算發票金額(double 金額合計, const QString& 課稅別, bool 內稅);
+
+// Two letters and eight digits, the form of every number of a booklet.
+bool 是發票號碼(const QString& 號碼);
+// The number after `號碼`: its first two characters and one more than the
+// number its characters from the third on begin with, at least eight digits
+// ("QZ12345999" → "QZ12346000", "XY1234Z678" → "XY00001235").
+QString 下一個發票號碼(const QString& 號碼);
+// The number proposed for a new invoice of the period: after the highest
+// number of the right form among the period's invoices (numbers typed in
+// another form take no part), or, while the period has none, the first
+// booklet registered for it. "" when there is neither, and "" with *用完 set
+// when the highest number is the last of its letters (XY99999999).
+// Runs on the caller's connection, so a save can number inside its transaction.
+QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完 = nullptr);
+
+// A registered booklet: its period and first number, and where it stands
+// (the row of the grid or of the table, from 1).
+struct 發票本 {
+  QString 發票月份;
+  QString 發票號碼;
+  int 列 = 0;
+};
+// What is wrong with registered booklets, "" when nothing is: a period that
+// is not seven digits, a first number not of two letters and eight digits, or
+// two booklets of one period that share a number (the same first number, or
+// first numbers of the same letters less than 250 apart).
+QString 檢核發票本(const QList<發票本>& 發票本清單);
+// The last check alone: two booklets of one period that share a number.
+QString 檢查重疊發票本(const QList<發票本>& 發票本清單);
+
+// The text a failure shows the clerk: a database's or a report's own text,
+// else the failure's.
+QString 錯誤文字(const std::exception& e);
+
+}  // namespace qn::invoices

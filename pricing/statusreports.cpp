@@ -1,0 +1,132 @@
+#include "pricing/statusreports.h"
+
+#include "core/globals.h"
+#include "customers/customercriteria.h"
+#include "pricing/listlayout.h"
+#include "pricing/reports.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::pricing {
+
+using common::條件;
+using common::條件種類;
+using report::Align;
+
+namespace {
+
+struct 清單 {
+  const char* 名稱;  // g報表名稱
+  const char* 標題;  // the printed title
+  const char* 條件;  // the list's own condition on 訂單明細表
+  bool 完工;         // finished orders: the 完工 column
+};
+
+// A finishing date counts when it holds more than blanks.
+#define QN_FINISHED "trim(coalesce([完工日期], '')) <> ''"
+const 清單 k清單[] = {
+    {"已完工未批價明細", "已完工未批價明細表",
+     QN_FINISHED " AND (Val([完工數量]) = 0 OR Val([單價]) = 0 OR Val([小計]) = 0)", true},
+    {"已完工未送貨明細", "已完工未送貨明細表",
+     QN_FINISHED " AND (trim(coalesce([送貨狀態], '')) <> 'Y' COLLATE NOCASE OR trim(coalesce([送貨日期], '')) = '')",
+     true},
+    {"未完工明細表", "未完工明細表", "trim(coalesce([完工日期], '')) = ''", false},
+    {"完工明細表", "完工明細表", QN_FINISHED, true},
+};
+#undef QN_FINISHED
+
+const 清單& 找清單(const QString& 報表名稱) {
+  for (const 清單& l : k清單)
+    if (報表名稱 == QString::fromUtf8(l.名稱)) return l;
+  throw report::Error(QStringLiteral("沒有「%1」這個報表!").arg(報表名稱));
+}
+
+// The four lists: portrait, the finished ones with the finishing date as month and day.
+class rpt訂單狀況明細表 : public 清單報表 {
+ public:
+  explicit rpt訂單狀況明細表(const 清單& l, const common::範圍語法& q) : 清單報表(版面(l), q.sql, q.params) {
+    if (!l.完工) return;
+    txt完工日期 = &detail().control(QStringLiteral("txt完工日期"));
+    // "98/01/05" prints as "01/05".
+    明細格式 = [this] { txt完工日期->text = txt完工日期->text.right(5); };
+  }
+
+ private:
+  static 清單版面 版面(const 清單& l) {
+    清單版面 v;
+    v.標題 = QString::fromUtf8(l.標題);
+    v.列印寬度 = 10800;
+    // The heading's 11-point texts need a little more room than the 10-point lists'.
+    v.頁次標籤 = {8685, 1230, 1215, 270};
+    v.印表日期標籤 = {8685, 1485, 1215, 270};
+    v.日期標籤 = {90, 1485, 1170, 270};
+    v.日期1 = {1260, 1485, 990, 270};
+    v.至 = {2250, 1485, 270, 270};
+    v.日期2 = {2520, 1485, 990, 270};
+    const bool f = l.完工;
+    v.欄 = {
+        {"機 別", "txt機別", "機別", 90, 810},
+        {"訂單單號", "txt訂單單號", "訂單單號", 945, 1080, Align::Center},
+        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 900, Align::Center, "###/##/##"},
+        {"客　戶", "txt客戶簡稱", "客戶簡稱", 3015, f ? 990 : 1170},
+        {"品　　　　　　名", "txt品名", "品名", f ? 4050 : 4230, f ? 3150 : 3240},
+        {"上光尺寸", "txt上光尺寸", "上光尺寸", f ? 7245 : 7515, f ? 1170 : 1260},
+        {"上光種類", "txt上光種類", "上光種類", f ? 8460 : 8820, f ? 1170 : 1260},
+        {"面數", "txt上光面數", "上光面數", f ? 9675 : 10125, f ? 540 : 675, Align::Center},
+    };
+    if (f) v.欄.append({"完工", "txt完工日期", "完工日期", 10260, 540, Align::Center, "###/##/##"});
+    return v;
+  }
+  report::Control* txt完工日期 = nullptr;
+};
+
+common::ReportCriteriaWindow::Settings 設定() {
+  common::ReportCriteriaWindow::Settings s;
+  s.name = QStringLiteral("frm未完工明細表");
+  s.criteria = {
+      本月日期條件("訂單日期", "訂單日期"),
+      條件{.種類 = 條件種類::代號範圍,
+           .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
+           .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"},
+           .標題 = "客　　戶:",
+           .上限 = 10,
+           .主檔 = &customers::客戶主檔(),
+           .變數起 = &g列印起,
+           .變數迄 = &g列印迄},
+  };
+  return s;
+}
+
+}  // namespace
+
+common::範圍語法 訂單狀況語法(const QString& 報表名稱) {
+  const 清單& l = 找清單(報表名稱);
+  return {QStringLiteral("SELECT * FROM [訂單明細表] WHERE [訂單日期] BETWEEN ? AND ? AND [客戶代號] BETWEEN ? AND ? "
+                         "AND (%1) ORDER BY [客戶代號], [訂單單號]")
+              .arg(QString::fromUtf8(l.條件)),
+          {g列印日期起, g列印日期迄, g列印起, g列印迄}};
+}
+
+std::unique_ptr<report::Report> 建立訂單狀況報表(const QString& 報表名稱) {
+  return std::make_unique<rpt訂單狀況明細表>(找清單(報表名稱), 訂單狀況語法(報表名稱));
+}
+
+frm未完工明細表::frm未完工明細表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
+  txt訂單日期_起 = 方塊<QLineEdit>("txt訂單日期_起");
+  txt訂單日期_末 = 方塊<QLineEdit>("txt訂單日期_末");
+  for (int i = 0; i < 2; ++i) {
+    txt客戶代號[i] = 方塊<QLineEdit>(QStringLiteral("txt客戶代號(%1)").arg(i));
+    lbl客戶簡稱[i] = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
+  }
+}
+
+void frm未完工明細表::列印訂單狀況明細表(bool 預覽) {
+  const QString name = g報表名稱;
+  try {
+    const common::範圍語法 q = 訂單狀況語法(name);
+    common::列印選取資料(q, [name] { return 建立訂單狀況報表(name); }, 預覽);
+  } catch (const report::Error& e) {
+    ui::show(e.text(), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  }
+}
+
+}  // namespace qn::pricing

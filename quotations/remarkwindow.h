@@ -1,0 +1,35 @@
+#pragma once
+// frm備註預設值: the remark every new quotation starts with, kept as the one
+// row of 備註預設值. Every activation shows the stored text afresh; 儲存 (F8)
+// replaces the stored row by the text as typed; 離開 (Esc) closes.
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QStatusBar;
+class QToolBar;
+
+namespace qn::quotations {
+
+class frm備註預設值 : public QWidget {
+ public:
+  explicit frm備註預設值(QWidget* parent = nullptr);
+
+  QToolBar* Toolbar1;
+  QPlainTextEdit* txt備註;
+  QStatusBar* StatusBar1;
+  QAction* 按鈕(const QString& key) const;
+
+  void 取得備註預設值();
+  void 儲存備註預設值();
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool 已載入_ = false;
+  bool 離開到對話框_ = false;
+};
+
+}  // namespace qn::quotations
