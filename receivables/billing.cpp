@@ -609,7 +609,9 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
            .預設起 = 預設值::本月首日,
            .預設迄 = 預設值::本月月底,
            .變數起 = &g列印日期起,
-           .變數迄 = &g列印日期迄},
+           .變數迄 = &g列印日期迄,
+           .錯誤訊息 = "「日期」輸入錯誤!",
+           .標題名 = "lbl銷帳日(0)"},
   };
   return s;
 }
@@ -639,7 +641,15 @@ void frm每月請款總表::列印每月請款總表(bool 預覽) {
                        預覽);
 }
 
-frm應收票據明細::frm應收票據明細(QWidget* parent) : ReportCriteriaWindow(應收票據明細設定(), parent) {}
+// The date range's caption names the date the chosen list selects by.
+frm應收票據明細::frm應收票據明細(QWidget* parent) : ReportCriteriaWindow(應收票據明細設定(), parent) {
+  auto* caption = 方塊<QLabel>(QStringLiteral("lbl銷帳日(0)"));
+  for (int i : {0, 1})
+    if (auto* option = 方塊<QRadioButton>(QStringLiteral("sopt選擇報表(%1)").arg(i)))
+      connect(option, &QRadioButton::clicked, this, [caption, i] {
+        caption->setText(i == 0 ? QStringLiteral("收 款 日:") : QStringLiteral("到 期 日:"));
+      });
+}
 
 void frm應收票據明細::列印應收票據明細(bool 預覽) {
   g報表選項 = 選項(QStringLiteral("sopt選擇報表")) == 0 ? QStringLiteral("收款日期") : QStringLiteral("到期日");

@@ -309,9 +309,14 @@ class TestBilling : public QObject {
     QCOMPARE(byReceipt.textsOf("txt金額合計"), QStringList{"8,000"});
     QCOMPARE(byReceipt.textsOf("lbl日期").first(), QString("收款日："));
     w.方塊<QRadioButton>("sopt選擇報表(1)")->click();
+    QCOMPARE(w.方塊<QLabel>("lbl銷帳日(0)")->text(), QString("到 期 日:"));
     d.ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(d.ui->texts(), QStringList{"查無任何資料!"});
+    w.方塊<QLineEdit>("txt日期_末")->setText("0991301");
+    d.ui->clear();
+    QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(d.ui->texts(), QStringList{"「日期」輸入錯誤!"});
     w.方塊<QLineEdit>("txt日期_起")->setText("0990101");
     w.方塊<QLineEdit>("txt日期_末")->setText("0990131");
     const Document byDue = preview();
