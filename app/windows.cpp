@@ -22,6 +22,9 @@ QUENLAC_SUBSYSTEM(orders)
 #ifdef QUENLAC_HAS_RECEIVABLES
 QUENLAC_SUBSYSTEM(receivables)
 #endif
+#ifdef QUENLAC_HAS_DELIVERIES
+QUENLAC_SUBSYSTEM(deliveries)
+#endif
 #ifdef QUENLAC_HAS_INVOICES
 QUENLAC_SUBSYSTEM(invoices)
 #endif
@@ -56,6 +59,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_RECEIVABLES
   qn::receivables::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_DELIVERIES
+  qn::deliveries::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_INVOICES
   qn::invoices::registerWindows();

@@ -167,6 +167,11 @@ int main(int argc, char** argv) {
         grid.repaint();
       });
       line(QStringLiteral("%1 (%2 rows)").arg(what).arg(rows), ours, raw);
+      const double read = timeIt(runs, [&] {
+        qn::db::Connection c(g連線字串);
+        rows = c.query(sql).rowCount();
+      });
+      line(QStringLiteral("  of which the rows read"), read, raw);
     }
   }
 

@@ -181,6 +181,7 @@ void DocumentWindow::寫入明細(db::Connection& c, const QString& key, const Q
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(括號(lines_.表格), 欄位清單(columns), marks);
   int serial = 0;
   for (const 明細資料& d : 明細) {
+    if (!計入明細(d)) continue;
     db::Params p = d.值;
     p << 文字值(key);
     if (!lines_.序欄.isEmpty()) p << ++serial;

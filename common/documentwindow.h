@@ -115,6 +115,10 @@ class DocumentWindow : public RecordWindow {
   // F9 in a line cell (or the window's helper button): the look-up of that
   // column, which puts its choice into the cell. Nothing by default.
   virtual void 明細查詢(int 列, int 欄) {}
+  // Whether a line on screen is stored: every line by default; a window may
+  // leave out lines that carry nothing (a delivery line without a quantity).
+  // The serial counts the stored lines only.
+  virtual bool 計入明細(const 明細資料& 明細) const { return true; }
   // Reverse what `原單` moved elsewhere.
   virtual void 沖銷單據(db::Connection& c, const 單據& 原單) {}
   // Apply what `新單` moves elsewhere.

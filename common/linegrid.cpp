@@ -73,6 +73,10 @@ QString 整理序號(const QString& 文字) {
       case 輸入方式::唯讀: fml.setColumnAlignment(c, Qt::AlignLeft); break;
     }
   }
+  // A read-only column is never edited by hand: no edit starts there.
+  fml.onEditStarted = [this](SheetGrid::EditStart& e) {
+    if (const 明細欄位* f = 目前欄位(); f && f->方式 == 輸入方式::唯讀) e.cancel = true;
+  };
   fml.onSelectionChanged = [this] { 儲存格選取(); };
   // Entering the grid makes its current cell (row 1 of a new list) the one
   // worked in: its drop-down shows as it does for a cell moved to.
@@ -190,14 +194,12 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
       e.text = 截取字串長度(e.text, f->位元組);
       qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
                    qn::ui::Icon::Warning);
-    } else if (f->方式 == 輸入方式::三位小數) {
-      e.text = 整理單價(e.text);
-    } else if (f->方式 == 輸入方式::整數) {
-      e.text = 整理整數(e.text);
-    } else if (f->方式 == 輸入方式::二位小數) {
-      e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
-    } else if (f->方式 == 輸入方式::序號) {
-      e.text = 整理序號(e.text);
+    } else {
+      if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
+      else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);
+      else if (f->方式 == 輸入方式::二位小數) e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
+      else if (f->方式 == 輸入方式::序號) e.text = 整理序號(e.text);
+      if (檢核輸入) 檢核輸入(e);
     }
   }
   fml.setFocus();
@@ -205,6 +207,11 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
   if (!截斷 && 編輯完成) 編輯完成(e.row, e.col, e.text);
   遞增資料列數(資料列數, fml);
   設定按鈕();
+  if (列規則) {
+    fml.setCellText(e.row, e.col, e.text);
+    列規則();
+    e.text = fml.cellText(e.row, e.col);
+  }
 }
 
 void 明細表格::按下按鍵(int& 字元) {
@@ -225,6 +232,7 @@ void 明細表格::按下按鍵(int& 字元) {
       字元 = 過濾按鍵(字元, 1);
     else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
       字元 = 0;
+    if (f->大寫) 字元 = 轉大寫(字元);
   }
 }
 
@@ -237,15 +245,20 @@ void 明細表格::按鍵按下(int& 按鍵) {
     按鍵 = 0;
     fml.endEdit();
     開啟查詢(fml.row(), fml.col());
-  } else if (按鍵 == Qt::Key_Delete) {
-    const 明細欄位* f = 目前欄位();
-    if (!f || f->方式 != 輸入方式::唯讀) return;
-    按鍵 = 0;
-    if (!f->查詢) return;
-    const int 列 = fml.row();
-    fml.setCellText(列, fml.col(), QString());
-    if (f->代號欄 > 0) fml.setCellText(列, f->代號欄, QString());
+    return;
   }
+  if (按鍵 == Qt::Key_Delete) {
+    const 明細欄位* f = 目前欄位();
+    if (f && f->方式 == 輸入方式::唯讀) {
+      按鍵 = 0;
+      if (!f->查詢) return;
+      const int 列 = fml.row();
+      fml.setCellText(列, fml.col(), QString());
+      if (f->代號欄 > 0) fml.setCellText(列, f->代號欄, QString());
+      return;
+    }
+  }
+  if (按鍵處理) 按鍵處理(按鍵);
 }
 
 void 明細表格::刪除明細() {

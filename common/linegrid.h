@@ -56,6 +56,7 @@ struct 明細欄位 {
   bool 隱藏 = false;  // kept in the grid but not shown
   bool 查詢 = false;  // F9 and the helper button open this column's look-up
   int 代號欄 = 0;     // the hidden column holding the code of what a look-up put here; 0 for none
+  bool 大寫 = false;  // typed letters become capitals
   // The column as the lines' table names it.
   QString 資料欄() const { return 欄名.isEmpty() ? 標題 : 欄名; }
   // The column stores a number (prices, quantities, whole numbers, sequences).
@@ -111,6 +112,21 @@ class 明細表格 {
   // code column); the row counts as in use and the active cell moves one
   // column right, where the grid's rules for a moved-to cell apply.
   void 填入查詢結果(int 列, int 欄, const QString& 文字, const QString& 代號 = {});
+
+  // The window's own rules, each run only where the grid's rules let the
+  // action through (a row that may be typed into):
+  //  - 檢核輸入: an edit that ended within its column's limit, after the
+  //    column's own rule and before 編輯完成; it may look the text up, fill
+  //    other cells of the row, replace the text or cancel the edit (the cell
+  //    keeps its text);
+  //  - 列規則: after every edit that was not cancelled (one cut to its limit
+  //    too), once the cell holds its text and the count of rows in use is up
+  //    to date: rules between the row's cells; what they leave in the edited
+  //    cell is what it keeps;
+  //  - 按鍵處理: a key down the grid's own rules let through; 0 takes it.
+  std::function<void(qn::grid::SheetGrid::EditEnd& e)> 檢核輸入;
+  std::function<void()> 列規則;
+  std::function<void(int& 按鍵)> 按鍵處理;
 
   // The grid's rules, as its events call them (tests call them too).
   void 儲存格選取();

@@ -56,7 +56,18 @@ void 取得公司名稱(db::Connection& c) {
   g公司名稱 = rows(0, 0);
 }
 
-void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽) {
+void 取得公司抬頭(db::Connection& c, bool 請款名稱) {
+  const db::RecordArray rows = c.query(
+      QStringLiteral("SELECT [%1], [公司地址], [電話], [傳真] FROM [公司基本資料]").arg(請款名稱 ? "請款名稱" : "公司名稱"));
+  if (rows.isEmpty()) throw db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
+  g公司名稱 = rows(0, 0).trimmed();
+  g公司地址 = rows(1, 0).trimmed();
+  g公司電話 = rows(2, 0).trimmed();
+  g公司傳真 = rows(3, 0).trimmed();
+}
+
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭) {
   std::optional<ui::Hourglass> wait(std::in_place);
   try {
     {
@@ -66,7 +77,8 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
         ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
         return;
       }
-      取得公司名稱(c);
+      if (讀取抬頭) 讀取抬頭(c);
+      else 取得公司名稱(c);
     }
     wait.reset();
     if (!建立) return;
@@ -107,7 +119,7 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   grid->setHorizontalSpacing(twips(240));
 
   auto* reports = new QVBoxLayout;
-  Label22 = new QLabel(QStringLiteral("選擇報表"), this);
+  Label22 = new QLabel(s_.reportCaption, this);
   Label22->setObjectName("Label22(0)");
   reports->addWidget(Label22);
   auto* reportGroup = new QButtonGroup(this);
@@ -145,7 +157,8 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     txt列印範圍[i] = new QLineEdit(this);
     txt列印範圍[i]->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
     txt列印範圍[i]->setMaxLength(10);
-    設定欄位行為(txt列印範圍[i]);  // Enter moves on, the whole text selected on entry; any characters
+    // Enter moves on, the whole text selected on entry; any characters, in upper case where asked.
+    設定欄位行為(txt列印範圍[i], {.大寫 = s_.upperCaseRange});
   }
   Label2 = new QLabel(QStringLiteral("～"), this);
   Label2->setObjectName("Label2(0)");

@@ -62,13 +62,20 @@ QString 例外文字(const std::exception& e);
 // Reads g公司名稱 afresh from the first row of 公司基本資料 on `c`; throws
 // db::Error when the table has no row.
 void 取得公司名稱(db::Connection& c);
+// The whole company heading of a document, afresh from the first row of
+// 公司基本資料, each value trimmed: g公司名稱 (its 請款名稱, the name billing
+// documents carry, when `請款名稱` is set, else 公司名稱), g公司地址, g公司電話
+// (電話) and g公司傳真 (傳真). Throws db::Error when the table has no row.
+void 取得公司抬頭(db::Connection& c, bool 請款名稱);
 
 // The steps every print procedure takes once its selection is handed over:
 // the selection `選取` must hold a row ("查無任何資料!" otherwise), the company
-// name is read afresh, then the layout `建立` makes (reading the module
-// variables as it is made) is previewed or printed. Any failure is shown
-// under "印表錯誤"; the hourglass shows meanwhile.
-void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽);
+// name is read afresh (or whatever `讀取抬頭` reads, when given), then the
+// layout `建立` makes (reading the module variables as it is made) is
+// previewed or printed. Any failure is shown under "印表錯誤"; the hourglass
+// shows meanwhile.
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭 = {});
 
 // The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of
 // the row the returned layout holds.
@@ -99,12 +106,16 @@ class RecordPrintPanel : public PrintPanel {
     int 預設條件 = 1;
     // Entering the mode 列印 locks both range boxes; choosing 列印範圍 opens them.
     bool 範圍鎖定 = false;
+    // The caption above the report options.
+    QString reportCaption = QStringLiteral("選擇報表");
+    // Letters typed into the range boxes become upper case.
+    bool upperCaseRange = false;
   };
 
   explicit RecordPrintPanel(Settings s, QWidget* parent = nullptr);
 
   // ---- Controls ------------------------------------------------------------------
-  QLabel* Label22;                             // "選擇報表"
+  QLabel* Label22;                             // "選擇報表" (Settings::reportCaption)
   QList<QRadioButton*> sopt選擇報表;           // one per report
   QLabel* Label21;                             // "條件設定"
   std::array<QRadioButton*, 3> sopt條件設定{};  // 列印單筆, 列印全部, 列印範圍

@@ -95,7 +95,7 @@ QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
   frame->addLayout(frameButtons);
   layout->addWidget(area, 1);
 
-  auto* buttons = new QHBoxLayout;
+  auto* buttons = 按鈕列_ = new QHBoxLayout;
   scmd查詢條件 = new QPushButton(QStringLiteral("查詢條件"), this);
   scmd查詢條件->setObjectName("scmd查詢條件");
   scmd看此資料 = new QPushButton(QStringLiteral("看此資料"), this);
@@ -148,6 +148,11 @@ void QueryPanel::設定查詢(const Spec& spec) {
     const Option& first = spec_.options[0];
     lbl查詢名稱[0]->setText(first.inputCaption);
   }
+}
+
+void QueryPanel::加入附加元件(QWidget* 元件) {
+  元件->setParent(this);
+  按鈕列_->insertWidget(0, 元件);
 }
 
 int QueryPanel::選取條件() const {

@@ -18,6 +18,7 @@
 
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -106,6 +107,9 @@ class QueryPanel : public QWidget {
 
   void 設定查詢(const Spec& spec);
   const Spec& spec() const { return spec_; }
+  // A control of the window's own on the panel, outside the condition frame:
+  // it stands at the left of the row of the panel's buttons.
+  void 加入附加元件(QWidget* 元件);
 
   // ---- Procedures -----------------------------------------------------------------
   int 選取條件() const;
@@ -140,6 +144,7 @@ class QueryPanel : public QWidget {
   QStringList remembered_;
   Input listStyle_ = Input::CodeList;
   QWidget* 輸入區_;
+  QHBoxLayout* 按鈕列_;
 };
 
 }  // namespace qn::common

@@ -103,10 +103,18 @@ QString 格式化數字(const QString& 文字) {
   double v = QLocale::c().toDouble(t, &ok);
   if (!ok || !std::isfinite(v)) return {};
   if (v == 0) v = 0;  // no "-0"
-  // The number's shortest standard text, at most 15 significant digits.
-  const QString shortest = qn::decimal::十五位文字(v);
-  const qsizetype point = shortest.indexOf(QLatin1Char('.'));
-  const qsizetype decimals = point < 0 ? 0 : shortest.size() - point - 1;
+  // The number's decimals at 15 significant digits, counted from its digits
+  // and their power of ten: a tiny value such as 0.00001 has five, though its
+  // shortest text ("1e-05") shows no point.
+  int decimals = 0;
+  if (v != 0) {
+    QString digits;
+    int exponent = 0;
+    qn::decimal::十五位數字(v, digits, exponent);
+    qsizetype significant = digits.size();
+    while (significant > 1 && digits[significant - 1] == QLatin1Char('0')) --significant;
+    decimals = std::max(0, int(significant) - 1 - exponent);
+  }
   if (decimals > 4) return {};
   const QString fixed = QString::number(std::fabs(v), 'f', int(decimals));
   const qsizetype dot = fixed.indexOf(QLatin1Char('.'));

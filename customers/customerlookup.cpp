@@ -33,6 +33,11 @@ void frm客戶輔助視窗::篩選客戶資料(const QString& text) {
        {pattern, pattern}, QStringLiteral("SELECT %1 FROM [客戶資料] ORDER BY [客戶代號]").arg(k欄位), kWidths);
 }
 
+bool 依客戶代號取得客戶資料(const QString& text, const QString& 錯誤標題) {
+  return qn::common::代號名稱比對(frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"),
+                                  QStringLiteral("客戶簡稱"), text, 錯誤標題);
+}
+
 bool 選取客戶(QWidget* caller, const QString& text, const QString& 比對錯誤標題) {
   const QString typed = text.trimmed();
   // The exact match compares the whole code or short name, letter case

@@ -21,6 +21,12 @@ class frm客戶輔助視窗 : public qn::common::LookupWindow {
   void 篩選資料(const QString& text) override { 篩選客戶資料(text); }
 };
 
+// The exact match alone: the customer whose code or short name is exactly
+// `text` (trimmed, not empty) into g輔助視窗結果 (the look-up's nine values);
+// true when there is one. A failure is shown under `錯誤標題`.
+bool 依客戶代號取得客戶資料(const QString& text,
+                            const QString& 錯誤標題 = QStringLiteral("依客戶代號取得客戶資料錯誤"));
+
 // The caller's side of the customer look-up: the customer whose code or
 // short name is exactly `text` (trimmed), else the look-up with that text.
 // True when a customer was taken; g輔助視窗結果 then holds its columns. A

@@ -215,24 +215,25 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(�
                                    [this](const QString& key) { 工具列2按下(key); });
   Toolbar2->setGeometry(qn::core::twips(120), qn::core::twips(60), Toolbar2->sizeHint().width(),
                         Toolbar2->sizeHint().height());
-  // Links to windows not built yet stay greyed.
-  for (const char* key : {"批價", "送貨"})
-    qn::common::工具列按鍵(Toolbar2, QString::fromUtf8(key))->setEnabled(false);
-  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料", "排程資料"}) {
+  // Links to windows not built yet stay greyed (批價: 設定工具列2).
+  for (const char* key : {"客戶資料", "廠商資料", "司機資料", "片語資料", "單價資料", "排程資料", "送貨"}) {
     static const QHash<QString, QString> windows = {{"客戶資料", "frm客戶管理系統"},
                                                     {"廠商資料", "frm廠商管理系統"},
                                                     {"司機資料", "frm司機管理系統"},
                                                     {"片語資料", "frm片語基本資料"},
                                                     {"單價資料", "frm單價基本資料"},
-                                                    {"排程資料", "frm排程作業系統"}};
+                                                    {"排程資料", "frm排程作業系統"},
+                                                    {"送貨", "frm送貨作業系統"}};
     const QString k = QString::fromUtf8(key);
     qn::common::工具列按鍵(Toolbar2, k)->setEnabled(qn::core::isRegistered(windows.value(k)));
   }
+  qn::common::工具列按鍵(Toolbar2, QStringLiteral("送貨"))->setEnabled(qn::core::isRegistered("frm送貨作業系統"));
   設定工具列2(false);
 
   連結夥伴欄位();
   connect(txt送貨, &QLineEdit::textChanged, this, [this] { 送貨標記變更(); });
-  設定查詢({});
+  建立查詢面板();
+  建立列印面板();
   resize(qn::core::twips(14400), qn::core::twips(7800));
 }
 
@@ -248,6 +249,8 @@ void frm訂單作業系統::首次啟動() {
 }
 
 void frm訂單作業系統::新增資料() {
+  訂單顯示中_ = false;
+  重設查詢條件_ = true;
   DocumentWindow::新增資料();
   標示欄位(txt訂單單號);
   設定輸入欄位(txt客戶代號);
@@ -267,6 +270,7 @@ void frm訂單作業系統::新增資料() {
     設定鎖定(c, false);
     設定底色(c, k視窗底色);
   }
+  for (QComboBox* c : {cbo上光尺寸查詢, cbo上光種類查詢, cbo上光面數查詢}) 設定鎖定(c, false);
   cbo機別->setEditText(QStringLiteral("A"));
   設定鎖定(cbo送貨狀態, false);
   txt送貨->clear();
@@ -300,15 +304,18 @@ void frm訂單作業系統::取得所有片語資料() {
         return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
                        {QString::fromUtf8(name)});
       };
-      auto fill = [](QComboBox* box, const db::RecordArray& r, bool emptyFirst) {
-        box->clear();
-        if (emptyFirst) box->addItem(QString());
-        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
-        if (!emptyFirst) box->addItem(QString());
+      auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
+        for (QComboBox* box : boxes) {
+          box->clear();
+          if (emptyFirst) box->addItem(QString());
+          for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+          if (!emptyFirst) box->addItem(QString());
+        }
       };
-      fill(cbo上光尺寸, category("A-上光尺寸"), false);
-      fill(cbo上光種類, category("B-上光種類"), false);
-      fill(cbo機別, category("C-機別"), true);
+      // The query panel offers the same sizes and kinds as the order.
+      fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
+      fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
+      fill({cbo機別}, category("C-機別"), true);
       cbo上光尺寸->setCurrentIndex(-1);
       cbo上光尺寸->clearEditText();
     } catch (const db::Error& e) {
@@ -321,6 +328,7 @@ void frm訂單作業系統::取得所有片語資料() {
 // ---- Display -----------------------------------------------------------------------------------
 
 bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) {
+  訂單顯示中_ = false;
   設定唯讀欄位(txt訂單單號);
   設定唯讀欄位(txt完工數量);
   設定工具列2(true);
@@ -367,6 +375,7 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
     lbl另計->setVisible(extra != 0);
   }
   送貨標記變更();
+  訂單顯示中_ = true;
   return true;
 }
 
@@ -425,6 +434,28 @@ bool frm訂單作業系統::依司機代號取得司機資料(const QString& tex
   return qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
                                   QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
                                   QStringLiteral("依司機代號取得司機資料錯誤"));
+}
+
+bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客戶代號) {
+  for (QString& v : g輔助視窗結果) v.clear();
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      const db::RecordArray r =
+          c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"), {客戶代號});
+      if (!r.isEmpty()) {
+        g輔助視窗結果[0] = r(0, 0).trimmed();
+        g輔助視窗結果[1] = r(1, 0).trimmed();
+      }
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
+  return !g輔助視窗結果[0].isEmpty();
 }
 
 void frm訂單作業系統::連結夥伴欄位() {
@@ -717,6 +748,12 @@ void 開啟視窗(QWidget* caller, const QString& name) {
 }  // namespace
 
 void frm訂單作業系統::工具列2按下(const QString& key) {
+  // The copy and the pricing work on the order on screen: with none shown
+  // (a display that failed, or the last order deleted) they say so.
+  if ((key == QStringLiteral("複製訂單") || key == QStringLiteral("批價")) && !訂單顯示中_) {
+    ui::info(QStringLiteral("請先顯示一筆訂單資料!"));
+    return;
+  }
   struct Link {
     const QString* rights;
     int position;
@@ -750,18 +787,8 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   } else if (key == QStringLiteral("單價資料")) {
-    g開啟客戶代號.clear();
-    const QString code = txt客戶代號->text().trimmed();
-    QString error;
-    try {
-      ui::Hourglass wait;
-      db::Connection c(g連線字串);
-      g開啟客戶代號 =
-          c.scalar(QStringLiteral("SELECT [客戶代號] FROM [單價資料] WHERE [客戶代號] = ?"), {code}).trimmed();
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-    if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
+    依客戶代號取得單價資料(txt客戶代號->text().trimmed());
+    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   }
   開啟視窗(this, QString::fromUtf8(l.window));
   if (key == QStringLiteral("片語資料")) 取得所有片語資料();

@@ -20,12 +20,19 @@
 //    material it took back to the stock, as stored;
 //  - the copy stores the order on screen under a new number and date,
 //    unfinished, unpriced and undelivered;
-//  - a second toolbar opens the neighbouring windows.
+//  - a second toolbar opens the neighbouring windows, each within the
+//    user's rights; the copy and pricing need an order on screen;
+//  - the query: one of seven conditions matched from the start of its
+//    column, always within a range of order dates, optionally only the
+//    orders not yet priced; the conditions of the last run come back each
+//    time the query is entered, until 新增 or 修改 sets them to their defaults;
+//  - the print panel prints work tickets on either paper.
 
 #include <QString>
 
 #include "common/documentwindow.h"
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -33,6 +40,10 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolBar;
+
+namespace qn::common {
+class RecordPrintPanel;
+}
 
 namespace qn::orders {
 
@@ -82,6 +93,16 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   QFrame* line送貨;    // the red bar of a priced order
   QToolBar* Toolbar2;
 
+  // ---- The query panel: its own condition lists and the not-priced filter ---------
+  QComboBox* cbo上光尺寸查詢;
+  QComboBox* cbo上光種類查詢;
+  QComboBox* cbo上光面數查詢;
+  QCheckBox* chk未批價;
+  QPushButton* cmd確定;  // runs the query with chk未批價 applied, that once
+
+  // ---- The print panel: the work tickets ------------------------------------------------
+  qn::common::RecordPrintPanel* 列印面板_工作單;
+
   // ---- Procedures ----------------------------------------------------------------------
   int 取得所有訂單單號() { return 取得所有代號(); }
   int 顯示訂單資料(const QString& 單號) { return 顯示資料(單號); }
@@ -97,8 +118,23 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   bool 依客戶代號取得客戶資料(const QString& text);
   bool 依廠商代號取得廠商資料(const QString& text);
   bool 依司機代號取得司機資料(const QString& text);
+  // The customer's price list: g輔助視窗結果 position 0 its 客戶代號, 1 its
+  // 客戶簡稱; empty when the customer has none or the read failed (shown).
+  bool 依客戶代號取得單價資料(const QString& 客戶代號);
+  // The work tickets of the print panel's range on the chosen paper, previewed
+  // or printed as the button pressed last asks.
+  void 列印工作單();
+  // An order is on screen: the last display succeeded and nothing cleared it since.
+  bool 訂單顯示中() const { return 訂單顯示中_; }
 
   void 新增資料() override;
+  void 修改資料() override;
+  // The query mode: the conditions of the last run again, or their defaults
+  // after 新增 or 修改; then the run.
+  void 查詢資料() override;
+  // An option chosen: its input, and the order dates from the first of the
+  // month sixty days ago to the end of this month.
+  void 設定查詢條件(int index) override;
   // A move that cannot happen leaves the number and the finished quantity read-only.
   void 移動(const QString& 方向) override;
 
@@ -124,8 +160,13 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   void 送貨標記變更();
   void 工具列2按下(const QString& key);
   void 設定工具列2(bool 顯示中);
+  void 建立查詢面板();
+  void 建立列印面板();
 
   QString 配發單號_;  // the number the last save filled in itself
+  bool 訂單顯示中_ = false;
+  bool 重設查詢條件_ = true;  // set by 新增 and 修改, read by the next query
+  bool 未批價篩選_ = false;   // set by cmd確定, read by the next statement built
 };
 
 }  // namespace qn::orders

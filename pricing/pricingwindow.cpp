@@ -1,3 +1,4 @@
+#include "deliveries/printing.h"
 #include "pricing/pricingwindow.h"
 
 #include <QComboBox>
@@ -587,9 +588,10 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   return 0;
 }
 
-// The order's delivery note comes with the delivery-note printouts.
+// Saves the pricing silently, then previews the order's delivery note.
 void frm訂單批價::列印訂單送貨單() {
-  ui::show(QStringLiteral("訂單送貨單尚未提供, 無法預覽!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
+  if (儲存批價資料(false) != 0) return;
+  qn::deliveries::列印訂單送貨單(單號_);
 }
 
 // ---- Extra charges -------------------------------------------------------------------------------

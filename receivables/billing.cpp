@@ -554,14 +554,6 @@ rpt應收帳齡分析::rpt應收帳齡分析() {
 // ---- The criteria windows ----------------------------------------------------------------------------
 
 namespace {
-void 請款公司資料(db::Connection& c) {
-  const db::RecordArray r = c.query(QStringLiteral("SELECT [請款名稱], [公司地址], [電話], [傳真] FROM [公司基本資料]"));
-  if (r.isEmpty()) throw db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
-  g公司名稱 = r(0, 0).trimmed();
-  g公司地址 = r(1, 0).trimmed();
-  g公司電話 = r(2, 0).trimmed();
-  g公司傳真 = r(3, 0).trimmed();
-}
 
 common::ReportCriteriaWindow::Settings 請款明細表設定() {
   common::ReportCriteriaWindow::Settings s;
@@ -613,7 +605,7 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
 frm請款明細表::frm請款明細表(QWidget* parent) : ReportCriteriaWindow(請款明細表設定(), parent) {}
 
 void frm請款明細表::列印請款明細表(bool 預覽) {
-  列印陣列報表(請款明細語法(), 請款公司資料,
+  列印陣列報表(請款明細語法(), [](db::Connection& c) { common::取得公司抬頭(c, true); },
                [](const db::RecordArray& rows) {
                  auto r = std::make_unique<rpt請款明細表_xp>();
                  r->取得欲列印陣列資料(rows);

@@ -57,6 +57,10 @@ void frm廠商輔助視窗::done(int r) {
   LookupWindow::done(r);
 }
 
+bool 依廠商代號取得廠商資料(const QString& text, const QString& 錯誤標題) {
+  return qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, 錯誤標題);
+}
+
 bool 選取廠商(QWidget* caller, const QString& text, const QString& 比對錯誤標題) {
   if (qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, 比對錯誤標題)) {
     clearHandOver();

@@ -25,6 +25,12 @@ class frm廠商輔助視窗 : public qn::common::LookupWindow {
   void done(int r) override;
 };
 
+// The exact match alone: the vendor of any kind whose code or short name is
+// exactly `text` (trimmed, not empty) into g輔助視窗結果 (the look-up's
+// values); true when there is one. A failure is shown under `錯誤標題`.
+bool 依廠商代號取得廠商資料(const QString& text,
+                            const QString& 錯誤標題 = QStringLiteral("依廠商代號取得廠商資料錯誤"));
+
 // The caller's side: the vendor whose code or short name is exactly `text`
 // (trimmed, not empty), else the look-up with that text, the kind in g廠商種類 and the
 // context in g報表選項 as the caller set them. True when a vendor was taken;

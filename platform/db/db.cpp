@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <string>
+#include <string_view>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -121,6 +124,77 @@ QString columnText(sqlite3_stmt* st, int i) {
     }
   }
 }
+
+// The last few distinct values of one column of a result. Long lists repeat
+// a value row after row (a customer's code and name over all its lines, a
+// handful of kinds and sizes): a value met again shares the text made before
+// instead of converting and allocating it anew.
+class RecentValues {
+ public:
+  QString text(sqlite3_stmt* st, int i) {
+    // A column whose values hardly repeat (numbers of documents, amounts)
+    // is converted straight away after a first look.
+    if (off_) return columnText(st, i);
+    if (++seen_ == kTrial && hits_ * 4 < seen_) off_ = true;
+    const int type = sqlite3_column_type(st, i);
+    if (type == SQLITE_NULL) return {};
+    Key key;
+    key.type = type;
+    if (type == SQLITE_INTEGER) {
+      key.integer = sqlite3_column_int64(st, i);
+    } else if (type == SQLITE_FLOAT) {
+      key.real = sqlite3_column_double(st, i);
+    } else {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      const int n = sqlite3_column_bytes(st, i);
+      if (n > kLongest) return columnText(st, i);
+      key.bytes = std::string_view(t, std::size_t(n));
+    }
+    for (Entry& e : entries_)
+      if (e.matches(key)) {
+        ++hits_;
+        return e.text;
+      }
+    Entry& e = entries_[next_];
+    next_ = (next_ + 1) % kKept;
+    e.type = type;
+    e.integer = key.integer;
+    e.real = key.real;
+    e.bytes.assign(key.bytes);
+    e.text = columnText(st, i);
+    return e.text;
+  }
+
+ private:
+  static constexpr int kKept = 8;
+  static constexpr int kLongest = 64;  // longer texts are seldom repeated
+  static constexpr int kTrial = 64;
+  struct Key {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    std::string_view bytes;
+  };
+  struct Entry {
+    int type = SQLITE_NULL;
+    qint64 integer = 0;
+    double real = 0;
+    std::string bytes;
+    QString text;
+    bool matches(const Key& k) const {
+      if (type != k.type) return false;
+      if (type == SQLITE_INTEGER) return integer == k.integer;
+      // Compared bit for bit: 0.0 and -0.0 stay apart, as their texts may.
+      if (type == SQLITE_FLOAT) return std::memcmp(&real, &k.real, sizeof real) == 0;
+      return bytes == k.bytes;
+    }
+  };
+  Entry entries_[kKept];
+  int next_ = 0;
+  int seen_ = 0;
+  int hits_ = 0;
+  bool off_ = false;
+};
 
 int mapCode(sqlite3* db, int rc) {
   int ext = sqlite3_extended_errcode(db);
@@ -374,8 +448,9 @@ RecordArray Connection::query(const QString& sql, const Params& params) {
   QStringList names;
   for (int i = 0; i < n; ++i) names << QString::fromUtf8(sqlite3_column_name(s.st, i));
   std::vector<QStringList> columns(n);
+  std::vector<RecentValues> recent(static_cast<std::size_t>(n));
   while ((rc = sqlite3_step(s.st)) == SQLITE_ROW)
-    for (int i = 0; i < n; ++i) columns[i] << columnText(s.st, i);
+    for (int i = 0; i < n; ++i) columns[i] << recent[std::size_t(i)].text(s.st, i);
   if (rc != SQLITE_DONE) fail(rc);
   return RecordArray(names, std::move(columns));
 }

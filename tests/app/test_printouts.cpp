@@ -10,11 +10,14 @@
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
 #include "customers/rptbulkmail.h"
+#include "deliveries/layouts.h"
+#include "deliveries/printing.h"
 #include "invoices/invoiceforms.h"
 #include "invoices/invoicelists.h"
 #include "invoices/itemwindow.h"
 #include "invoices/periodreport.h"
 #include "orders/schedulereport.h"
+#include "orders/workticket.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
@@ -112,6 +115,19 @@ std::unique_ptr<Report> registerList() {
   return std::make_unique<T>();
 }
 
+// A delivery note's layout fed with the print array of every note.
+template <typename T>
+std::unique_ptr<Report> deliveryNote() {
+  auto r = std::make_unique<T>();
+  qn::db::Connection c(g連線字串);
+  r->取得欲列印陣列資料(qn::common::建立列印陣列(
+      c, qn::deliveries::送貨單列印設定(),
+      qn::common::列印範圍語法("送貨資料", "送貨單號", "-9", "", "[送貨單號]")));
+  return r;
+}
+
+std::unique_ptr<Report> orderNote() { return std::make_unique<qn::deliveries::rpt送貨單1_xp>("1141200001"); }
+
 const Layout kLayouts[] = {
     {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
     {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
@@ -160,6 +176,11 @@ const Layout kLayouts[] = {
     {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
+    {"rpt工作單_噴墨", make<qn::orders::rpt工作單_噴墨>, "工作單(噴墨).pdf"},
+    {"rpt工作單_xp", make<qn::orders::rpt工作單_xp>, "工作單(點陣).pdf"},
+    {"rpt送貨單_xp", deliveryNote<qn::deliveries::rpt送貨單_xp>, "送貨明細表.pdf"},
+    {"rpt送貨單_套表_xp", deliveryNote<qn::deliveries::rpt送貨單_套表_xp>, "送貨明細表(套表).pdf"},
+    {"rpt送貨單1_xp", orderNote, "送貨明細表(訂單).pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -177,16 +198,26 @@ class PrinterDialogWatch : public qn::test::ScriptedResponder {
 // code columns are 990 wide, a hair under the 1000 twips of ten half-width
 // characters at 10 points (in the forms' own font as in the stand-in): a code
 // at its full length prints whole on its one line, its last character's
-// right side bearing 10 twips into the next column. Nothing else may.
+// right side bearing 10 twips into the next column.
 struct Overflow {
   const char* layout;
   const char* control;
   int twips;
 };
+// The delivery notes' date boxes hold a date of a two-digit year: one of a
+// three-digit year (with the blanks the notes print between its parts) runs
+// into the margin on their right. Their company heading's box takes ten
+// characters at 20 points; the twelve of the name here print whole across
+// it.
 const Overflow kOverflows[] = {
     {"rpt客戶名冊資料表2", "txt客戶代號", 10},
     {"rpt廠商名冊資料表2", "txt廠商代號", 10},
     {"rpt司機名冊資料表", "txt司機代號", 10},
+    {"rpt送貨單_xp", "fld送貨日期", 300},
+    {"rpt送貨單_套表_xp", "fld送貨日期", 300},
+    {"rpt送貨單1_xp", "txt日期", 60},
+    {"rpt送貨單_xp", "fld公司名稱", 660},
+    {"rpt送貨單1_xp", "fld公司名稱", 660},
     // An empty to-date of the invoice lists prints as ten "9".
     {"rpt依客戶排發票明細", "txt日期2", 120},
     {"rpt依單號排發票明細", "txt日期2", 120},
@@ -243,6 +274,23 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
         "VALUES ('亮油','菊全','雙面',1234.5678,12345.5,123456,'C000000001')");
+    // A delivery note and an order of the longest numbers, quantities in the
+    // millions with decimals, remarks that fill their lines.
+    db.execute(
+        "INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[上光尺寸],[上光種類],[上光面數],[進紙數量],"
+        "[完工數量],[廠商代號],[廠商簡稱],[送貨地址],[備註],[送貨狀態]) VALUES ('1141200001','1141231','C000000001',"
+        "'二〇二六年精裝桌曆內頁','菊全 25×35','水性亮油','雙面','1234567',1234567.5,'V000000001','永豐紙業',"
+        "'新北市板橋區文化路1號','請於下午五點前送達','Y')");
+    db.execute("INSERT INTO [訂單送貨] ([訂單單號],[送貨司機],[上光尺寸],[上光種類],[上光面數],[完工數量],[備註]) "
+               "VALUES ('1141200001','李小龍','菊全 25×35','水性亮油','雙面',1234567.5,'請於下午五點前送達')");
+    db.execute(
+        "INSERT INTO [送貨資料] ([送貨單號],[送貨日期],[客戶代號],[廠商代號],[廠商簡稱],[送貨地址],[聯絡電話],[送貨司機],"
+        "[送貨司機代號],[備註1],[備註2],[廠商電話]) VALUES ('114120001','1141231','C000000001','V000000001','永豐紙業',"
+        "'新北市板橋區文化路1號','02-22223333','李小龍','D000000001','請於下午五點前送達, 送達後請電話通知',"
+        "'紙箱請勿倒置','02-22226666')");
+    db.execute(
+        "INSERT INTO [送貨明細] VALUES ('1141200001','二〇二六年精裝桌曆內頁','菊全 25×35','水性亮油','雙面',1234567,"
+        "1234567.5,'','','',1,'114120001')");
     db.execute("INSERT INTO [品名資料] ([品名代號],[建檔日期],[發票品名],[單價]) "
                "VALUES ('I0000000000000000001','1141231','上光加工(亮面)雙面',12345.678)");
     db.execute(
@@ -273,6 +321,12 @@ class TestPrintouts : public QObject {
     db.execute(
         "INSERT INTO [排程作業] VALUES ('0981200001','1141231','C000000001','晨光印刷','月曆 雙面亮油 菊全 25×35',"
         "'1234567','菊全','亮油','雙面','永豐紙業','A',1,1)");
+    // An order typed with a number of full length, its work ticket's boxes filled.
+    db.execute(
+        "INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[上光尺寸],[上光種類],[上光面數],[機別],[進紙數量],"
+        "[廠商代號],[廠商簡稱],[送貨地址],[客戶單號],[備註]) VALUES ('1141200010','1141231','C000000001','年曆 25開 雙色印刷',"
+        "'菊全 25×35','亮油','雙面','A1','12500','V000000001','永豐紙業','新北市板橋區文化路1號','PO-114120001',"
+        "'上光後請勿堆疊\n交貨前電話聯絡')");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"

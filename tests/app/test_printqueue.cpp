@@ -11,6 +11,7 @@
 
 #include "core/globals.h"
 #include "customers/customerreports.h"
+#include "orders/workticket.h"
 #include "platform/base/clock.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
@@ -25,6 +26,9 @@ namespace {
 // A4 and the strip's 7704 × 2150 twips, in points.
 const QSizeF kA4(595.28, 841.89);
 const QSizeF kStrip(7704 / 20.0, 2150 / 20.0);
+// The half-size continuous form of the work tickets and delivery notes,
+// 8.5 × 5.5 inches (12240 × 7920 twips).
+const QSizeF kHalfSize(12240 / 20.0, 7920 / 20.0);
 
 bool samePaper(const QSizeF& a, const QSizeF& b) { return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1; }
 }  // namespace
@@ -62,6 +66,10 @@ class TestPrintQueue : public QObject {
                    {QString("C%1").arg(i, 3, 10, QChar('0')), QString("客戶%1").arg(i), QString("晨光客戶%1有限公司").arg(i),
                     "新北市中和區中正路100號"});
     db_->execute("INSERT INTO [單價資料] VALUES ('C001', '客戶1')");
+    for (int i = 1; i <= 2; ++i)
+      db_->execute("INSERT INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名], [上光尺寸], [上光種類], "
+                   "[上光面數]) VALUES (?, '0981221', 'C001', ?, '菊全', '亮油', '雙面')",
+                   {QString("09812000%1").arg(i), QString("年曆%1").arg(i)});
     for (int i = 1; i <= 5; ++i)
       db_->execute("INSERT INTO [單價明細] ([種類], [尺寸], [面數], [單價], [單價底價], [基本價], [客戶代號]) "
                    "VALUES ('亮油', ?, '單面', 1.5, 1, 300, 'C001')",
@@ -109,6 +117,19 @@ class TestPrintQueue : public QObject {
     const PrintServer::Output out = print(layout);
     checkPages(out, layout.document(), kA4);
     QVERIFY2(out.pageTexts[0].contains("亮油"), qPrintable(out.pageTexts[0]));
+  }
+
+  // The one-ticket form keeps its half-size paper on every page, though the
+  // queue's own paper is Letter.
+  void workTicketsArriveOnTheHalfSizeForm() {
+    g列印起 = "098120001";
+    g列印迄 = "098120002";
+    orders::rpt工作單_xp layout;
+    const PrintServer::Output out = print(layout);
+    checkPages(out, layout.document(), kHalfSize);
+    QCOMPARE(out.pages(), 2);
+    QVERIFY2(out.pageTexts[0].contains("年曆1"), qPrintable(out.pageTexts[0]));
+    QVERIFY2(out.pageTexts[1].contains("年曆2"), qPrintable(out.pageTexts[1]));
   }
 
   // The dialog opens on the queue this workstation last sent the printout to.

@@ -52,7 +52,8 @@ DocumentWindow::明細設定 lineSettings() {
 }
 
 // Receipts of goods: every line adds its quantity to the item's stock; a
-// stock that would fall below zero refuses the save.
+// stock that would fall below zero refuses the save; a line without a
+// quantity is not stored.
 class 進貨視窗 : public DocumentWindow {
  public:
   進貨視窗() : DocumentWindow(headerSettings(), lineSettings()) { resize(1000, 700); }
@@ -71,6 +72,7 @@ class 進貨視窗 : public DocumentWindow {
     移動(c, 原單, -1);
   }
   void 過帳單據(db::Connection& c, const 單據& 新單) override { 移動(c, 新單, +1); }
+  bool 計入明細(const 明細資料& d) const override { return d.值.value(1).toDouble() != 0; }
 
  private:
   static void 移動(db::Connection& c, const 單據& d, int sign) {
@@ -164,6 +166,23 @@ class TestDocumentWindow : public QObject {
     QCOMPARE(stock("P1"), QString("15"));
     QCOMPARE(stock("P2"), QString("7"));
     QCOMPARE(w.reversals, 0);
+  }
+
+  // Lines the window leaves out are not stored; the serial counts the stored ones.
+  void linesTheWindowLeavesOutAreNotStored() {
+    進貨視窗 w;
+    QVERIFY(test::showActive(w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt單號"), "R1");
+    Hands h{w, *w.fml明細};
+    h.line(1, "P2", "0");
+    h.line(2, "P1", "5");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(lines("R1"), QStringList{"1|P1|5"});
+    QCOMPARE(stock("P1"), QString("15"));
+    QCOMPARE(stock("P2"), QString("0"));
   }
 
   void aChangeGivesBackWhatIsStoredAndPostsTheNewLines() {

@@ -122,6 +122,18 @@ class TestPrintPanel : public QObject {
     QCOMPARE(p->txt列印範圍[1]->text(), QString(10, 'z'));
   }
 
+  // The whole heading, with the billing name where a document carries it.
+  void theCompanyHeading() {
+    t.db->execute("UPDATE [公司基本資料] SET [請款名稱] = ' 甲請款 ', [公司地址] = '台北市 ', [電話] = '02-1', [傳真] = '02-2'");
+    qn::db::Connection c(g連線字串);
+    qn::common::取得公司抬頭(c, true);
+    QCOMPARE((QStringList{g公司名稱, g公司地址, g公司電話, g公司傳真}), (QStringList{"甲請款", "台北市", "02-1", "02-2"}));
+    qn::common::取得公司抬頭(c, false);
+    QCOMPARE(g公司名稱, QString("Kestrova有限公司"));
+    t.db->execute("DELETE FROM [公司基本資料]");
+    QVERIFY_THROWS_EXCEPTION(qn::db::Error, qn::common::取得公司抬頭(c, false));
+  }
+
   // A window that prints by itself: its print runs instead of a report, the
   // panel opens on 列印單筆 and entering 列印 locks the range boxes.
   void aWindowThatPrintsByItself() {
@@ -146,6 +158,29 @@ class TestPrintPanel : public QObject {
     QCOMPARE(prints, (QStringList{"預覽列印:2", "列印:2"}));
     QVERIFY(t.ui->texts().isEmpty());
     QCOMPARE(t.ui->printerRequests(), 0);
+  }
+
+  // A panel may name its report choice and turn the range boxes' letters to upper case.
+  void itsOwnCaptionAndUpperCase() {
+    TestWindow w;
+    RecordPrintPanel::Settings s;
+    s.table = "測試資料";
+    s.keyColumn = "代號";
+    s.reports = {{"甲", [] { return std::make_unique<rpt測試>(); }}, {"乙", [] { return std::make_unique<rpt測試>(); }}};
+    s.reportCaption = "選擇印表機";
+    s.預設條件 = 0;
+    s.upperCaseRange = true;
+    auto* p = new RecordPrintPanel(s);
+    w.設定列印面板(p);
+    open(w);
+    press(w, Qt::Key_F4);
+    QCOMPARE(p->Label22->text(), QString("選擇印表機"));
+    QVERIFY(p->sopt條件設定[0]->isChecked());
+    QCOMPARE(textColour(p->sopt條件設定[0]), QColor(0, 0, 255));
+    QCOMPARE(textColour(p->lbl列印單筆), QColor(255, 0, 0));
+    QTest::mouseClick(p->sopt條件設定[2], Qt::LeftButton);
+    typeOver(p->txt列印範圍[0], "a1");
+    QCOMPARE(p->txt列印範圍[0]->text(), QString("A1"));
   }
 
   void theToBoxTakesTheKeyBoxLength() {

@@ -292,6 +292,21 @@ class TestQueryPanel : public QObject {
     QCOMPARE(keysShown(w), (QStringList{"C010", "C1%", "D_1", "DX1"}));
   }
 
+  // A control of the window's own stands beside the panel's buttons, shown with the panel.
+  void aControlOfTheWindowsOwnBesideTheButtons() {
+    TestWindow w;
+    QueryPanel* p = w.pic查詢明細表;
+    auto* own = new QPushButton("自訂");
+    p->加入附加元件(own);
+    open(w);
+    QVERIFY(!own->isVisible());
+    QTest::keyClick(&w, Qt::Key_F2);
+    QVERIFY(own->isVisible());
+    QCOMPARE(own->parentWidget(), static_cast<QWidget*>(p));
+    QVERIFY(own->geometry().right() < p->scmd查詢條件->geometry().left());
+    QVERIFY(!p->span查詢條件->isAncestorOf(own));
+  }
+
   void anEmptyTableLocksTheBoxes() {
     db->execute("DELETE FROM [測試資料]");
     TestWindow w;

@@ -242,6 +242,9 @@ class TestGeneral : public QObject {
     QTest::newRow("0.0001") << "0.0001" << "0.0001";
     QTest::newRow("five decimals") << "1.23456" << "";
     QTest::newRow("below 0.0001 with a fraction") << "0.000015" << "";
+    QTest::newRow("one in the fifth decimal") << "0.00001" << "";
+    QTest::newRow("tiny, written with an exponent") << "1e-7" << "";
+    QTest::newRow("large, written with an exponent") << "1e20" << "100,000,000,000,000,000,000";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("not a number") << "abc" << "";
   }

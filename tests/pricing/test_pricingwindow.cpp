@@ -12,6 +12,7 @@
 #include "common/toolbar.h"
 #include "platform/grid/listgrid.h"
 #include "pricing/extracharges.h"
+#include "tests/common/previewwatch.h"
 #include "tests/pricing/pricingfixture.h"
 #include "vendors/stafflookup.h"
 
@@ -504,12 +505,31 @@ class TestPricingWindow : public QObject {
     QCOMPARE(d.count("訂單送貨"), QString("0"));
   }
 
-  void theDeliveryNoteIsNotAvailableYet() {
+  // The print key saves the pricing first, then previews the order's
+  // delivery note; a refused save previews nothing.
+  void thePrintKeySavesAndPreviewsTheOrdersNote() {
     auto o = d.showOrder();
     auto p = d.openPricing();
-    click(p->scmd印表);
-    QCOMPARE(d.ui->texts(), QStringList{"訂單送貨單尚未提供, 無法預覽!"});
-    QCOMPARE(d.count("訂單送貨"), QString("0"));
+    typeOver(p->txt請款數量, "2000");
+    QStringList orders;
+    {
+      test::PreviewWatch preview([&](report::PreviewWindow& v) { orders = v.document().textsOf("txt訂單單號"); });
+      click(p->scmd印表);
+      QCOMPARE(preview.opened, 1);
+    }
+    QCOMPARE(d.ui->texts(), QStringList{});
+    QCOMPARE(orders, QStringList{test::PricingData::kOrder});
+    QCOMPARE(d.count("訂單送貨"), QString("1"));
+    QCOMPARE(d.db->scalar("SELECT [請款數量] FROM [訂單送貨] WHERE [訂單單號] = ?", {test::PricingData::kOrder}),
+             QString("2000"));
+
+    typeOver(p->txt請款年月, "09813");
+    {
+      test::PreviewWatch preview;
+      click(p->scmd印表);
+      QCOMPARE(preview.opened, 0);
+    }
+    QCOMPARE(d.ui->texts(), (QStringList{kBadMonth}));
   }
 
   // ---- From the order window -------------------------------------------------------------------------

@@ -170,6 +170,34 @@ class TestDb : public QObject {
     QCOMPARE(a.row(2), (QStringList{"N3", "x", "12.25"}));
   }
 
+  // Values that look alike but are not the same stay apart, whether they
+  // repeat row after row (texts shared) or hardly repeat (texts made anew):
+  // a text beside its padded twin, an integer beside a real and a text of
+  // the same digits, -0.0 beside 0.0, NULL beside the empty text.
+  void alikeValuesStayApartOverALongResult() {
+    Connection c(conn_);
+    c.executeScript("CREATE TEMP TABLE [v] ([n] INTEGER, [x]);");
+    const QList<QVariant> cycle{QString("A"), QString(" A "), 1, 1.5, QString("1"), 0.0, -0.0, QVariant(),
+                                QString(""), QString("上光"), 2.0};
+    const QStringList expected{"A", "A", "1", "1.5", "1", "0", "0", "", "", "上光", "2"};
+    c.begin();
+    for (int i = 0; i < 300; ++i) {
+      // First the cycle, then values that never repeat, then the cycle again.
+      const QVariant v = i < 100 || i >= 200 ? cycle[i % cycle.size()] : QVariant(QString("U%1").arg(i));
+      c.execute("INSERT INTO [v] VALUES (?, ?)", {i, v});
+    }
+    c.commit();
+    RecordArray a = c.query("SELECT [x], typeof([x]) FROM [v] ORDER BY [n]");
+    QCOMPARE(a.rowCount(), 300);
+    for (int i = 0; i < 300; ++i) {
+      const QString want = i < 100 || i >= 200 ? expected[i % cycle.size()] : QString("U%1").arg(i);
+      QCOMPARE(a(0, i), want);
+    }
+    QCOMPARE(a(1, 2), QString("integer"));
+    QCOMPARE(a(1, 4), QString("text"));
+    c.executeScript("DROP TABLE [v];");
+  }
+
   void updateOfMissingRowTouchesNothing() {
     Connection c(conn_);
     QCOMPARE(c.execute("UPDATE [客戶] SET [名稱]='x' WHERE [代號]=?", {"NONE"}), 0);

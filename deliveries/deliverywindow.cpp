@@ -1,0 +1,550 @@
+#include "deliveries/deliverywindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include "common/lookupwindow.h"
+#include "common/printpanel.h"
+#include "common/querypanel.h"
+#include "core/fml.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/windowutil.h"
+#include "customers/customerlookup.h"
+#include "deliveries/lookups.h"
+#include "deliveries/posting.h"
+#include "deliveries/printing.h"
+#include "platform/grid/listgrid.h"
+#include "platform/grid/sheetgrid.h"
+#include "platform/ui/dialogs.h"
+#include "vendors/stafflookup.h"
+#include "vendors/vendorlookup.h"
+
+namespace qn::deliveries {
+
+using qn::common::QueryPanel;
+using qn::common::模式;
+using qn::common::明細欄位;
+using qn::common::欄位;
+using qn::common::控制項;
+using qn::common::輸入方式;
+
+namespace {
+
+constexpr int k單號長度 = 9;
+constexpr int c1 = 1560;
+
+// The grid's columns by their place (from 1).
+enum 明細欄 { 欄訂單單號 = 1, 欄品名, 欄上光尺寸, 欄上光種類, 欄面數, 欄請款數量, 欄完工數量, 欄車別, 欄領機, 欄領機代號 };
+
+// The header, row by row, in tab order. The destination's short name comes
+// before its code, address and phone: setting it empties them.
+QList<欄位> 表頭欄位() {
+  constexpr int c2 = 4500, c3 = 10245;
+  return {
+      {.欄名 = "送貨單號", .名稱 = "txt送貨單號", .標題 = "送貨單號:", .列 = 0, .左 = c1, .寬 = 1215,
+       .規則 = 代號規則(k單號長度)},
+      {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
+       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
+      {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .標題 = "送貨日期:", .列 = 0, .左 = c3, .寬 = 975, .規則 = 日期規則(),
+       .預設今日 = true},
+      {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 1, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
+       .按鈕 = "scmd送貨地址"},
+      {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 1, .左 = c1 + 1455 + 330 + 60, .寬 = 7800,
+       .種類 = 控制項::標籤},
+      {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 2, .左 = c1, .寬 = 2475, .規則 = 文字規則(20)},
+      {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
+      {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
+      {.欄名 = "送貨司機", .名稱 = "txt送貨司機", .標題 = "送貨司機:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
+       .按鈕 = "scmd送貨司機"},
+      // Never shown.
+      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
+      {.欄名 = "廠商電話", .名稱 = "txt廠商電話", .列 = 6, .寬 = 975, .規則 = 文字規則(20), .隱藏 = true},
+      {.欄名 = "送貨司機代號", .名稱 = "txt送貨司機代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
+  };
+}
+
+qn::common::RecordWindow::Settings 記錄設定() {
+  qn::common::RecordWindow::Settings s;
+  s.caption = QStringLiteral("送貨作業系統");
+  s.table = QStringLiteral("送貨資料");
+  s.keyColumn = QStringLiteral("送貨單號");
+  s.highestKeyTitle = QStringLiteral("取得所有送貨單號錯誤");
+  s.keyLength = k單號長度;
+  s.opensInAdd = true;
+  s.fields = 表頭欄位();
+  s.panelLayout.首列頂 = 240;
+  s.panelLayout.右界 = 14250;  // a remark line shows its 100 bytes whole
+  s.savedTitle = QStringLiteral("資料更新");
+  return s;
+}
+
+// The lines: an order and its product, the two quantities, the machine and
+// the operator (his code hidden); the note's number in a hidden column after them.
+qn::common::DocumentWindow::明細設定 送貨明細設定() {
+  qn::common::DocumentWindow::明細設定 m;
+  m.表格 = QStringLiteral("送貨明細");
+  m.欄 = {
+      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .查詢 = true, .大寫 = true},
+      {"品名", 28.7, 0, 輸入方式::唯讀, {}, "品名"},
+      {"上光尺寸", 9.6, 0, 輸入方式::唯讀, {}, "上光尺寸"},
+      {"上光種類", 9.7, 0, 輸入方式::唯讀, {}, "上光種類"},
+      {"面數", 5.1, 0, 輸入方式::唯讀, {}, "面數"},
+      {"請款數量", 10.3, 10, 輸入方式::二位小數, {}, "進紙數量"},
+      {"完工數量", 10.3, 10, 輸入方式::二位小數, {}, "數量"},
+      {"車別", 9.0, 20, 輸入方式::文字, QStringLiteral("I-車別"), "車別"},
+      {.標題 = "領機", .寬度 = 9.0, .位元組 = 20, .欄名 = "領機人員", .查詢 = true},
+      {"領機代號", 9.0, 0, 輸入方式::文字, {}, "領機人員代號"},
+  };
+  m.總欄數 = 11;
+  m.序欄 = QStringLiteral("序");
+  m.列高 = 400;
+  return m;
+}
+
+}  // namespace
+
+frm送貨作業系統::frm送貨作業系統(QWidget* parent)
+    : DocumentWindow(記錄設定(), 送貨明細設定(), parent),
+      單號_(QStringLiteral("送貨資料"), QStringLiteral("送貨單號"), QStringLiteral("本月送貨單號已編到9999號, 無法再自動編號!"),
+            QStringLiteral("取得送貨單號流水號錯誤")) {
+  setObjectName(QStringLiteral("frm送貨作業系統"));
+  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
+  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
+  auto button = [this](const char* name) { return fields()->按鈕(QString::fromUtf8(name)); };
+  txt送貨單號 = line("txt送貨單號");
+  txt客戶代號 = line("txt客戶代號");
+  scmd客戶代號 = button("scmd客戶代號");
+  lbl客戶簡稱 = label("lbl客戶簡稱");
+  txt送貨日期 = line("txt送貨日期");
+  txt廠商簡稱 = line("txt廠商簡稱");
+  scmd送貨地址 = button("scmd送貨地址");
+  lbl廠商地址 = label("lbl廠商地址");
+  txt聯絡電話 = line("txt聯絡電話");
+  txt備註1 = line("txt備註1");
+  txt備註2 = line("txt備註2");
+  txt送貨司機 = line("txt送貨司機");
+  scmd送貨司機 = button("scmd送貨司機");
+  txt廠商代號 = line("txt廠商代號");
+  txt廠商電話 = line("txt廠商電話");
+  txt送貨司機代號 = line("txt送貨司機代號");
+  txt送貨單號->setMaxLength(k單號長度);
+
+  scmd輔助 = new QPushButton(QStringLiteral("輔助(F9)"), SSFrame1);
+  scmd輔助->setObjectName(QStringLiteral("scmd輔助"));
+  scmd輔助->setFocusPolicy(Qt::NoFocus);
+  static_cast<QVBoxLayout*>(SSFrame1->layout())->addWidget(scmd輔助, 0, Qt::AlignLeft);
+  明細().設定輔助按鈕(*scmd輔助);
+  setTabOrder(txt送貨司機, fml明細);
+
+  連結表頭();
+  連結明細();
+  建立查詢();
+
+  qn::common::RecordPrintPanel::Settings p;
+  p.table = QStringLiteral("送貨資料");
+  p.keyColumn = QStringLiteral("送貨單號");
+  p.reports = {{QStringLiteral("送貨單"), {}}, {QStringLiteral("送貨單(套表)"), {}}};
+  p.預設條件 = 0;
+  p.列印 = [this] { 列印送貨單(列印面板_送貨->列印動作() == QStringLiteral("預覽列印")); };
+  列印面板_送貨 = new qn::common::RecordPrintPanel(p);
+  for (QLineEdit* box : 列印面板_送貨->txt列印範圍) 設定欄位行為(box, 代號規則(k單號長度));
+  設定列印面板(列印面板_送貨);
+
+  resize(qn::core::twips(14400), qn::core::twips(8400));
+}
+
+// ---- The header's look-ups ------------------------------------------------------------------------
+
+void frm送貨作業系統::連結表頭() {
+  // A customer counts only while its name shows: any change of the code empties it.
+  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
+  // Whoever sets the destination sets its name first, then its code, address and phone.
+  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
+    txt廠商代號->clear();
+    lbl廠商地址->clear();
+    txt廠商電話->clear();
+  });
+  設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
+                               客戶按下Enter();
+                               return true;
+                             }});
+  設定欄位行為(txt廠商簡稱, {.位元組上限 = 10, .按下Enter = [this] {
+                               送貨地址按下Enter();
+                               return true;
+                             }});
+  // Enter in the driver box leads into the lines, at their first cell.
+  設定欄位行為(txt送貨司機, {.位元組上限 = 10, .按下Enter = [this] {
+                               送貨司機按下Enter();
+                               fml明細->setActiveCell(1, 1);
+                               fml明細->setFocus(Qt::TabFocusReason);
+                               return false;
+                             }});
+  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 客戶按鈕(); });
+  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 送貨地址按鈕(); });
+  connect(scmd送貨司機, &QPushButton::clicked, this, [this] { 送貨司機按鈕(); });
+}
+
+// Enter in the customer box: the customer of that exact code or short name,
+// else one chosen among those with undelivered orders; nothing found and
+// nothing chosen empties the code, the name and the phone.
+void frm送貨作業系統::客戶按下Enter() {
+  const QString typed = txt客戶代號->text().trimmed();
+  if (!qn::customers::依客戶代號取得客戶資料(typed)) {
+    frm客戶輔助視窗_送貨 lookup(this);
+    qn::common::開啟輔助視窗(lookup, typed);
+  }
+  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
+  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
+  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
+}
+
+void frm送貨作業系統::客戶按鈕() {
+  frm客戶輔助視窗_送貨 lookup(this);
+  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
+  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
+  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
+  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
+  txt送貨日期->setFocus();
+}
+
+void frm送貨作業系統::填入送貨地址() {
+  const auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
+  const QString code = v(0), address = v(4), phone = v(2);
+  txt廠商簡稱->setText(v(1));
+  txt廠商代號->setText(code);
+  lbl廠商地址->setText(address);
+  txt廠商電話->setText(phone);
+}
+
+// Enter in the destination box: a firm of any kind by its exact code or
+// short name, else one chosen among the downstream firms; nothing chosen
+// keeps the typed name without code, address and phone.
+void frm送貨作業系統::送貨地址按下Enter() {
+  const QString typed = txt廠商簡稱->text().trimmed();
+  if (typed.isEmpty()) return;
+  g廠商種類 = QStringLiteral("下游");
+  if (!qn::vendors::選取廠商(this, typed, QStringLiteral("依廠商代號取得廠商資料錯誤"))) return;
+  填入送貨地址();
+}
+
+void frm送貨作業系統::送貨地址按鈕() {
+  g廠商種類 = QStringLiteral("下游");
+  qn::vendors::frm廠商輔助視窗 lookup(this);
+  qn::common::開啟輔助視窗(lookup, txt廠商簡稱->text().trimmed());
+  if (g輔助視窗結果[1].trimmed().isEmpty()) return;
+  填入送貨地址();
+  txt聯絡電話->setFocus();
+}
+
+// Enter in the driver box: the staff member of that exact code or name, else
+// one chosen in the staff look-up; nothing empties the driver.
+void frm送貨作業系統::送貨司機按下Enter() {
+  qn::vendors::選取司機(this, txt送貨司機->text().trimmed());
+  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
+  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
+}
+
+void frm送貨作業系統::送貨司機按鈕() {
+  qn::vendors::frm司機輔助視窗 lookup(this);
+  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
+  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
+  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
+  txt送貨司機->setFocus();
+}
+
+// ---- The lines ----------------------------------------------------------------------------------------
+
+void frm送貨作業系統::連結明細() {
+  fml明細->setColumnAlignment(欄訂單單號, Qt::AlignHCenter);
+  fml明細->setColumnAlignment(欄面數, Qt::AlignHCenter);
+  fml明細->setColumnDecimals(欄請款數量, -1);  // the billed quantity shows as it is held
+  fml明細->setColumnHidden(欄領機代號, true);
+  明細().檢核輸入 = [this](qn::grid::SheetGrid::EditEnd& e) { 檢核明細輸入(e); };
+  明細().列規則 = [this] { 明細列規則(); };
+  // Delete empties an operator's hidden code with his name.
+  明細().按鍵處理 = [this](int& key) {
+    if (key == Qt::Key_Delete && fml明細->col() == 欄領機) fml明細->setCellText(fml明細->row(), 欄領機代號, QString());
+  };
+}
+
+bool frm送貨作業系統::依訂單單號取得訂單資料(const QString& 單號) {
+  return qn::common::精確比對(
+      QStringLiteral("SELECT %1 FROM [客戶資料] c INNER JOIN [訂單作業] o ON c.[客戶代號] = o.[客戶代號] "
+                     "WHERE o.[客戶代號] = ? AND o.[訂單單號] = ? AND %2 ORDER BY o.[訂單單號] DESC LIMIT 1")
+          .arg(frm訂單輔助視窗_送貨::k欄位, frm訂單輔助視窗_送貨::k未送貨),
+      {txt客戶代號->text().trimmed(), 單號}, QStringLiteral("依訂單單號取得訂單資料錯誤"));
+}
+
+void frm送貨作業系統::填入訂單(int 列) {
+  std::array<QString, 12> v;
+  for (int i = 0; i < 12; ++i) v[i] = g輔助視窗結果[i].trimmed();
+  const int columns[] = {欄訂單單號, 欄品名, 欄上光尺寸, 欄上光種類, 欄面數, 欄請款數量, 欄完工數量, 欄車別};
+  const QString values[] = {v[0], v[4], v[5], v[6], v[7], v[8], QString(), v[11]};
+  for (int i = 0; i < 8; ++i) fml明細->setCellText(列, columns[i], values[i]);
+  // The firm named on the order becomes the note's destination.
+  if (qn::vendors::依廠商代號取得廠商資料(v[10]) && !g輔助視窗結果[1].trimmed().isEmpty()) 填入送貨地址();
+}
+
+void frm送貨作業系統::檢核明細輸入(qn::grid::SheetGrid::EditEnd& e) {
+  const QString heading = fml明細->columnHeading(e.col);
+  if (heading == QStringLiteral("訂單單號")) {
+    if (!依訂單單號取得訂單資料(e.text)) {
+      g指定客戶代號 = txt客戶代號->text().trimmed();
+      frm訂單輔助視窗_送貨 lookup(this);
+      if (!qn::common::開啟輔助視窗(lookup, e.text.trimmed())) {
+        e.cancel = true;  // nothing chosen: the row stays as it was
+        return;
+      }
+    }
+    填入訂單(e.row);
+    e.text = fml明細->cellText(e.row, 欄訂單單號);
+  } else if (heading == QStringLiteral("領機")) {
+    if (!qn::vendors::選取司機(this, e.text.trimmed())) {
+      e.cancel = true;
+      return;
+    }
+    e.text = g輔助視窗結果[1].trimmed();
+    fml明細->setCellText(e.row, 欄領機代號, g輔助視窗結果[0].trimmed());
+  }
+}
+
+// After every finished edit: an operator's code goes with his name, and the
+// billed quantity defaults to the finished one.
+void frm送貨作業系統::明細列規則() {
+  const int r = fml明細->row();
+  if (fml明細->cellText(r, 欄領機).trimmed().isEmpty()) fml明細->setCellText(r, 欄領機代號, QString());
+  if (db::val(fml明細->cellText(r, 欄請款數量)) == 0)
+    fml明細->setCellText(r, 欄請款數量, db::numberText(db::val(fml明細->cellText(r, 欄完工數量))));
+}
+
+void frm送貨作業系統::明細查詢(int 列, int 欄) {
+  const QString heading = fml明細->columnHeading(欄);
+  if (heading == QStringLiteral("訂單單號")) {
+    g指定客戶代號 = txt客戶代號->text().trimmed();
+    frm訂單輔助視窗_送貨 lookup(this);
+    if (!qn::common::開啟輔助視窗(lookup, fml明細->cellText(列, 欄訂單單號).trimmed())) return;
+    填入訂單(列);
+  } else if (heading == QStringLiteral("領機")) {
+    qn::vendors::frm司機輔助視窗 lookup(this);
+    if (!qn::common::開啟輔助視窗(lookup, fml明細->cellText(列, 欄領機).trimmed())) return;
+    fml明細->setCellText(列, 欄領機, g輔助視窗結果[1].trimmed());
+    fml明細->setCellText(列, 欄領機代號, g輔助視窗結果[0].trimmed());
+  } else {
+    return;
+  }
+  遞增資料列數(明細().資料列數, *fml明細);
+  明細().設定按鈕();
+  fml明細->setFocus();
+}
+
+// ---- Modes -------------------------------------------------------------------------------------------
+
+void frm送貨作業系統::首次啟動() {
+  ui::repaint();
+  if (取得所有代號() == qn::common::k失敗) {
+    鎖定畫面欄位(this);
+    return;
+  }
+  明細().取得所有片語資料();
+  新增資料();
+}
+
+void frm送貨作業系統::新增資料() {
+  重設查詢_ = true;
+  明細().清除();
+  DocumentWindow::新增資料();
+  明細().設定按鈕();
+  scmd輔助->setEnabled(false);
+  // No number is proposed: the save gives one when the box is left empty.
+  標示欄位(txt送貨單號);
+  setEnabled(true);
+  txt客戶代號->setFocus();
+}
+
+void frm送貨作業系統::修改資料() {
+  重設查詢_ = true;
+  明細().清除();
+  明細().設定按鈕();
+  DocumentWindow::修改資料();
+}
+
+// ---- Showing a note ------------------------------------------------------------------------------------
+
+bool frm送貨作業系統::讀取資料(db::Connection& c, const QString& key) {
+  // A note whose customer is gone cannot be shown.
+  const db::RecordArray customer = c.query(
+      QStringLiteral("SELECT c.[客戶代號], c.[客戶簡稱] FROM [客戶資料] c INNER JOIN [送貨資料] d "
+                     "ON c.[客戶代號] = d.[客戶代號] WHERE d.[送貨單號] = ?"),
+      {key});
+  if (customer.isEmpty()) {
+    明細().清除();
+    txt客戶代號->clear();
+    return false;
+  }
+  if (!DocumentWindow::讀取資料(c, key)) return false;
+  txt客戶代號->setText(customer(0, 0).trimmed());
+  lbl客戶簡稱->setText(customer(1, 0).trimmed());
+  scmd輔助->setEnabled(false);
+  return true;
+}
+
+// ---- Save ------------------------------------------------------------------------------------------------
+
+bool frm送貨作業系統::檢核資料() {
+  fml明細->endEdit();
+  日期補零(txt送貨日期, 7);
+  // A code typed but never confirmed by Enter or a look-up does not count.
+  if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
+  if (目前模式() == 模式::修改 && txt送貨單號->text().trimmed().isEmpty()) {
+    ui::error(QStringLiteral("「送貨單號」欄位不可為空白!"));
+    txt送貨單號->setFocus();
+    return false;
+  }
+  if (lbl客戶簡稱->text().trimmed().isEmpty()) {
+    ui::error(QStringLiteral("「客戶」欄位不可為空白!"));
+    txt送貨單號->setFocus();
+    return false;
+  }
+  if (檢核日期(txt送貨日期->text()) == 9) {
+    ui::show(QStringLiteral("「送貨日期」送貨日期輸入錯誤!"), QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
+    txt送貨日期->setFocus();
+    選取全部文字(txt送貨日期);
+    return false;
+  }
+  return true;
+}
+
+bool frm送貨作業系統::計入明細(const 明細資料& 明細) const { return 明細.值.value(欄完工數量 - 1).toDouble() != 0; }
+
+// The lines read for the save: an order may stand once among the lines stored.
+bool frm送貨作業系統::存檔前檢核(const QString& 標題) {
+  if (!DocumentWindow::存檔前檢核(標題)) return false;
+  QSet<QString> seen;
+  for (const 明細資料& d : 存檔明細()) {
+    if (!計入明細(d)) continue;
+    const QString order = d.值.value(欄訂單單號 - 1).toString().trimmed();
+    if (seen.contains(order.toUpper())) {
+      ui::error(重複訂單訊息(order), 標題);
+      return false;
+    }
+    seen.insert(order.toUpper());
+  }
+  return true;
+}
+
+// A new note left without a number gets the month's next one inside the save.
+void frm送貨作業系統::配發代號(db::Connection& c) {
+  if (目前模式() == 模式::新增) 單號_.配發(c, *txt送貨單號);
+}
+
+QString frm送貨作業系統::取得送貨單號流水號() { return 單號_.流水號(); }
+
+void frm送貨作業系統::沖銷單據(db::Connection& c, const 單據& 原單) { 沖銷送貨單(c, 原單.明細); }
+
+void frm送貨作業系統::過帳單據(db::Connection& c, const 單據& 新單) { 過帳送貨單(c, 新單.表頭, 新單.明細, g設定值); }
+
+void frm送貨作業系統::存檔完成(bool 修改, bool 改號) {
+  if (修改) {
+    DocumentWindow::存檔完成(修改, 改號);
+    return;
+  }
+  單號_.清除();
+  ui::info(QStringLiteral("資料儲存完畢!"), settings().savedTitle);
+  // The newest note: the one just saved when its number is the highest.
+  修改資料();
+}
+
+// ---- Query -----------------------------------------------------------------------------------------------
+
+void frm送貨作業系統::建立查詢() {
+  using I = QueryPanel::Input;
+  using M = QueryPanel::Match;
+  QueryPanel* p = pic查詢明細表;
+  QueryPanel::Spec q;
+  q.options = {
+      {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith},
+      {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains},
+      {"客戶簡稱", "客 戶 簡  稱:", I::Text, 10, "[客戶資料].[客戶簡稱]", M::Contains},
+      {"訂單單號", "訂 單 單 號:", I::Text, 9, "[送貨明細].[訂單單號]", M::Contains},
+      {"品　　名", "品　　　名:", I::Text, 100, "[送貨明細].[品名]", M::Contains},
+  };
+  q.columns = {
+      {"送貨單號", "[送貨資料].[送貨單號]", 1000},
+      {"送貨日期", "[送貨資料].[送貨日期]", 0},
+      {"客戶", "[客戶資料].[客戶簡稱]", 1000},
+      {"訂單單號", "[送貨明細].[訂單單號]", 1000},
+      {"品名", "[送貨明細].[品名]", 3200},
+      {"上光尺寸", "[送貨明細].[上光尺寸]", 1200},
+      {"上光種類", "[送貨明細].[上光種類]", 1200},
+      {"面數", "[送貨明細].[面數]", 540},
+      {"進紙數量", "[送貨明細].[進紙數量]", 0},
+      {"數量", "[送貨明細].[數量]", 800, Qt::AlignRight | Qt::AlignVCenter},
+      {"H送貨單號", "[送貨資料].[送貨單號]", 0},
+  };
+  q.from = QStringLiteral(
+      "[客戶資料] INNER JOIN [送貨資料] ON [客戶資料].[客戶代號] = [送貨資料].[客戶代號] "
+      "LEFT JOIN [送貨明細] ON [送貨資料].[送貨單號] = [送貨明細].[送貨單號]");
+  q.orderBy = QStringLiteral("[送貨資料].[送貨單號] DESC, [送貨明細].[序]");
+  // Every option but the order number keeps to the range of delivery dates.
+  q.filter = [p] {
+    if (p->選取條件() == 3) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return QueryPanel::Filter{QStringLiteral("[送貨資料].[送貨日期] BETWEEN ? AND ?"),
+                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+  };
+  p->設定查詢(q);
+}
+
+// After 新增 or 修改 the query starts from its first option and its default
+// dates; otherwise it runs the conditions of its last run again.
+void frm送貨作業系統::查詢資料() {
+  if (重設查詢_) {
+    重設查詢_ = false;
+    pic查詢明細表->選擇條件(0);
+    pic查詢明細表->記住條件文字();
+  }
+  DocumentWindow::查詢資料();
+  pic查詢明細表->MSHFlexGrid1->setFocus();
+}
+
+// Choosing an option: its caption and limit, an empty condition, and the
+// delivery dates from the first of the month 60 days ago to the end of this
+// month (none for the order number).
+void frm送貨作業系統::設定查詢條件(int index) {
+  DocumentWindow::設定查詢條件(index);
+  QueryPanel* p = pic查詢明細表;
+  p->lbl查詢名稱[2]->setText(QStringLiteral("起始送貨日期:"));
+  p->lbl查詢名稱[3]->setText(QStringLiteral("結束送貨日期:"));
+  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
+  p->txt查詢內容[3]->setText(取得本月月底日期());
+  for (int i : {2, 3}) {
+    p->lbl查詢名稱[i]->setVisible(index != 3);
+    p->txt查詢內容[i]->setVisible(index != 3);
+  }
+  p->txt查詢內容[0]->setFocus();
+}
+
+// ---- Print -----------------------------------------------------------------------------------------------
+
+void frm送貨作業系統::列印送貨單(bool 預覽) {
+  qn::common::RecordPrintPanel& p = *列印面板_送貨;
+  QString from, to;
+  switch (p.條件設定()) {
+    case 0:
+      from = QStringLiteral("-8");
+      to = p.lbl列印單筆->text().trimmed();
+      break;
+    case 2:
+      from = p.txt列印範圍[0]->text().trimmed();
+      to = p.txt列印範圍[1]->text().trimmed();
+      break;
+    default: from = QStringLiteral("-9");
+  }
+  qn::deliveries::列印送貨單(from, to, p.選擇報表() != 0, 預覽);
+}
+
+}  // namespace qn::deliveries

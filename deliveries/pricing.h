@@ -1,0 +1,43 @@
+#pragma once
+// The unit price of a delivery line, from the note's customer's own price
+// list only (the default list of customer "0000" is not read):
+//  - a named size takes the 單價 of the customer's row of its kind and size,
+//    and that row's floor;
+//  - a size typed as width × height takes the full-sheet formula over the
+//    customer's 全紙價格 of the kind, and the floor of the kind's "2K" row;
+//  - "雙面" doubles the price before the floor applies.
+// Every read runs on the caller's connection (the posting's transaction).
+
+#include <QString>
+
+#include "platform/db/db.h"
+
+namespace qn::deliveries {
+
+// The first row of the customer's 單價明細 of that kind and size (面數 takes
+// no part); zeros when the customer's list has none.
+struct 客戶單價 {
+  double 單價 = 0;
+  double 單價底價 = 0;
+  double 基本價 = 0;
+};
+客戶單價 依種類尺寸面數取得客戶單價(db::Connection& c, const QString& 種類, const QString& 尺寸, const QString& 面數,
+                                    const QString& 客戶);
+
+// The customer's plate-fee and partial-coating prices (the 單價 of its rows
+// of kind 版費 and 局部 with an empty 尺寸) and its full-sheet price of `種類`;
+// each 0 when the row is missing.
+struct 客戶價格 {
+  double 版費單價 = 0;
+  double 局部單價 = 0;
+  double 全紙價格 = 0;
+};
+客戶價格 依客戶代號取得價格(db::Connection& c, const QString& 客戶, const QString& 種類);
+
+// The computed unit price of a line of `種類`, `尺寸` and `面數` for the
+// customer, the full-sheet price of the kind already read; the price factor
+// goes through 有效設定值.
+double 計算送貨明細單價(db::Connection& c, const QString& 客戶, const QString& 種類, const QString& 尺寸,
+                        const QString& 面數, double 全紙價格, double 設定值);
+
+}  // namespace qn::deliveries

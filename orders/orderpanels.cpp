@@ -1,0 +1,168 @@
+// The order window's query and print panels.
+//
+// The query lists the orders whose chosen column begins with the condition
+// (the clerk's % and _ act as wildcards, as everywhere in the program's
+// queries) and whose order date lies in the range of boxes 2 and 3, newest
+// first; only orders of an existing customer are listed. cmd確定 runs it once
+// with chk未批價 applied: then only orders not priced (送貨 "N", empty or none).
+// The window keeps the texts of the last run itself and puts them back each
+// time the query is entered.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "common/printpanel.h"
+#include "common/querypanel.h"
+#include "core/general.h"
+#include "orders/orderwindow.h"
+#include "orders/workticket.h"
+#include "platform/grid/listgrid.h"
+
+namespace qn::orders {
+
+using qn::common::QueryPanel;
+using qn::common::RecordPrintPanel;
+
+namespace {
+
+const QStringList k面數 = {QStringLiteral("單面"), QStringLiteral("雙面")};
+
+QComboBox* 查詢清單(QWidget* parent, const char* name) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QString::fromUtf8(name));
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  c->setCompleter(nullptr);
+  c->setMinimumContentsLength(12);
+  // The window fills and empties it itself: clearing the screen leaves it.
+  c->setProperty("Tag", QStringLiteral("-1"));
+  設定欄位行為(c);
+  return c;
+}
+
+}  // namespace
+
+void frm訂單作業系統::建立查詢面板() {
+  QueryPanel* p = pic查詢明細表;
+  cbo上光尺寸查詢 = 查詢清單(p, "cbo上光尺寸查詢");
+  cbo上光種類查詢 = 查詢清單(p, "cbo上光種類查詢");
+  cbo上光面數查詢 = 查詢清單(p, "cbo上光面數查詢");
+
+  using I = QueryPanel::Input;
+  using M = QueryPanel::Match;
+  const QString o = QStringLiteral("[訂單作業].");
+  QueryPanel::Spec q;
+  q.options = {
+      {"訂單單號", "訂  單  單  號:", I::Text, 10, o + "[訂單單號]"},
+      {"客戶代號", "客  戶  代  號:", I::Text, 10, o + "[客戶代號]"},
+      {"客戶簡稱", "客  戶  簡  稱:", I::Text, 20, "[客戶資料].[客戶簡稱]"},
+      {"品　　名", "品　　　　名:", I::Text, 50, o + "[品名]"},
+      {"上光尺寸", "上  光  尺  寸:", I::List, 0, o + "[上光尺寸]", M::StartsWith, cbo上光尺寸查詢},
+      {"上光種類", "上  光  種  類:", I::List, 0, o + "[上光種類]", M::StartsWith, cbo上光種類查詢},
+      {"上光面數", "上  光  面  數:", I::List, 0, o + "[上光面數]", M::StartsWith, cbo上光面數查詢},
+  };
+  q.columns = {
+      {"訂單單號", o + "[訂單單號]", 1000},
+      {"客戶", "[客戶資料].[客戶簡稱]", 1000},
+      {"品名", o + "[品名]", 3000},
+      {"上光尺寸", o + "[上光尺寸]", 1000},
+      {"上光種類", o + "[上光種類]", 1000},
+      {"面數", o + "[上光面數]", 540},
+      {"載紙日", o + "[載紙月] || ' / ' || " + o + "[載紙日]", 700},
+      {"機別", o + "[機別]", 500},
+      {"完工數量", o + "[完工數量]", 900},
+      {"批", o + "[送貨]", 300},
+  };
+  q.from = QStringLiteral("[客戶資料] INNER JOIN [訂單作業] ON [客戶資料].[客戶代號] = [訂單作業].[客戶代號]");
+  q.orderBy = o + QStringLiteral("[訂單單號] DESC");
+  q.filter = [this, o] {
+    QueryPanel::Filter f{o + QStringLiteral("[訂單日期] BETWEEN ? AND ?"),
+                         {pic查詢明細表->txt查詢內容[2]->text().trimmed(), pic查詢明細表->txt查詢內容[3]->text().trimmed()}};
+    if (未批價篩選_ && chk未批價->isChecked()) f.sql += QStringLiteral(" AND IFNULL(") + o + QStringLiteral("[送貨], '') IN ('N', '')");
+    未批價篩選_ = false;
+    return f;
+  };
+  設定查詢(q);
+
+  p->lbl查詢名稱[2]->setText(QStringLiteral("起始訂單日期:"));
+  p->lbl查詢名稱[3]->setText(QStringLiteral("結束訂單日期:"));
+  for (int i : {2, 3}) {
+    p->lbl查詢名稱[i]->show();
+    p->txt查詢內容[i]->show();
+  }
+
+  // Beside the panel's buttons, apart from the conditions: the not-priced filter.
+  auto* 未批價 = new QFrame;
+  未批價->setObjectName(QStringLiteral("pic未批價"));
+  未批價->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* row = new QHBoxLayout(未批價);
+  chk未批價 = new QCheckBox(QStringLiteral("未批價"), 未批價);
+  chk未批價->setObjectName(QStringLiteral("chk未批價"));
+  cmd確定 = new QPushButton(QStringLiteral("確定"), 未批價);
+  cmd確定->setObjectName(QStringLiteral("cmd確定"));
+  row->addWidget(chk未批價);
+  row->addWidget(cmd確定);
+  p->加入附加元件(未批價);
+  connect(cmd確定, &QPushButton::clicked, this, [this] {
+    未批價篩選_ = true;
+    pic查詢明細表->開始查詢();
+  });
+}
+
+void frm訂單作業系統::修改資料() {
+  訂單顯示中_ = false;
+  重設查詢條件_ = true;
+  DocumentWindow::修改資料();
+}
+
+void frm訂單作業系統::查詢資料() {
+  QueryPanel* p = pic查詢明細表;
+  if (重設查詢條件_) {
+    重設查詢條件_ = false;
+    p->選擇條件(0);
+    p->記住條件文字();
+  }
+  // The sides are offered afresh at every entry, with no condition.
+  cbo上光面數查詢->clear();
+  cbo上光面數查詢->addItems(k面數);
+  cbo上光面數查詢->setCurrentIndex(-1);
+  cbo上光面數查詢->clearEditText();
+  DocumentWindow::查詢資料();
+  p->MSHFlexGrid1->setFocus();
+}
+
+void frm訂單作業系統::設定查詢條件(int index) {
+  DocumentWindow::設定查詢條件(index);
+  QueryPanel* p = pic查詢明細表;
+  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
+  p->txt查詢內容[3]->setText(取得本月月底日期());
+  QWidget* input = index == 4   ? static_cast<QWidget*>(cbo上光尺寸查詢)
+                   : index == 5 ? static_cast<QWidget*>(cbo上光種類查詢)
+                   : index == 6 ? static_cast<QWidget*>(cbo上光面數查詢)
+                                : static_cast<QWidget*>(p->txt查詢內容[0]);
+  input->setFocus();
+}
+
+// ---- Work tickets ------------------------------------------------------------------------------
+
+void frm訂單作業系統::建立列印面板() {
+  RecordPrintPanel::Settings s;
+  s.table = QStringLiteral("訂單明細表");
+  s.keyColumn = QStringLiteral("訂單單號");
+  s.reports = {{QStringLiteral("噴墨or雷射"), [] { return std::make_unique<rpt工作單_噴墨>(); }},
+               {QStringLiteral("點陣"), [] { return std::make_unique<rpt工作單_xp>(); }}};
+  s.reportCaption = QStringLiteral("選擇印表機");
+  s.預設條件 = 0;  // the order on screen
+  s.upperCaseRange = true;
+  列印面板_工作單 = new RecordPrintPanel(s);
+  設定列印面板(列印面板_工作單);
+}
+
+void frm訂單作業系統::列印工作單() { 列印面板_工作單->列印資料(); }
+
+}  // namespace qn::orders
