@@ -201,6 +201,45 @@ class TestRecordWindow : public QObject {
     QVERIFY(!w.txt名稱->isReadOnly());
   }
 
+  // The key-set form: the keys read once when 修改 is entered, the moves
+  // through that list, position and count in the status bar; a row saved
+  // elsewhere meanwhile is reached once it is opened by its key.
+  void movesOverAKeySet() {
+    addRow(*db, "A1", "一");
+    addRow(*db, "B2", "二");
+    addRow(*db, "C3", "三");
+    auto settings = qn::test::testSettings();
+    settings.keySet = true;
+    TestWindow w(settings);
+    open(w);
+    auto status = [&w] {
+      return QStringList{w.狀態列[0]->text(), w.狀態列[1]->text(), w.狀態列[2]->text(), w.狀態列[3]->text()};
+    };
+    QCOMPARE(w.目前代號(), QString("C3"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "3", "總筆數", "3"}));
+    addRow(*db, "B5", "五");  // not in the set until 修改 runs again
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(w.txt名稱->text(), QString("二"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "2", "總筆數", "3"}));
+    press(w, Qt::Key_Home, Qt::ControlModifier);
+    ui->clear();
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(ui->texts(), QStringList{"目前的資料錄位置在第一筆!"});
+    QCOMPARE(status(), (QStringList{"目前筆數", "1", "總筆數", "3"}));
+    w.顯示所選資料("B5");
+    QCOMPARE(w.txt名稱->text(), QString("五"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "3", "總筆數", "4"}));
+    press(w, Qt::Key_PageDown);
+    QCOMPARE(w.txt名稱->text(), QString("三"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "4", "總筆數", "4"}));
+    press(w, Qt::Key_F1);
+    QCOMPARE(status(), (QStringList{"目前筆數", "新增中...", "總筆數", "4"}));
+    press(w, Qt::Key_F2);
+    QCOMPARE(w.狀態列[0]->text(), QString("查詢筆數"));
+    QTest::mouseClick(w.pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(status(), (QStringList{"目前筆數", "新增中...", "總筆數", "4"}));
+  }
+
   // Rows ordered by a column before the key (an empty value first): the
   // newest row is the last in that order and the moves follow it.
   void movesInAnOrderOfTheWindowsOwn() {
