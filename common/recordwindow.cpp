@@ -314,6 +314,9 @@ void RecordWindow::修改資料() {
 
 void RecordWindow::查詢資料() {
   QueryPanel* p = pic查詢明細表;
+  // A row that failed to show locked every box of the window; the query's
+  // own boxes open again, so the clerk can look for another row.
+  開放畫面欄位(p);
   p->scmd查詢條件->setEnabled(true);
   p->scmd看此資料->setEnabled(true);
   p->scmd回前畫面_查詢->setEnabled(true);

@@ -142,6 +142,32 @@ class TestRecordWindow : public QObject {
     QVERIFY(!w.txt名稱->isReadOnly());
   }
 
+  // A row that failed to show locks the record's boxes, not the query's:
+  // the clerk can still type a condition and find the rows.
+  void aFailedDisplayLeavesTheQueryBoxesOpen() {
+    addRow(*db, "A1", "一", "甲");
+    addRow(*db, "B1", "二", "乙");
+    QString opening = "Z9";
+    auto s = qn::test::testSettings();
+    s.openingKey = &opening;
+    TestWindow w(s);
+    open(w);
+    QCOMPARE(ui->texts(), QStringList{"依代號顯示資料發生錯誤!"});
+    QVERIFY(w.txt名稱->isReadOnly());
+    qn::common::QueryPanel* p = w.pic查詢明細表;
+    press(w, Qt::Key_F2);
+    QVERIFY(p->isVisible());
+    p->選擇條件(2);
+    QLineEdit* box = p->txt查詢內容[0];
+    QVERIFY(!box->isReadOnly());
+    box->setFocus();
+    qn::test::typeKeys(box, "乙");
+    QCOMPARE(box->text(), QString("乙"));
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 1);
+    QCOMPARE(p->MSHFlexGrid1->text(1, 0), QString("B1"));
+  }
+
   // ---- Moves ---------------------------------------------------------------------------------
 
   void moves_data() {
