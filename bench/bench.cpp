@@ -13,6 +13,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
+#include <memory>
 #include <vector>
 
 #include "bench/history.h"
@@ -152,26 +154,66 @@ int main(int argc, char** argv) {
         "[單價明細].[單價], [單價明細].[單價底價], [單價明細].[基本價], [單價資料].[客戶代號] AS [H客戶代號] "
         "FROM [單價資料] LEFT JOIN [單價明細] ON [單價明細].[客戶代號] = [單價資料].[客戶代號] "
         "ORDER BY [單價資料].[客戶代號], [單價明細].[種類], [單價明細].[尺寸], [單價明細].[面數]");
-    for (const auto& [what, sql] : {std::pair{QStringLiteral("customer query grid filled and shown"), customers},
-                                    std::pair{QStringLiteral("unit-price query grid filled and shown"), lines}}) {
+    for (const auto& [what, sql] : {std::pair{QStringLiteral("customer query grid"), customers},
+                                    std::pair{QStringLiteral("unit-price query grid"), lines}}) {
       const double raw = qn::bench::原始耗時(path, {sql}, runs);
       qn::grid::ListGrid grid;
       grid.resize(900, 500);
       grid.show();
+      QCoreApplication::processEvents();
+      // From the call until the grid is painted with its first rows, and
+      // until it holds every row of the result.
       int rows = 0;
-      const double ours = timeIt(runs, [&] {
-        qn::db::Connection c(g連線字串);
-        grid.setRecords(c.query(sql));
-        rows = grid.dataRows();
+      std::vector<double> first, whole;
+      for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        grid.setRows(qn::db::readInBatches(g連線字串, sql));
         QCoreApplication::processEvents();
         grid.repaint();
-      });
-      line(QStringLiteral("%1 (%2 rows)").arg(what).arg(rows), ours, raw);
-      const double read = timeIt(runs, [&] {
+        const double shown = t.nsecsElapsed() / 1e6;
+        if (!grid.indexAt(QPoint(2, 2)).isValid()) out() << "  (the first screen was painted without rows)\n";
+        rows = grid.dataRows();
+        const double all = t.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+        if (i == 0) continue;  // warm-up
+        first.push_back(shown);
+        whole.push_back(all);
+      }
+      line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
+      line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
+      const double read = timeIt(runs, [&] { rows = qn::db::readInBatches(g連線字串, sql)->waitForAll(); });
+      line(QStringLiteral("  of which the rows read"), read, raw);
+      const double readWhole = timeIt(runs, [&] {
         qn::db::Connection c(g連線字串);
         rows = c.query(sql).rowCount();
       });
-      line(QStringLiteral("  of which the rows read"), read, raw);
+      line(QStringLiteral("  the same rows read whole as texts"), readWhole, raw);
+      // What a result holds in memory once read, the bytes the allocator gives out.
+      auto held = [](const std::function<void()>& work) {
+        const auto before = mallinfo2().uordblks;
+        work();
+        return double(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+      };
+      double compact = 0, texts = 0;
+      {
+        std::shared_ptr<qn::db::Rows> r;
+        compact = held([&] {
+          r = qn::db::readInBatches(g連線字串, sql);
+          r->waitForAll();
+        });
+      }
+      {
+        qn::db::RecordArray a;
+        texts = held([&] {
+          qn::db::Connection c(g連線字串);
+          a = c.query(sql);
+        });
+      }
+      out() << QStringLiteral("  memory held: %1 MB as bytes, %2 MB as texts\n")
+                   .arg(compact, 0, 'f', 1)
+                   .arg(texts, 0, 'f', 1);
+      out().flush();
     }
   }
 
