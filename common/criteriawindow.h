@@ -176,6 +176,12 @@ struct 條件 {
   // the only) value and the "to" value. nullptr: not sent.
   QString* 變數起 = nullptr;
   QString* 變數迄 = nullptr;
+  // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
+  // empty: "「<項目>」日期輸入錯誤!".
+  QString 錯誤訊息;
+  // The caption's control name ("lbl銷帳日(0)"), for a window that changes
+  // the caption; empty: it has none.
+  QString 標題名;
 };
 
 class ReportCriteriaWindow : public QWidget {

@@ -1,8 +1,11 @@
 #include "common/rosterreport.h"
 
+#include <memory>
+
 #include "common/printpanel.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "platform/report/format.h"
 
 namespace qn::common {
 
@@ -18,6 +21,23 @@ void 範圍資料(report::Report& r, const QString& 表格, const QString& 代�
 
 int 數值(const QString& 部分) { return static_cast<int>(db::val(部分)); }
 }  // namespace
+
+void 設定區間頁首(report::Report& 報表, report::Section& 頁首, const 區間頁首& c) {
+  auto 頁數 = std::make_shared<int>(0);
+  報表.onReportStart = [&報表, 頁數] {
+    報表.page.orientation = report::Orientation::Portrait;
+    報表.page.setMargins(400, 400, 400, 1000);
+    *頁數 = 0;
+  };
+  頁首.onFormat = [c, 頁數] {
+    const QString mask = QStringLiteral("###/##/##");
+    c.頁次->text = QString::number(++*頁數);
+    c.公司名稱->text = g公司名稱;
+    c.日期1->text = report::formatValue(g列印日期起, mask);
+    c.日期2->text = report::formatValue(g列印日期迄, mask);
+    c.印表日期->text = 取得今日日期斜線();
+  };
+}
 
 QString 建檔日期文字(const QString& 日期) {
   const QString d = 日期.trimmed();

@@ -24,7 +24,7 @@ void Engine::loadData() {
     case Report::Source::Statement:
       // Read as the pages need them: the first page does not wait for the last row.
       connection_.emplace(r.connectionString_);
-      statementRows_.emplace(connection_->rows(r.sql_, r.params_));
+      statementRows_.emplace(connection_->reader(r.sql_, r.params_));
       r.columns_ = statementRows_->names();
       break;
     case Report::Source::Array:

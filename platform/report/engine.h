@@ -95,7 +95,7 @@ class Engine {
 
   // rows
   std::optional<db::Connection> connection_;
-  std::optional<db::Rows> statementRows_;
+  std::optional<db::RowReader> statementRows_;
   std::vector<QStringList> readAhead_;  // rows read before their turn (rowCount)
   size_t readAheadNext_ = 0;
   int taken_ = 0;                       // rows taken from the statement as they came
