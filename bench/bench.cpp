@@ -3,11 +3,15 @@
 // figure beside the same statement run raw through the sqlcipher command line
 // (the engine's own timer, opening left out), as a ratio.
 //
-//   quenlac-bench [--runs N] [--scale N]
+//   quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]
 //
+// --database keeps the generated history in DIR and uses it again on later
+// runs (a profiler then sees the work alone, not the generation).
 // Figures are medians over the runs, in milliseconds.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -80,20 +84,27 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int runs = 5, scale = 1;
   QString only;  // one case by its first word, for a profiler
+  QString keep;  // a folder that keeps the generated history between runs
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == "--runs") runs = args[++i].toInt();
     else if (args[i] == "--scale") scale = std::max(1, args[++i].toInt());
     else if (args[i] == "--only") only = args[++i];
+    else if (args[i] == "--database") keep = args[++i];
   }
   auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
 
   qn::password::useMinimumCost(true);
-  QTemporaryDir dir;
-  qn::schema::createIfMissing(dir.path(), qn::bench::kPassword, {});
+  QTemporaryDir temporary;
+  const QDir dir(keep.isEmpty() ? temporary.path() : keep);
   const QString path = dir.filePath(qn::db::databaseFileName());
+  const bool generated = !keep.isEmpty() && QFile::exists(path);
+  if (!keep.isEmpty()) QDir().mkpath(keep);
+  qn::schema::createIfMissing(dir.path(), qn::bench::kPassword, {});
   g連線字串 = qn::db::connectionString(dir.path(), qn::bench::kPassword);
-  {
+  if (generated) {
+    out() << "ten years of history from " << path << "; median of " << runs << " runs\n";
+  } else {
     QElapsedTimer t;
     t.start();
     qn::db::Connection c(g連線字串);
@@ -133,15 +144,27 @@ int main(int argc, char** argv) {
     const double pdf = timeIt(std::max(1, runs / 2), [&] { qn::report::writePdf(doc, dir.filePath("list.pdf")); });
     line(QStringLiteral("unit-price list written to PDF"), pdf);
     if (only == "pdf") return 0;
-    const double first = timeIt(runs, [&] {
+    // As 列印報表 previews: the first pages laid out, the window opened, its
+    // first page painted (the timer that goes on with the run left for
+    // later); then, for the second figure, the rest laid out while it is open.
+    bool painted = true;
+    int shown = 0;
+    auto preview = [&](bool toTheEnd) {
       qn::prices::rpt單價名冊資料表 layout;
-      const qn::report::Document& d = layout.run();
-      qn::report::PreviewWindow w(d);
+      layout.start();
+      layout.layOut(qn::report::PreviewWindow::kFirstPages);
+      qn::report::PreviewWindow w(layout);
       w.show();
-      QCoreApplication::processEvents();
-      w.repaint();
-    });
-    line(QStringLiteral("print to the first preview page of that list"), first);
+      for (int i = 0; i < 100 && !w.drawnPages().contains(0); ++i)
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+      painted = painted && w.drawnPages().contains(0);
+      while (toTheEnd && w.running()) QCoreApplication::processEvents();
+      shown = w.pageCount();
+    };
+    line(QStringLiteral("print to the first preview page of that list"), timeIt(runs, [&] { preview(false); }));
+    if (!painted) out() << "  (the first page was not painted)\n";
+    const double whole = timeIt(runs, [&] { preview(true); });
+    line(QStringLiteral("  and every page laid out in the preview (%1)").arg(shown), whole);
   }
 
   // The query grids of the record windows over every row.

@@ -119,16 +119,18 @@ QString 建檔日期文字(const QString& 日期) {
   g.footer.addLine("LineTotal", 合計線).setStyle(LineStyle::Dot);
 
   const std::function<QString()> 印表日期 = v.印表日期文字 ? v.印表日期文字 : [] { return 取得今日日期斜線(); };
-  onReportStart = [this, v] {
+  onReportStart = [this, v, 印表日期] {
     page.orientation = v.方向;
     page.setMargins(v.左邊界, v.上邊界, v.右邊界, v.下邊界);
     頁數 = 0;
     筆數 = 0;
+    // One print date for the whole printout, read once.
+    列表日期 = 印表日期();
   };
-  g.header.onFormat = [this, 印表日期] {
+  g.header.onFormat = [this] {
     ++頁數;
     txt公司名稱->text = g公司名稱;
-    txt列表日期->text = 印表日期();
+    txt列表日期->text = 列表日期;
     if (txt頁次) txt頁次->text = QString::number(頁數);
   };
   detail().onFormat = [this] { ++筆數; };

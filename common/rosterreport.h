@@ -126,6 +126,7 @@ class 名冊報表 : public report::Report {
   report::Control* txt列表日期;
   report::Control* txt頁次 = nullptr;
   report::Control* txt筆數;
+  QString 列表日期;
   int 頁數 = 0;
   double 筆數 = 0;
 };

@@ -463,6 +463,53 @@ RecordArray Connection::query(const QString& sql, const Params& params) {
   return RecordArray(names, std::move(columns));
 }
 
+struct RowReader::Impl {
+  sqlite3* db = nullptr;
+  Statement statement;
+  QStringList names;
+  std::vector<RecentValues> recent;
+};
+
+RowReader::RowReader(std::unique_ptr<Impl> d) : d_(std::move(d)) {}
+RowReader::RowReader(RowReader&&) noexcept = default;
+RowReader& RowReader::operator=(RowReader&&) noexcept = default;
+RowReader::~RowReader() = default;
+
+const QStringList& RowReader::names() const { return d_->names; }
+
+bool RowReader::next(QStringList& values) {
+  sqlite3_stmt* st = d_->statement.st;
+  if (!st) return false;
+  WaitEnd waitEnd{d_->db};
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
+    const int n = int(d_->names.size());
+    values.resize(n);
+    for (int i = 0; i < n; ++i) values[i] = d_->recent[std::size_t(i)].text(st, i);
+    return true;
+  }
+  // Done or failed: the statement lets go of the file at once.
+  Error failure = rc == SQLITE_DONE ? Error(SQLITE_OK, {}) : engineError(d_->db, rc);
+  sqlite3_finalize(st);
+  d_->statement.st = nullptr;
+  if (rc != SQLITE_DONE) throw failure;
+  return false;
+}
+
+RowReader Connection::reader(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
+  auto d = std::make_unique<RowReader::Impl>();
+  d->db = db_;
+  QByteArray text = sql.toUtf8();
+  int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &d->statement.st, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  bindAll(db_, d->statement.st, params);
+  const int n = sqlite3_column_count(d->statement.st);
+  for (int i = 0; i < n; ++i) d->names << QString::fromUtf8(sqlite3_column_name(d->statement.st, i));
+  d->recent.resize(std::size_t(n));
+  return RowReader(std::move(d));
+}
+
 int Connection::execute(const QString& sql, const Params& params) {
   WaitEnd waitEnd{db_};
   Statement s;

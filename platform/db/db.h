@@ -65,6 +65,34 @@ class RecordArray {
   std::vector<QStringList> columns_;
 };
 
+// The rows of a statement read one at a time, for work that uses each row
+// once (a report laid out page by page): the first rows are there at once and
+// the whole result is never held. Values read as query() reads them. The
+// statement keeps its read of the file until its last row has been read or
+// the reader is gone, so other workstations' saves wait meanwhile: read on
+// without pausing for the user. A reader must not outlive its connection.
+//
+//   db::Connection c(g連線字串);
+//   db::RowReader rows = c.reader("SELECT ... ORDER BY ...", {from, to});
+//   QStringList values;
+//   while (rows.next(values)) use(values);
+class RowReader {
+ public:
+  RowReader(RowReader&&) noexcept;
+  RowReader& operator=(RowReader&&) noexcept;
+  ~RowReader();
+  const QStringList& names() const;
+  // The next row's values in field order into `values`; false after the last
+  // row. Throws Error when the engine fails midway.
+  bool next(QStringList& values);
+
+ private:
+  friend class Connection;
+  struct Impl;
+  explicit RowReader(std::unique_ptr<Impl> d);
+  std::unique_ptr<Impl> d_;
+};
+
 // The rows of one statement as they are read (see readInBatches). The values
 // are kept as the engine's bytes, a buffer per batch of rows, and become
 // text (trimmed, a null "") only when asked for: a long result holds about
@@ -142,6 +170,8 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   RecordArray query(const QString& sql, const Params& params = {});
+  // The rows of a statement, read as they are asked for (see RowReader).
+  RowReader reader(const QString& sql, const Params& params = {});
   // Runs a statement; returns the number of rows it changed.
   int execute(const QString& sql, const Params& params = {});
   // The first value of the first row, "" when there is none.

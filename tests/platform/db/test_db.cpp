@@ -198,6 +198,57 @@ class TestDb : public QObject {
     c.executeScript("DROP TABLE [v];");
   }
 
+  // A reader gives the rows one at a time, each as query() gives it, and
+  // holds its read of the file only until its last row or its end: a save
+  // waits for it meanwhile (and gives up here), and goes through after.
+  void rowsReadOneAtATimeAndLetTheFileGo() {
+    Connection c(conn_);
+    c.begin();
+    for (int i = 0; i < 200; ++i)
+      c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)",
+                {QString("R%1").arg(i, 3, 10, QChar('0')), i % 3 ? QVariant(QString(" 甲%1 ").arg(i % 5)) : QVariant(),
+                 i % 4 ? QVariant(1.25 * (i % 7)) : QVariant(i)});
+    c.commit();
+    const QString sql = "SELECT [代號], [名稱], [金額] FROM [客戶] WHERE [代號] >= ? ORDER BY [代號]";
+    const RecordArray all = c.query(sql, {"R000"});
+    const int limit = waitLimit();
+    setWaitLimit(150);
+    auto save = [&](const QString& code) {
+      return failureOf([&] {
+        Connection w(conn_);
+        Transaction t(w);
+        w.execute("INSERT INTO [客戶] VALUES (?, 'x', 0)", {code});
+        t.commit();
+      });
+    };
+    {
+      RowReader rows = c.reader(sql, {"R000"});
+      QCOMPARE(rows.names(), all.names());
+      QStringList values;
+      QVERIFY(rows.next(values));
+      QCOMPARE(values, all.row(0));
+      const auto blocked = save("Z1");
+      QVERIFY(blocked.has_value());
+      QCOMPARE(blocked->code(), 5);
+      int n = 1;
+      while (rows.next(values)) {
+        QCOMPARE(values, all.row(n));
+        ++n;
+      }
+      QCOMPARE(n, all.rowCount());
+      QVERIFY(!rows.next(values));
+      QVERIFY(!save("Z2").has_value());  // the reader is still there, its rows all read
+    }
+    {
+      RowReader rows = c.reader(sql, {"R000"});
+      QStringList values;
+      QVERIFY(rows.next(values));
+    }  // left midway
+    QVERIFY(!save("Z3").has_value());
+    setWaitLimit(limit);
+    QVERIFY_THROWS_EXCEPTION(Error, c.reader("SELECT [沒有這欄] FROM [客戶]"));
+  }
+
   void updateOfMissingRowTouchesNothing() {
     Connection c(conn_);
     QCOMPARE(c.execute("UPDATE [客戶] SET [名稱]='x' WHERE [代號]=?", {"NONE"}), 0);
