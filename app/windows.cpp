@@ -19,6 +19,9 @@ QUENLAC_SUBSYSTEM(prices)
 #ifdef QUENLAC_HAS_ORDERS
 QUENLAC_SUBSYSTEM(orders)
 #endif
+#ifdef QUENLAC_HAS_RECEIVABLES
+QUENLAC_SUBSYSTEM(receivables)
+#endif
 #ifdef QUENLAC_HAS_DELIVERIES
 QUENLAC_SUBSYSTEM(deliveries)
 #endif
@@ -53,6 +56,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ORDERS
   qn::orders::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_RECEIVABLES
+  qn::receivables::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_DELIVERIES
   qn::deliveries::registerWindows();

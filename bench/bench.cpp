@@ -3,16 +3,22 @@
 // figure beside the same statement run raw through the sqlcipher command line
 // (the engine's own timer, opening left out), as a ratio.
 //
-//   quenlac-bench [--runs N] [--scale N]
+//   quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]
 //
+// --database keeps the generated history in DIR and uses it again on later
+// runs (a profiler then sees the work alone, not the generation).
 // Figures are medians over the runs, in milliseconds.
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
+#include <malloc.h>
+#include <memory>
 #include <vector>
 
 #include "bench/history.h"
@@ -25,6 +31,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "prices/unitpricereport.h"
+#include "receivables/ledger.h"
 #include "schema/builder.h"
 
 namespace {
@@ -77,20 +84,27 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   int runs = 5, scale = 1;
   QString only;  // one case by its first word, for a profiler
+  QString keep;  // a folder that keeps the generated history between runs
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); ++i) {
     if (args[i] == "--runs") runs = args[++i].toInt();
     else if (args[i] == "--scale") scale = std::max(1, args[++i].toInt());
     else if (args[i] == "--only") only = args[++i];
+    else if (args[i] == "--database") keep = args[++i];
   }
   auto wanted = [&](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
 
   qn::password::useMinimumCost(true);
-  QTemporaryDir dir;
-  qn::schema::createIfMissing(dir.path(), qn::bench::kPassword, {});
+  QTemporaryDir temporary;
+  const QDir dir(keep.isEmpty() ? temporary.path() : keep);
   const QString path = dir.filePath(qn::db::databaseFileName());
+  const bool generated = !keep.isEmpty() && QFile::exists(path);
+  if (!keep.isEmpty()) QDir().mkpath(keep);
+  qn::schema::createIfMissing(dir.path(), qn::bench::kPassword, {});
   g連線字串 = qn::db::connectionString(dir.path(), qn::bench::kPassword);
-  {
+  if (generated) {
+    out() << "ten years of history from " << path << "; median of " << runs << " runs\n";
+  } else {
     QElapsedTimer t;
     t.start();
     qn::db::Connection c(g連線字串);
@@ -130,15 +144,27 @@ int main(int argc, char** argv) {
     const double pdf = timeIt(std::max(1, runs / 2), [&] { qn::report::writePdf(doc, dir.filePath("list.pdf")); });
     line(QStringLiteral("unit-price list written to PDF"), pdf);
     if (only == "pdf") return 0;
-    const double first = timeIt(runs, [&] {
+    // As 列印報表 previews: the first pages laid out, the window opened, its
+    // first page painted (the timer that goes on with the run left for
+    // later); then, for the second figure, the rest laid out while it is open.
+    bool painted = true;
+    int shown = 0;
+    auto preview = [&](bool toTheEnd) {
       qn::prices::rpt單價名冊資料表 layout;
-      const qn::report::Document& d = layout.run();
-      qn::report::PreviewWindow w(d);
+      layout.start();
+      layout.layOut(qn::report::PreviewWindow::kFirstPages);
+      qn::report::PreviewWindow w(layout);
       w.show();
-      QCoreApplication::processEvents();
-      w.repaint();
-    });
-    line(QStringLiteral("print to the first preview page of that list"), first);
+      for (int i = 0; i < 100 && !w.drawnPages().contains(0); ++i)
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+      painted = painted && w.drawnPages().contains(0);
+      while (toTheEnd && w.running()) QCoreApplication::processEvents();
+      shown = w.pageCount();
+    };
+    line(QStringLiteral("print to the first preview page of that list"), timeIt(runs, [&] { preview(false); }));
+    if (!painted) out() << "  (the first page was not painted)\n";
+    const double whole = timeIt(runs, [&] { preview(true); });
+    line(QStringLiteral("  and every page laid out in the preview (%1)").arg(shown), whole);
   }
 
   // The query grids of the record windows over every row.
@@ -151,27 +177,126 @@ int main(int argc, char** argv) {
         "[單價明細].[單價], [單價明細].[單價底價], [單價明細].[基本價], [單價資料].[客戶代號] AS [H客戶代號] "
         "FROM [單價資料] LEFT JOIN [單價明細] ON [單價明細].[客戶代號] = [單價資料].[客戶代號] "
         "ORDER BY [單價資料].[客戶代號], [單價明細].[種類], [單價明細].[尺寸], [單價明細].[面數]");
-    for (const auto& [what, sql] : {std::pair{QStringLiteral("customer query grid filled and shown"), customers},
-                                    std::pair{QStringLiteral("unit-price query grid filled and shown"), lines}}) {
+    for (const auto& [what, sql] : {std::pair{QStringLiteral("customer query grid"), customers},
+                                    std::pair{QStringLiteral("unit-price query grid"), lines}}) {
       const double raw = qn::bench::原始耗時(path, {sql}, runs);
       qn::grid::ListGrid grid;
       grid.resize(900, 500);
       grid.show();
+      QCoreApplication::processEvents();
+      // From the call until the grid is painted with its first rows, and
+      // until it holds every row of the result.
       int rows = 0;
-      const double ours = timeIt(runs, [&] {
-        qn::db::Connection c(g連線字串);
-        grid.setRecords(c.query(sql));
-        rows = grid.dataRows();
+      std::vector<double> first, whole;
+      for (int i = 0; i <= runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        grid.setRows(qn::db::readInBatches(g連線字串, sql));
         QCoreApplication::processEvents();
         grid.repaint();
-      });
-      line(QStringLiteral("%1 (%2 rows)").arg(what).arg(rows), ours, raw);
-      const double read = timeIt(runs, [&] {
+        const double shown = t.nsecsElapsed() / 1e6;
+        if (!grid.indexAt(QPoint(2, 2)).isValid()) out() << "  (the first screen was painted without rows)\n";
+        rows = grid.dataRows();
+        const double all = t.nsecsElapsed() / 1e6;
+        QCoreApplication::processEvents();
+        if (i == 0) continue;  // warm-up
+        first.push_back(shown);
+        whole.push_back(all);
+      }
+      line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
+      line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
+      const double read = timeIt(runs, [&] { rows = qn::db::readInBatches(g連線字串, sql)->waitForAll(); });
+      line(QStringLiteral("  of which the rows read"), read, raw);
+      const double readWhole = timeIt(runs, [&] {
         qn::db::Connection c(g連線字串);
         rows = c.query(sql).rowCount();
       });
-      line(QStringLiteral("  of which the rows read"), read, raw);
+      line(QStringLiteral("  the same rows read whole as texts"), readWhole, raw);
+      // What a result holds in memory once read, the bytes the allocator gives out.
+      auto held = [](const std::function<void()>& work) {
+        const auto before = mallinfo2().uordblks;
+        work();
+        return double(mallinfo2().uordblks - before) / (1024.0 * 1024.0);
+      };
+      double compact = 0, texts = 0;
+      {
+        std::shared_ptr<qn::db::Rows> r;
+        compact = held([&] {
+          r = qn::db::readInBatches(g連線字串, sql);
+          r->waitForAll();
+        });
+      }
+      {
+        qn::db::RecordArray a;
+        texts = held([&] {
+          qn::db::Connection c(g連線字串);
+          a = c.query(sql);
+        });
+      }
+      out() << QStringLiteral("  memory held: %1 MB as bytes, %2 MB as texts\n")
+                   .arg(compact, 0, 'f', 1)
+                   .arg(texts, 0, 'f', 1);
+      out().flush();
     }
+  }
+
+  // Receipts over ten years of billing: 120,000 priced orders of 200
+  // customers, a ledger row per customer and month, all paid but the last
+  // year. One customer's open months (the write-off grid's loader) and the
+  // owing customers' look-up, beside the same figures through the saved
+  // query 送貨未銷明細.
+  if (wanted("receipts")) {
+    const QString billing = dir.filePath(QStringLiteral("billing.mdb"));
+    qn::schema::DefaultRows defaults;
+    defaults.adminPassword = QStringLiteral("bench-admin");
+    qn::schema::build(billing, QString::fromLatin1(qn::bench::kPassword), defaults);
+    const QString cs = qn::db::connectionStringForFile(billing, QString::fromLatin1(qn::bench::kPassword));
+    {
+      qn::db::Connection c(cs);
+      qn::db::Transaction t(c);
+      for (int k = 0; k < 200; ++k)
+        c.execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [發票稅率]) VALUES (?, ?, 5)",
+                  {qn::bench::客戶代號(k), QStringLiteral("客戶%1").arg(k)});
+      for (int i = 0; i < 120000 * scale; ++i) {
+        const int month = i / (1000 * scale);  // ten years, 1000 orders a month
+        const QString ym =
+            QStringLiteral("%1%2").arg(89 + month / 12, 3, 10, QChar('0')).arg(month % 12 + 1, 2, 10, QChar('0'));
+        const QString number = QStringLiteral("%1%2").arg(ym).arg(i % (1000 * scale), 5, 10, QChar('0'));
+        c.execute("INSERT INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名]) VALUES (?, ?, ?, '月曆')",
+                  {number, ym + "15", qn::bench::客戶代號(i % 200)});
+        c.execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [小計], [版費]) VALUES (?, ?, ?, ?)",
+                  {number, ym, 1000 + i % 37, i % 5 == 0 ? 300 : 0});
+        if (i % 10 == 0)
+          c.execute("INSERT INTO [訂單另計] ([內容], [小計], [序], [訂單單號]) VALUES ('燙金', 120, 1, ?)", {number});
+      }
+      c.execute("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) SELECT DISTINCT o.[客戶代號], "
+                "p.[請款年月], 0 FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號]");
+      const qn::receivables::語法 all = qn::receivables::應收月份語法(QString(), {});
+      c.execute("CREATE TEMP TABLE [應收] AS " + all.sql, all.params);
+      c.execute("CREATE INDEX temp.[ix_應收] ON [應收] ([客戶代號], [請款年月])");
+      c.execute("UPDATE [客戶帳款] SET [已收金額] = (SELECT [應收金額] FROM temp.[應收] u WHERE u.[客戶代號] = "
+                "[客戶帳款].[客戶代號] AND u.[請款年月] = [客戶帳款].[請款年月]) WHERE [請款年月] < '09801'");
+      t.commit();
+    }
+    out() << "receipts: " << 120000 * scale << " priced orders over ten years, 200 customers\n";
+    const QString one = qn::bench::客戶代號(42);
+    auto timed = [&](const QString& what, const qn::receivables::語法& q) {
+      const double ours = timeIt(runs, [&] {
+        qn::db::Connection c(cs);
+        c.query(q.sql, q.params);
+      });
+      line(what, ours, qn::bench::原始耗時(billing, {literal(q.sql, q.params)}, runs));
+    };
+    timed(QStringLiteral("a customer's open months"), qn::receivables::未銷月份語法(one));
+    timed(QStringLiteral("  the same through 送貨未銷明細"),
+          {QStringLiteral("SELECT [請款年月], [應收金額], [已收金額], [未收金額] FROM [送貨未銷明細] "
+                          "WHERE [客戶代號] = ? AND [未收金額] <> 0 ORDER BY [請款年月]"),
+           {one}});
+    timed(QStringLiteral("owing customers beginning with a text"),
+          qn::receivables::帳款客戶語法(one.left(one.size() - 1)));
+    timed(QStringLiteral("every owing customer"), qn::receivables::帳款客戶語法(QString()));
+    timed(QStringLiteral("  the same through 送貨未銷明細"),
+          {QStringLiteral("SELECT DISTINCT [客戶代號] FROM [送貨未銷明細] WHERE [未收金額] <> 0 ORDER BY [客戶代號]"), {}});
   }
   return 0;
 }

@@ -226,6 +226,10 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setPalette(blue);
     caption->setGeometry(twips(k標題左), top, 標題寬_, height);
+    if (!c.標題名.isEmpty()) {
+      caption->setObjectName(c.標題名);
+      控制項_.insert(c.標題名, caption);
+    }
   }
 
   int x = twips(k標題左 + k間距) + 標題寬_;
@@ -527,8 +531,8 @@ bool ReportCriteriaWindow::檢核條件() {
       // A month is valid only as the first day of a real month; an empty month is not.
       const bool valid = 日期 ? 檢核日期(text) == 0 : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
       if (valid) continue;
-      ui::show(QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)), QStringLiteral("錯誤"), ui::Buttons::Ok,
-               ui::Icon::Warning);
+      ui::show(c.錯誤訊息.isEmpty() ? QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)) : c.錯誤訊息,
+               QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
       box->setFocus();
       選取全部文字(box);
       return false;

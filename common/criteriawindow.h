@@ -196,6 +196,12 @@ struct 條件 {
   // The defaults are filled before the masters are read, so they stand even
   // when a master is empty or cannot be read.
   bool 先填預設 = false;
+  // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
+  // empty: "「<項目>」日期輸入錯誤!".
+  QString 錯誤訊息;
+  // The caption's control name ("lbl銷帳日(0)"), for a window that changes
+  // the caption; empty: it has none.
+  QString 標題名;
 };
 
 class ReportCriteriaWindow : public QWidget {

@@ -164,7 +164,11 @@ bool DocumentWindow::取得明細(QList<明細資料>& 明細, const QString& �
   return false;
 }
 
-bool DocumentWindow::存檔前檢核(const QString& 標題) { return 取得明細(存檔明細_, 標題); }
+bool DocumentWindow::存檔前檢核(const QString& 標題) {
+  if (!取得明細(存檔明細_, 標題)) return false;
+  整理存檔明細(存檔明細_);
+  return true;
+}
 
 void DocumentWindow::寫入明細(db::Connection& c, const QString& key, const QList<明細資料>& 明細) const {
   if (!有明細()) return;

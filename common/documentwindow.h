@@ -123,6 +123,10 @@ class DocumentWindow : public RecordWindow {
   virtual void 沖銷單據(db::Connection& c, const 單據& 原單) {}
   // Apply what `新單` moves elsewhere.
   virtual void 過帳單據(db::Connection& c, const 單據& 新單) {}
+  // The lines of a save, read from the grid and checked, before anything is
+  // written: a window may put in the values its lines store beside what the
+  // clerk typed (the amounts as posted, a mark). Nothing by default.
+  virtual void 整理存檔明細(QList<明細資料>& 明細) {}
 
   bool 讀取資料(db::Connection& c, const QString& key) override;
   // The lines read for the save, checked for clashing keys.

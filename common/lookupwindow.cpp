@@ -41,6 +41,11 @@ LookupWindow::LookupWindow(Settings s, QWidget* parent) : QDialog(parent), s_(st
   MSHFlexGrid1->onDoubleClick = [this](int) {
     if (s_.doubleClickPicks) 選取資料();
   };
+  // The rest of a long list could not be read: no rows show, and the clerk hears why.
+  MSHFlexGrid1->onReadFailed = [this](const db::Error& e) {
+    MSHFlexGrid1->setHighlight(false);
+    ui::error(e.text(), s_.failureTitle);
+  };
 
   // Load: centred, then placed against the window loaded before it, the
   // result emptied, the grid coloured.
@@ -87,13 +92,12 @@ void LookupWindow::篩選(const QList<查詢步驟>& steps, const QList<int>& wi
     ui::Hourglass wait;
     ui::repaint();
     try {
-      db::Connection c(g連線字串);
-      db::RecordArray rows;
+      std::shared_ptr<db::Rows> rows;
       for (const 查詢步驟& step : steps) {
-        rows = c.query(step.sql, step.params);
-        if (!rows.isEmpty()) break;
+        rows = db::readInBatches(g連線字串, step.sql, step.params);
+        if (rows->rowCount() > 0) break;
       }
-      顯示結果(rows, widths);
+      顯示結果(rows ? rows : std::make_shared<db::Rows>(db::RecordArray()), widths);
     } catch (const db::Error& e) {
       error = e.text();
     }
@@ -101,11 +105,12 @@ void LookupWindow::篩選(const QList<查詢步驟>& steps, const QList<int>& wi
   if (!error.isEmpty()) ui::error(error, s_.failureTitle);
 }
 
-void LookupWindow::顯示結果(const db::RecordArray& rows, const QList<int>& widths) {
+void LookupWindow::顯示結果(std::shared_ptr<db::Rows> rows, const QList<int>& widths) {
   const int remembered = MSHFlexGrid1->currentRow();
-  MSHFlexGrid1->setRecords(rows);
-  MSHFlexGrid1->setHighlight(!rows.isEmpty());
-  if (!rows.isEmpty()) MSHFlexGrid1->setCurrentRow(remembered);
+  MSHFlexGrid1->setRows(std::move(rows));
+  const bool found = MSHFlexGrid1->rowsShown() > 0;
+  MSHFlexGrid1->setHighlight(found);
+  if (found) MSHFlexGrid1->setCurrentRow(remembered);
   for (int i = 0; i < widths.size(); ++i) MSHFlexGrid1->setColumnWidthTwips(i, widths[i]);
   MSHFlexGrid1->viewport()->update();
 }

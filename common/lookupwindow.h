@@ -68,8 +68,9 @@ class LookupWindow : public QDialog {
   // Fills the grid for the handed text (the window's statement and fallback).
   virtual void 篩選資料(const QString& text) = 0;
   // Fetches `sql`; when it finds no row and `fallback` is given, fetches
-  // `fallback` instead; shows the rows with the column widths (twips). A
-  // failure is shown under the window's failure title.
+  // `fallback` instead; shows the rows with the column widths (twips), a long
+  // list's later rows as they are read. A failure is shown under the window's
+  // failure title.
   void 篩選(const QString& sql, const db::Params& params, const QString& fallback, const QList<int>& widths);
   // The same with any number of steps: each statement is fetched in turn until
   // one finds rows; the rows of the last one are shown when none does.
@@ -78,7 +79,7 @@ class LookupWindow : public QDialog {
     db::Params params;
   };
   void 篩選(const QList<查詢步驟>& steps, const QList<int>& widths);
-  void 顯示結果(const db::RecordArray& rows, const QList<int>& widths);
+  void 顯示結果(std::shared_ptr<db::Rows> rows, const QList<int>& widths);
   // Copies the highlighted row into g輔助視窗結果 and closes.
   void 選取資料();
 

@@ -119,8 +119,19 @@ QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
   connect(scmd回前畫面_查詢, &QPushButton::clicked, this, [this] { owner_->回前畫面(); });
   // Enter and the right button show the highlighted row; a double-click does nothing.
   MSHFlexGrid1->onShowRow = [this](int) { 顯示目前列(); };
+  // The count grows with the rows of a long result as they arrive.
+  MSHFlexGrid1->onRowsArrived = [this] { 顯示筆數(); };
+  // The rest of a long result could not be read: no rows show, and the clerk hears why.
+  MSHFlexGrid1->onReadFailed = [this](const db::Error& e) {
+    顯示筆數();
+    MSHFlexGrid1->setHighlight(false);
+    scmd看此資料->setEnabled(false);
+    ui::error(e.text(), QStringLiteral("開始查詢錯誤"));
+  };
   span查詢條件->hide();
 }
+
+void QueryPanel::顯示筆數() { owner_->狀態列[1]->setText(QString::number(MSHFlexGrid1->rowsShown())); }
 
 void QueryPanel::設定查詢(const Spec& spec) {
   spec_ = spec;
@@ -308,12 +319,12 @@ void QueryPanel::開始查詢() {
     ui::repaint();
     try {
       const QueryStatement st = owner_->產生查詢語法();
-      db::Connection c(g連線字串);
-      const db::RecordArray rows = c.query(st.sql, st.params);
-      owner_->狀態列[1]->setText(QString::number(rows.rowCount()));
+      // The first rows show at once; a long result's other rows follow as they are read.
+      std::shared_ptr<db::Rows> rows = db::readInBatches(g連線字串, st.sql, st.params);
       const int remembered = MSHFlexGrid1->currentRow();
-      MSHFlexGrid1->setRecords(rows);
-      if (rows.isEmpty()) {
+      MSHFlexGrid1->setRows(std::move(rows));
+      顯示筆數();
+      if (MSHFlexGrid1->rowsShown() == 0) {
         MSHFlexGrid1->setHighlight(false);
         scmd看此資料->setEnabled(false);
       } else {

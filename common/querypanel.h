@@ -139,6 +139,8 @@ class QueryPanel : public QWidget {
  private:
   void 標示條件(int index);
   void 啟用按鈕(bool on);
+  // The rows shown, in the status bar.
+  void 顯示筆數();
   RecordWindow* owner_;
   Spec spec_;
   QStringList remembered_;

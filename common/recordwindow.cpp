@@ -248,6 +248,7 @@ void RecordWindow::設定畫面模式(模式 m) {
   }
   按鈕(QString::fromUtf8(pressed))->setChecked(true);
   面板區->setCurrentWidget(panel);
+  const QString position = 狀態列[1]->text(), count = 狀態列[3]->text();
   for (int i = 0; i < 4; ++i) {
     狀態列[i]->clear();
     setBevel(狀態列[i], Bevel::Flat);
@@ -256,6 +257,13 @@ void RecordWindow::設定畫面模式(模式 m) {
     狀態列[0]->setText(QStringLiteral("查詢筆數"));
     setBevel(狀態列[0], Bevel::Raised);
     setBevel(狀態列[1], Bevel::Inset);
+  }
+  if (s_.keySet && (m == 模式::新增 || m == 模式::修改)) {
+    狀態列[0]->setText(QStringLiteral("目前筆數"));
+    狀態列[1]->setText(position);
+    狀態列[2]->setText(QStringLiteral("總筆數"));
+    狀態列[3]->setText(count);
+    for (int i = 0; i < 4; ++i) setBevel(狀態列[i], i % 2 == 0 ? Bevel::Raised : Bevel::Inset);
   }
   狀態列[6]->setText(qn::clock::today().toString("yyyy/MM/dd"));
   ui::repaint();
@@ -276,6 +284,7 @@ void RecordWindow::新增資料() {
     代號欄位_->setText(lastProposal_);
   }
   填入預設值();
+  if (s_.keySet) 顯示目前筆數();
   按鈕("save")->setEnabled(true);
   代號欄位_->setFocus();
   選取全部文字(代號欄位_);
@@ -293,6 +302,7 @@ void RecordWindow::修改資料() {
     case k完成:
       啟用記錄按鈕();
       if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+      else if (s_.keySet) 顯示目前筆數();
       break;
     case k無資料:
       鎖定畫面欄位(this);
@@ -311,6 +321,9 @@ void RecordWindow::查詢資料() {
     p->選擇條件(0);
     p->記住條件文字();
   }
+  // A row that failed to show locked every box of the window; the query's
+  // own boxes open again, so the clerk can look for another row.
+  開放畫面欄位(p);
   p->scmd查詢條件->setEnabled(true);
   p->scmd看此資料->setEnabled(true);
   p->scmd回前畫面_查詢->setEnabled(true);
@@ -346,6 +359,7 @@ void RecordWindow::回前畫面() {
       if (refocus_ && refocus_->isEnabled() && refocus_->window() == this) refocus_->setFocus();
       if (mode_ == 模式::新增) 按鈕("save")->setEnabled(true);
       else 啟用記錄按鈕();
+      if (s_.keySet) 顯示目前筆數();
       break;
     case 模式::查詢:
       returnMode_ = 模式::列印;
@@ -364,6 +378,13 @@ void RecordWindow::回前畫面() {
 // ---- Keys and rows ---------------------------------------------------------------------
 
 int RecordWindow::取得所有代號() {
+  if (s_.keySet) {
+    if (!讀取鍵集()) return k失敗;
+    if (keys_.isEmpty()) return k無資料;
+    keyPos_ = int(keys_.size()) - 1;
+    currentKey_ = keys_.last();
+    return k完成;
+  }
   QString error;
   {
     ui::Hourglass wait;
@@ -383,6 +404,26 @@ int RecordWindow::取得所有代號() {
 }
 
 int RecordWindow::移動資料(const QString& 方向) {
+  if (s_.keySet) {
+    if (keys_.isEmpty()) return k完成;
+    const int last = int(keys_.size()) - 1;
+    const bool lost = keyPos_ < 0;  // the row on screen is not in the set
+    if (方向 == QStringLiteral("第一筆") || (lost && 方向 == QStringLiteral("上一筆"))) {
+      keyPos_ = 0;
+    } else if (方向 == QStringLiteral("最末筆") || (lost && 方向 == QStringLiteral("下一筆"))) {
+      keyPos_ = last;
+    } else if (方向 == QStringLiteral("上一筆")) {
+      if (keyPos_ == 0) return k無資料;
+      --keyPos_;
+    } else if (方向 == QStringLiteral("下一筆")) {
+      if (keyPos_ == last) return k無資料;
+      ++keyPos_;
+    } else {
+      return k完成;
+    }
+    currentKey_ = keys_[keyPos_];
+    return k完成;
+  }
   QString error;
   {
     ui::Hourglass wait;
@@ -464,6 +505,7 @@ void RecordWindow::移動(const QString& 方向) {
   const int r = 移動資料(方向);
   if (r == k完成) {
     if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+    else if (s_.keySet) 顯示目前筆數();
     return;
   }
   // The move could not happen: the shown row stays, its key box read-only
@@ -475,16 +517,52 @@ void RecordWindow::移動(const QString& 方向) {
   if (r != k無資料) return;
   if (方向 == QStringLiteral("上一筆")) ui::info(s_.atFirstMessage, s_.atFirstTitle);
   else if (方向 == QStringLiteral("下一筆")) ui::info(s_.atLastMessage, s_.atLastTitle);
+  if (s_.keySet) 顯示目前筆數();
+}
+
+bool RecordWindow::讀取鍵集() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      const db::RecordArray r =
+          c.query(QStringLiteral("SELECT [%1] FROM [%2] ORDER BY %3").arg(s_.keyColumn, s_.table, 排序(false)));
+      keys_.clear();
+      for (int i = 0; i < r.rowCount(); ++i) keys_ << r(0, i).trimmed();
+      keyPos_ = -1;
+      return true;
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  keys_.clear();
+  keyPos_ = -1;
+  ui::error(error, s_.highestKeyTitle);
+  return false;
+}
+
+void RecordWindow::顯示目前筆數() {
+  狀態列[1]->setText(mode_ == 模式::新增 ? QStringLiteral("新增中...")
+                                          : keyPos_ >= 0 ? QString::number(keyPos_ + 1) : QString());
+  狀態列[3]->setText(QString::number(keys_.size()));
 }
 
 void RecordWindow::顯示所選資料(const QString& key) {
   mode_ = 模式::修改;
   currentKey_ = key;
+  if (s_.keySet) {
+    // The moves go on from this row; a row saved at another workstation
+    // since the set was read is found by reading the set again.
+    keyPos_ = int(keys_.indexOf(key.trimmed()));
+    if (keyPos_ < 0 && 讀取鍵集()) keyPos_ = int(keys_.indexOf(key.trimmed()));
+  }
   設定畫面模式(模式::修改);
   啟用記錄按鈕();
   開放畫面欄位(this);
   ui::repaint();
   if (顯示資料(key) == k失敗) 顯示失敗();
+  else if (s_.keySet) 顯示目前筆數();
 }
 
 int RecordWindow::顯示資料(const QString& key) {

@@ -106,6 +106,11 @@ class RecordWindow : public QWidget {
     // empty value first): the newest row is the last in this order and the
     // moves follow it. Empty: the key's own order.
     QStringList orderColumns;
+    // The key-set form: the ordered keys are read once whenever 修改資料 runs
+    // (also after a save or a delete) and the moves go through that list;
+    // the status bar shows "目前筆數" with the position of the row on screen
+    // (1 for the first key; "新增中..." in 新增) and "總筆數" with the count.
+    bool keySet = false;
     // What a move past either end says (information icon).
     QString atFirstMessage = QStringLiteral("目前的資料錄位置在第一筆!");
     QString atFirstTitle = QStringLiteral("訊息");
@@ -165,6 +170,13 @@ class RecordWindow : public QWidget {
   void 回前畫面();
   // The proposed next key, "" when nothing is proposed (failures are shown).
   QString 取得代號流水號();
+
+  // ---- The key set (Settings::keySet) ----------------------------------------------
+  // The position of the row on screen, 1 for the first key; 0 without one.
+  int 目前筆數() const { return keyPos_ + 1; }
+  int 總筆數() const { return int(keys_.size()); }
+  // Status panels 2 and 4: the position ("新增中..." in 新增) and the count.
+  void 顯示目前筆數();
 
   // The print options panel takes its place in pic列印; the window tells it
   // when the mode 列印 is entered.
@@ -293,6 +305,10 @@ class RecordWindow : public QWidget {
   QLineEdit* 代號欄位_ = nullptr;
   QWidget* 首欄_ = nullptr;
   PrintPanel* printPanel_ = nullptr;
+  QStringList keys_;  // the key set, in the rows' order
+  int keyPos_ = -1;   // its current row; -1 without one
+  // Reads the key set; false after a failure (shown).
+  bool 讀取鍵集();
 };
 
 }  // namespace qn::common

@@ -1,8 +1,11 @@
 #include "common/rosterreport.h"
 
+#include <memory>
+
 #include "common/printpanel.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "platform/report/format.h"
 
 namespace qn::common {
 
@@ -18,6 +21,23 @@ void 範圍資料(report::Report& r, const QString& 表格, const QString& 代�
 
 int 數值(const QString& 部分) { return static_cast<int>(db::val(部分)); }
 }  // namespace
+
+void 設定區間頁首(report::Report& 報表, report::Section& 頁首, const 區間頁首& c) {
+  auto 頁數 = std::make_shared<int>(0);
+  報表.onReportStart = [&報表, 頁數] {
+    報表.page.orientation = report::Orientation::Portrait;
+    報表.page.setMargins(400, 400, 400, 1000);
+    *頁數 = 0;
+  };
+  頁首.onFormat = [c, 頁數] {
+    const QString mask = QStringLiteral("###/##/##");
+    c.頁次->text = QString::number(++*頁數);
+    c.公司名稱->text = g公司名稱;
+    c.日期1->text = report::formatValue(g列印日期起, mask);
+    c.日期2->text = report::formatValue(g列印日期迄, mask);
+    c.印表日期->text = 取得今日日期斜線();
+  };
+}
 
 QString 建檔日期文字(const QString& 日期) {
   const QString d = 日期.trimmed();
@@ -99,16 +119,18 @@ QString 建檔日期文字(const QString& 日期) {
   g.footer.addLine("LineTotal", 合計線).setStyle(LineStyle::Dot);
 
   const std::function<QString()> 印表日期 = v.印表日期文字 ? v.印表日期文字 : [] { return 取得今日日期斜線(); };
-  onReportStart = [this, v] {
+  onReportStart = [this, v, 印表日期] {
     page.orientation = v.方向;
     page.setMargins(v.左邊界, v.上邊界, v.右邊界, v.下邊界);
     頁數 = 0;
     筆數 = 0;
+    // One print date for the whole printout, read once.
+    列表日期 = 印表日期();
   };
-  g.header.onFormat = [this, 印表日期] {
+  g.header.onFormat = [this] {
     ++頁數;
     txt公司名稱->text = g公司名稱;
-    txt列表日期->text = 印表日期();
+    txt列表日期->text = 列表日期;
     if (txt頁次) txt頁次->text = QString::number(頁數);
   };
   detail().onFormat = [this] { ++筆數; };

@@ -32,6 +32,20 @@
 
 namespace qn::common {
 
+// A list over a span of dates (receipts, registered invoices …): portrait
+// with margins of 400 twips and 1000 below, and a heading that, each time
+// it prints, counts the page from 1 and shows the company name, the span
+// g列印日期起 … g列印日期迄 through "###/##/##" (0981001 prints 98/10/01,
+// 9999999 prints 999/99/99) and the print date, in the heading's controls.
+struct 區間頁首 {
+  report::Control* 公司名稱 = nullptr;
+  report::Control* 頁次 = nullptr;
+  report::Control* 日期1 = nullptr;
+  report::Control* 日期2 = nullptr;
+  report::Control* 印表日期 = nullptr;
+};
+void 設定區間頁首(report::Report& 報表, report::Section& 頁首, const 區間頁首& 控制項);
+
 // The creation date as a card prints it: "0981221" → "98 年 12 月 21 日";
 // a part without digits counts as 0, so an empty date prints "0 年 0 月 0 日".
 QString 建檔日期文字(const QString& 日期);
@@ -112,6 +126,7 @@ class 名冊報表 : public report::Report {
   report::Control* txt列表日期;
   report::Control* txt頁次 = nullptr;
   report::Control* txt筆數;
+  QString 列表日期;
   int 頁數 = 0;
   double 筆數 = 0;
 };

@@ -95,10 +95,56 @@ QString 截取字串長度(const QString& 文字, int 上限) {
   return 文字.left(end);
 }
 
+namespace {
+
+// A plain decimal of at most 15 significant digits ("-1234.50", "0.125"),
+// formatted from its digits: 15 digits survive the trip through a double
+// unchanged, so this is exactly what the general way below gives, without
+// converting to and from binary. False when the text is anything else.
+bool formatPlainDecimal(QStringView t, QString& out) {
+  qsizetype i = 0;
+  const bool negative = !t.isEmpty() && t[0] == QLatin1Char('-');
+  if (negative) ++i;
+  const qsizetype intStart = i;
+  while (i < t.size() && isAsciiDigit(t[i])) ++i;
+  const qsizetype intEnd = i;
+  if (intEnd == intStart) return false;
+  qsizetype fracStart = i, fracEnd = i;
+  if (i < t.size()) {
+    if (t[i] != QLatin1Char('.')) return false;
+    fracStart = ++i;
+    while (i < t.size() && isAsciiDigit(t[i])) ++i;
+    fracEnd = i;
+    if (i < t.size() || fracEnd == fracStart) return false;
+  }
+  qsizetype lead = intStart;
+  while (lead + 1 < intEnd && t[lead] == QLatin1Char('0')) ++lead;
+  while (fracEnd > fracStart && t[fracEnd - 1] == QLatin1Char('0')) --fracEnd;
+  const bool intZero = intEnd - lead == 1 && t[lead] == QLatin1Char('0');
+  const qsizetype intDigits = intEnd - lead, decimals = fracEnd - fracStart;
+  if ((intZero ? 0 : intDigits) + decimals > 15) return false;
+  out.clear();
+  if (decimals > 4) return true;
+  out.reserve(1 + intDigits + intDigits / 3 + 1 + decimals);
+  if (negative && !(intZero && decimals == 0)) out.append(QLatin1Char('-'));
+  for (qsizetype k = lead; k < intEnd; ++k) {
+    if (k > lead && (intEnd - k) % 3 == 0) out.append(QLatin1Char(','));
+    out.append(t[k]);
+  }
+  if (decimals > 0) {
+    out.append(QLatin1Char('.'));
+    out.append(t.sliced(fracStart, decimals));
+  }
+  return true;
+}
+
+}  // namespace
+
 QString 格式化數字(const QString& 文字) {
   if (文字.isEmpty()) return {};
   QString t = 文字.trimmed();
   t.remove(QLatin1Char(','));
+  if (QString plain; formatPlainDecimal(t, plain)) return plain;
   bool ok = false;
   double v = QLocale::c().toDouble(t, &ok);
   if (!ok || !std::isfinite(v)) return {};

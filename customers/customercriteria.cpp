@@ -1,5 +1,6 @@
 #include "customers/customercriteria.h"
 
+#include "core/globals.h"
 #include "customers/customerlookup.h"
 
 namespace qn::customers {
@@ -15,6 +16,17 @@ const qn::common::主檔設定& 客戶主檔() {
       },
   };
   return kCustomers;
+}
+
+qn::common::條件 客戶範圍條件() {
+  return {.種類 = qn::common::條件種類::代號範圍,
+          .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
+          .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"},
+          .標題 = "客　　戶:",
+          .上限 = 10,
+          .主檔 = &客戶主檔(),
+          .變數起 = &g列印起,
+          .變數迄 = &g列印迄};
 }
 
 }  // namespace qn::customers

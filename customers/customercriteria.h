@@ -15,4 +15,9 @@ namespace qn::customers {
 
 const qn::common::主檔設定& 客戶主檔();
 
+// The customer range of a report-criteria window: "客　　戶:" with the boxes
+// txt客戶代號(0) … txt客戶代號(1) and their names lbl客戶簡稱(0), (1), sent
+// in g列印起 and g列印迄.
+qn::common::條件 客戶範圍條件();
+
 }  // namespace qn::customers

@@ -66,6 +66,8 @@ rpt單價名冊資料表::rpt單價名冊資料表() {
     page.orientation = qn::report::Orientation::Portrait;
     page.setMargins(400, 400, 400, 1000);
     page.printWidth = 10800;
+    // One print date for the whole printout, read once.
+    印表日期 = 取得今日日期斜線();
   };
 
   auto g = addGroup(QStringLiteral("客戶代號"));
@@ -116,7 +118,7 @@ rpt單價名冊資料表::rpt單價名冊資料表() {
 
   g.header.onFormat = [this] {
     txt公司名稱->text = g公司名稱;
-    txt印表日期->text = 取得今日日期斜線();
+    txt印表日期->text = 印表日期;
   };
   std::vector<Control*> prices;
   for (const char* 欄位 : k價格欄) prices.push_back(&detail().control(QStringLiteral("txt%1").arg(QString::fromUtf8(欄位))));

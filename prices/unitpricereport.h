@@ -31,6 +31,7 @@ class rpt單價名冊資料表 : public qn::report::Report {
  private:
   qn::report::Control* txt公司名稱;
   qn::report::Control* txt印表日期;
+  QString 印表日期;
 };
 
 }  // namespace qn::prices

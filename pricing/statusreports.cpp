@@ -84,14 +84,7 @@ common::ReportCriteriaWindow::Settings 設定() {
   s.name = QStringLiteral("frm未完工明細表");
   s.criteria = {
       本月日期條件("訂單日期", "訂單日期"),
-      條件{.種類 = 條件種類::代號範圍,
-           .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
-           .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"},
-           .標題 = "客　　戶:",
-           .上限 = 10,
-           .主檔 = &customers::客戶主檔(),
-           .變數起 = &g列印起,
-           .變數迄 = &g列印迄},
+      customers::客戶範圍條件(),
   };
   return s;
 }

@@ -47,16 +47,16 @@ rpt發票明細表::rpt發票明細表(const 登錄表格& t, const QRect& 標�
   auto g = addGroup();
   g.header.height = 2280;
   g.header.repeatOnEveryPage = true;
-  txt公司名稱 = &g.header.addField("txt公司名稱", {90, 0, 10620, 540}).setFont("標楷體", 20).center();
+  頁首.公司名稱 = &g.header.addField("txt公司名稱", {90, 0, 10620, 540}).setFont("標楷體", 20).center();
   g.header.addLabel("Label1", title, 標題位置).setFont("標楷體", 18).center();
   text(g.header.addLabel("Label2", "頁　　次：", {8370, 1080, 1260, 360})).center();
-  txt頁次 = &text(g.header.addField("txt頁次", {9630, 1080, 810, 360}));
+  頁首.頁次 = &text(g.header.addField("txt頁次", {9630, 1080, 810, 360}));
   text(g.header.addLabel("Label3", "發票日期：", {90, 1425, 1260, 360})).center();
-  txt日期1 = &text(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center();
+  頁首.日期1 = &text(g.header.addField("txt日期1", {1350, 1425, 1080, 360})).center();
   text(g.header.addLabel("Label4", "～", {2430, 1425, 360, 360})).center();
-  txt日期2 = &text(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center();
+  頁首.日期2 = &text(g.header.addField("txt日期2", {2790, 1425, 1080, 360})).center();
   text(g.header.addLabel("Label5", "印表日期：", {8370, 1425, 1260, 360})).center();
-  txt印表日期 = &text(g.header.addField("txt印表日期", {9630, 1425, 1080, 360}));
+  頁首.印表日期 = &text(g.header.addField("txt印表日期", {9630, 1425, 1080, 360}));
   g.header.addLine("Line1", {90, 1815, 10710, 1815}).setStyle(LineStyle::Dot);
 
   const QString 對象標題 = t.對象.left(1) + QStringLiteral("　　") + t.對象.mid(1);
@@ -89,19 +89,7 @@ rpt發票明細表::rpt發票明細表(const 登錄表格& t, const QRect& 標�
   text(g.footer.addSummary("Field4", {6975, 90, 1260, 360}, Summary::Sum, "發票總額"), 14).setFormat(k金額格式).right();
   g.footer.addLine("LineTotal", {90, 540, 10710, 540}).setStyle(LineStyle::Dot);
 
-  onReportStart = [this] {
-    page.orientation = qn::report::Orientation::Portrait;
-    page.setMargins(400, 400, 400, 1000);
-    頁數 = 0;
-  };
-  g.header.onFormat = [this] {
-    txt頁次->text = QString::number(++頁數);
-    txt公司名稱->text = g公司名稱;
-    // The range as typed, through the date mask: 0981001 prints 98/10/01.
-    txt日期1->text = qn::report::formatValue(g列印日期起, k日期格式);
-    txt日期2->text = qn::report::formatValue(g列印日期迄, k日期格式);
-    txt印表日期->text = 取得今日日期斜線();
-  };
+  qn::common::設定區間頁首(*this, g.header, 頁首);
 }
 
 rpt客戶發票明細表::rpt客戶發票明細表() : rpt發票明細表({QStringLiteral("客戶")}, {3870, 540, 3060, 540}) {}

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "common/printpanel.h"
+#include "common/rosterreport.h"
 #include "platform/report/report.h"
 
 namespace qn::registers {
@@ -37,12 +38,7 @@ class rpt發票明細表 : public qn::report::Report {
   rpt發票明細表(const 登錄表格& t, const QRect& 標題位置);
 
  private:
-  qn::report::Control* txt公司名稱;
-  qn::report::Control* txt頁次;
-  qn::report::Control* txt日期1;
-  qn::report::Control* txt日期2;
-  qn::report::Control* txt印表日期;
-  int 頁數 = 0;
+  qn::common::區間頁首 頁首;
 };
 
 class rpt客戶發票明細表 : public rpt發票明細表 {

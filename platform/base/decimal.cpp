@@ -1,53 +1,72 @@
 #include "platform/base/decimal.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace qn::decimal {
 
 namespace {
-// The shortest digits that read back as v, and the power of ten of the first:
-// false when they are more than 15 (or v is not a finite number).
-bool shortest(double v, QString& digits, int& exponent) {
+// The shortest digits that read back as v, without a point, and the power of
+// ten of the first: false when they are more than 15 (or v is not a finite
+// number). Written into a buffer of the caller's: nothing is allocated.
+struct Digits {
+  char text[32];
+  int count = 0;
+  int exponent = 0;
+};
+
+bool shortest(double v, Digits& d) {
   // Subnormal numbers carry fewer than 15 digits of precision: the long way.
   if (std::fpclassify(v) != FP_NORMAL) return false;
   // "d.ddde+XX" / "de-XX"
-  const QString e = QString::number(std::fabs(v), 'e', QLocale::FloatingPointShortest);
-  const qsizetype at = e.indexOf(QLatin1Char('e'));
-  if (at < 0) return false;
-  digits = e.left(at);
-  digits.remove(QLatin1Char('.'));
-  if (digits.size() > 15) return false;
-  exponent = e.mid(at + 1).toInt();
+  char e[40];
+  const auto [end, error] = std::to_chars(e, e + sizeof e, std::fabs(v), std::chars_format::scientific);
+  if (error != std::errc()) return false;
+  const char* p = e;
+  d.count = 0;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p != '.') {
+      if (d.count == 15) return false;
+      d.text[d.count++] = *p;
+    }
+  if (p + 2 > end) return false;
+  const bool negative = p[1] == '-';
+  d.exponent = 0;
+  for (const char* q = p + 2; q < end; ++q) d.exponent = d.exponent * 10 + (*q - '0');
+  if (negative) d.exponent = -d.exponent;
   return true;
 }
 }  // namespace
 
 QString 十五位文字(double v) {
-  QString digits;
-  int exponent = 0;
+  Digits d;
   // 'g' writes the fixed form for powers -4 to 14; the others take the long way.
-  if (!shortest(v, digits, exponent) || exponent < -4 || exponent >= 15) return QString::number(v, 'g', 15);
-  QString out;
-  if (std::signbit(v) && v != 0) out += QLatin1Char('-');
-  if (exponent < 0) {
-    out += QStringLiteral("0.");
-    out += QString(-exponent - 1, QLatin1Char('0'));
-    out += digits;
-  } else if (digits.size() <= exponent + 1) {
-    out += digits;
-    out += QString(exponent + 1 - digits.size(), QLatin1Char('0'));
+  if (!shortest(v, d) || d.exponent < -4 || d.exponent >= 15) return QString::number(v, 'g', 15);
+  char out[40];
+  int n = 0;
+  if (std::signbit(v) && v != 0) out[n++] = '-';
+  if (d.exponent < 0) {
+    out[n++] = '0';
+    out[n++] = '.';
+    for (int i = 0; i < -d.exponent - 1; ++i) out[n++] = '0';
+    for (int i = 0; i < d.count; ++i) out[n++] = d.text[i];
+  } else if (d.count <= d.exponent + 1) {
+    for (int i = 0; i < d.count; ++i) out[n++] = d.text[i];
+    for (int i = d.count; i < d.exponent + 1; ++i) out[n++] = '0';
   } else {
-    out += digits.left(exponent + 1);
-    out += QLatin1Char('.');
-    out += digits.mid(exponent + 1);
+    for (int i = 0; i <= d.exponent; ++i) out[n++] = d.text[i];
+    out[n++] = '.';
+    for (int i = d.exponent + 1; i < d.count; ++i) out[n++] = d.text[i];
   }
-  return out;
+  return QString::fromLatin1(out, n);
 }
 
 void 十五位數字(double v, QString& digits, int& exponent) {
-  if (shortest(v, digits, exponent)) {
-    digits += QString(15 - digits.size(), QLatin1Char('0'));
+  if (Digits d; shortest(v, d)) {
+    digits = QString::fromLatin1(d.text, d.count);
+    digits += QString(15 - d.count, QLatin1Char('0'));
+    exponent = d.exponent;
     return;
   }
   const QString e = QString::number(std::fabs(v), 'e', 14);

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -12,6 +14,8 @@
 #include <map>
 #include <mutex>
 #include <sqlcipher/sqlite3.h>
+#include <system_error>
+#include <thread>
 
 #include "platform/base/decimal.h"
 
@@ -262,6 +266,9 @@ std::map<sqlite3*, std::chrono::steady_clock::time_point> g_waiting;
 std::atomic<int> g_waitLimit{20000};
 WaitHook g_waitHook;
 constexpr int kWaitStepMs = 50;
+// A thread reading the rest of a result in the background: the hook is the
+// user interface's and must not run there.
+thread_local bool t_noWaitHook = false;
 
 int millisecondsSince(std::chrono::steady_clock::time_point start) {
   return int(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
@@ -279,7 +286,7 @@ int onBusy(void* handle, int) {
   const int waited = millisecondsSince(start);
   if (waited >= limit) return 0;
   sqlite3_sleep(std::min(kWaitStepMs, limit - waited));
-  if (g_waitHook) g_waitHook(millisecondsSince(start));
+  if (g_waitHook && !t_noWaitHook) g_waitHook(millisecondsSince(start));
   return 1;
 }
 
@@ -292,7 +299,7 @@ struct WaitEnd {
       std::lock_guard<std::mutex> lock(g_waitMutex);
       waited = g_waiting.erase(db) > 0;
     }
-    if (waited && g_waitHook) g_waitHook(-1);
+    if (waited && g_waitHook && !t_noWaitHook) g_waitHook(-1);
   }
 };
 
@@ -351,6 +358,7 @@ void givePooled(const QString& connectionString, sqlite3* db) {
 }
 
 void releasePool() {
+  waitForReaders();
   std::lock_guard<std::mutex> lock(g_poolMutex);
   for (auto& [key, list] : g_pool)
     for (sqlite3* db : list) sqlite3_close_v2(db);
@@ -455,6 +463,53 @@ RecordArray Connection::query(const QString& sql, const Params& params) {
   return RecordArray(names, std::move(columns));
 }
 
+struct RowReader::Impl {
+  sqlite3* db = nullptr;
+  Statement statement;
+  QStringList names;
+  std::vector<RecentValues> recent;
+};
+
+RowReader::RowReader(std::unique_ptr<Impl> d) : d_(std::move(d)) {}
+RowReader::RowReader(RowReader&&) noexcept = default;
+RowReader& RowReader::operator=(RowReader&&) noexcept = default;
+RowReader::~RowReader() = default;
+
+const QStringList& RowReader::names() const { return d_->names; }
+
+bool RowReader::next(QStringList& values) {
+  sqlite3_stmt* st = d_->statement.st;
+  if (!st) return false;
+  WaitEnd waitEnd{d_->db};
+  const int rc = sqlite3_step(st);
+  if (rc == SQLITE_ROW) {
+    const int n = int(d_->names.size());
+    values.resize(n);
+    for (int i = 0; i < n; ++i) values[i] = d_->recent[std::size_t(i)].text(st, i);
+    return true;
+  }
+  // Done or failed: the statement lets go of the file at once.
+  Error failure = rc == SQLITE_DONE ? Error(SQLITE_OK, {}) : engineError(d_->db, rc);
+  sqlite3_finalize(st);
+  d_->statement.st = nullptr;
+  if (rc != SQLITE_DONE) throw failure;
+  return false;
+}
+
+RowReader Connection::reader(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
+  auto d = std::make_unique<RowReader::Impl>();
+  d->db = db_;
+  QByteArray text = sql.toUtf8();
+  int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &d->statement.st, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  bindAll(db_, d->statement.st, params);
+  const int n = sqlite3_column_count(d->statement.st);
+  for (int i = 0; i < n; ++i) d->names << QString::fromUtf8(sqlite3_column_name(d->statement.st, i));
+  d->recent.resize(std::size_t(n));
+  return RowReader(std::move(d));
+}
+
 int Connection::execute(const QString& sql, const Params& params) {
   WaitEnd waitEnd{db_};
   Statement s;
@@ -532,5 +587,295 @@ void Connection::rekey(const QString& newPassword) {
   QByteArray key = newPassword.toUtf8();
   int rc = sqlite3_rekey(db_, key.constData(), key.size());
   if (rc != SQLITE_OK) fail(rc);
+}
+
+// ---- A result read in batches ----
+
+namespace {
+// Rows::kBatchRows rows (fewer in the last batch) of a result, value after
+// value, row by row: the bytes of all of them in one buffer and where each ends.
+// A text keeps the engine's bytes, an integer its digits, a null nothing; a
+// real is kept as its 8 bytes behind a lead byte that no text begins with
+// (a text that happens to begin with one of the two lead bytes gets the other
+// in front), and is written as text only when it is asked for.
+constexpr unsigned char kRealLead = 0xFF;
+constexpr unsigned char kTextLead = 0xFE;
+
+struct Batch {
+  int rows = 0;
+  std::string bytes;
+  std::vector<std::uint32_t> ends;
+
+  QString value(std::size_t cell) const {
+    const std::uint32_t begin = cell == 0 ? 0 : ends[cell - 1];
+    const char* p = bytes.data() + begin;
+    const int n = int(ends[cell] - begin);
+    if (n > 0 && static_cast<unsigned char>(p[0]) == kRealLead) {
+      double v;
+      std::memcpy(&v, p + 1, sizeof v);
+      return numberText(v);
+    }
+    if (n > 0 && static_cast<unsigned char>(p[0]) == kTextLead) return QString::fromUtf8(p + 1, n - 1).trimmed();
+    return QString::fromUtf8(p, n).trimmed();
+  }
+};
+
+void appendValue(sqlite3_stmt* st, int i, std::string& out) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return;
+    case SQLITE_INTEGER: {
+      char digits[24];
+      const auto r = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(st, i));
+      out.append(digits, r.ptr);
+      return;
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(st, i);
+      out.push_back(char(kRealLead));
+      out.append(reinterpret_cast<const char*>(&v), sizeof v);
+      return;
+    }
+    default: {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      const int n = sqlite3_column_bytes(st, i);
+      if (n > 0 && (static_cast<unsigned char>(t[0]) == kRealLead || static_cast<unsigned char>(t[0]) == kTextLead))
+        out.push_back(char(kTextLead));
+      out.append(t, std::size_t(n));
+    }
+  }
+}
+
+// Every background reading stops when the program ends.
+std::atomic<bool> g_stopReaders{false};
+constexpr int kStopped = -1;
+
+// Steps `st` into `b` until it holds a batch or the statement ends: the last
+// step's code, SQLITE_ROW when the batch is full, kStopped when told to stop.
+int readBatch(sqlite3_stmt* st, int fields, Batch& b, std::size_t bytesHint, const std::atomic<bool>* stop) {
+  b.ends.reserve(std::size_t(Rows::kBatchRows) * std::size_t(fields));
+  b.bytes.reserve(bytesHint);
+  while (b.rows < Rows::kBatchRows) {
+    if (stop && (stop->load(std::memory_order_relaxed) || g_stopReaders.load(std::memory_order_relaxed)))
+      return kStopped;
+    const int rc = sqlite3_step(st);
+    if (rc != SQLITE_ROW) return rc;
+    for (int i = 0; i < fields; ++i) {
+      appendValue(st, i, b.bytes);
+      b.ends.push_back(std::uint32_t(b.bytes.size()));
+    }
+    ++b.rows;
+  }
+  return SQLITE_ROW;
+}
+}
+
+struct Rows::State {
+  QStringList names;
+  int fields = 0;
+  std::optional<RecordArray> whole;  // a result handed over whole
+  std::atomic<bool> stop{false};
+
+  mutable std::mutex m;
+  mutable std::condition_variable changed;
+  std::vector<std::unique_ptr<const Batch>> batches;
+  int rows = 0;
+  bool finished = false;
+  std::optional<Error> failure;
+
+  std::mutex noticeMutex;
+  std::function<void()> notice;
+
+  void add(std::unique_ptr<const Batch> b) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      rows += b->rows;
+      batches.push_back(std::move(b));
+    }
+    changed.notify_all();
+    tell();
+  }
+  void finish(std::optional<Error> e) {
+    {
+      std::lock_guard<std::mutex> lock(m);
+      finished = true;
+      failure = std::move(e);
+    }
+    changed.notify_all();
+    tell();
+  }
+  void tell() {
+    std::lock_guard<std::mutex> lock(noticeMutex);
+    if (notice) notice();
+  }
+};
+
+Rows::Rows(RecordArray whole) : s_(std::make_shared<State>()) {
+  s_->names = whole.names();
+  s_->fields = whole.fieldCount();
+  s_->rows = whole.rowCount();
+  s_->finished = true;
+  s_->whole = std::move(whole);
+}
+
+Rows::Rows(std::shared_ptr<State> state) : s_(std::move(state)) {}
+
+Rows::~Rows() {
+  s_->stop = true;
+  setNotice({});
+}
+
+int Rows::fieldCount() const { return s_->fields; }
+const QStringList& Rows::names() const { return s_->names; }
+
+int Rows::rowCount() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  return s_->rows;
+}
+
+bool Rows::finished() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  return s_->finished;
+}
+
+std::optional<Error> Rows::failure() const {
+  std::lock_guard<std::mutex> lock(s_->m);
+  return s_->failure;
+}
+
+QString Rows::value(int field, int row) const {
+  if (s_->whole) return (*s_->whole)(field, row);
+  if (field < 0 || field >= s_->fields || row < 0) throw std::out_of_range("Rows::value");
+  const Batch* b;
+  {
+    std::lock_guard<std::mutex> lock(s_->m);
+    if (row >= s_->rows) throw std::out_of_range("Rows::value");
+    // A batch, once added, stays where it is for as long as the rows live.
+    b = s_->batches[std::size_t(row / kBatchRows)].get();
+  }
+  return b->value(std::size_t(row % kBatchRows) * std::size_t(s_->fields) + std::size_t(field));
+}
+
+int Rows::waitFor(int row) const {
+  std::unique_lock<std::mutex> lock(s_->m);
+  s_->changed.wait(lock, [&] { return s_->finished || s_->rows > row; });
+  return s_->rows;
+}
+
+int Rows::waitForAll() const {
+  std::unique_lock<std::mutex> lock(s_->m);
+  s_->changed.wait(lock, [&] { return s_->finished; });
+  return s_->rows;
+}
+
+RecordArray Rows::toRecordArray() const {
+  waitForAll();
+  if (s_->whole) return *s_->whole;
+  if (auto e = failure()) throw *e;
+  const int n = rowCount();
+  std::vector<QStringList> columns(std::size_t(s_->fields));
+  for (QStringList& c : columns) c.reserve(n);
+  for (int r = 0; r < n; ++r)
+    for (int f = 0; f < s_->fields; ++f) columns[std::size_t(f)] << value(f, r);
+  return RecordArray(s_->names, std::move(columns));
+}
+
+void Rows::setNotice(std::function<void()> notice) {
+  std::lock_guard<std::mutex> lock(s_->noticeMutex);
+  s_->notice = std::move(notice);
+}
+
+namespace {
+// The readings running in the background.
+std::mutex g_readersMutex;
+std::condition_variable g_readersDone;
+int g_readers = 0;
+
+// Reads the rest of a result to its end (or until nobody wants it), then
+// gives the connection back.
+void readRest(std::shared_ptr<Rows::State> s, std::unique_ptr<Connection> c, sqlite3* db, sqlite3_stmt* st,
+              std::size_t bytesHint) {
+  int rc = SQLITE_ROW;
+  std::optional<Error> failure;
+  {
+    WaitEnd waitEnd{db};
+    while (rc == SQLITE_ROW) {
+      auto b = std::make_unique<Batch>();
+      rc = readBatch(st, s->fields, *b, bytesHint, &s->stop);
+      if (b->rows > 0) {
+        if (b->bytes.capacity() > b->bytes.size() + b->bytes.size() / 4) b->bytes.shrink_to_fit();
+        bytesHint = b->bytes.size() + b->bytes.size() / 8;
+        s->add(std::move(b));
+      }
+    }
+    if (rc != SQLITE_DONE && rc != kStopped) failure = engineError(db, rc);
+    sqlite3_finalize(st);
+  }
+  c.reset();
+  s->finish(std::move(failure));
+  s.reset();
+  // Nothing of the reading is touched after this.
+  std::lock_guard<std::mutex> lock(g_readersMutex);
+  --g_readers;
+  g_readersDone.notify_all();
+}
+
+// At the end of the program every reading still running stops and ends
+// before the kept handles are closed.
+struct ReadersAtExit {
+  ~ReadersAtExit() {
+    g_stopReaders = true;
+    waitForReaders();
+  }
+} g_readersAtExit;
+}
+
+void waitForReaders() {
+  std::unique_lock<std::mutex> lock(g_readersMutex);
+  g_readersDone.wait(lock, [] { return g_readers == 0; });
+}
+
+std::shared_ptr<Rows> readInBatches(const QString& connectionString, const QString& sql, const Params& params) {
+  auto c = std::make_unique<Connection>(connectionString);
+  auto s = std::make_shared<Rows::State>();
+  Statement first;
+  auto b = std::make_unique<Batch>();
+  int rc;
+  {
+    WaitEnd waitEnd{c->db_};
+    const QByteArray text = sql.toUtf8();
+    rc = sqlite3_prepare_v2(c->db_, text.constData(), text.size(), &first.st, nullptr);
+    if (rc != SQLITE_OK) c->fail(rc);
+    bindAll(c->db_, first.st, params);
+    s->fields = sqlite3_column_count(first.st);
+    for (int i = 0; i < s->fields; ++i) s->names << QString::fromUtf8(sqlite3_column_name(first.st, i));
+    rc = readBatch(first.st, s->fields, *b, 0, nullptr);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) c->fail(rc);
+  }
+  const std::size_t bytesHint = b->bytes.size() + b->bytes.size() / 8;
+  s->rows = b->rows;
+  s->batches.push_back(std::move(b));
+  if (rc == SQLITE_DONE) {
+    s->finished = true;
+    return std::make_shared<Rows>(s);
+  }
+  // The rest on a thread of its own, which takes over the connection and the statement.
+  auto rows = std::make_shared<Rows>(s);
+  sqlite3* db = c->db_;
+  sqlite3_stmt* st = std::exchange(first.st, nullptr);
+  {
+    std::lock_guard<std::mutex> lock(g_readersMutex);
+    ++g_readers;
+  }
+  auto* owned = c.release();
+  try {
+    std::thread([s, owned, db, st, bytesHint]() mutable {
+      t_noWaitHook = true;
+      readRest(std::move(s), std::unique_ptr<Connection>(owned), db, st, bytesHint);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the rest is read here and now.
+    readRest(std::move(s), std::unique_ptr<Connection>(owned), db, st, bytesHint);
+  }
+  return rows;
 }
 }

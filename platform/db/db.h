@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -63,6 +65,86 @@ class RecordArray {
   std::vector<QStringList> columns_;
 };
 
+// The rows of a statement read one at a time, for work that uses each row
+// once (a report laid out page by page): the first rows are there at once and
+// the whole result is never held. Values read as query() reads them. The
+// statement keeps its read of the file until its last row has been read or
+// the reader is gone, so other workstations' saves wait meanwhile: read on
+// without pausing for the user. A reader must not outlive its connection.
+//
+//   db::Connection c(g連線字串);
+//   db::RowReader rows = c.reader("SELECT ... ORDER BY ...", {from, to});
+//   QStringList values;
+//   while (rows.next(values)) use(values);
+class RowReader {
+ public:
+  RowReader(RowReader&&) noexcept;
+  RowReader& operator=(RowReader&&) noexcept;
+  ~RowReader();
+  const QStringList& names() const;
+  // The next row's values in field order into `values`; false after the last
+  // row. Throws Error when the engine fails midway.
+  bool next(QStringList& values);
+
+ private:
+  friend class Connection;
+  struct Impl;
+  explicit RowReader(std::unique_ptr<Impl> d);
+  std::unique_ptr<Impl> d_;
+};
+
+// The rows of one statement as they are read (see readInBatches). The values
+// are kept as the engine's bytes, a buffer per batch of rows, and become
+// text (trimmed, a null "") only when asked for: a long result holds about
+// its size on disk, not a text object per value. Every member may be called
+// from any thread.
+class Rows {
+ public:
+  static constexpr int kBatchRows = 1024;
+  struct State;
+
+  // A whole result already in hand.
+  explicit Rows(RecordArray whole);
+  explicit Rows(std::shared_ptr<State> state);
+  // Nobody asks for the rest any more: the reading stops.
+  ~Rows();
+  Rows(const Rows&) = delete;
+  Rows& operator=(const Rows&) = delete;
+
+  int fieldCount() const;
+  const QStringList& names() const;
+  // The rows read so far; grows until finished().
+  int rowCount() const;
+  bool finished() const;
+  // What stopped the reading before the last row (the rows read before it stay).
+  std::optional<Error> failure() const;
+  // The value of a row already read (row < rowCount()).
+  QString value(int field, int row) const;
+  // Waits until more than `row` rows are read or the reading is over; the rows read then.
+  int waitFor(int row) const;
+  int waitForAll() const;
+  // Every row, once the reading is over; a failure of the reading is thrown.
+  RecordArray toRecordArray() const;
+  // Runs on the reading thread after each batch is added and once when the
+  // reading is over; keep it short. Returns once a call already running has
+  // ended, so what the previous notice touches may then go away.
+  void setNotice(std::function<void()> notice);
+
+ private:
+  std::shared_ptr<State> s_;
+};
+
+// Runs `sql` on a connection of its own and reads its first batch of rows at
+// once: what fails then (a statement that cannot be prepared, a wrong
+// parameter, a file that stays locked) is thrown here, as query() throws it.
+// A longer result goes on being read on a thread of its own, which keeps the
+// connection, and with it the file's read lock, only until its last row is
+// read, as a whole read would; it never waits for the caller, so a save of
+// the same workstation waits at most for the rest of the read.
+std::shared_ptr<Rows> readInBatches(const QString& connectionString, const QString& sql, const Params& params = {});
+// Waits until every result still being read is read (or stopped).
+void waitForReaders();
+
 struct ConnectionInfo {
   QString dataSource;
   QString password;
@@ -88,6 +170,8 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   RecordArray query(const QString& sql, const Params& params = {});
+  // The rows of a statement, read as they are asked for (see RowReader).
+  RowReader reader(const QString& sql, const Params& params = {});
   // Runs a statement; returns the number of rows it changed.
   int execute(const QString& sql, const Params& params = {});
   // The first value of the first row, "" when there is none.
@@ -111,14 +195,16 @@ class Connection {
   void rekey(const QString& newPassword);
 
  private:
+  friend std::shared_ptr<Rows> readInBatches(const QString&, const QString&, const Params&);
   [[noreturn]] void fail(int rc);
   sqlite3* db_ = nullptr;
   QString poolKey_;
   bool inTransaction_ = false;
 };
 
-// Closes the handles kept for reuse. Call before a database file is replaced,
-// moved or deleted (compaction, restore, conversion).
+// Closes the handles kept for reuse, once every result still being read is
+// read. Call before a database file is replaced, moved or deleted
+// (compaction, restore, conversion).
 void releasePool();
 
 // Begins on construction; rolls back unless committed.
@@ -150,7 +236,8 @@ void registerFunctions(sqlite3* db);
 // wait hook runs with the time waited so far in milliseconds, and once more
 // with -1 when the wait is over, whether the statement then ran or gave up.
 // The user interface installs the hook at start-up to keep its windows painted
-// and to say what the program is waiting for; the hook runs on the waiting thread.
+// and to say what the program is waiting for; the hook runs on the waiting
+// thread, never on a thread that reads the rest of a result (readInBatches).
 using WaitHook = std::function<void(int waitedMs)>;
 void setWaitHook(WaitHook hook);
 void setWaitLimit(int milliseconds);

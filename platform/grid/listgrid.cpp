@@ -3,18 +3,22 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace qn::grid {
 
+// The rows of the binding that have arrived; a cell's text is made when the
+// view asks for it.
 class ListModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
-  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : rows_.rowCount(); }
-  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : rows_.fieldCount(); }
+  int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : shown_; }
+  int columnCount(const QModelIndex& p = {}) const override { return p.isValid() || !rows_ ? 0 : rows_->fieldCount(); }
   QVariant data(const QModelIndex& i, int role) const override {
     switch (role) {
-      case Qt::DisplayRole: return rows_(i.column(), i.row());
+      case Qt::DisplayRole: return rows_->value(i.column(), i.row());
       case Qt::TextAlignmentRole: {
         const auto a = i.column() < int(aligns_.size()) ? aligns_[std::size_t(i.column())] : Qt::AlignLeft;
         return QVariant::fromValue(Qt::Alignment(a | Qt::AlignVCenter));
@@ -24,14 +28,31 @@ class ListModel : public QAbstractTableModel {
     }
   }
   QVariant headerData(int s, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole) return rows_.names().value(s);
+    if (o == Qt::Horizontal && role == Qt::DisplayRole) return rows_ ? rows_->names().value(s) : QVariant();
     return QAbstractTableModel::headerData(s, o, role);
   }
-  void bind(const db::RecordArray& rows) {
+  void bind(std::shared_ptr<db::Rows> rows) {
     beginResetModel();
-    rows_ = rows;
-    aligns_.assign(std::size_t(rows.fieldCount()), Qt::AlignLeft);
+    if (rows_) rows_->setNotice({});
+    rows_ = std::move(rows);
+    // Whether the reading is over is asked first: the rows counted then are all of them.
+    complete_ = rows_->finished();
+    shown_ = rows_->rowCount();
+    aligns_.assign(std::size_t(rows_->fieldCount()), Qt::AlignLeft);
     endResetModel();
+  }
+  // Shows the rows that arrived since; true when the reading is over.
+  bool grow() {
+    if (complete_) return true;
+    const bool over = rows_->finished();
+    const int n = rows_->rowCount();
+    if (n > shown_) {
+      beginInsertRows({}, shown_, n - 1);
+      shown_ = n;
+      endInsertRows();
+    }
+    complete_ = over;
+    return over;
   }
   void setAlignment(int col, Qt::Alignment a) {
     if (col < 0 || col >= int(aligns_.size())) return;
@@ -42,7 +63,9 @@ class ListModel : public QAbstractTableModel {
     cellBack_ = c;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
   }
-  db::RecordArray rows_;
+  std::shared_ptr<db::Rows> rows_;
+  int shown_ = 0;
+  bool complete_ = true;
   std::vector<Qt::Alignment> aligns_;
   QColor cellBack_;
 };
@@ -72,25 +95,93 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListModel(t
   });
 }
 
-ListGrid::~ListGrid() = default;
+ListGrid::~ListGrid() {
+  // No notice of the reading may come for a grid that is gone.
+  if (model_->rows_) model_->rows_->setNotice({});
+}
 
 int ListGrid::twipsToPx(int twips) const { return int(std::lround(twips * logicalDpiY() / 1440.0)); }
 
-void ListGrid::setRecords(const db::RecordArray& rows) {
-  model_->bind(rows);
-  if (rows.rowCount() > 0) setCurrentRow(1);
+void ListGrid::setRecords(const db::RecordArray& rows) { setRows(std::make_shared<db::Rows>(rows)); }
+
+void ListGrid::setRows(std::shared_ptr<db::Rows> rows) {
+  const int binding = ++binding_;
+  whole_.reset();
+  if (!rows->finished()) {
+    // The reading tells of each batch from its own thread; the grid takes
+    // the rows in the event loop, one call for however many notices came.
+    auto pending = std::make_shared<std::atomic<bool>>(false);
+    rows->setNotice([this, pending, binding] {
+      if (pending->exchange(true)) return;
+      QMetaObject::invokeMethod(
+          this,
+          [this, pending, binding] {
+            pending->store(false);
+            if (binding == binding_) rowsArrived();
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  model_->bind(std::move(rows));
+  takeArrivals();
+  reportedRows_ = rowsShown();
+  reportedAll_ = allRowsShown();
+  if (rowsShown() > 0) setCurrentRow(1);
 }
 
-const db::RecordArray& ListGrid::records() const { return model_->rows_; }
-int ListGrid::dataRows() const { return model_->rows_.rowCount(); }
-int ListGrid::cols() const { return model_->rows_.fieldCount(); }
-QString ListGrid::columnName(int col) const { return model_->rows_.names().value(col); }
+void ListGrid::takeArrivals() const {
+  if (!model_->rows_ || !model_->grow()) return;
+  const std::optional<db::Error> failure = model_->rows_->failure();
+  if (!failure) return;
+  // The rows read before the failure are not the result: none show.
+  model_->bind(std::make_shared<db::Rows>(
+      db::RecordArray(model_->rows_->names(), std::vector<QStringList>(std::size_t(model_->rows_->fieldCount())))));
+  whole_.reset();
+  auto* self = const_cast<ListGrid*>(this);
+  QMetaObject::invokeMethod(
+      self,
+      [self, binding = binding_, e = *failure] {
+        if (binding == self->binding_ && self->onReadFailed) self->onReadFailed(e);
+      },
+      Qt::QueuedConnection);
+}
+
+void ListGrid::rowsArrived() {
+  takeArrivals();
+  if (rowsShown() == reportedRows_ && allRowsShown() == reportedAll_) return;
+  reportedRows_ = rowsShown();
+  reportedAll_ = allRowsShown();
+  if (onRowsArrived) onRowsArrived();
+}
+
+void ListGrid::waitForRow(int row) const {
+  if (!model_->rows_ || model_->complete_ || row <= model_->shown_) return;
+  model_->rows_->waitFor(row - 1);
+  takeArrivals();
+}
+
+const db::RecordArray& ListGrid::records() const {
+  waitForRow(std::numeric_limits<int>::max());
+  if (!whole_) whole_ = model_->rows_ ? model_->rows_->toRecordArray() : db::RecordArray();
+  return *whole_;
+}
+
+int ListGrid::dataRows() const {
+  waitForRow(std::numeric_limits<int>::max());
+  return rowsShown();
+}
+
+int ListGrid::rowsShown() const { return model_->shown_; }
+bool ListGrid::allRowsShown() const { return model_->complete_; }
+int ListGrid::cols() const { return model_->columnCount(); }
+QString ListGrid::columnName(int col) const { return model_->rows_ ? model_->rows_->names().value(col) : QString(); }
 
 QString ListGrid::text(int row, int col) const {
   if (col < 0 || col >= cols()) return {};
   if (row == 0) return columnName(col);
-  if (row < 1 || row > dataRows()) return {};
-  return model_->rows_(col, row - 1);
+  waitForRow(row);
+  if (row < 1 || row > rowsShown()) return {};
+  return model_->rows_->value(col, row - 1);
 }
 
 QStringList ListGrid::currentValues() const {
@@ -105,7 +196,8 @@ int ListGrid::currentRow() const {
 }
 
 void ListGrid::setCurrentRow(int row) {
-  const int n = dataRows();
+  waitForRow(row);
+  const int n = rowsShown();
   if (n == 0) return;
   row = std::clamp(row, 1, n);
   int col = 0;
@@ -134,7 +226,7 @@ void ListGrid::setHighlight(bool on) {
   highlight_ = on;
   setSelectionMode(on ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
   if (!on) clearSelection();
-  else if (dataRows() > 0) selectRow(currentRow() - 1);
+  else if (rowsShown() > 0) selectRow(currentRow() - 1);
 }
 
 void ListGrid::setColors(const Colors& c) {

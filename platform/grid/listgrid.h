@@ -1,14 +1,22 @@
 #pragma once
-// The read-only list grid of the query panels and look-up windows, bound whole
-// to the rows of one statement. Row 0 is the header row with the statement's
+// The read-only list grid of the query panels and look-up windows, bound to
+// the rows of one statement. Row 0 is the header row with the statement's
 // column names; data rows count from 1; grid column i (from 0) is column i of
 // the statement. The highlight covers the whole current row, which is never
 // the header row. A column of width 0 is hidden but still read.
+//
+// A long result shows while it is still being read (db::readInBatches): the
+// grid shows the rows read so far and takes the others as they arrive, its
+// scroll range growing; a cell's text is made only when it is painted. What
+// asks about the whole result (dataRows, records, text of a row not yet
+// arrived, a current row beyond those arrived) waits for the rows it needs.
 
 #include <QColor>
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "platform/db/db.h"
 
@@ -36,8 +44,15 @@ class ListGrid : public QTableView {
   // Binds the rows; the current row is 1 (highlight as set by setHighlight).
   // With no rows only the header shows.
   void setRecords(const db::RecordArray& rows);
+  // The same for rows that may still be arriving; the rows of an earlier
+  // binding that are still arriving are no longer read.
+  void setRows(std::shared_ptr<db::Rows> rows);
+  // The whole result (waits for the rows still arriving).
   const db::RecordArray& records() const;
   int dataRows() const;
+  // The data rows shown so far, without waiting; dataRows() once allRowsShown().
+  int rowsShown() const;
+  bool allRowsShown() const;
   int cols() const;
   QString columnName(int col) const;
   // Row 0 gives the column name; a row without data gives "".
@@ -70,6 +85,12 @@ class ListGrid : public QTableView {
   std::function<void(int row)> onDoubleClick;
   // The current row changed by a key or a click.
   std::function<void(int row)> onRowChanged;
+  // Rows that were still being read were added (rowsShown() tells how many
+  // show now; allRowsShown() whether that is all of them).
+  std::function<void()> onRowsArrived;
+  // Reading the rest of the result failed: the grid shows no rows any more.
+  // Called from the event loop, never from within a call of the grid.
+  std::function<void(const db::Error& error)> onReadFailed;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -79,7 +100,17 @@ class ListGrid : public QTableView {
  private:
   int twipsToPx(int twips) const;
   void applyLook();
+  // Waits until `row` has arrived or the reading is over, and shows what arrived.
+  void waitForRow(int row) const;
+  void takeArrivals() const;
+  // From the event loop, told by the reading.
+  void rowsArrived();
   class ListModel* model_;
+  // Each binding has its number: a notice of the rows of an earlier one is ignored.
+  int binding_ = 0;
+  int reportedRows_ = 0;
+  bool reportedAll_ = true;
+  mutable std::optional<db::RecordArray> whole_;
   Colors colors_;
   bool highlight_ = true;
   bool programmatic_ = false;

@@ -1,94 +1,17 @@
 // The run of a layout: rows → sections → pages of positioned texts, lines and boxes.
 
+#include "platform/report/engine.h"
+
 #include <QFontMetricsF>
-#include <map>
+#include <limits>
 
 #include "platform/base/units.h"
 #include "platform/report/format.h"
-#include "platform/report/report.h"
 
 namespace qn::report {
 
-class Engine {
- public:
-  explicit Engine(Report& r) : r_(r) {}
-  void run();
-
- private:
-  // A summary field's running figures over its scope.
-  struct Accumulator {
-    Control* control = nullptr;
-    int group = -1;        // Scope::Group: index of its group
-    Scope scope = Scope::Report;
-    int sourceColumn = -1; // summed column
-    Control* sourceControl = nullptr;  // or summed Detail control
-    double sum = 0;
-    long count = 0;
-    long instance = 0;     // which stretch of its scope the figures belong to
-    bool closed = false;   // the stretch is complete
-  };
-  struct Pending {
-    size_t page;
-    size_t text;
-    Accumulator* acc;  // nullptr: the page count
-    long instance;
-  };
-
-  void loadData();
-  bool nextRecord();
-  void prepareControls();
-  void prepareAccumulators();
-
-  void startPage(bool first = false);
-  void finishPage();
-  void breakPage();
-  void placeFixed(Section& s, bool atBottom);
-  void flushPageStart();
-  bool placeBody(Section& s, bool isDetail = false);
-  void openGroup(size_t k);
-  void closeGroup(size_t k);
-
-  void bind(Section& s);
-  void bindSummaries(Section& s);
-  QString summaryText(Accumulator& a) const;
-  void accumulate();
-  int measure(Section& s);
-  void layDown(Section& s, int top, int height);
-
-  void resetScope(Scope scope, int group);
-  void closeScope(Scope scope, int group);
-
-  Report& r_;
-  Document doc_;
-  std::vector<Report::GroupDef*> groups_;
-  std::vector<bool> open_;
-  std::vector<std::unique_ptr<Accumulator>> accs_;
-  std::map<const Control*, Accumulator*> accOf_;
-  std::map<std::pair<const Accumulator*, long>, QString> finals_;
-  std::vector<Pending> pending_;
-
-  // rows
-  db::RecordArray statementRows_;
-  const db::RecordArray* rows_ = nullptr;
-  int row_ = -1;
-  QStringList previous_;
-
-  // the page being laid out
-  int y_ = 0;
-  int bodyBottom_ = 0;
-  bool bodyContent_ = false;
-  bool pendingBreak_ = false;
-  int leftMargin_ = 0;
-  // Page header and repeating group headers of the page: their place is kept
-  // at once, their texts are taken when the page's first body section has
-  // been formatted, so code of that section can fill them.
-  struct Reserved {
-    Section* section;
-    int top;
-    int height;
-  };
-  std::vector<Reserved> pageStart_;
-};
+Engine::Engine(Report& r) : r_(r), doc_(r.document_) {}
+Engine::~Engine() = default;
 
 // ── data ──
 
@@ -96,46 +19,91 @@ void Engine::loadData() {
   Report& r = r_;
   r.columns_.clear();
   r.current_.clear();
-  r.rows_ = nullptr;
   rows_ = nullptr;
   switch (r.source_) {
-    case Report::Source::Statement: {
-      db::Connection c(r.connectionString_);
-      statementRows_ = c.query(r.sql_, r.params_);
-      rows_ = &statementRows_;
+    case Report::Source::Statement:
+      // Read as the pages need them: the first page does not wait for the last row.
+      connection_.emplace(r.connectionString_);
+      statementRows_.emplace(connection_->reader(r.sql_, r.params_));
+      r.columns_ = statementRows_->names();
       break;
-    }
-    case Report::Source::Array: rows_ = &r.array_; break;
+    case Report::Source::Array:
+      rows_ = &r.array_;
+      r.columns_ = rows_->names();
+      break;
     case Report::Source::Fetch: r.columns_ = r.fetchColumns_; break;
     case Report::Source::None: break;
   }
-  if (rows_) r.columns_ = rows_->names();
-  r.rows_ = rows_;
   // Names looked up by code on every row find their column at once; the
   // first of two equal names wins, as a search from the left would.
   r.columnIndex_.clear();
   for (int i = r.columns_.size(); i-- > 0;) r.columnIndex_.insert(r.columns_[i].toLower(), i);
 }
 
+void Engine::closeStatement() {
+  statementRows_.reset();
+  connection_.reset();
+}
+
+int Engine::rowCount() {
+  switch (r_.source_) {
+    case Report::Source::None: return 1;
+    case Report::Source::Fetch: return -1;
+    case Report::Source::Array: return r_.array_.rowCount();
+    case Report::Source::Statement: break;
+  }
+  if (statementRowCount_ < 0 && statementRows_) {
+    // The count is known once every row is read: those still to come wait in memory.
+    QStringList values;
+    while (statementRows_->next(values)) readAhead_.push_back(values);
+    statementRowCount_ = taken_ + static_cast<int>(readAhead_.size());
+    closeStatement();
+  }
+  return std::max(0, statementRowCount_);
+}
+
 bool Engine::nextRecord() {
   Report& r = r_;
   ++row_;
+  // The row laid out last becomes the previous one; the current list's
+  // storage is used again for the next row's values.
+  if (any_) previous_.swap(r.current_);
+  bool more = true;
   switch (r.source_) {
     case Report::Source::None:
-      if (row_ > 0) return false;
-      r.current_.clear();
+      more = row_ == 0;
+      if (more) r.current_.clear();
       break;
     case Report::Source::Fetch: {
       QStringList values;
       for (int i = 0; i < r.columns_.size(); ++i) values << QString();
-      if (!r.fetch_ || !r.fetch_(values)) return false;
+      more = r.fetch_ && r.fetch_(values);
+      if (!more) break;
       while (values.size() < r.columns_.size()) values << QString();
       r.current_ = values;
       break;
     }
-    default:
-      if (!rows_ || row_ >= rows_->rowCount()) return false;
-      r.current_ = rows_->row(row_);
+    case Report::Source::Array: {
+      more = rows_ && row_ < rows_->rowCount();
+      if (more) r.current_ = rows_->row(row_);
+      break;
+    }
+    case Report::Source::Statement:
+      if (readAheadNext_ < readAhead_.size()) {
+        r.current_ = std::move(readAhead_[readAheadNext_++]);
+      } else if (statementRows_ && statementRows_->next(r.current_)) {
+        ++taken_;
+      } else {
+        more = false;
+        if (statementRowCount_ < 0) statementRowCount_ = taken_;
+        closeStatement();
+      }
+      break;
+  }
+  if (!more) {
+    // No row: the last one stays current (the closing footers read it).
+    if (any_) r.current_ = previous_;
+    return false;
   }
   r.recordIndex_ = row_;
   return true;
@@ -212,7 +180,14 @@ void Engine::closeScope(Scope scope, int group) {
   for (auto& a : accs_)
     if (a->scope == scope && (scope != Scope::Group || a->group == group) && !a->closed) {
       a->closed = true;
-      finals_[{a.get(), a->instance}] = summaryText(*a);
+      const std::pair<const Accumulator*, long> key{a.get(), a->instance};
+      const QString& text = finals_[key] = summaryText(*a);
+      // Texts that showed this total before it was known take it now.
+      if (auto w = waiting_.find(key); w != waiting_.end()) {
+        for (const Pending& p : w->second) settle(p, &text);
+        waiting_.erase(w);
+        advanceReady();
+      }
     }
 }
 
@@ -302,7 +277,7 @@ void Engine::layDown(Section& s, int top, int height) {
         Accumulator* a = c.kind == ControlKind::Summary && accOf_.count(&c) ? accOf_[&c] : nullptr;
         bool deferred = c.summary == Summary::PageCount || (a && !c.running && !a->closed);
         if (c.text.isEmpty() && !deferred && !c.backColor.isValid()) break;
-        TextItem t;
+        TextItem& t = page.texts.emplace_back();
         t.rect = QRect(c.rect.left() + left, c.rect.top() + top, c.rect.width(),
                        s.canGrow && c.canGrow ? c.grownHeight_ : c.rect.height());
         t.text = c.text;
@@ -318,9 +293,12 @@ void Engine::layDown(Section& s, int top, int height) {
         t.vertical = fonts::isVertical(c.fontName);
         t.foreColor = c.foreColor;
         t.backColor = c.backColor;
-        page.texts.push_back(std::move(t));
-        if (deferred)
-          pending_.push_back(Pending{doc_.pages.size() - 1, page.texts.size() - 1, a, a ? a->instance : 0});
+        if (deferred) {
+          const Pending p{doc_.pages.size() - 1, page.texts.size() - 1};
+          if (a) waiting_[{a, a->instance}].push_back(p);
+          else pageCountTexts_.push_back(p);
+          ++unsettled_[p.page];
+        }
       }
     }
   }
@@ -347,7 +325,11 @@ void Engine::startPage(bool first) {
   p.topMargin = ps.topMargin;
   p.rightMargin = ps.rightMargin;
   p.bottomMargin = ps.bottomMargin;
+  // Pages of a list hold much the same as the page before.
+  p.texts.reserve(textsPerPage_);
+  p.lines.reserve(linesPerPage_);
   doc_.pages.push_back(std::move(p));
+  unsettled_.push_back(0);
 
   leftMargin_ = ps.leftMargin;
   y_ = ps.topMargin;
@@ -364,6 +346,11 @@ void Engine::finishPage() {
   flushPageStart();
   closeScope(Scope::Page, -1);
   placeFixed(*r_.pageFooter_, true);
+  const Page& page = doc_.pages.back();
+  textsPerPage_ = page.texts.size();
+  linesPerPage_ = page.lines.size();
+  ++finishedPages_;
+  advanceReady();
 }
 
 void Engine::breakPage() {
@@ -443,7 +430,7 @@ void Engine::closeGroup(size_t k) {
 
 // ── the run ──
 
-void Engine::run() {
+void Engine::start() {
   Report& r = r_;
   doc_.title = r.title;
   doc_.fileName = r.fileName;
@@ -456,65 +443,152 @@ void Engine::run() {
   loadData();
   prepareControls();
   prepareAccumulators();
+  // Each group's column, found when first needed.
+  groupColumns_.assign(groups_.size(), -1);
 
   startPage(true);
-  // Each group's column, found once.
-  std::vector<int> groupColumns(groups_.size(), -1);
-  bool any = false;
-  while (nextRecord()) {
-    size_t level = groups_.size();
-    if (!any) level = 0;
-    else
-      for (size_t k = 0; k < groups_.size(); ++k) {
-        const QString& col = groups_[k]->header->groupColumn;
-        if (col.isEmpty()) continue;
-        int& i = groupColumns[k];
-        if (i < 0) i = columnIndex(r.columns_, col);
-        if (i < 0) throw Error(QStringLiteral("群組欄位「%1」不存在").arg(col));
-        if (r.current_.value(i) != previous_.value(i)) {
-          level = k;
-          break;
-        }
-      }
-    if (any && level < groups_.size()) {
-      // The footers belong to the rows before: they see the previous row's values.
-      QStringList now = r.current_;
-      r.current_ = previous_;
-      --r.recordIndex_;
-      for (size_t k = groups_.size(); k-- > level;) closeGroup(k);
-      r.current_ = now;
-      ++r.recordIndex_;
-    }
-    for (size_t k = level; k < groups_.size(); ++k) openGroup(k);
-    placeBody(*r.detail_, true);
-    previous_ = r.current_;
-    any = true;
+}
+
+bool Engine::step() {
+  if (over_) return false;
+  Report& r = r_;
+  if (!nextRecord()) {
+    end();
+    return false;
   }
+  size_t level = groups_.size();
+  if (!any_) level = 0;
+  else
+    for (size_t k = 0; k < groups_.size(); ++k) {
+      const QString& col = groups_[k]->header->groupColumn;
+      if (col.isEmpty()) continue;
+      int& i = groupColumns_[k];
+      if (i < 0) i = columnIndex(r.columns_, col);
+      if (i < 0) throw Error(QStringLiteral("群組欄位「%1」不存在").arg(col));
+      if (r.current_.value(i) != previous_.value(i)) {
+        level = k;
+        break;
+      }
+    }
+  if (any_ && level < groups_.size()) {
+    // The footers belong to the rows before: they see the previous row's values.
+    QStringList now = r.current_;
+    r.current_ = previous_;
+    --r.recordIndex_;
+    for (size_t k = groups_.size(); k-- > level;) closeGroup(k);
+    r.current_ = now;
+    ++r.recordIndex_;
+  }
+  for (size_t k = level; k < groups_.size(); ++k) openGroup(k);
+  placeBody(*r.detail_, true);
+  any_ = true;
+  return true;
+}
+
+void Engine::end() {
+  Report& r = r_;
   closeScope(Scope::Report, -1);
-  if (any)
+  if (any_)
     for (size_t k = groups_.size(); k-- > 0;) closeGroup(k);
   placeBody(*r.reportFooter_);
   finishPage();
 
-  for (const Pending& p : pending_) {
-    QString text = QString::number(doc_.pageCount());
-    if (p.acc) {
-      auto f = finals_.find({p.acc, p.instance});
-      if (f == finals_.end()) continue;
-      text = f->second;
-    }
-    doc_.pages[p.page].texts[p.text].text = text;
-  }
+  const QString pages = QString::number(doc_.pageCount());
+  for (const Pending& p : pageCountTexts_) settle(p, &pages);
+  // A total whose scope never closed keeps the text it was printed with.
+  for (const auto& [key, texts] : waiting_)
+    for (const Pending& p : texts) settle(p, nullptr);
+  waiting_.clear();
+  pageCountTexts_.clear();
   doc_.title = r.title;
   doc_.fileName = r.fileName;
-  r.document_ = std::move(doc_);
+  over_ = true;
+  ready_ = doc_.pageCount();
+  r.statementRowCount_ = r.source_ == Report::Source::Statement ? std::max(0, statementRowCount_) : -1;
+  closeStatement();
   if (r.onReportEnd) r.onReportEnd();
 }
 
-const Document& Report::run() {
+void Engine::settle(const Pending& p, const QString* text) {
+  if (text) doc_.pages[p.page].texts[p.text].text = *text;
+  --unsettled_[p.page];
+}
+
+void Engine::advanceReady() {
+  while (ready_ < finishedPages_ && unsettled_[static_cast<size_t>(ready_)] == 0) ++ready_;
+}
+
+// ── the layout's side ──
+
+Report::~Report() = default;
+
+void Report::start() {
+  if (laying_) throw Error(QStringLiteral("報表正在排版, 無法重新開始"));
+  stop();
   document_ = Document{};
-  Engine e(*this);
-  e.run();
+  engine_ = std::make_unique<Engine>(*this);
+  try {
+    engine_->start();
+  } catch (...) {
+    stop();
+    throw;
+  }
+}
+
+bool Report::layOut(int pages) {
+  if (!engine_) return false;
+  // Asked again from inside the run (a wait for the database repaints the
+  // windows, and a timer may fire meanwhile): the row in hand comes first.
+  if (laying_) return true;
+  laying_ = true;
+  try {
+    while (!stopWanted_ && engine_->readyPages() < pages && engine_->step()) {
+    }
+  } catch (...) {
+    laying_ = false;
+    stop();
+    throw;
+  }
+  laying_ = false;
+  if (stopWanted_) {
+    stop();
+    return false;
+  }
+  if (!engine_->over()) return true;
+  engine_.reset();
+  return false;
+}
+
+void Report::finish() { layOut(std::numeric_limits<int>::max()); }
+
+void Report::stop() {
+  if (!engine_) return;
+  if (laying_) {
+    // Stopped from inside the run: it ends once the row in hand is laid out.
+    stopWanted_ = true;
+    return;
+  }
+  stopWanted_ = false;
+  engine_.reset();
+  document_ = Document{};
+}
+
+int Report::readyPages() const { return engine_ ? engine_->readyPages() : document_.pageCount(); }
+
+const Document& Report::run() {
+  start();
+  finish();
   return document_;
+}
+
+int Report::recordCount() const {
+  switch (source_) {
+    case Source::Fetch: return -1;
+    case Source::None: return 1;
+    case Source::Array: return array_.rowCount();
+    case Source::Statement: break;
+  }
+  if (engine_) return engine_->rowCount();
+  return std::max(0, statementRowCount_);
 }
 }

@@ -1,6 +1,7 @@
 #include "platform/report/format.h"
 
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
 #include <vector>
@@ -102,13 +103,39 @@ QString group(const QString& digits) {
   return out;
 }
 
-QString applySection(double v, std::vector<Token> tokens, bool minus) {
+// One section of a format, read once: "%" stands as a literal and says the
+// value is multiplied by 100.
+struct Section {
+  QString text;
+  std::vector<Token> tokens;
   bool percent = false;
-  for (Token& t : tokens)
+};
+
+Section readSection(const QString& text) {
+  Section s;
+  s.text = text;
+  s.tokens = tokenize(text);
+  for (Token& t : s.tokens)
     if (t.kind == Token::Percent) {
-      percent = true;
+      s.percent = true;
       t = Token{Token::Literal, QStringLiteral("%")};
     }
+  return s;
+}
+
+// The sections of a format, read once for all the values it formats (a
+// report formats a column's value with the same format on every row).
+const std::vector<Section>& sectionsOf(const QString& format) {
+  thread_local QHash<QString, std::vector<Section>> read;
+  auto it = read.constFind(format);
+  if (it != read.cend()) return *it;
+  if (read.size() >= 256) read.clear();
+  std::vector<Section> sections;
+  for (const QString& s : splitSections(format)) sections.push_back(readSection(s));
+  return *read.insert(format, std::move(sections));
+}
+
+QString applySection(double v, const std::vector<Token>& tokens, bool percent, bool minus) {
   size_t point = tokens.size();
   for (size_t i = 0; i < tokens.size(); ++i)
     if (tokens[i].kind == Token::Point) {
@@ -206,13 +233,13 @@ QString formatValue(const QString& value, const QString& format) {
   if (value.trimmed().isEmpty()) return {};
   double v = 0;
   if (!parseNumber(value, &v)) return value;
-  QStringList sections = splitSections(format);
-  QString section = sections[0];
+  const std::vector<Section>& sections = sectionsOf(format);
+  const Section* section = &sections[0];
   bool minus = v < 0;
-  if (v < 0 && sections.size() >= 2 && !sections[1].isEmpty()) {
-    section = sections[1];
+  if (v < 0 && sections.size() >= 2 && !sections[1].text.isEmpty()) {
+    section = &sections[1];
     minus = false;
-  } else if (v == 0 && sections.size() >= 3 && !sections[2].isEmpty()) section = sections[2];
-  return applySection(std::fabs(v), tokenize(section), minus);
+  } else if (v == 0 && sections.size() >= 3 && !sections[2].text.isEmpty()) section = &sections[2];
+  return applySection(std::fabs(v), section->tokens, section->percent, minus);
 }
 }

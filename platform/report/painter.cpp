@@ -1,11 +1,15 @@
 #include "platform/report/painter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "platform/base/units.h"
 #include "platform/report/report.h"
@@ -102,10 +106,151 @@ void drawVertical(QPainter& p, const QRectF& r, const TextItem& t) {
 // Every page carries its own paper (the forms' custom sizes, A4 for lists),
 // so a queue's default paper never takes its place.
 void applyPaper(QPrinter& printer, const Page& page) { printer.setPageLayout(pageLayout(page)); }
+
+int textFlags(const TextItem& t) {
+  // A single line a little wider than its box (the stand-in fonts run
+  // wider than the forms' own) prints whole rather than losing characters.
+  return Qt::AlignTop | alignFlag(t.align) | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::TextDontClip);
 }
 
-void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
-  const double dpi = p.device() ? p.device()->logicalDpiY() : 96;
+// The texts of one painting (a document printed or written, a page drawn),
+// each shaped and broken into lines once: a list's texts repeat page after
+// page (the headings, the same kinds, sizes and prices row after row), and
+// shaping is most of what drawing a text costs. A text is laid out and drawn
+// the way QPainter::drawText(rect, flags, text) lays out and draws it, so
+// every glyph lands where drawText puts it; texts drawText would treat
+// specially (line breaks, tabs, underlines) and vertical writing go through
+// drawText and drawVertical themselves.
+class TextPainter {
+ public:
+  TextPainter(QPainter& p, double scale) : p_(p), scale_(scale), dpi_(p.device() ? p.device()->logicalDpiY() : 96) {}
+
+  void draw(const TextItem& t, const QRectF& r) {
+    p_.setPen(t.foreColor);
+    if (t.vertical || t.underline || !plain(t.text)) {
+      useFont(t);
+      if (t.vertical) drawVertical(p_, r, t);
+      else p_.drawText(r, textFlags(t), t.text);
+      return;
+    }
+    const Shape& s = shape(t, r.width());
+    // As drawText: a wrapping text stops at the line that fills its box;
+    // the lines drawn decide whether the box clips them.
+    const bool wrap = t.wordWrap;
+    int count = 0;
+    qreal width = 0, height = 0;
+    for (const LineMetrics& m : s.lines) {
+      ++count;
+      width = std::max(width, m.naturalWidth);
+      height = m.bottom;
+      if (wrap && height >= r.height()) break;
+    }
+    qreal xoff = 0;
+    if (t.align == Align::Right) xoff = r.width() - width;
+    else if (t.align == Align::Center) xoff = (r.width() - width) / 2;
+    const bool clip = wrap && !r.contains(QRectF(r.x() + xoff, r.y(), width, height));
+    if (clip) {
+      p_.save();
+      p_.setClipRect(r, Qt::IntersectClip);
+    }
+    for (int i = 0; i < count; ++i) {
+      const QTextLine line = s.layout.lineAt(i);
+      const qreal advance = line.horizontalAdvance();
+      qreal x = 0;
+      if (t.align == Align::Right) x = r.width() - advance;
+      else if (t.align == Align::Center) x = (r.width() - advance) / 2;
+      line.draw(&p_, QPointF(r.x() + x, r.y()));
+    }
+    if (clip) p_.restore();
+  }
+
+ private:
+  struct LineMetrics {
+    qreal naturalWidth;
+    qreal bottom;  // of the line, from the top of the first
+  };
+  struct Shape {
+    Shape(const QString& text, const QFont& font) : layout(text, font) {}
+    QTextLayout layout;
+    std::vector<LineMetrics> lines;
+  };
+  struct Key {
+    QString fontName;
+    double fontSize;
+    bool bold, italic;
+    QString text;
+    qreal width;
+    bool wrap;
+    bool operator==(const Key& o) const {
+      return fontSize == o.fontSize && width == o.width && bold == o.bold && italic == o.italic && wrap == o.wrap &&
+             text == o.text && fontName == o.fontName;
+    }
+    friend size_t qHash(const Key& k, size_t seed = 0) {
+      return qHashMulti(seed, k.text, k.fontName, k.fontSize, k.width, k.bold, k.italic, k.wrap);
+    }
+  };
+  // Line breaks, tabs, carriage returns and length variants: drawText's own business.
+  static bool plain(const QString& text) {
+    for (QChar c : text)
+      if (c.unicode() < 0x20 || c.unicode() == 0x9c) return false;
+    return true;
+  }
+
+  // The item's font on the painter (made once per painting).
+  void useFont(const TextItem& t) {
+    const FontKey key{t.fontName, t.fontSize, t.bold, t.italic, t.underline};
+    auto it = fonts_.constFind(key);
+    if (it == fonts_.cend()) it = fonts_.insert(key, fontFor(t, scale_, dpi_));
+    p_.setFont(*it);
+  }
+
+  const Shape& shape(const TextItem& t, qreal width) {
+    Key key{t.fontName, t.fontSize, t.bold, t.italic, t.text, width, t.wordWrap};
+    if (auto it = shapes_.constFind(key); it != shapes_.cend()) return **it;
+    // A text that never comes again (a document number on every row) must
+    // not make the cache grow without end.
+    if (shapes_.size() >= kMostShapes) shapes_.clear();
+    // The painter's own font for the device, as drawText would take it.
+    useFont(t);
+    const QFont font = p_.font();
+    auto s = std::make_unique<Shape>(t.text, font);
+    QTextOption option;
+    option.setTextDirection(p_.layoutDirection());
+    option.setAlignment(Qt::AlignLeft);
+    s->layout.setTextOption(option);
+    s->layout.setCacheEnabled(true);
+    const qreal lineWidth = t.wordWrap ? std::max<qreal>(0, width) : 0x01000000;
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    s->layout.beginLayout();
+    for (QTextLine l = s->layout.createLine(); l.isValid(); l = s->layout.createLine()) {
+      l.setLineWidth(lineWidth);
+      height += leading;
+      l.setPosition(QPointF(0., height));
+      height += l.height();
+      s->lines.push_back({l.naturalTextWidth(), height});
+    }
+    s->layout.endLayout();
+    return **shapes_.insert(std::move(key), std::shared_ptr<Shape>(std::move(s)));
+  }
+
+  struct FontKey {
+    QString name;
+    double size;
+    bool bold, italic, underline;
+    bool operator==(const FontKey&) const = default;
+    friend size_t qHash(const FontKey& k, size_t seed = 0) {
+      return qHashMulti(seed, k.name, k.size, k.bold, k.italic, k.underline);
+    }
+  };
+  static constexpr qsizetype kMostShapes = 20000;
+  QPainter& p_;
+  const double scale_, dpi_;
+  QHash<Key, std::shared_ptr<Shape>> shapes_;
+  QHash<FontKey, QFont> fonts_;
+};
+
+void paintWith(QPainter& p, TextPainter& texts, const Page& page, double scale, QPointF origin) {
   auto at = [&](double x, double y) { return QPointF(origin.x() + x * scale, origin.y() + y * scale); };
   auto box = [&](const QRect& r) { return QRectF(at(r.left(), r.top()), QSizeF(r.width() * scale, r.height() * scale)); };
   p.save();
@@ -123,21 +268,19 @@ void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
   for (const TextItem& t : page.texts) {
     QRectF r = box(t.rect);
     if (t.backColor.isValid()) p.fillRect(r, t.backColor);
-    if (t.text.isEmpty()) continue;
-    p.setFont(fontFor(t, scale, dpi));
-    p.setPen(t.foreColor);
-    if (t.vertical) drawVertical(p, r, t);
-    else
-      // A single line a little wider than its box (the stand-in fonts run
-      // wider than the forms' own) prints whole rather than losing characters.
-      p.drawText(r, Qt::AlignTop | alignFlag(t.align) | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::TextDontClip),
-                 t.text);
+    if (!t.text.isEmpty()) texts.draw(t, r);
   }
   for (const LineItem& l : page.lines) {
     p.setPen(pen(l.color, l.width, l.style, scale));
     p.drawLine(at(l.line.x1(), l.line.y1()), at(l.line.x2(), l.line.y2()));
   }
   p.restore();
+}
+}  // namespace
+
+void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
+  TextPainter texts(p, scale);
+  paintWith(p, texts, page, scale, origin);
 }
 
 QSizeF textExtent(const TextItem& t) {
@@ -184,6 +327,7 @@ void printPages(const Document& doc, QPrinter& printer) {
   QPainter p;
   if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
   const double scale = printer.resolution() / double(units::kTwipsPerInch);
+  TextPainter texts(p, scale);
   bool firstSheet = true;
   for (int c = 0; c < copies; ++c)
     for (int i = first; i <= last; ++i) {
@@ -192,7 +336,7 @@ void printPages(const Document& doc, QPrinter& printer) {
         printer.newPage();
       }
       firstSheet = false;
-      paintPage(p, doc.page(i), scale);
+      paintWith(p, texts, doc.page(i), scale, {});
     }
   p.end();
 }
@@ -205,12 +349,13 @@ void writePdf(const Document& doc, const QString& path) {
   if (doc.pageCount() > 0) writer.setPageLayout(pageLayout(doc.page(0)));
   QPainter p;
   if (!p.begin(&writer)) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  TextPainter texts(p, 1.0);
   for (int i = 0; i < doc.pageCount(); ++i) {
     if (i > 0) {
       writer.setPageLayout(pageLayout(doc.page(i)));
       writer.newPage();
     }
-    paintPage(p, doc.page(i), 1.0);
+    paintWith(p, texts, doc.page(i), 1.0, {});
   }
   p.end();
 }

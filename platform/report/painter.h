@@ -15,6 +15,10 @@
 // reads upright down the column and Latin text lies on its side, as vertical
 // writing has it).
 // Each page keeps its own paper: custom paper is set again for every page.
+// A printing or a PDF shapes each distinct text (in its font, at its box's
+// width) once for the whole document and draws it again wherever it recurs,
+// glyph for glyph where QPainter::drawText would put it; each font is
+// embedded in a PDF once.
 
 #include <QImage>
 #include <QPageLayout>

@@ -1,6 +1,7 @@
 #include "platform/report/preview.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,17 +10,21 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "platform/base/units.h"
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
+#include "platform/report/report.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::report {
 namespace {
 constexpr int kGap = 12;  // grey border around the paper, in pixels
+// How long one slice of laying out may keep the window from the clerk's clicks.
+constexpr int kSliceMs = 15;
 }
 
 // The page on screen. It draws its page once per zoom, when first painted.
@@ -51,6 +56,7 @@ class PageView : public QWidget {
       cachedRatio_ = dpr;
       w_->drawn_.insert(index);
     }
+    w_->pagePainted();
     p.fillRect(QRect(kGap + 4, kGap + 4, int(image_.width() / dpr), int(image_.height() / dpr)), QColor(64, 64, 64));
     p.drawImage(QPoint(kGap, kGap), image_);
   }
@@ -63,8 +69,21 @@ class PageView : public QWidget {
   double cachedRatio_ = 0;
 };
 
-PreviewWindow::PreviewWindow(const Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
-  setWindowTitle(doc.title.isEmpty() ? QStringLiteral("預覽列印") : doc.title);
+PreviewWindow::PreviewWindow(const Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) { build(); }
+
+PreviewWindow::PreviewWindow(Report& layout, QWidget* parent)
+    : QDialog(parent), layout_(&layout), doc_(layout.document()) {
+  if (layout.running()) {
+    // The rest is laid out in slices once the window is up.
+    runTimer_ = new QTimer(this);
+    runTimer_->setInterval(0);
+    connect(runTimer_, &QTimer::timeout, this, [this] { continueRun(); });
+  }
+  build();
+}
+
+void PreviewWindow::build() {
+  setWindowTitle(doc_.title.isEmpty() ? QStringLiteral("預覽列印") : doc_.title);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
 
   auto button = [this](const QString& text) {
@@ -115,7 +134,9 @@ PreviewWindow::PreviewWindow(const Document& doc, QWidget* parent) : QDialog(par
   connect(first_, &QToolButton::clicked, this, [this] { showPage(0); });
   connect(previous_, &QToolButton::clicked, this, [this] { showPage(page_ - 1); });
   connect(next_, &QToolButton::clicked, this, [this] { showPage(page_ + 1); });
-  connect(last_, &QToolButton::clicked, this, [this] { showPage(pageCount() - 1); });
+  connect(last_, &QToolButton::clicked, this, [this] {
+    if (finishRun()) showPage(pageCount() - 1);
+  });
   connect(close_, &QToolButton::clicked, this, &QDialog::reject);
   connect(print_, &QToolButton::clicked, this, [this] {
     try {
@@ -137,11 +158,91 @@ PreviewWindow::PreviewWindow(const Document& doc, QWidget* parent) : QDialog(par
   }
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow() {
+  if (running()) layout_->stop();
+}
 
-int PreviewWindow::pageCount() const { return doc_.pageCount(); }
+int PreviewWindow::pageCount() const { return layout_ ? layout_->readyPages() : doc_.pageCount(); }
+
+bool PreviewWindow::running() const { return layout_ && layout_->running(); }
+
+void PreviewWindow::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  // The run goes on once the first page is on screen (PageView), or shortly
+  // after the window opens should it not be painted.
+  if (runTimer_)
+    QTimer::singleShot(200, this, [this] {
+      if (running() && !runTimer_->isActive()) runTimer_->start();
+    });
+}
+
+void PreviewWindow::pagePainted() {
+  if (runTimer_ && running() && !runTimer_->isActive()) runTimer_->start();
+}
+
+void PreviewWindow::done(int result) {
+  // Closed mid-run: the rest is not wanted.
+  if (runTimer_) runTimer_->stop();
+  if (running()) layout_->stop();
+  QDialog::done(result);
+}
+
+void PreviewWindow::continueRun() {
+  if (!running()) {
+    runTimer_->stop();
+    return;
+  }
+  QElapsedTimer slice;
+  slice.start();
+  try {
+    while (layout_->layOut(layout_->readyPages() + 1) && slice.elapsed() < kSliceMs) {
+    }
+  } catch (...) {
+    error_ = std::current_exception();
+    return runFailed();
+  }
+  runGrew();
+}
+
+bool PreviewWindow::finishRun() {
+  if (!running()) return !error_;
+  try {
+    ui::Hourglass wait;
+    layout_->finish();
+  } catch (...) {
+    error_ = std::current_exception();
+    runFailed();
+    return false;
+  }
+  runGrew();
+  // Still running: asked from inside the run, which goes on in its own time.
+  return !running() && !error_;
+}
+
+void PreviewWindow::runGrew() {
+  if (!running()) {
+    if (runTimer_) runTimer_->stop();
+    // The title a layout sets as it runs stands once the run is over.
+    setWindowTitle(doc_.title.isEmpty() ? QStringLiteral("預覽列印") : doc_.title);
+  }
+  refreshControls();
+}
+
+void PreviewWindow::runFailed() {
+  if (runTimer_) runTimer_->stop();
+  reject();
+}
 
 void PreviewWindow::showPage(int index) {
+  if (running() && index >= pageCount()) {
+    try {
+      layout_->layOut(index + 1);
+    } catch (...) {
+      error_ = std::current_exception();
+      return runFailed();
+    }
+    runGrew();
+  }
   if (pageCount() == 0) return;
   index = std::clamp(index, 0, pageCount() - 1);
   if (index == page_) return;
@@ -158,19 +259,30 @@ void PreviewWindow::setZoom(double factor) {
   refresh();
 }
 
-bool PreviewWindow::print() { return printDocument(doc_, true); }
+bool PreviewWindow::print() {
+  if (!finishRun()) return false;
+  return printDocument(doc_, true);
+}
 
-void PreviewWindow::refresh() {
+void PreviewWindow::refreshControls() {
   const bool any = pageCount() > 0;
+  // While the run goes on there is always a page after the last one ready.
+  const bool more = running() || page_ < pageCount() - 1;
   first_->setEnabled(any && page_ > 0);
   previous_->setEnabled(any && page_ > 0);
-  next_->setEnabled(any && page_ < pageCount() - 1);
-  last_->setEnabled(any && page_ < pageCount() - 1);
+  next_->setEnabled(any && more);
+  last_->setEnabled(any && more);
   print_->setEnabled(any);
   {
     QSignalBlocker block(pageBox_);
+    pageBox_->setRange(1, std::max(1, pageCount()));
     pageBox_->setValue(page_ + 1);
   }
+  countLabel_->setText(QStringLiteral("/ %1").arg(pageCount()));
+}
+
+void PreviewWindow::refresh() {
+  refreshControls();
   view_->updateSize();
 }
 
@@ -182,7 +294,10 @@ void PreviewWindow::keyPressEvent(QKeyEvent* e) {
       if (e->modifiers() & Qt::ControlModifier) return showPage(0);
       break;
     case Qt::Key_End:
-      if (e->modifiers() & Qt::ControlModifier) return showPage(pageCount() - 1);
+      if (e->modifiers() & Qt::ControlModifier) {
+        if (finishRun()) showPage(pageCount() - 1);
+        return;
+      }
       break;
     default: break;
   }

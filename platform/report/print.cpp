@@ -57,14 +57,27 @@ bool printDocument(const Document& doc, bool withDialog) {
 }
 
 bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框) {
+  if (方式 == 列印方式::預覽) {
+    {
+      // The preview opens on the first pages; the rest follows while it is open.
+      ui::Hourglass wait;
+      layout.start();
+      layout.layOut(PreviewWindow::kFirstPages);
+    }
+    std::exception_ptr failure;
+    {
+      PreviewWindow w(layout, QApplication::activeWindow());
+      w.exec();
+      failure = w.error();
+    }
+    // A run that failed after the preview opened fails the print as a failure
+    // before it would have.
+    if (failure) std::rethrow_exception(failure);
+    return true;
+  }
   {
     ui::Hourglass wait;
     layout.run();
-  }
-  if (方式 == 列印方式::預覽) {
-    PreviewWindow w(layout.document(), QApplication::activeWindow());
-    w.exec();
-    return true;
   }
   return printDocument(layout.document(), 顯示印表機對話框);
 }

@@ -10,8 +10,8 @@
 //     qn::ui::show(QString::fromStdString(e.what()), "印表錯誤", ui::Buttons::Ok, ui::Icon::Critical);
 //   }
 //
-// The hourglass shows while the layout runs and while pages go to the printer,
-// and is gone on every way out. The engine shows no messages itself: failures
+// The hourglass shows while the layout runs (for a preview: its first pages)
+// and while pages go to the printer, and is gone on every way out. The engine shows no messages itself: failures
 // reach the caller as exceptions.
 //
 // Layouts without custom paper are laid out on A4 and printed on the paper the
@@ -28,7 +28,9 @@ enum class 列印方式 { 預覽, 列印 };
 
 // Runs the layout, then previews it modally or prints it (after the printer
 // dialog unless 顯示印表機對話框 is false). Returns false when the user
-// cancelled the printer dialog.
+// cancelled the printer dialog. The preview opens once the first pages are
+// laid out and lays out the rest while it is open (see preview.h); a failure
+// of the run, before or after the preview opened, is thrown here all the same.
 bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框 = true);
 
 // Prints a document laid out before: the printer dialog first (through

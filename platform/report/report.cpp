@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include "platform/report/engine.h"
+
 namespace qn::report {
 
 // ── Section ──
@@ -64,8 +66,6 @@ Report::Report()
       detail_(std::make_unique<Section>(SectionKind::Detail, QStringLiteral("Detail"))),
       pageFooter_(std::make_unique<Section>(SectionKind::PageFooter, QStringLiteral("PageFooter"))),
       reportFooter_(std::make_unique<Section>(SectionKind::ReportFooter, QStringLiteral("ReportFooter"))) {}
-
-Report::~Report() = default;
 
 Group Report::addGroup(const QString& column) {
   int n = static_cast<int>(groups_.size()) + 1;
@@ -133,13 +133,4 @@ QString Report::value(const QString& column) const {
   return it == columnIndex_.constEnd() ? QString() : value(*it);
 }
 
-int Report::recordCount() const {
-  switch (source_) {
-    case Source::Fetch: return -1;
-    case Source::None: return 1;
-    case Source::Array: return array_.rowCount();
-    case Source::Statement: break;
-  }
-  return rows_ ? rows_->rowCount() : 0;
-}
 }

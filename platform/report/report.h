@@ -75,10 +75,15 @@
 //   section.onBeforePrint  after the section has its place on the page
 //   onReportEnd       after the last page
 // Callbacks may throw; the run then ends and the exception reaches the caller.
+// A run may also go page by page (start / layOut / finish below), as the
+// preview runs it: the events fire in the same order either way.
 //
 // ── Data ───────────────────────────────────────────────────────────────────
 //   setDataSource(connectionString, sql, params)   rows of a statement, read at
-//       run time on a connection of the layout's own; user values as params.
+//       run time on a connection of the layout's own, row by row as the pages
+//       need them; user values as params. The statement holds its read of the
+//       file until its last row is read (the run's end at the latest), so
+//       code of such a layout reads the database but never writes to it.
 //   取得欲列印陣列資料(array)   rows of an array handed in (a qn::db::RecordArray,
 //       indexed (field, row)); value(14) reads position 14 of the current row.
 //   setFetchData(columns, fetch)   rows supplied one by one by code.
@@ -111,6 +116,8 @@
 #include "platform/report/pages.h"
 
 namespace qn::report {
+
+class Engine;
 
 // A failure of a run (unknown column, unusable printer, file not writable);
 // text() is the message for the user.
@@ -297,11 +304,38 @@ class Report {
   QString value(const QString& column) const;
   QString value(int column) const;
   int recordIndex() const { return recordIndex_; }  // 0 for the first row
-  int recordCount() const;                          // -1 for fetched rows
+  // -1 for fetched rows; asked during a run of a statement, it reads every
+  // row there is at once (the count is known only then).
+  int recordCount() const;
   int pageNumber() const { return pageNumber_; }    // the page being laid out
 
   // Lays the report out afresh and returns its page model (kept until the next run).
   const Document& run();
+
+  // ── a run page by page (the preview) ──
+  // start() begins a run: ReportStart fires, the rows are opened, nothing is
+  // laid out yet. layOut(n) goes on until n pages are ready (or the run is
+  // over) and returns true while the run goes on; finish() lays out the rest.
+  // A ready page is complete and final: a page that shows a total still to
+  // come (a group total in its header, the page count) is ready once that
+  // total is known, so a layout that prints the page count on every page has
+  // no page ready before the run ends. document() holds the pages laid out so
+  // far; take only the ready ones. A callback that throws ends the run: the
+  // exception reaches the caller of layOut and the document is left empty.
+  // stop() abandons a run (the document is left empty). Asked from inside
+  // the run (a callback, or a timer firing while a wait for the database
+  // repaints the windows), layOut does nothing and stop takes effect once the
+  // row in hand is laid out.
+  //
+  //   layout.start();
+  //   layout.layOut(1);                 // the first page is ready
+  //   while (layout.layOut(layout.readyPages() + 10)) { /* show what is ready */ }
+  void start();
+  bool layOut(int pages);
+  void finish();
+  void stop();
+  bool running() const { return engine_ != nullptr; }
+  int readyPages() const;
   // The statement a layout bound to one runs, and its parameters.
   QString statement() const { return sql_; }
   db::Params statementParams() const { return params_; }
@@ -329,9 +363,12 @@ class Report {
   QStringList columns_;   // of the running data
   QHash<QString, int> columnIndex_;  // by the name in lower case, for value(name)
   QStringList current_;   // values of the current row
-  const db::RecordArray* rows_ = nullptr;
+  int statementRowCount_ = -1;  // rows of the last run of a statement
   int recordIndex_ = -1;
   int pageNumber_ = 0;
   Document document_;
+  std::unique_ptr<Engine> engine_;  // the run going on, if any
+  bool laying_ = false;             // inside layOut
+  bool stopWanted_ = false;         // stop() asked from inside layOut
 };
 }

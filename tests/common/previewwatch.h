@@ -1,7 +1,8 @@
 #pragma once
 // The modal preview, seen from a test: while a PreviewWatch lives, a timer
-// waits for a preview to open, notes it, lets the test drive it and closes
-// it, so the print procedure that opened it returns.
+// waits for a preview to open and to finish laying out its pages, notes it,
+// lets the test drive it and closes it, so the print procedure that opened
+// it returns.
 //
 //   qn::test::PreviewWatch preview;
 //   QTest::mouseClick(panel->ssc預覽列印, Qt::LeftButton);
@@ -21,7 +22,7 @@ class PreviewWatch {
   explicit PreviewWatch(std::function<void(report::PreviewWindow&)> act = {}) : act_(std::move(act)) {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       auto* w = dynamic_cast<report::PreviewWindow*>(QApplication::activeModalWidget());
-      if (!w || w->isHidden()) return;
+      if (!w || w->isHidden() || w->running()) return;
       ++opened;
       pages = w->pageCount();
       if (act_) act_(*w);

@@ -509,6 +509,23 @@ class TestCriteriaWindow : public QObject {
     }
   }
 
+  // A range may say its own message for a wrong date, and name its caption
+  // so the window can change it.
+  void aRangeWithItsOwnMessageAndANamedCaption() {
+    ReportCriteriaWindow::Settings s = 範圍設定();
+    s.criteria[0].錯誤訊息 = "「日期」輸入錯誤!";
+    s.criteria[0].標題名 = "lbl日期";
+    測試視窗 w(s);
+    open(w);
+    QCOMPARE(w.方塊<QLabel>("lbl日期")->text(), QString("訂單日期:"));
+    retype(box(w, "txt日期_末"), "0981301");
+    QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(w.printed, 0);
+    QCOMPARE(t.ui->lastText(), QString("「日期」輸入錯誤!"));
+    QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
+    QCOMPARE(w.focusWidget(), w.控制項("txt日期_末"));
+  }
+
   void printingChecksTheMonthsOfTheChosenRangeOnly_data() {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");

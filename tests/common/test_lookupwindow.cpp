@@ -1,4 +1,5 @@
-// Where a look-up window places itself among the loaded windows.
+// Where a look-up window places itself among the loaded windows, and how it
+// lists a long result.
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
@@ -7,6 +8,7 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "core/windowutil.h"
+#include "platform/grid/listgrid.h"
 #include "tests/common/testwindow.h"
 #include "tests/support/scripted.h"
 
@@ -28,6 +30,25 @@ class TestLookup : public LookupWindow {
  protected:
   void 篩選資料(const QString&) override {}
 };
+
+// A look-up over statements of the test's own.
+class StatementLookup : public LookupWindow {
+ public:
+  StatementLookup() : LookupWindow(TestLookup::settingsFor(1150)) {}
+  QList<查詢步驟> steps;
+
+ protected:
+  void 篩選資料(const QString&) override { 篩選(steps, {1000, 1000, 0}); }
+};
+
+// n rows L00001 …; failing at row failAt when given.
+QString numbered(int n, int failAt = 0) {
+  QString sql = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "SELECT printf('L%05d', i) AS [代號], '名稱' || i AS [名稱], i AS [號] FROM n")
+                    .arg(n);
+  if (failAt > 0) sql += QString(" WHERE abs(CASE WHEN i = %1 THEN -9223372036854775807 - 1 ELSE i END) > 0").arg(failAt);
+  return sql;
+}
 
 QWidget* windowAt(const QString& name, int x, int y) {
   auto* w = new QWidget;
@@ -110,6 +131,46 @@ class TestLookupPlacement : public QObject {
     QCOMPARE(qn::core::loadedWindows().size(), 2);
     const QRect screen = lookup.screen()->geometry();
     QCOMPARE(lookup.pos().x(), screen.x() + (screen.width() - lookup.frameGeometry().width()) / 2);
+  }
+
+  // A long list shows while its rows are read: Enter picks the highlighted
+  // row all the same, and the list ends up whole. A statement that finds
+  // nothing hands over to the next.
+  void aLongListPicksTheHighlightedRowWhileRowsArrive() {
+    qn::test::TestTables t;
+    t.create();
+    t.begin();
+    const int n = 3 * qn::db::Rows::kBatchRows;
+    {
+      StatementLookup lookup;
+      lookup.steps = {{numbered(5) + " WHERE i > 5", {}}, {numbered(n), {}}};
+      lookup.show();
+      QTest::keyClick(lookup.MSHFlexGrid1, Qt::Key_Down);
+      QTest::keyClick(lookup.MSHFlexGrid1, Qt::Key_Return);
+      QCOMPARE(lookup.result(), int(QDialog::Accepted));
+      QCOMPARE(g輔助視窗結果[0], QString("L00002"));
+      QCOMPARE(g輔助視窗結果[2], QString("2"));
+      QCOMPARE(lookup.MSHFlexGrid1->dataRows(), n);
+      QCOMPARE(lookup.MSHFlexGrid1->text(n, 0), QString("L%1").arg(n, 5, 10, QChar('0')));
+    }
+    QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  // A list that fails after its first rows shows none, and the failure
+  // shows under the look-up's title.
+  void aListFailingWhileRowsArrive() {
+    qn::test::TestTables t;
+    t.create();
+    t.begin();
+    StatementLookup lookup;
+    lookup.steps = {{numbered(5000, 3000), {}}};
+    lookup.show();
+    QTRY_COMPARE(t.ui->lastTitle(), QString("取得所有測試資料錯誤"));
+    QVERIFY(t.ui->lastText().contains("integer overflow"));
+    QCOMPARE(lookup.MSHFlexGrid1->dataRows(), 0);
+    QVERIFY(!lookup.MSHFlexGrid1->highlight());
+    QTest::keyClick(lookup.MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(g輔助視窗結果[0], QString());
   }
 };
 

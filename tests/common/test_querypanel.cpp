@@ -21,6 +21,22 @@ using qn::test::ScriptedResponder;
 using qn::test::TempDatabase;
 using qn::test::TestWindow;
 
+namespace {
+// The test window with a statement of its own in place of the panel's.
+class StatementWindow : public TestWindow {
+ public:
+  qn::common::QueryStatement statement;
+  qn::common::QueryStatement 產生查詢語法() override { return statement; }
+};
+
+// M00001 … Mn after the seven rows of every test, in key order.
+void addNumberedRows(TempDatabase& db, int n) {
+  db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+             "INSERT INTO [測試資料] ([代號], [名稱]) SELECT printf('M%05d', i), '名稱' || i FROM n",
+             {n});
+}
+}  // namespace
+
 class TestQueryPanel : public QObject {
   Q_OBJECT
 
@@ -335,6 +351,105 @@ class TestQueryPanel : public QObject {
     QCOMPARE(own->parentWidget(), static_cast<QWidget*>(p));
     QVERIFY(own->geometry().right() < p->scmd查詢條件->geometry().left());
     QVERIFY(!p->span查詢條件->isAncestorOf(own));
+  }
+
+  // ---- A long result ----
+
+  // The first rows show at once, the count grows with the rows as they
+  // arrive; Enter meanwhile shows the highlighted row, and in the end every
+  // row is listed.
+  void aLongResultShowsFirstAndEndsUpWhole() {
+    const int n = 3 * qn::db::Rows::kBatchRows;
+    addNumberedRows(*db, n);
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    auto* g = p->MSHFlexGrid1;
+    QVERIFY(g->rowsShown() >= qn::db::Rows::kBatchRows);
+    QCOMPARE(w.狀態列[1]->text(), QString::number(g->rowsShown()));
+    QVERIFY(p->scmd看此資料->isEnabled());
+    QTRY_COMPARE(w.狀態列[1]->text(), QString::number(n + 7));
+    const QStringList keys = keysShown(w);
+    QCOMPARE(keys.size(), n + 7);
+    QCOMPARE(keys.value(7), QString("M00001"));
+    QCOMPARE(keys.last(), QString("M%1").arg(n, 5, 10, QChar('0')));
+
+    QTest::keyClick(&w, Qt::Key_F2);  // the same query again, its rows arriving
+    QTest::keyClick(g, Qt::Key_Down);
+    QTest::keyClick(g, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QCOMPARE(w.目前代號(), QString("C010"));
+    QTest::keyClick(&w, Qt::Key_F2);
+    g->setCurrentRow(n + 7);  // the last row, waited for
+    QTest::mousePress(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(0, 0)).center());
+    QCOMPARE(w.目前代號(), QString("M%1").arg(n, 5, 10, QChar('0')));
+  }
+
+  // A statement that fails once its first rows are shown: no rows show, the
+  // count is 0 and the clerk reads the failure under the query's title; one
+  // that fails at once leaves the grid as it was, as always.
+  void aQueryFailingWhileRowsArrive() {
+    StatementWindow w;
+    open(w);
+    const QString rows = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                         "SELECT printf('K%05d', i) AS [代號], 'x' AS [名稱], printf('K%05d', i) AS [H代號] FROM n";
+    w.statement = {rows + " WHERE abs(CASE WHEN i = 3000 THEN -9223372036854775807 - 1 ELSE i END) > 0", {}, {1000, 1000, 0}};
+    ui->clear();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    QTRY_COMPARE(ui->lastTitle(), QString("開始查詢錯誤"));
+    QCOMPARE(ui->messages().size(), 1);
+    QVERIFY(ui->lastText().startsWith("資料庫發生錯誤, 這次的作業沒有完成。"));
+    QVERIFY(ui->lastText().contains("integer overflow"));
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 0);
+    QCOMPARE(w.狀態列[1]->text(), QString("0"));
+    QVERIFY(!p->scmd看此資料->isEnabled());
+    QVERIFY(!p->MSHFlexGrid1->highlight());
+    QTest::keyClick(p->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::查詢);
+
+    w.statement = {rows, {}, {1000, 1000, 0}};
+    p->開始查詢();
+    QTRY_COMPARE(w.狀態列[1]->text(), QString("5000"));
+    ui->clear();
+    w.statement = {"SELECT [沒有] FROM [測試資料]", {}, {1000}};
+    p->開始查詢();
+    QCOMPARE(ui->lastTitle(), QString("開始查詢錯誤"));
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 5000);
+    QCOMPARE(w.狀態列[1]->text(), QString("5000"));
+  }
+
+  // A query run while the rows of the last one still arrive lists its own rows only.
+  void aNewQueryWhileRowsArrive() {
+    addNumberedRows(*db, 5 * qn::db::Rows::kBatchRows);
+    TestWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    query(w, 0, "C0");
+    qn::db::waitForReaders();
+    QCoreApplication::processEvents();
+    QCOMPARE(keysShown(w), (QStringList{"C01", "C010"}));
+    QCOMPARE(w.狀態列[1]->text(), QString("2"));
+  }
+
+  // A window closed while the rows of its query arrive goes cleanly, and
+  // the reading stops.
+  void closingWhileRowsArrive() {
+    {
+      StatementWindow w;
+      w.statement = {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                     "SELECT i AS [代號], i AS [名稱], i AS [H代號] FROM n",
+                     {},
+                     {1000, 1000, 0}};
+      open(w);
+      QTest::keyClick(&w, Qt::Key_F2);
+      QVERIFY(!w.pic查詢明細表->MSHFlexGrid1->allRowsShown());  // it never ends
+      QTRY_VERIFY(w.pic查詢明細表->MSHFlexGrid1->rowsShown() > 2 * qn::db::Rows::kBatchRows);
+    }
+    qn::db::waitForReaders();  // would never return if the reading went on
+    QCoreApplication::processEvents();
+    QVERIFY(ui->messages().isEmpty());
   }
 
   void anEmptyTableLocksTheBoxes() {

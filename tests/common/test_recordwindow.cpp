@@ -142,6 +142,32 @@ class TestRecordWindow : public QObject {
     QVERIFY(!w.txt名稱->isReadOnly());
   }
 
+  // A row that failed to show locks the record's boxes, not the query's:
+  // the clerk can still type a condition and find the rows.
+  void aFailedDisplayLeavesTheQueryBoxesOpen() {
+    addRow(*db, "A1", "一", "甲");
+    addRow(*db, "B1", "二", "乙");
+    QString opening = "Z9";
+    auto s = qn::test::testSettings();
+    s.openingKey = &opening;
+    TestWindow w(s);
+    open(w);
+    QCOMPARE(ui->texts(), QStringList{"依代號顯示資料發生錯誤!"});
+    QVERIFY(w.txt名稱->isReadOnly());
+    qn::common::QueryPanel* p = w.pic查詢明細表;
+    press(w, Qt::Key_F2);
+    QVERIFY(p->isVisible());
+    p->選擇條件(2);
+    QLineEdit* box = p->txt查詢內容[0];
+    QVERIFY(!box->isReadOnly());
+    box->setFocus();
+    qn::test::typeKeys(box, "乙");
+    QCOMPARE(box->text(), QString("乙"));
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 1);
+    QCOMPARE(p->MSHFlexGrid1->text(1, 0), QString("B1"));
+  }
+
   // ---- Moves ---------------------------------------------------------------------------------
 
   void moves_data() {
@@ -199,6 +225,45 @@ class TestRecordWindow : public QObject {
     press(w, Qt::Key_PageUp);
     QCOMPARE(w.txt名稱->text(), QString("一"));
     QVERIFY(!w.txt名稱->isReadOnly());
+  }
+
+  // The key-set form: the keys read once when 修改 is entered, the moves
+  // through that list, position and count in the status bar; a row saved
+  // elsewhere meanwhile is reached once it is opened by its key.
+  void movesOverAKeySet() {
+    addRow(*db, "A1", "一");
+    addRow(*db, "B2", "二");
+    addRow(*db, "C3", "三");
+    auto settings = qn::test::testSettings();
+    settings.keySet = true;
+    TestWindow w(settings);
+    open(w);
+    auto status = [&w] {
+      return QStringList{w.狀態列[0]->text(), w.狀態列[1]->text(), w.狀態列[2]->text(), w.狀態列[3]->text()};
+    };
+    QCOMPARE(w.目前代號(), QString("C3"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "3", "總筆數", "3"}));
+    addRow(*db, "B5", "五");  // not in the set until 修改 runs again
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(w.txt名稱->text(), QString("二"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "2", "總筆數", "3"}));
+    press(w, Qt::Key_Home, Qt::ControlModifier);
+    ui->clear();
+    press(w, Qt::Key_PageUp);
+    QCOMPARE(ui->texts(), QStringList{"目前的資料錄位置在第一筆!"});
+    QCOMPARE(status(), (QStringList{"目前筆數", "1", "總筆數", "3"}));
+    w.顯示所選資料("B5");
+    QCOMPARE(w.txt名稱->text(), QString("五"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "3", "總筆數", "4"}));
+    press(w, Qt::Key_PageDown);
+    QCOMPARE(w.txt名稱->text(), QString("三"));
+    QCOMPARE(status(), (QStringList{"目前筆數", "4", "總筆數", "4"}));
+    press(w, Qt::Key_F1);
+    QCOMPARE(status(), (QStringList{"目前筆數", "新增中...", "總筆數", "4"}));
+    press(w, Qt::Key_F2);
+    QCOMPARE(w.狀態列[0]->text(), QString("查詢筆數"));
+    QTest::mouseClick(w.pic查詢明細表->scmd回前畫面_查詢, Qt::LeftButton);
+    QCOMPARE(status(), (QStringList{"目前筆數", "新增中...", "總筆數", "4"}));
   }
 
   // Rows ordered by a column before the key (an empty value first): the

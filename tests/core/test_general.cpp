@@ -247,6 +247,20 @@ class TestGeneral : public QObject {
     QTest::newRow("large, written with an exponent") << "1e20" << "100,000,000,000,000,000,000";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("not a number") << "abc" << "";
+    QTest::newRow("leading zeros") << "007" << "7";
+    QTest::newRow("leading zeros of a fraction") << "000.50" << "0.5";
+    QTest::newRow("minus zero with decimals") << "-0.000" << "0";
+    QTest::newRow("already grouped") << "1,234.5000" << "1,234.5";
+    QTest::newRow("spaces around") << "  42.10 " << "42.1";
+    QTest::newRow("fifteen digits") << "123456789012345" << "123,456,789,012,345";
+    QTest::newRow("fifteen digits with decimals") << "12345678901.2345" << "12,345,678,901.2345";
+    QTest::newRow("sixteen digits") << "1234567890123456" << "1,234,567,890,123,456";
+    QTest::newRow("sixteen digits with decimals") << "123456789012.3456" << "123,456,789,012.346";
+    QTest::newRow("plus sign") << "+12" << "12";
+    QTest::newRow("point first") << ".5" << "0.5";
+    QTest::newRow("point last") << "5." << "5";
+    QTest::newRow("two points") << "1.2.3" << "";
+    QTest::newRow("minus alone") << "-" << "";
   }
   void formatNumber() {
     QFETCH(QString, text);

@@ -198,6 +198,57 @@ class TestDb : public QObject {
     c.executeScript("DROP TABLE [v];");
   }
 
+  // A reader gives the rows one at a time, each as query() gives it, and
+  // holds its read of the file only until its last row or its end: a save
+  // waits for it meanwhile (and gives up here), and goes through after.
+  void rowsReadOneAtATimeAndLetTheFileGo() {
+    Connection c(conn_);
+    c.begin();
+    for (int i = 0; i < 200; ++i)
+      c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)",
+                {QString("R%1").arg(i, 3, 10, QChar('0')), i % 3 ? QVariant(QString(" 甲%1 ").arg(i % 5)) : QVariant(),
+                 i % 4 ? QVariant(1.25 * (i % 7)) : QVariant(i)});
+    c.commit();
+    const QString sql = "SELECT [代號], [名稱], [金額] FROM [客戶] WHERE [代號] >= ? ORDER BY [代號]";
+    const RecordArray all = c.query(sql, {"R000"});
+    const int limit = waitLimit();
+    setWaitLimit(150);
+    auto save = [&](const QString& code) {
+      return failureOf([&] {
+        Connection w(conn_);
+        Transaction t(w);
+        w.execute("INSERT INTO [客戶] VALUES (?, 'x', 0)", {code});
+        t.commit();
+      });
+    };
+    {
+      RowReader rows = c.reader(sql, {"R000"});
+      QCOMPARE(rows.names(), all.names());
+      QStringList values;
+      QVERIFY(rows.next(values));
+      QCOMPARE(values, all.row(0));
+      const auto blocked = save("Z1");
+      QVERIFY(blocked.has_value());
+      QCOMPARE(blocked->code(), 5);
+      int n = 1;
+      while (rows.next(values)) {
+        QCOMPARE(values, all.row(n));
+        ++n;
+      }
+      QCOMPARE(n, all.rowCount());
+      QVERIFY(!rows.next(values));
+      QVERIFY(!save("Z2").has_value());  // the reader is still there, its rows all read
+    }
+    {
+      RowReader rows = c.reader(sql, {"R000"});
+      QStringList values;
+      QVERIFY(rows.next(values));
+    }  // left midway
+    QVERIFY(!save("Z3").has_value());
+    setWaitLimit(limit);
+    QVERIFY_THROWS_EXCEPTION(Error, c.reader("SELECT [沒有這欄] FROM [客戶]"));
+  }
+
   void updateOfMissingRowTouchesNothing() {
     Connection c(conn_);
     QCOMPARE(c.execute("UPDATE [客戶] SET [名稱]='x' WHERE [代號]=?", {"NONE"}), 0);
@@ -535,6 +586,140 @@ class TestDb : public QObject {
     QCOMPARE(steps.last(), -1);
     QCOMPARE(Connection(conn_).scalar("SELECT group_concat([代號]) FROM (SELECT [代號] FROM [客戶] ORDER BY 1)"),
              QString("L1,L2"));
+  }
+
+  // ---- A result read in batches ----
+
+  // Every kind of value reads as a whole read gives it, over more rows than
+  // the first batch: texts padded and full-width padded, a text whose first
+  // byte is not UTF-8, reals (-0.0 too), nulls and integers.
+  void batchedValuesReadAsAWholeRead() {
+    const QString sql =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "SELECT i AS [號], CASE i % 9 WHEN 0 THEN NULL WHEN 1 THEN '  padded ' WHEN 2 THEN 1.5 WHEN 3 THEN -0.0 "
+        "WHEN 4 THEN CAST(x'FF41' AS TEXT) WHEN 5 THEN CAST(x'FE42' AS TEXT) WHEN 6 THEN char(12288) || '上光' || "
+        "char(12288) WHEN 7 THEN 1e300 ELSE '' END AS [值], i * 0.1 AS [實數], -i AS [負] FROM n";
+    const int n = 3 * Rows::kBatchRows + 7;
+    const RecordArray whole = Connection(conn_).query(sql, {n});
+    const std::shared_ptr<Rows> rows = readInBatches(conn_, sql, {n});
+    QCOMPARE(rows->names(), whole.names());
+    QCOMPARE(rows->waitForAll(), n);
+    QVERIFY(rows->finished());
+    QVERIFY(!rows->failure());
+    for (int r = 0; r < n; ++r)
+      for (int f = 0; f < whole.fieldCount(); ++f)
+        if (rows->value(f, r) != whole(f, r))
+          QFAIL(qPrintable(QString("row %1 field %2: %3 / %4").arg(r).arg(f).arg(rows->value(f, r), whole(f, r))));
+    QCOMPARE(rows->value(1, 0), QString("padded"));  // row 0 is i = 1
+    QCOMPARE(rows->value(1, 5), QString("上光"));
+    const RecordArray again = rows->toRecordArray();
+    QCOMPARE(again.rowCount(), n);
+    QCOMPARE(again.row(n - 1), whole.row(n - 1));
+  }
+
+  // The first batch is there when the call returns; a shorter result is
+  // then whole, a longer one ends up whole.
+  void firstBatchAtOnceTheRestFollows_data() {
+    QTest::addColumn<int>("n");
+    for (int n : {0, 1, Rows::kBatchRows - 1, Rows::kBatchRows, Rows::kBatchRows + 1, 5 * Rows::kBatchRows + 3})
+      QTest::addRow("%d rows", n) << n;
+  }
+  void firstBatchAtOnceTheRestFollows() {
+    QFETCH(int, n);
+    const std::shared_ptr<Rows> rows = readInBatches(
+        conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+               "SELECT i, printf('R%05d', i) FROM n WHERE i <= ?",
+        {qMax(n, 1), n});
+    QCOMPARE(rows->fieldCount(), 2);
+    if (n < Rows::kBatchRows) {
+      QVERIFY(rows->finished());
+      QCOMPARE(rows->rowCount(), n);
+    } else {
+      QVERIFY(rows->rowCount() >= Rows::kBatchRows);
+    }
+    if (n > 0) {
+      QCOMPARE(rows->waitFor(n - 1), n);  // waits for the last row
+      QCOMPARE(rows->value(1, n - 1), QString("R%1").arg(n, 5, 10, QChar('0')));
+    }
+    QCOMPARE(rows->waitForAll(), n);
+    QVERIFY(rows->finished());
+    QVERIFY(!rows->failure());
+  }
+
+  // What fails before the first rows is thrown by the call; what fails later
+  // is the result's failure, its rows read before it kept.
+  void batchedReadingFailures() {
+    auto early = failureOf([&] { readInBatches(conn_, "SELECT [沒有] FROM [客戶]"); });
+    QVERIFY(early.has_value());
+    QVERIFY(early->text().startsWith(kOther + "\n"));
+    QVERIFY(early->text().contains("沒有"));
+    QVERIFY(failureOf([&] { readInBatches(conn_, "SELECT * FROM [客戶] WHERE [代號] = ?", {}); }).has_value());
+
+    const int failAt = 2 * Rows::kBatchRows + 5;
+    const std::shared_ptr<Rows> rows = readInBatches(
+        conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 9000) "
+               "SELECT i FROM n WHERE abs(CASE WHEN i = ? THEN -9223372036854775807 - 1 ELSE i END) > 0",
+        {failAt});
+    const int read = rows->waitForAll();
+    QVERIFY(rows->finished());
+    const std::optional<Error> failure = rows->failure();
+    QVERIFY(failure.has_value());
+    QCOMPARE(failure->code(), 1);
+    QVERIFY(failure->text().startsWith(kOther + "\n"));
+    QVERIFY2(failure->text().contains("integer overflow"), qPrintable(failure->text()));
+    QVERIFY(read >= Rows::kBatchRows && read < failAt);
+    QCOMPARE(rows->value(0, read - 1), QString::number(read));
+    QVERIFY(failureOf([&] { rows->toRecordArray(); }).has_value());
+  }
+
+  // The reading never waits for the thread that started it: a save of that
+  // thread goes through while a long result is still being read, and the
+  // result still ends up whole.
+  void aSaveOfTheSameThreadGoesThroughWhileRowsAreRead() {
+    Connection c(conn_);
+    for (const char* code : {"S1", "S2", "S3"}) c.execute("INSERT INTO [客戶] VALUES (?, 'x', 0)", {code});
+    const int perRow = 100000;
+    const std::shared_ptr<Rows> rows = readInBatches(
+        conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+               "SELECT k.[代號], n.i FROM [客戶] k CROSS JOIN n",
+        {perRow});
+    {
+      Transaction t(c);
+      c.execute("INSERT INTO [客戶] VALUES ('S4', 'saved', 0)");
+      t.commit();
+    }
+    QCOMPARE(rows->waitForAll(), 3 * perRow);
+    QVERIFY(!rows->failure());
+    QCOMPARE(c.scalar("SELECT count(*) FROM [客戶]"), QString("4"));
+  }
+
+  // A result nobody holds any more is read no further, and its connection
+  // gives up the file; the kept handles are closed only once every reading
+  // has ended.
+  void aResultLetGoStopsBeingRead() {
+    Connection c(conn_);
+    c.execute("INSERT INTO [客戶] VALUES ('G1', 'x', 0)");
+    std::shared_ptr<Rows> endless = readInBatches(
+        conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                 "SELECT k.[代號], n.i FROM n CROSS JOIN [客戶] k");
+    QVERIFY(endless->rowCount() >= Rows::kBatchRows);
+    endless.reset();
+    waitForReaders();  // would never return if the reading went on
+    const int limit = waitLimit();
+    setWaitLimit(0);  // nothing may hold the file now
+    auto failure = failureOf([&] {
+      Transaction t(c);
+      c.execute("INSERT INTO [客戶] VALUES ('G2', 'x', 0)");
+      t.commit();
+    });
+    setWaitLimit(limit);
+    QVERIFY2(!failure, failure ? qPrintable(failure->text()) : "");
+
+    const std::shared_ptr<Rows> rows = readInBatches(
+        conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) SELECT i FROM n");
+    releasePool();
+    QVERIFY(rows->finished());
+    QCOMPARE(rows->rowCount(), 200000);
   }
 
   // ---- Cipher settings ----

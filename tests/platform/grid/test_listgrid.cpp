@@ -1,10 +1,12 @@
 // The read-only list grid bound to fetched rows, driven by keys and the mouse.
 #include <QHeaderView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/grid/listgrid.h"
 
 using qn::db::RecordArray;
+using qn::db::Rows;
 using qn::grid::ListGrid;
 
 namespace {
@@ -19,9 +21,23 @@ RecordArray customers(int n) {
   return RecordArray({"客戶代號", "客戶簡稱", "H客戶代號"}, {code, name, key});
 }
 
+// A statement of n rows: codes P00001 … (P the prefix), a name column and the
+// hidden key column. Given failAt, the statement fails when it reaches that row.
+QString numbered(const QString& prefix, qint64 n, qint64 failAt = 0) {
+  QString sql = QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                        "SELECT printf('%1%05d', i) AS [代號], '名稱' || i AS [名稱], printf('%1%05d', i) AS [H代號] FROM n")
+                    .arg(prefix)
+                    .arg(n);
+  if (failAt > 0) sql += QString(" WHERE abs(CASE WHEN i = %1 THEN -9223372036854775807 - 1 ELSE i END) > 0").arg(failAt);
+  return sql;
+}
+QString code(const QString& prefix, int i) { return prefix + QString("%1").arg(i, 5, 10, QChar('0')); }
+
 struct List {
   ListGrid g;
   QList<int> shown, doubled, changed;
+  int arrivals = 0;
+  QStringList failures;
   List() {
     g.resize(500, 300);
     g.show();
@@ -29,6 +45,8 @@ struct List {
     g.onShowRow = [this](int r) { shown << r; };
     g.onDoubleClick = [this](int r) { doubled << r; };
     g.onRowChanged = [this](int r) { changed << r; };
+    g.onRowsArrived = [this] { ++arrivals; };
+    g.onReadFailed = [this](const qn::db::Error& e) { failures << e.text(); };
   }
   QPoint centre(int row, int col = 0) const { return g.visualRect(g.model()->index(row - 1, col)).center(); }
 };
@@ -39,7 +57,15 @@ const QStringList kColours = {"12632064", "15728381", "14221312", "16777215", "1
 
 class TestListGrid : public QObject {
   Q_OBJECT
+  QTemporaryDir dir_;
+  QString conn_;
+  std::shared_ptr<Rows> read(const QString& sql) { return qn::db::readInBatches(conn_, sql); }
+
  private slots:
+  void initTestCase() {
+    conn_ = qn::db::connectionStringForFile(dir_.filePath("grid.mdb"), "grid-key");
+    qn::db::Connection(conn_, qn::db::Connection::Mode::Create);
+  }
   void boundWholeWithHeaderAndHiddenKeyStillRead() {
     List l;
     l.g.setRecords(customers(3));
@@ -124,6 +150,135 @@ class TestListGrid : public QObject {
     QTest::keyClick(&l.g, Qt::Key_Return);
     QCOMPARE(l.shown, QList<int>({1}));
     QCOMPARE(l.g.currentValues(), QStringList({"", "", ""}));
+  }
+
+  // ---- Rows still arriving ----
+
+  // The first rows show at once and the others join them as they are read,
+  // each arrival told; in the end every row shows.
+  void arrivingRowsEndUpWhole() {
+    List l;
+    const int n = 4 * Rows::kBatchRows + 10;
+    l.g.setRows(read(numbered("P", n)));
+    l.g.setColumnWidthTwips(2, 0);
+    QVERIFY(l.g.rowsShown() >= Rows::kBatchRows);
+    QCOMPARE(l.g.model()->rowCount(), l.g.rowsShown());
+    QCOMPARE(l.g.currentRow(), 1);
+    QCOMPARE(l.g.text(1, 0), QString("P00001"));
+    QTRY_VERIFY(l.g.allRowsShown());
+    QCOMPARE(l.g.model()->rowCount(), n);
+    QCOMPARE(l.g.rowsShown(), n);
+    QCOMPARE(l.g.dataRows(), n);
+    QCOMPARE(l.g.text(n, 2), code("P", n));
+    QVERIFY(l.arrivals >= 1);
+    QVERIFY(l.failures.isEmpty());
+    QCOMPARE(l.g.currentRow(), 1);
+  }
+
+  // What asks about the whole result at once waits for the rows it needs.
+  void askingAtOnceWaitsForTheRows() {
+    const int n = 3 * Rows::kBatchRows + 1;
+    {
+      List l;
+      l.g.setRows(read(numbered("Q", n)));
+      QCOMPARE(l.g.text(n, 2), code("Q", n));
+      QCOMPARE(l.g.text(n + 1, 2), QString());
+      QCOMPARE(l.g.model()->rowCount(), n);
+    }
+    {
+      List l;
+      l.g.setRows(read(numbered("Q", n)));
+      QCOMPARE(l.g.dataRows(), n);
+      const RecordArray whole = l.g.records();
+      QCOMPARE(whole.rowCount(), n);
+      QCOMPARE(whole.row(n - 1), QStringList({code("Q", n), QString("名稱%1").arg(n), code("Q", n)}));
+    }
+    {
+      List l;
+      l.g.setRows(read(numbered("Q", n)));
+      l.g.setCurrentRow(n - 1);  // a row not yet shown
+      QCOMPARE(l.g.currentRow(), n - 1);
+      QCOMPARE(l.g.currentValues().value(2), code("Q", n - 1));
+      l.g.setCurrentRow(n + 50);  // beyond the last: the last
+      QCOMPARE(l.g.currentRow(), n);
+      QVERIFY(l.changed.isEmpty());
+    }
+  }
+
+  // The highlight, Enter and the right button keep to their row while rows arrive.
+  void theRowStaysWhileRowsArrive() {
+    List l;
+    l.g.setRows(read(numbered("R", 6 * Rows::kBatchRows)));
+    QTest::keyClick(&l.g, Qt::Key_Down);
+    QTest::keyClick(&l.g, Qt::Key_Down);
+    QCOMPARE(l.changed, QList<int>({2, 3}));
+    QTest::keyClick(&l.g, Qt::Key_Return);
+    QCOMPARE(l.shown, QList<int>({3}));
+    QCOMPARE(l.g.currentValues().value(2), code("R", 3));
+    QTRY_VERIFY(l.g.allRowsShown());
+    QCOMPARE(l.g.currentRow(), 3);
+    QCOMPARE(l.g.selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(l.g.selectionModel()->selectedRows().value(0).row(), 2);
+    QTest::mouseClick(l.g.viewport(), Qt::RightButton, {}, l.centre(5));
+    QCOMPARE(l.shown, QList<int>({3, 3}));
+    QCOMPARE(l.g.currentValues().value(2), code("R", 3));
+    QCOMPARE(l.changed, QList<int>({2, 3}));
+  }
+
+  // A statement that fails after its first rows: no rows show and the
+  // failure is told, once, from the event loop.
+  void aFailureWhileRowsArriveEmptiesTheGridAndIsTold() {
+    List l;
+    const std::shared_ptr<Rows> rows = read(numbered("F", 5 * Rows::kBatchRows, 2 * Rows::kBatchRows + 3));
+    QVERIFY(rows->rowCount() >= Rows::kBatchRows);
+    l.g.setRows(rows);
+    l.g.setColumnWidthTwips(2, 0);
+    QCOMPARE(l.g.dataRows(), 0);  // waits for the end of the reading
+    QCOMPARE(l.g.model()->rowCount(), 0);
+    QCOMPARE(l.g.columnName(2), QString("H代號"));
+    QVERIFY(l.g.isColumnHidden(2));
+    QCOMPARE(l.g.text(1, 0), QString());
+    QVERIFY(l.failures.isEmpty());  // not from within the call
+    QTRY_COMPARE(l.failures.size(), 1);
+    QVERIFY2(l.failures[0].contains("integer overflow"), qPrintable(l.failures[0]));
+    QCoreApplication::processEvents();
+    QCOMPARE(l.failures.size(), 1);
+    QCOMPARE(l.g.dataRows(), 0);
+  }
+
+  // A new binding while the rows of the last one still arrive shows its own
+  // rows only, whether it is whole at once or arrives too.
+  void aNewBindingShowsOnlyItsOwnRows() {
+    List l;
+    l.g.setRows(read(numbered("A", 20 * Rows::kBatchRows)));
+    l.g.setRows(read(numbered("B", 5)));
+    qn::db::waitForReaders();
+    QCoreApplication::processEvents();
+    QCOMPARE(l.g.rowsShown(), 5);
+    QCOMPARE(l.g.dataRows(), 5);
+    QCOMPARE(l.g.text(5, 0), QString("B00005"));
+
+    const int n = 3 * Rows::kBatchRows + 2;
+    l.g.setRows(read(numbered("A", 20 * Rows::kBatchRows)));
+    l.g.setRows(read(numbered("C", n)));
+    qn::db::waitForReaders();
+    QTRY_VERIFY(l.g.allRowsShown());
+    QCoreApplication::processEvents();
+    QCOMPARE(l.g.dataRows(), n);
+    for (int r = 1; r <= n; ++r)
+      if (l.g.text(r, 2) != code("C", r)) QFAIL(qPrintable(QString("row %1: %2").arg(r).arg(l.g.text(r, 2))));
+    QVERIFY(l.failures.isEmpty());
+  }
+
+  // A grid that goes while its rows arrive stops their reading; nothing of
+  // the reading reaches the grid that is gone.
+  void aGridGoneWhileRowsArrive() {
+    auto* l = new List;
+    l->g.setRows(read(numbered("G", 1000000000)));
+    QTRY_VERIFY(l->g.rowsShown() > 2 * Rows::kBatchRows);
+    delete l;
+    qn::db::waitForReaders();  // would never return if the reading went on
+    QCoreApplication::processEvents();
   }
 
   void escapeGoesOnToTheWindow() {

@@ -22,6 +22,58 @@ db::RecordArray rowsOf(const QStringList& names, const QList<QStringList>& rows)
 
 QString code(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QChar('0')); }
 
+// Every text of a document with its page and box, for comparing two runs.
+QStringList textsWithPlaces(const Document& doc) {
+  QStringList out;
+  for (const Page& p : doc.pages)
+    for (const TextItem& t : p.texts)
+      out << QStringLiteral("%1 %2,%3 %4 %5").arg(p.number).arg(t.rect.left()).arg(t.rect.top()).arg(t.control, t.text);
+  return out;
+}
+
+// A statement-bound list over the 10,000 rows of [大表]: the page number in
+// the page header, one line per row, the sum in the report footer.
+class BigList : public Report {
+ public:
+  explicit BigList(const QString& cs) {
+    page.setMargins(400, 400, 400, 1000);
+    setDataSource(cs + ";", "SELECT * FROM [大表] ORDER BY [序]");
+    pageHeader().height = 600;
+    pageHeader().addSummary("txt頁次", {10080, 300, 720, 270}, Summary::PageNumber);
+    pageHeader().addLabel("Label1", "明細表", {3960, 0, 2970, 540}).setFont("標楷體", 18);
+    detail().height = 300;
+    int x = 90;
+    for (const char* c : {"代號", "名稱", "地址", "電話"}) {
+      detail().addField(QStringLiteral("txt%1").arg(c), {x, 15, 1500, 270}, c);
+      x += 1600;
+    }
+    detail().addField("txt日期", {x, 15, 900, 270}, "日期").setFormat("###/##/##");
+    detail().addField("txt金額", {x + 1000, 15, 1000, 270}, "金額").setFormat("#,##0.00").right();
+    detail().addLine("Line1", {90, 295, 10800, 295});
+    reportFooter().height = 300;
+    reportFooter().addSummary("txt合計", {9000, 0, 1500, 270}, Summary::Sum, "金額").setFormat("#,##0.00");
+  }
+  static constexpr int kPages = 205;  // 49 rows to a page
+};
+
+// Whether another workstation's save of one row goes through now, or finds
+// the file held by a read still going on.
+bool saveGoesThrough(const QString& cs) {
+  const int limit = db::waitLimit();
+  db::setWaitLimit(100);
+  bool through = true;
+  try {
+    db::Connection w(cs);
+    db::Transaction t(w);
+    w.execute("INSERT INTO [記事] VALUES ('x')");
+    t.commit();
+  } catch (const db::Error&) {
+    through = false;
+  }
+  db::setWaitLimit(limit);
+  return through;
+}
+
 // A list of the customer-list kind: page header with the page number, a
 // heading group repeating on every page, one line per row, the row count in
 // the report footer and "共 n 頁" in the page footer.
@@ -79,7 +131,8 @@ class TestReport : public QObject {
     c.executeScript(
         "CREATE TABLE [名冊] ([代號] TEXT PRIMARY KEY, [名稱] TEXT, [金額] REAL, [全銜] TEXT);"
         "CREATE TABLE [大表] ([序] INTEGER PRIMARY KEY, [代號] TEXT, [名稱] TEXT, [地址] TEXT, [電話] TEXT,"
-        " [日期] TEXT, [數量] REAL, [單價] REAL, [金額] REAL);");
+        " [日期] TEXT, [數量] REAL, [單價] REAL, [金額] REAL);"
+        "CREATE TABLE [記事] ([文字] TEXT);");
     db::Transaction t(c);
     for (int i = 1; i <= 100; ++i)
       c.execute("INSERT INTO [名冊] VALUES (?, ?, ?, ?)", {code(i), QStringLiteral("客戶%1").arg(i), i * 1000, ""});
@@ -571,6 +624,125 @@ class TestReport : public QObject {
     const int perPage = (kA4Height - 1000 - 1000) / 300;
     QCOMPARE(doc.pageCount(), (10000 + perPage - 1) / perPage);
     QCOMPARE(doc.textsOf("txt合計"), QStringList({"3,062,500.00"}));  // 200 × 12.5 × (0 + … + 49)
+  }
+  // ── runs in steps ──
+
+  // A run laid out page by page reads its rows as the pages need them, holds
+  // the file only while it goes on, and ends with the very pages of a whole run.
+  void aRunInStepsMakesThePagesOfAWholeRun() {
+    BigList whole(cs_);
+    const QStringList expected = textsWithPlaces(whole.run());
+    QCOMPARE(whole.document().pageCount(), BigList::kPages);
+
+    BigList r(cs_);
+    QVERIFY(!r.running());
+    r.start();
+    QVERIFY(r.running());
+    QCOMPARE(r.readyPages(), 0);
+    QVERIFY(r.layOut(1));
+    QCOMPARE(r.readyPages(), 1);
+    QVERIFY(r.document().pageCount() <= 2);  // nothing laid out beyond the page in hand
+    QCOMPARE(r.document().page(0).texts.front().text, QString("1"));
+    QVERIFY(!saveGoesThrough(cs_));  // the rows are still being read
+    int ready = r.readyPages();
+    QList<int> steps;
+    while (r.layOut(ready + 50)) {
+      QVERIFY(r.readyPages() >= ready + 50);
+      QVERIFY(r.document().pageCount() <= r.readyPages() + 1);
+      ready = r.readyPages();
+      steps << ready;
+    }
+    QCOMPARE(steps, QList<int>({51, 101, 151, 201}));
+    QVERIFY(!r.running());
+    QCOMPARE(r.readyPages(), BigList::kPages);
+    QCOMPARE(textsWithPlaces(r.document()), expected);
+    QVERIFY(saveGoesThrough(cs_));
+    QVERIFY(!r.layOut(1));  // nothing more to do
+  }
+
+  // Pages that print a figure known later are ready only once it is known:
+  // the page count on every page holds them all back to the end, a group
+  // total in the group's heading holds back its group's pages.
+  void pagesWaitForTheFiguresTheyShow() {
+    ListLayout counted(cs_, code(3), code(97));  // "共 n 頁" on every page
+    counted.start();
+    QVERIFY(!counted.layOut(1));  // the first page needed the whole run
+    QCOMPARE(counted.readyPages(), 3);
+    QCOMPARE(counted.document().textsOf("txt總頁數"), QStringList({"3", "3", "3"}));
+
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    QList<QStringList> rows;
+    for (int i = 0; i < 130; ++i) rows << QStringList{i < 120 ? "A" : "B", "10"};
+    r.取得欲列印陣列資料(rowsOf({"客戶", "金額"}, rows));
+    Group g = r.addGroup("客戶");
+    g.header.height = 300;
+    g.header.repeatOnEveryPage = true;
+    g.header.addSummary("txt組頭合計", {2000, 0, 1000, 270}, Summary::Sum, "金額").setScope(Scope::Group);
+    r.detail().height = 300;
+    r.detail().addField("txt金額", {0, 0, 1000, 270}, "金額");
+    r.start();
+    QVERIFY(r.layOut(1));
+    // Group A runs over three pages (55 rows to a page): its first page
+    // waited for its end; its third holds B's heading too, whose total is
+    // still to come.
+    QCOMPARE(r.document().pageCount(), 3);
+    QCOMPARE(r.readyPages(), 2);
+    QCOMPARE(r.document().textsOf("txt組頭合計").mid(0, 3), QStringList({"1200", "1200", "1200"}));
+    r.finish();
+    QCOMPARE(r.document().textsOf("txt組頭合計"), QStringList({"1200", "1200", "1200", "100"}));
+  }
+
+  // A callback that throws after the first pages ends the run: the error
+  // reaches the caller, no page is left and the file is let go; so does a
+  // run abandoned midway.
+  void aRunThatFailsOrIsStoppedMidwayLeavesNothing() {
+    BigList failing(cs_);
+    failing.detail().onFormat = [&failing] {
+      if (failing.recordIndex() == 500) throw Error("第 500 列無法列印");
+    };
+    failing.start();
+    QVERIFY(failing.layOut(2));
+    QCOMPARE(failing.readyPages(), 2);
+    try {
+      failing.finish();
+      QFAIL("the run went through");
+    } catch (const Error& e) {
+      QCOMPARE(e.text(), QString("第 500 列無法列印"));
+    }
+    QVERIFY(!failing.running());
+    QCOMPARE(failing.document().pageCount(), 0);
+    QCOMPARE(failing.readyPages(), 0);
+    QVERIFY(saveGoesThrough(cs_));
+
+    BigList stopped(cs_);
+    stopped.start();
+    QVERIFY(stopped.layOut(3));
+    stopped.stop();
+    QVERIFY(!stopped.running());
+    QCOMPARE(stopped.document().pageCount(), 0);
+    QVERIFY(saveGoesThrough(cs_));
+    // A new run of the same layout starts afresh.
+    QCOMPARE(stopped.run().pageCount(), BigList::kPages);
+  }
+
+  // The count of a statement's rows asked for during the run: every row is
+  // read for it at once, and every row still prints.
+  void theRowCountOfAStatementIsThereDuringTheRun() {
+    BigList r(cs_);
+    QList<int> counts;
+    int details = 0;
+    r.detail().onFormat = [&] {
+      if (details++ % 4000 == 0) counts << r.recordCount();
+    };
+    r.start();
+    QVERIFY(r.layOut(1));
+    QVERIFY(saveGoesThrough(cs_));  // every row read: the file is free again
+    r.finish();
+    QCOMPARE(counts, QList<int>({10000, 10000, 10000}));
+    QCOMPARE(r.document().textsOf("txt代號").size(), 10000);
+    QCOMPARE(r.recordCount(), 10000);
+    QCOMPARE(r.document().textsOf("txt合計"), QStringList({"3,062,500.00"}));
   }
 };
 

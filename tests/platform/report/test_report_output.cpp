@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QPaintEngine>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "platform/base/units.h"
 #include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "platform/report/print.h"
@@ -98,6 +100,98 @@ void whenPreviewOpens(std::function<void(PreviewWindow&)> act) {
   });
   timer->start(5);
 }
+
+// The same once the preview has laid out every page.
+void whenPreviewIsLaidOut(std::function<void(PreviewWindow&)> act) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    auto* w = dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget());
+    if (w && !w->running()) {
+      timer->stop();
+      timer->deleteLater();
+      act(*w);
+    }
+  });
+  timer->start(5);
+}
+
+// A device that notes what a painter draws on it, in order: every run of
+// text with its place, width and font, every change of pen and clip, every
+// rectangle and line.
+class RecordingEngine : public QPaintEngine {
+ public:
+  RecordingEngine() : QPaintEngine(AllFeatures) {}
+  QStringList calls;
+  bool begin(QPaintDevice*) override { return true; }
+  bool end() override { return true; }
+  Type type() const override { return User; }
+  void updateState(const QPaintEngineState& s) override {
+    if (s.state() & DirtyPen) calls << QStringLiteral("pen %1 %2").arg(s.pen().color().name()).arg(s.pen().widthF());
+    if (s.state() & (DirtyClipRegion | DirtyClipPath | DirtyClipEnabled))
+      calls << QStringLiteral("clip %1 %2 %3").arg(int(s.clipOperation())).arg(s.isClipEnabled()).arg(rect(
+                   s.clipOperation() == Qt::NoClip ? QRectF() : s.clipPath().boundingRect() | QRectF(s.clipRegion().boundingRect())));
+  }
+  void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+    calls << QStringLiteral("text %1,%2 w%3 %4 %5 b%6 i%7 |%8|")
+                 .arg(p.x(), 0, 'g', 17)
+                 .arg(p.y(), 0, 'g', 17)
+                 .arg(ti.width(), 0, 'g', 17)
+                 .arg(ti.font().family())
+                 .arg(ti.font().pointSizeF(), 0, 'g', 17)
+                 .arg(ti.font().bold())
+                 .arg(ti.font().italic())
+                 .arg(ti.text());
+  }
+  void drawRects(const QRectF* r, int n) override {
+    for (int i = 0; i < n; ++i) calls << QStringLiteral("rect ") + rect(r[i]);
+  }
+  void drawLines(const QLineF* l, int n) override {
+    for (int i = 0; i < n; ++i) calls << QStringLiteral("line %1 %2").arg(rect(QRectF(l[i].p1(), l[i].p2())));
+  }
+  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override { calls << QStringLiteral("pixmap ") + rect(r); }
+  void drawPath(const QPainterPath& path) override { calls << QStringLiteral("path ") + rect(path.boundingRect()); }
+  void drawPolygon(const QPointF* points, int n, PolygonDrawMode) override {
+    calls << QStringLiteral("polygon %1 ").arg(n) + rect(QPolygonF(QList<QPointF>(points, points + n)).boundingRect());
+  }
+
+ private:
+  static QString rect(const QRectF& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x(), 0, 'g', 17).arg(r.y(), 0, 'g', 17).arg(r.width(), 0, 'g', 17).arg(r.height(), 0, 'g', 17);
+  }
+};
+
+class RecordingDevice : public QPaintDevice {
+ public:
+  explicit RecordingDevice(int dpi) : dpi_(dpi) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  QStringList calls() const { return engine_.calls; }
+
+ protected:
+  int metric(PaintDeviceMetric m) const override {
+    switch (m) {
+      case PdmWidth: return 20000;
+      case PdmHeight: return 20000;
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+      case PdmDepth: return 32;
+      case PdmNumColors: return INT_MAX;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  int dpi_;
+  mutable RecordingEngine engine_;
+};
+
+PreviewWindow* modalPreview() { return dynamic_cast<PreviewWindow*>(QApplication::activeModalWidget()); }
+
+// A layout of HalfSheets begun and laid out as far as the preview opens on.
+void begin(Report& r) {
+  r.start();
+  QVERIFY(r.layOut(PreviewWindow::kFirstPages));
+}
 }
 
 class TestReportOutput : public QObject {
@@ -118,6 +212,19 @@ class TestReportOutput : public QObject {
     for (const QSizeF& s : pdf.mediaBoxes) QCOMPARE(s, QSizeF(612, 396));  // 12240 × 7920 twips
     QVERIFY(pdf.embeddedFont);
     QVERIFY(!pdf.images);  // text stays text
+  }
+
+  // Each font goes into the file once, however many pages use it.
+  void pdfEmbedsEachFontOnce() {
+    HalfSheets r(40);  // 標楷體 heading and 新細明體 figures on every page
+    r.run();
+    const QString path = dir_.filePath("fonts.pdf");
+    writePdf(r.document(), path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QCOMPARE(readPdf(path).pages, 40);
+    QCOMPARE(bytes.count("/FontFile2") + bytes.count("/FontFile3"), 2);
   }
 
   void pdfPagesKeepTheirOwnPaper() {
@@ -201,6 +308,92 @@ class TestReportOutput : public QObject {
     QVERIFY(dash.width() > dash.height());
   }
 
+  // The painter shapes each text once per painting and draws it as the
+  // toolkit's drawText(rect, flags, text) does: on a device that notes every
+  // run of glyphs, a page drawn by the painter and the same texts drawn one
+  // by one through drawText give the same runs at the same places, the same
+  // pens and the same clips. Texts that wrap past their box, single lines
+  // wider than theirs, every alignment, trailing blanks, texts met again,
+  // other fonts and line breaks; on paper as on a screen.
+  void theShapedTextsLandWhereDrawTextPutsThem_data() {
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("pdf, one dot to the twip") << 1440 << 1.0;
+    QTest::newRow("screen, a tenth of a dot") << 96 << 0.1;
+    QTest::newRow("printer at 600 dpi") << 600 << 600.0 / 1440;
+  }
+  void theShapedTextsLandWhereDrawTextPutsThem() {
+    QFETCH(int, dpi);
+    QFETCH(double, scale);
+    Page page;
+    page.width = kA4Width;
+    page.height = kA4Height;
+    auto add = [&](const QRect& r, const QString& text, Align align, bool wrap, const QString& font = "新細明體",
+                   double size = 12, bool bold = false, bool italic = false) {
+      TextItem t;
+      t.rect = r;
+      t.text = text;
+      t.align = align;
+      t.wordWrap = wrap;
+      t.fontName = font;
+      t.fontSize = size;
+      t.bold = bold;
+      t.italic = italic;
+      page.texts.push_back(t);
+    };
+    const QString lengthy = "新北市中和區中正路一百巷二十弄三號之五五樓後棟倉庫旁 Building 7, Room 12";
+    int y = 400;
+    for (Align a : {Align::Left, Align::Center, Align::Right}) {
+      add({500, y, 1400, 300}, lengthy, a, true);          // wraps, cut off at the box: clipped
+      add({2000, y, 1400, 2400}, lengthy, a, true);        // wraps, room for every line
+      add({3500, y, 900, 270}, "C000000001XYZ", a, false);  // one line wider than its box
+      add({4500, y, 1200, 360}, "1,234.5", a, true);
+      add({5800, y, 1200, 360}, "單價  ", a, false);        // trailing blanks
+      add({7100, y, 1200, 360}, "  單價", a, true);         // leading blanks
+      add({8400, y, 1500, 600}, "第一行\n第二行", a, true);  // a line break: drawText's own way
+      add({10000, y, 1500, 600}, "甲\t乙", a, false);
+      add({10000, y + 700, 1300, 1800}, "Room 12  Building 7 Zhongzheng Road", a, true);  // breaks at blanks
+      y += 2600;
+    }
+    for (int i = 0; i < 3; ++i) add({500, y + i * 400, 2000, 360}, "雙面", Align::Center, true);  // met again
+    add({3000, y, 4000, 600}, "單價名冊資料表", Align::Center, true, "標楷體", 18, true);
+    add({3000, y + 700, 4000, 600}, "單價名冊資料表", Align::Center, true, "標楷體", 18, false, true);
+    add({7500, y, 1080, 360}, "G0001", Align::Left, true, "新細明體", 10.75);
+
+    RecordingDevice drawn(dpi), reference(dpi);
+    {
+      QPainter p(&drawn);
+      paintPage(p, page, scale);
+    }
+    {
+      QPainter p(&reference);
+      p.save();
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      for (const TextItem& t : page.texts) {
+        QFont f(fonts::family(t.fontName));
+        f.setPointSizeF(std::max(0.1, t.fontSize * 20 * scale * 72.0 / dpi));
+        f.setBold(t.bold);
+        f.setItalic(t.italic);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(f);
+        p.setPen(t.foreColor);
+        const QRectF r(t.rect.left() * scale, t.rect.top() * scale, t.rect.width() * scale, t.rect.height() * scale);
+        const int align = t.align == Align::Right ? Qt::AlignRight : t.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+        p.drawText(r, Qt::AlignTop | align | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::TextDontClip), t.text);
+      }
+      p.restore();
+    }
+    // What follows the last text (the painter's state given back) may differ.
+    QStringList got = drawn.calls(), want = reference.calls();
+    while (!got.isEmpty() && !got.last().startsWith("text ")) got.removeLast();
+    while (!want.isEmpty() && !want.last().startsWith("text ")) want.removeLast();
+    QVERIFY(got.filter(QRegularExpression("^clip 1 ")).size() >= 3);  // the clipped wrapping texts
+    QVERIFY(got.size() > 60);
+    for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) QCOMPARE(got[i], want[i]);
+    QCOMPARE(got.size(), want.size());
+  }
+
   void previewShowsPagesOnDemandAndNavigates() {
     HalfSheets r(30);
     const Document& doc = r.run();
@@ -270,6 +463,189 @@ class TestReportOutput : public QObject {
     QVERIFY(!waiting);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(responder.printerRequests(), 0);
+  }
+
+  // The preview opens on its first pages and lays out the rest while it is
+  // open: seen from the layout's own rows, the window is up with its first
+  // page painted and a page count that grows; once the run is over it holds
+  // every page.
+  void thePreviewOpensWhileLaterPagesAreLaidOut() {
+    test::ScriptedResponder responder;
+    HalfSheets r(60);
+    struct Seen {
+      int row, pages;
+      bool visible, running, firstPainted;
+    };
+    QList<Seen> seen;
+    r.detail().onFormat = [&] {
+      const int row = r.recordIndex();
+      if (row != 20 && row != 40 && row != 59) return;
+      PreviewWindow* w = modalPreview();
+      seen << Seen{row, w ? w->pageCount() : -1, w && w->isVisible(), w && w->running(), w && w->drawnPages().contains(0)};
+    };
+    int pagesAtTheEnd = 0;
+    whenPreviewIsLaidOut([&](PreviewWindow& w) {
+      pagesAtTheEnd = w.pageCount();
+      w.closeButton()->click();
+    });
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QCOMPARE(seen.size(), 3);
+    for (const Seen& s : seen) {
+      QVERIFY(s.visible);
+      QVERIFY(s.running);
+      QVERIFY(s.firstPainted);
+      QVERIFY2(s.pages >= PreviewWindow::kFirstPages && s.pages <= s.row, qPrintable(QString::number(s.pages)));
+    }
+    QVERIFY(seen[0].pages <= seen[1].pages && seen[1].pages <= seen[2].pages);
+    QCOMPARE(pagesAtTheEnd, 60);
+    QCOMPARE(r.document().pageCount(), 60);
+    QCOMPARE(responder.printerRequests(), 0);
+  }
+
+  // Driven by hand while its run goes on (no event loop: the run moves only
+  // when asked): the next key lays out the next page, the last-page keys
+  // finish the run first.
+  void theLastPageKeysFinishTheRun_data() {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("last-page button") << false;
+    QTest::newRow("Ctrl+End") << true;
+  }
+  void theLastPageKeysFinishTheRun() {
+    QFETCH(bool, byKey);
+    HalfSheets r(60);
+    begin(r);
+    PreviewWindow w(r);
+    QVERIFY(w.running());
+    QCOMPARE(w.pageCount(), PreviewWindow::kFirstPages);
+    w.showPage(PreviewWindow::kFirstPages - 1);
+    QVERIFY(w.nextButton()->isEnabled());
+    QVERIFY(w.lastButton()->isEnabled());
+    w.nextButton()->click();
+    QCOMPARE(w.currentPage(), PreviewWindow::kFirstPages);
+    QVERIFY(w.pageCount() > PreviewWindow::kFirstPages);
+    QVERIFY(w.running());
+    if (byKey) QTest::keyClick(&w, Qt::Key_End, Qt::ControlModifier);
+    else w.lastButton()->click();
+    QVERIFY(!w.running());
+    QCOMPARE(w.pageCount(), 60);
+    QCOMPARE(w.currentPage(), 59);
+    QCOMPARE(w.pageBox()->maximum(), 60);
+    QCOMPARE(w.document().textsOf("fld序").last(), QString("60"));
+    QVERIFY(!w.nextButton()->isEnabled());
+  }
+
+  // Printing from a preview whose run goes on prints every page.
+  void printingFromAHalfDonePreviewPrintsEveryPage() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("half-done.pdf");
+    printInto(path);
+    responder.answerPrinter(true);
+    HalfSheets r(40);
+    begin(r);
+    PreviewWindow w(r);
+    QVERIFY(w.running());
+    w.printButton()->click();
+    QCOMPARE(responder.printerRequests(), 1);
+    QVERIFY(!w.running());
+    QCOMPARE(readPdf(path).pages, 40);
+    QCOMPARE(w.pageCount(), 40);
+  }
+
+  // A layout that fails after the preview opened: the failure reaches the
+  // print procedure as one before the preview would have (it says 印表錯誤),
+  // the preview is gone, no page is left and nothing is printed.
+  void aRunFailingAfterThePreviewOpenedFailsThePrint() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("failed.pdf");
+    printInto(path);
+    responder.answerPrinter(true);
+    HalfSheets r(60);
+    r.detail().onFormat = [&r] {
+      if (r.recordIndex() == 30) throw Error("第 31 張無法列印");
+    };
+    try {
+      列印報表(r, 列印方式::預覽);
+      QFAIL("the print went through");
+    } catch (const Error& e) {
+      QCOMPARE(e.text(), QString("第 31 張無法列印"));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!r.running());
+    QCOMPARE(r.document().pageCount(), 0);
+    QVERIFY(!QApplication::overrideCursor());
+
+    // Printing from the preview before the failing row is reached: the run
+    // fails first, the window closes with the failure, no printer is asked.
+    begin(r);
+    PreviewWindow w(r);
+    w.show();
+    w.printButton()->click();
+    QVERIFY(w.error());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(responder.printerRequests(), 0);
+    QVERIFY(!QFile::exists(path));
+    QVERIFY_THROWS_EXCEPTION(Error, std::rethrow_exception(w.error()));
+    QCOMPARE(r.document().pageCount(), 0);
+  }
+
+  // Closing the preview mid-run stops the run: from its close button, and
+  // from inside a row being laid out (as a timer firing while the layout
+  // waits for the database would); no row after it is laid out.
+  void closingThePreviewMidRunStopsTheRun() {
+    test::ScriptedResponder responder;
+    HalfSheets byHand(60);
+    begin(byHand);
+    {
+      PreviewWindow w(byHand);
+      w.show();
+      w.closeButton()->click();
+      QVERIFY(!w.running());
+    }
+    QVERIFY(!byHand.running());
+    QCOMPARE(byHand.document().pageCount(), 0);
+
+    HalfSheets r(60);
+    int formatted = 0;
+    r.detail().onFormat = [&] {
+      ++formatted;
+      if (r.recordIndex() == 30) modalPreview()->reject();
+    };
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QCOMPARE(formatted, 31);
+    QVERIFY(!r.running());
+    QCOMPARE(r.document().pageCount(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  // Asked from inside a row being laid out (the window repainted during a
+  // wait for the database): going to a later page, finishing the run and
+  // printing wait for the run in hand, which then goes on to its end.
+  void thePreviewAskedFromInsideItsRunWaitsForIt() {
+    test::ScriptedResponder responder;
+    responder.answerPrinter(true);
+    HalfSheets r(60);
+    bool finished = true, printed = true;
+    int pageThen = -1;
+    r.detail().onFormat = [&] {
+      if (r.recordIndex() != 25) return;
+      QCoreApplication::processEvents();
+      PreviewWindow* w = modalPreview();
+      w->showPage(50);
+      pageThen = w->currentPage();
+      finished = w->finishRun();
+      printed = w->print();
+    };
+    int pages = 0;
+    whenPreviewIsLaidOut([&](PreviewWindow& w) {
+      pages = w.pageCount();
+      w.closeButton()->click();
+    });
+    QVERIFY(列印報表(r, 列印方式::預覽));
+    QVERIFY(pageThen < 25);
+    QVERIFY(!finished);
+    QVERIFY(!printed);
+    QCOMPARE(responder.printerRequests(), 0);
+    QCOMPARE(pages, 60);
   }
 
   void printingGoesThroughThePrinterDialogUnlessTold() {

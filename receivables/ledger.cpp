@@ -1,0 +1,195 @@
+#include "receivables/ledger.h"
+
+#include <QMap>
+#include <QPair>
+
+#include "common/transaction.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "customers/customerlookup.h"
+#include "picklists/picklists.h"
+#include "platform/ui/dialogs.h"
+
+namespace qn::receivables {
+
+const QString 銷帳單號用完訊息 = QStringLiteral("本日銷帳單號已編到999號, 無法再自動編號!");
+
+namespace {
+const QString k支票銀行 = QStringLiteral("G-支票銀行");
+
+// A number as the database stores it, a missing value counting 0.
+double 數值(const db::RecordArray& r, const char* column, int row) {
+  return db::val(r.value(QString::fromUtf8(column), row).trimmed());
+}
+}  // namespace
+
+// Billed per customer and month: each priced order of the month with its
+// plate fee and extra charges, the tax on the month's total rounded as the
+// statement rounds it (halves away from zero); received: the ledger's
+// amount. Months come from the billing and from ledger rows holding an
+// amount, as in 送貨未銷明細. Billing and ledger are read once each and
+// added up by month, so no join has to search the other side.
+語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數) {
+  // Every customer: the tables are read straight through, no index searched.
+  const QString billed = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("o.[客戶代號]"));
+  const QString ledger = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("[客戶代號]"));
+  語法 q;
+  q.sql = QStringLiteral(
+              "WITH [帳單] AS ("
+              " SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月],"
+              "  SUM(IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)"
+              "   + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x"
+              "             WHERE x.[訂單單號] = p.[訂單單號]), 0)) AS [合計]"
+              " FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號]"
+              " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
+              " GROUP BY p.[請款年月], o.[客戶代號]) "
+              "SELECT [客戶代號] AS [客戶代號], [請款年月] AS [請款年月], SUM([應收]) AS [應收金額], SUM([已收]) AS [已收金額],"
+              " SUM([應收]) - SUM([已收]) AS [未收金額] "
+              "FROM ("
+              " SELECT b.[客戶代號] AS [客戶代號], b.[請款年月] AS [請款年月],"
+              "  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [應收], 0 AS [已收]"
+              " FROM [帳單] b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號]"
+              " UNION ALL"
+              " SELECT [客戶代號], [請款年月], 0, [已收金額] FROM [客戶帳款]"
+              " WHERE IFNULL([已收金額], 0) <> 0 AND %2) "
+              "GROUP BY [客戶代號], [請款年月]")
+              .arg(billed, ledger);
+  q.params = 參數 + 參數;
+  return q;
+}
+
+語法 未銷月份語法(const QString& 客戶代號, const QString& 請款年月) {
+  語法 months = 應收月份語法(QStringLiteral("%1 = ?"), {客戶代號.trimmed()});
+  語法 q;
+  q.sql = QStringLiteral("SELECT [請款年月], [應收金額], [已收金額], [未收金額] FROM (%1) WHERE [未收金額] <> 0")
+              .arg(months.sql);
+  q.params = months.params;
+  if (!請款年月.trimmed().isEmpty()) {
+    q.sql += QStringLiteral(" AND [請款年月] = ?");
+    q.params << 請款年月.trimmed();
+  }
+  q.sql += QStringLiteral(" ORDER BY [請款年月]");
+  return q;
+}
+
+語法 帳款客戶語法(const QString& 文字) {
+  const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
+  // Only the customers the text names are summed.
+  const 語法 months = 文字.trimmed().isEmpty()
+                          ? 應收月份語法(QString(), {})
+                          : 應收月份語法(QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE [客戶代號] LIKE ? "
+                                                       "ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\')"),
+                                         {pattern, pattern});
+  語法 q;
+  q.sql = QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] IN (SELECT [客戶代號] FROM (%2) WHERE [未收金額] <> 0) "
+                         "AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\') ORDER BY [客戶代號]")
+              .arg(qn::customers::frm客戶輔助視窗::k欄位, months.sql);
+  q.params = months.params;
+  q.params << pattern << pattern;
+  return q;
+}
+
+收款單據 讀取收款(db::Connection& c, const QString& 銷帳單號) {
+  收款單據 d;
+  d.代號 = 銷帳單號.trimmed();
+  d.表頭 = c.query(QStringLiteral("SELECT * FROM [收款銷帳資料] WHERE [銷帳單號] = ?"), {d.代號});
+  if (d.存在())
+    d.明細 = c.query(QStringLiteral("SELECT * FROM [收款銷帳明細] WHERE [銷帳單號] = ? ORDER BY [序]"), {d.代號});
+  return d;
+}
+
+namespace {
+
+// The account a receipt names by 入帳銀行: its code, "" when the name is no
+// account's. Names are unique among the accounts (letter case and blanks
+// aside); should two accounts still share one, the receipt cannot tell
+// which was paid and the posting stops.
+QString 入帳帳戶(db::Connection& c, const QString& 名稱) {
+  const db::RecordArray r = c.query(
+      QStringLiteral("SELECT [銀行代號] FROM [銀行資料] WHERE trim([銀行名稱]) = ? COLLATE NOCASE ORDER BY [銀行代號]"),
+      {名稱});
+  if (r.rowCount() > 1)
+    throw db::Error(0, QStringLiteral("入帳銀行「%1」同時是銀行代號「%2」與「%3」的名稱, 無法入帳!")
+                           .arg(名稱, r(0, 0).trimmed(), r(0, 1).trimmed()));
+  return r.isEmpty() ? QString() : r(0, 0).trimmed();
+}
+
+void 登錄支票銀行(db::Connection& c, const QString& 銀行) {
+  if (銀行.isEmpty()) return;
+  if (c.exists(QStringLiteral("SELECT 1 FROM [片語資料] WHERE [類別] = ? AND trim([內容]) = ? COLLATE NOCASE"),
+               {k支票銀行, 銀行}))
+    return;
+  const QString code = qn::picklists::取得片語代號流水號(c, k支票銀行);
+  if (code.trimmed().isEmpty()) throw db::Error(0, QStringLiteral("無法取得「%1」的片語代號!").arg(k支票銀行));
+  try {
+    c.execute(QStringLiteral("INSERT INTO [片語資料] ([代號], [類別], [內容], [備註]) VALUES (?, ?, ?, ?)"),
+              {code, k支票銀行, 銀行, QStringLiteral("自動新增")});
+  } catch (const db::Error& e) {
+    // Said for the pick list, not as a clash of the receipt's number.
+    if (e.isDuplicateKey()) throw db::Error(0, QStringLiteral("片語代號「%1」重複!").arg(code));
+    throw;
+  }
+}
+
+}  // namespace
+
+void 收款過帳(db::Connection& c, const 收款單據* 原單, const 收款單據* 新單) {
+  QMap<QPair<QString, QString>, double> 帳款;  // (customer, month) → change of 已收金額
+  QMap<QString, double> 銀行;                  // account name → change of 金額
+  QList<QPair<QString, QString>> 月份順序;
+  QStringList 銀行順序;
+  auto 累計 = [&](const 收款單據* d, double sign) {
+    if (!d || !d->存在()) return;
+    const QString customer = d->表頭.value(QStringLiteral("客戶代號"), 0).trimmed();
+    for (int r = 0; r < d->明細.rowCount(); ++r) {
+      const QString month = d->明細.value(QStringLiteral("請款年月"), r).trimmed();
+      if (customer.isEmpty() || month.isEmpty()) continue;
+      const QPair<QString, QString> key{customer, month};
+      if (!帳款.contains(key)) 月份順序 << key;
+      帳款[key] += sign * (數值(d->明細, "本次沖帳", r) + 數值(d->明細, "折讓金額", r));
+    }
+    const QString bank = d->表頭.value(QStringLiteral("入帳銀行"), 0).trimmed();
+    if (!bank.isEmpty()) {
+      if (!銀行.contains(bank)) 銀行順序 << bank;
+      銀行[bank] += sign * (數值(d->表頭, "支票金額", 0) + 數值(d->表頭, "現金", 0));
+    }
+  };
+  累計(原單, -1);
+  累計(新單, +1);
+
+  for (const auto& key : 月份順序) {
+    const double delta = 帳款.value(key);
+    if (delta == 0) continue;
+    const int n = c.execute(QStringLiteral("UPDATE [客戶帳款] SET [已收金額] = IFNULL([已收金額], 0) + ? "
+                                           "WHERE [客戶代號] = ? AND [請款年月] = ?"),
+                            {delta, key.first, key.second});
+    if (n == 0)
+      c.execute(QStringLiteral("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) VALUES (?, ?, ?)"),
+                {key.first, key.second, delta});
+  }
+  for (const QString& name : 銀行順序) {
+    const double delta = 銀行.value(name);
+    if (delta == 0) continue;
+    const QString account = 入帳帳戶(c, name);
+    if (account.isEmpty()) continue;
+    if (c.execute(QStringLiteral("UPDATE [銀行資料] SET [金額] = IFNULL([金額], 0) + ? WHERE [銀行代號] = ?"),
+                  {delta, account}) != 1)
+      throw db::Error(0, QStringLiteral("銀行代號「%1」的金額無法更新!").arg(account));
+  }
+  if (新單 && 新單->存在()) 登錄支票銀行(c, 新單->表頭.value(QStringLiteral("票面銀行"), 0).trimmed());
+}
+
+QString 取得銷帳單號(db::Connection& c, const QString& 日期) {
+  const QString day = 日期.trimmed().isEmpty() ? 取得今日日期() : 日期.trimmed();
+  return 取得單號流水號(c, QStringLiteral("收款銷帳資料"), QStringLiteral("銷帳單號"), day, 3, 銷帳單號用完訊息);
+}
+
+void 重設客戶已收金額() {
+  qn::common::執行交易(QStringLiteral("錯誤"), [](db::Connection& c) {
+    c.execute(QStringLiteral("UPDATE [客戶帳款] SET [已收金額] = 0 "
+                             "WHERE NOT EXISTS (SELECT 1 FROM [收款銷帳資料])"));
+    return true;
+  });
+}
+
+}  // namespace qn::receivables

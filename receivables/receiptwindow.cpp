@@ -1,0 +1,583 @@
+#include "receivables/receiptwindow.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/lookupwindow.h"
+#include "common/querypanel.h"
+#include "core/fml.h"
+#include "core/general.h"
+#include "core/globals.h"
+#include "core/windowutil.h"
+#include "customers/customerlookup.h"
+#include "picklists/lookups.h"
+#include "platform/grid/sheetgrid.h"
+#include "platform/ui/dialogs.h"
+#include "receivables/ledger.h"
+#include "receivables/receiptlist.h"
+#include "receivables/receiptlookup.h"
+
+namespace qn::receivables {
+
+using qn::common::QueryPanel;
+using qn::common::存值;
+using qn::common::明細欄位;
+using qn::common::模式;
+using qn::common::欄位;
+using qn::common::輸入方式;
+
+namespace {
+
+constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
+constexpr int k金額位數 = 10;  // an amount in a box or a cell: ten digits
+// Grid columns by number.
+constexpr int k請款年月 = 1, k未收金額 = 4, k本次沖帳 = 5, k折讓金額 = 6;
+
+// The record panel, row by row, in tab order. The totals are labels: what
+// they show is what the save stores.
+QList<欄位> 欄位表() {
+  using qn::common::控制項;
+  return {
+      {.欄名 = "銷帳單號", .名稱 = "txt銷帳單號", .標題 = "銷帳單號:", .列 = 0, .左 = c1, .寬 = 1455,
+       .規則 = 代號規則(10)},
+      {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
+       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
+      {.欄名 = "日期", .名稱 = "txt日期", .標題 = "收款日期:", .列 = 1, .左 = c1, .寬 = 975, .規則 = 日期規則(),
+       .預設今日 = true},
+      {.欄名 = "票面銀行", .名稱 = "txt票面銀行", .標題 = "票面銀行:", .列 = 1, .左 = c2, .寬 = 2475,
+       .規則 = 文字規則(20), .按鈕 = "scmd票面銀行"},
+      {.欄名 = "支票號碼", .名稱 = "txt支票號碼", .標題 = "支票號碼:", .列 = 2, .左 = c1, .寬 = 2475,
+       .規則 = 代號規則(20)},
+      {.欄名 = "支票金額", .名稱 = "txt支票金額", .標題 = "支票金額:", .列 = 2, .左 = c2, .寬 = 1455,
+       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true},
+      {.欄名 = "現金", .名稱 = "txt現金", .標題 = "現　　金:", .列 = 2, .左 = c3, .寬 = 1455,
+       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
+      {.欄名 = "到期日", .名稱 = "txt到期日", .標題 = "到期日:", .列 = 4, .左 = c1, .寬 = 975, .規則 = 日期規則()},
+      {.欄名 = "請款年月", .名稱 = "txt請款年月", .標題 = "請款年月:", .列 = 4, .左 = c2, .寬 = 735,
+       .規則 = {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}},
+      {.欄名 = "入帳銀行", .名稱 = "txt入帳銀行", .標題 = "入帳銀行:", .列 = 4, .左 = c3, .寬 = 2475,
+       .規則 = 文字規則(20), .按鈕 = "scmd入帳銀行"},
+      {.欄名 = "合計", .名稱 = "lbl合計", .標題 = "合　　計:", .列 = 5, .左 = c1, .寬 = 1455, .種類 = 控制項::標籤,
+       .值 = 存值::金額, .靠右 = true},
+      {.欄名 = "收款未銷", .名稱 = "lbl收款未銷", .標題 = "收款未銷:", .列 = 5, .左 = c2, .寬 = 1455,
+       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
+      {.欄名 = "未收總計", .名稱 = "lbl未收總計", .標題 = "未收總計:", .列 = 5, .左 = c3, .寬 = 1455,
+       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
+  };
+}
+
+qn::common::RecordWindow::Settings 記錄設定() {
+  qn::common::RecordWindow::Settings s;
+  s.caption = QStringLiteral("收款銷帳作業");
+  s.table = QStringLiteral("收款銷帳資料");
+  s.keyColumn = QStringLiteral("銷帳單號");
+  s.highestKeyTitle = QStringLiteral("取得所有銷帳單號錯誤");
+  s.keyLength = 10;
+  s.keySet = true;
+  s.renamesKey = false;
+  s.duplicateMessage = QStringLiteral("銷帳單號重複!");
+  s.fields = 欄位表();
+  s.panelLayout.右界 = 13800;
+  return s;
+}
+
+// The write-off grid; widths in characters of the grid's font.
+qn::common::DocumentWindow::明細設定 收款明細規格() {
+  qn::common::DocumentWindow::明細設定 m;
+  m.表格 = QStringLiteral("收款銷帳明細");
+  m.欄 = {
+      {"請款年月", 9.15, 5, 輸入方式::文字},   {"應收金額", 15, 20, 輸入方式::整數},
+      {"已收金額", 15, 20, 輸入方式::整數},    {"未收金額", 15, 20, 輸入方式::整數},
+      {"本次沖帳", 15, 20, 輸入方式::整數},    {"折讓金額", 15, 20, 輸入方式::整數},
+      {"原資料", 8, 1, 輸入方式::文字},        {"原本次沖帳", 11, 20, 輸入方式::整數},
+      {"原折讓金額", 11, 20, 輸入方式::整數},
+  };
+  m.總欄數 = 10;
+  m.序欄 = QStringLiteral("序");
+  return m;
+}
+
+QString 數字文字(double v) { return db::numberText(v); }
+
+}  // namespace
+
+frm收款銷帳作業::frm收款銷帳作業(QWidget* parent) : DocumentWindow(記錄設定(), 收款明細規格(), parent) {
+  setObjectName(QStringLiteral("frm收款銷帳作業"));
+  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
+  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
+  txt銷帳單號 = line("txt銷帳單號");
+  txt客戶代號 = line("txt客戶代號");
+  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
+  lbl客戶簡稱 = label("lbl客戶簡稱");
+  txt日期 = line("txt日期");
+  txt票面銀行 = line("txt票面銀行");
+  scmd票面銀行 = fields()->按鈕(QStringLiteral("scmd票面銀行"));
+  txt支票號碼 = line("txt支票號碼");
+  txt支票金額 = line("txt支票金額");
+  txt現金 = line("txt現金");
+  txt備註 = line("txt備註");
+  txt到期日 = line("txt到期日");
+  txt請款年月 = line("txt請款年月");
+  txt入帳銀行 = line("txt入帳銀行");
+  scmd入帳銀行 = fields()->按鈕(QStringLiteral("scmd入帳銀行"));
+  lbl合計 = label("lbl合計");
+  lbl收款未銷 = label("lbl收款未銷");
+  lbl未收總計 = label("lbl未收總計");
+  設定首欄(txt日期);
+
+  // The buttons beside the grid, 明細刪除 among them.
+  auto* frame = static_cast<QVBoxLayout*>(SSFrame1->layout());
+  frame->removeWidget(cmd刪除);
+  auto* row = new QHBoxLayout;
+  auto button = [this, row](const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), SSFrame1);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  scmd確定請款年月 = button("scmd確定請款年月", "確定");
+  scmd整批銷帳 = button("scmd整批銷帳", "整批銷帳");
+  scmd輔助 = button("scmd輔助", "輔助(F9)");
+  row->addWidget(cmd刪除);
+  row->addStretch(1);
+  frame->addLayout(row);
+  設定明細規則();
+
+  connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 依客戶與請款年月取得未銷帳明細資料(); });
+  connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
+  connect(scmd輔助, &QPushButton::clicked, this, [this] {
+    fml明細->setFocus();
+    fml明細->endEdit();
+  });
+  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { 客戶代號變更(); });
+  connect(txt支票金額, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
+  connect(txt現金, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
+
+  auto onEnter = [](QLineEdit* box, std::function<bool()> act) {
+    欄位規則 rule = 取得欄位規則(box);
+    rule.按下Enter = std::move(act);
+    設定欄位行為(box, rule);
+  };
+  onEnter(txt客戶代號, [this] {
+    客戶代號按下Enter();
+    return true;
+  });
+  onEnter(txt支票號碼, [this] {
+    檢核支票號碼();
+    return true;
+  });
+  onEnter(txt入帳銀行, [this] {
+    入帳銀行按下Enter();
+    return false;  // the focus went into the grid
+  });
+  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 開啟帳款客戶視窗(); });
+  connect(scmd票面銀行, &QPushButton::clicked, this, [this] {
+    if (!qn::picklists::選取片語(this, QStringLiteral("G-支票銀行"))) return;
+    txt票面銀行->setText(g輔助視窗結果[0].trimmed());
+    txt支票號碼->setFocus();
+  });
+  connect(scmd入帳銀行, &QPushButton::clicked, this, [this] {
+    qn::picklists::frm銀行輔助視窗 lookup(this);
+    if (qn::common::開啟輔助視窗(lookup, QString())) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
+  });
+
+  // The query: one condition of six, the first three within a span of receipt dates.
+  using I = QueryPanel::Input;
+  using M = QueryPanel::Match;
+  QueryPanel* p = pic查詢明細表;
+  QueryPanel::Spec q;
+  q.options = {
+      {"銷帳單號", "銷帳單號:", I::Text, 10, "r.[銷帳單號]", M::StartsWith},
+      {"客戶代號", "客戶代號:", I::Text, 10, "r.[客戶代號]", M::StartsWith},
+      {"客戶簡稱", "客戶簡稱:", I::Text, 20, "c.[客戶簡稱]", M::StartsWith},
+      {"支票號碼", "支票號碼:", I::Text, 20, "r.[支票號碼]", M::StartsWith},
+      {"到期日", "到  期  日:", I::Text, 7, "r.[到期日]", M::StartsWith},
+      {"請款年月", "請款年月:", I::Text, 5, "r.[請款年月]", M::StartsWith},
+  };
+  q.from = QStringLiteral("[收款銷帳資料] r JOIN [客戶資料] c ON c.[客戶代號] = r.[客戶代號]");
+  q.orderBy = QStringLiteral("r.[銷帳單號] DESC");
+  q.columns = {{"銷帳單號", "r.[銷帳單號]", 1000}, {"日期", "r.[日期]", 800},
+               {"客戶", "c.[客戶簡稱]", 1000},     {"請款年月", "r.[請款年月]", 900},
+               {"入帳銀行", "r.[入帳銀行]", 2000}, {"支票號碼", "r.[支票號碼]", 1200},
+               {"支票金額", "r.[支票金額]", 1000, Qt::AlignRight}, {"現金", "r.[現金]", 1000, Qt::AlignRight},
+               {"合計", "r.[合計]", 1000, Qt::AlignRight}};
+  q.filter = [p] {
+    if (p->選取條件() > 2) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return QueryPanel::Filter{QStringLiteral("r.[日期] BETWEEN ? AND ?"),
+                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+  };
+  設定查詢(q);
+  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
+  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
+  for (int i : {2, 3}) 設定欄位行為(p->txt查詢內容[i], 日期規則());
+
+  列印面板_收款 = new 收款列印面板;
+  設定列印面板(列印面板_收款);
+  resize(qn::core::twips(14400), qn::core::twips(8400));
+}
+
+// ---- The write-off grid ---------------------------------------------------------------------
+
+void frm收款銷帳作業::設定明細規則() {
+  for (int c = 7; c <= 9; ++c) fml明細->setColumnHidden(c, true);
+  fml明細->onKeyPress = [this](int& ch) { 明細按鍵(ch); };
+  fml明細->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 明細按鍵按下(key); };
+  fml明細->onEditEnded = [this](qn::grid::SheetGrid::EditEnd& e) { 明細結束編輯(e); };
+  fml明細->onChanged = [this] {
+    if (!顯示中_) 計算沖帳合計();
+  };
+  // A receipt's months stay: the row-delete button removes nothing.
+  QObject::disconnect(cmd刪除, &QPushButton::clicked, fml明細, nullptr);
+}
+
+// Characters: nothing below an empty row ("前一列資料尚未輸入!"); in the rows
+// in use digits in 本次沖帳 and 折讓金額 only, Enter everywhere.
+void frm收款銷帳作業::明細按鍵(int& 字元) {
+  if (字元 == 9 || 字元 == 27) return;
+  if (!檢核上一列資料(*fml明細)) {
+    字元 = 0;
+    ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), ui::Buttons::Ok, ui::Icon::Warning);
+    return;
+  }
+  const int n = 資料列數(), row = fml明細->row(), col = fml明細->col();
+  if (n > 0 && row <= n && (col == k本次沖帳 || col == k折讓金額)) {
+    字元 = 過濾按鍵(字元, 1);
+  } else if (字元 != 13) {
+    字元 = 0;
+  }
+}
+
+// Keys: Delete keeps the four fetched columns, F2 starts no edit.
+void frm收款銷帳作業::明細按鍵按下(int& 按鍵) {
+  if (!檢核上一列資料(*fml明細)) return;
+  if (按鍵 == Qt::Key_F2) 按鍵 = 0;
+  else if (按鍵 == Qt::Key_Delete && fml明細->col() <= k未收金額) 按鍵 = 0;
+}
+
+// A finished amount is a whole number (halves away from zero); more than ten
+// characters typed are cut to ten with a warning.
+void frm收款銷帳作業::明細結束編輯(qn::grid::SheetGrid::EditEnd& e) {
+  if (e.col == k本次沖帳 || e.col == k折讓金額) {
+    const QString whole = qn::common::整理整數(e.text.trimmed());
+    if (e.truncated || 位元組長度(e.text) > k金額位數) {
+      e.text = 截取字串長度(whole, k金額位數);
+      ui::show(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+    } else {
+      e.text = whole;
+    }
+  }
+  fml明細->setFocus();
+  if (e.cancel) return;
+  遞增資料列數(明細().資料列數, *fml明細);
+  明細().設定按鈕();
+}
+
+double frm收款銷帳作業::儲存格數值(int 列, int 欄) const { return db::val(fml明細->cellText(列, 欄).trimmed()); }
+
+void frm收款銷帳作業::依客戶與請款年月取得未銷帳明細資料() {
+  明細().清除();
+  QString error;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      const 語法 q = 未銷月份語法(txt客戶代號->text(), txt請款年月->text());
+      明細().顯示明細(c.query(q.sql, q.params));
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  fml明細->setMaxRow(std::max<int>(1, 資料列數()));
+  計算沖帳合計();
+  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤"));
+}
+
+// The money received, oldest month first: each month takes what it still
+// owes, at most what is left; a month with a credit gives its credit to the
+// months after it. Earlier entries are overwritten; no allowance.
+void frm收款銷帳作業::整批銷帳() {
+  double remaining = db::val(lbl合計->text());
+  if (remaining == 0) return;
+  for (int r = 1; r <= 資料列數(); ++r) {
+    const double owed = 儲存格數值(r, k未收金額);
+    fml明細->setCellText(r, k本次沖帳, 數字文字(owed > remaining ? remaining : owed));
+    fml明細->setCellText(r, k折讓金額, QStringLiteral("0"));
+    remaining -= 儲存格數值(r, k本次沖帳);
+  }
+  計算沖帳合計();
+}
+
+// 收款未銷 is the money not yet written off: 合計 less Σ本次沖帳, the same
+// figure whether the cash or the grid changed last, and the figure the save
+// stores. An allowance is written off without money.
+void frm收款銷帳作業::計算收款合計() {
+  double written = 0;
+  for (int r = 1; r <= 資料列數(); ++r) written += 儲存格數值(r, k本次沖帳);
+  const double total = db::val(txt支票金額->text()) + db::val(txt現金->text());
+  lbl合計->setText(數字文字(total));
+  lbl收款未銷->setText(數字文字(total - written));
+}
+
+void frm收款銷帳作業::計算沖帳合計() {
+  double written = 0, outstanding = 0;
+  for (int r = 1; r <= 資料列數(); ++r) {
+    written += 儲存格數值(r, k本次沖帳);
+    outstanding += 儲存格數值(r, k未收金額) - 儲存格數值(r, k本次沖帳) - 儲存格數值(r, k折讓金額);
+  }
+  lbl收款未銷->setText(數字文字(db::val(lbl合計->text()) - written));
+  lbl未收總計->setText(數字文字(outstanding));
+}
+
+// ---- Customer, banks, cheque number --------------------------------------------------------------
+
+bool frm收款銷帳作業::依客戶代號取得客戶資料(const QString& text) {
+  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
+                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
+                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
+}
+
+bool frm收款銷帳作業::依銀行代號取得銀行資料(const QString& text) {
+  return qn::common::代號名稱比對(QStringLiteral("[銀行代號], [銀行名稱]"), QStringLiteral("銀行資料"),
+                                  QStringLiteral("銀行代號"), QStringLiteral("銀行名稱"), text,
+                                  QStringLiteral("依銀行代號取得銀行資料錯誤"));
+}
+
+// Any change of the customer empties its name and the write-off lines: the
+// grid then offers a hundred empty rows that take nothing.
+void frm收款銷帳作業::客戶代號變更() {
+  lbl客戶簡稱->clear();
+  明細().清除();
+  fml明細->setMaxRow(100);
+  if (!顯示中_) 計算沖帳合計();
+}
+
+void frm收款銷帳作業::客戶代號按下Enter() {
+  const QString typed = txt客戶代號->text().trimmed();
+  for (QString& v : g輔助視窗結果) v.clear();
+  if (!依客戶代號取得客戶資料(typed)) {
+    frm客戶輔助視窗_帳款 lookup(this);
+    if (!qn::common::開啟輔助視窗(lookup, typed)) {
+      txt客戶代號->clear();
+      lbl客戶簡稱->clear();
+      return;
+    }
+  }
+  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
+  txt客戶代號->setText(code);
+  lbl客戶簡稱->setText(name);
+}
+
+void frm收款銷帳作業::開啟帳款客戶視窗() {
+  frm客戶輔助視窗_帳款 lookup(this);
+  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
+  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
+  txt客戶代號->setText(code);
+  lbl客戶簡稱->setText(name);
+  txt票面銀行->setFocus();
+}
+
+void frm收款銷帳作業::入帳銀行按下Enter() {
+  const QString typed = txt入帳銀行->text().trimmed();
+  for (QString& v : g輔助視窗結果) v.clear();
+  bool found = 依銀行代號取得銀行資料(typed);
+  if (!found) {
+    qn::picklists::frm銀行輔助視窗 lookup(this);
+    found = qn::common::開啟輔助視窗(lookup, typed);
+  }
+  if (found) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
+  fml明細->setFocus();
+  fml明細->setActiveCell(1, 1);
+}
+
+// A cheque number already stored on another receipt is refused when typed.
+void frm收款銷帳作業::檢核支票號碼() {
+  const QString number = txt支票號碼->text().trimmed();
+  if (number.isEmpty()) return;
+  QString error;
+  bool taken = false;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      db::Connection c(g連線字串);
+      const bool editing = 目前模式() == 模式::修改;
+      taken = c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ?%1")
+                           .arg(editing ? QStringLiteral(" AND [銷帳單號] <> ?") : QString()),
+                       editing ? db::Params{number, 目前代號()} : db::Params{number});
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  if (!error.isEmpty()) {
+    ui::error(error);
+    return;
+  }
+  if (!taken) return;
+  ui::show(QStringLiteral("支票號碼不得重復!!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  txt支票號碼->clear();
+}
+
+// ---- Modes ------------------------------------------------------------------------------------------
+
+QString frm收款銷帳作業::取得銷帳單號流水號() {
+  QString error;
+  {
+    ui::Hourglass wait;
+    try {
+      db::Connection c(g連線字串);
+      return 取得銷帳單號(c);
+    } catch (const db::Error& e) {
+      error = e.text();
+    }
+  }
+  ui::error(error, QStringLiteral("取得銷帳單號流水號錯誤"));
+  return {};
+}
+
+void frm收款銷帳作業::新增資料() {
+  重設查詢_ = true;
+  DocumentWindow::新增資料();
+  明細().清除();
+  fml明細->setMaxRow(100);
+  lbl合計->setText(QStringLiteral("0"));
+  lbl收款未銷->setText(QStringLiteral("0"));
+  lbl未收總計->clear();
+  設定輸入欄位(txt客戶代號);
+  設定輸入欄位(txt請款年月);
+  scmd客戶代號->setEnabled(true);
+  scmd確定請款年月->setEnabled(true);
+  建議單號_ = 取得銷帳單號流水號();
+  txt銷帳單號->setText(建議單號_);
+  setEnabled(true);
+  txt銷帳單號->setFocus();
+  選取全部文字(txt銷帳單號);
+}
+
+void frm收款銷帳作業::修改資料() {
+  重設查詢_ = true;
+  DocumentWindow::修改資料();
+}
+
+// With no receipt stored nothing has been received: entering 修改 then
+// zeroes the ledger's received amounts.
+int frm收款銷帳作業::取得所有代號() {
+  const int r = DocumentWindow::取得所有代號();
+  if (r == qn::common::k無資料 && 目前模式() == 模式::修改) 重設客戶已收金額();
+  return r;
+}
+
+// After 新增 or 修改 the query starts from its first option.
+void frm收款銷帳作業::查詢資料() {
+  if (重設查詢_) {
+    重設查詢_ = false;
+    pic查詢明細表->選擇條件(0);
+    pic查詢明細表->記住條件文字();
+  }
+  DocumentWindow::查詢資料();
+}
+
+// An option: its caption and limit, the receipt dates from the first of the
+// month sixty days back to the end of this month (shown for the first three
+// options only); the billing month starts at this month.
+void frm收款銷帳作業::設定查詢條件(int index) {
+  DocumentWindow::設定查詢條件(index);
+  QueryPanel* p = pic查詢明細表;
+  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
+  p->txt查詢內容[3]->setText(取得本月月底日期());
+  for (int i : {2, 3}) {
+    p->lbl查詢名稱[i]->setVisible(index <= 2);
+    p->txt查詢內容[i]->setVisible(index <= 2);
+  }
+  if (index == 5) p->txt查詢內容[0]->setText(取得今日日期().left(5));
+  p->txt查詢內容[0]->setFocus();
+}
+
+// ---- Show and save --------------------------------------------------------------------------------
+
+// A stored receipt keeps its number, customer and billing month; its totals
+// show as stored. A receipt whose customer is gone is not shown.
+bool frm收款銷帳作業::讀取資料(db::Connection& c, const QString& key) {
+  顯示中_ = true;
+  struct 結束 {
+    bool& flag;
+    ~結束() { flag = false; }
+  } done{顯示中_};
+  const db::RecordArray customer = c.query(
+      QStringLiteral("SELECT c.[客戶簡稱] FROM [收款銷帳資料] r JOIN [客戶資料] c ON c.[客戶代號] = r.[客戶代號] "
+                     "WHERE r.[銷帳單號] = ?"),
+      {key});
+  if (customer.isEmpty()) return false;
+  if (!DocumentWindow::讀取資料(c, key)) return false;
+  lbl客戶簡稱->setText(customer(0, 0).trimmed());
+  fml明細->setMaxRow(std::max<int>(1, 資料列數()));
+  設定唯讀欄位(txt客戶代號);
+  設定唯讀欄位(txt請款年月);
+  scmd客戶代號->setEnabled(false);
+  scmd確定請款年月->setEnabled(false);
+  return true;
+}
+
+bool frm收款銷帳作業::檢核資料() {
+  fml明細->endEdit();
+  計算沖帳合計();
+  日期補零(txt日期, 7);
+  if (lbl客戶簡稱->text().trimmed().isEmpty()) txt客戶代號->clear();
+  auto refuse = [](QLineEdit* box, const char* text, ui::Icon icon) {
+    ui::show(QString::fromUtf8(text), QStringLiteral("錯誤"), ui::Buttons::Ok, icon);
+    box->setFocus();
+    選取全部文字(box);
+    return false;
+  };
+  if (txt銷帳單號->text().trimmed().isEmpty())
+    return refuse(txt銷帳單號, "「銷帳單號」欄位不可為空白!", ui::Icon::Critical);
+  if (lbl客戶簡稱->text().trimmed().isEmpty() || txt日期->text().trimmed().isEmpty())
+    return refuse(txt客戶代號, "「客戶」、「日期」欄位不可為空白!", ui::Icon::Critical);
+  if (檢核日期(txt日期->text().trimmed()) != 0) return refuse(txt日期, "「日期」日期輸入錯誤!", ui::Icon::Warning);
+  // An account typed by its code without Enter is stored by its name, as
+  // receipts name their accounts.
+  const QString bank = txt入帳銀行->text().trimmed();
+  if (!bank.isEmpty() && 依銀行代號取得銀行資料(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
+  return true;
+}
+
+// Every line stored is marked "Y" and carries the amounts it posts.
+void frm收款銷帳作業::整理存檔明細(QList<明細資料>& 明細) {
+  for (明細資料& d : 明細) {
+    d.值[6] = QStringLiteral("Y");
+    d.值[7] = d.值[k本次沖帳 - 1];
+    d.值[8] = d.值[k折讓金額 - 1];
+  }
+}
+
+// A number this window proposed and another workstation took meanwhile is
+// issued anew inside the save's transaction; a number typed is kept.
+void frm收款銷帳作業::配發代號(db::Connection& c) {
+  const QString typed = txt銷帳單號->text().trimmed();
+  if (建議單號_.isEmpty() || typed != 建議單號_) return;
+  if (!c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [銷帳單號] = ?"), {typed})) return;
+  建議單號_ = 取得銷帳單號(c);
+  txt銷帳單號->setText(建議單號_);
+}
+
+void frm收款銷帳作業::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) { 收款過帳(c, 原單, 新單); }
+
+void frm收款銷帳作業::存檔完成(bool 修改, bool) {
+  if (!修改) {
+    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+    建議單號_.clear();
+    修改資料();
+    return;
+  }
+  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+  if (顯示資料(txt銷帳單號->text().trimmed()) == qn::common::k完成) 顯示目前筆數();
+}
+
+}  // namespace qn::receivables

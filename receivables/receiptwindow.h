@@ -1,0 +1,111 @@
+#pragma once
+// frm收款銷帳作業: customer receipts (收款銷帳資料) with their write-off lines
+// (收款銷帳明細), kept in a document window in its key-set form (the receipt
+// numbers read once; the status bar shows position and count).
+//
+// A receipt is cash and at most one cheque paid into one of the shop's bank
+// accounts (入帳銀行, by the account's name), written off against the
+// customer's open billing months in the nine-column grid:
+//   1 請款年月  2 應收金額  3 已收金額  4 未收金額  5 本次沖帳  6 折讓金額
+//   7 原資料    8 原本次沖帳 9 原折讓金額   (7 to 9 hidden: the line as stored)
+// The clerk types only 本次沖帳 and 折讓金額 (whole numbers) in the months the
+// 確定 button loaded; 整批銷帳 spreads the money over the months, oldest
+// first. The save stores the receipt and its lines and, in the same
+// transaction, moves the ledger 客戶帳款.已收金額 and the bank balance by the
+// difference between the receipt as stored before and as stored now (read
+// inside the transaction), and adds a new cheque bank to the pick list.
+
+#include <QString>
+
+#include "common/documentwindow.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qn::receivables {
+
+class 收款列印面板;
+
+class frm收款銷帳作業 : public qn::common::DocumentWindow {
+ public:
+  explicit frm收款銷帳作業(QWidget* parent = nullptr);
+
+  // ---- The record panel, in tab order -----------------------------------------------
+  QLineEdit* txt銷帳單號;
+  QLineEdit* txt客戶代號;
+  QPushButton* scmd客戶代號;
+  QLabel* lbl客戶簡稱;
+  QLineEdit* txt日期;
+  QLineEdit* txt票面銀行;
+  QPushButton* scmd票面銀行;
+  QLineEdit* txt支票號碼;
+  QLineEdit* txt支票金額;
+  QLineEdit* txt現金;
+  QLineEdit* txt備註;
+  QLineEdit* txt到期日;
+  QLineEdit* txt請款年月;
+  QLineEdit* txt入帳銀行;
+  QPushButton* scmd入帳銀行;
+  QLabel* lbl合計;
+  QLabel* lbl收款未銷;
+  QLabel* lbl未收總計;
+  // Beside the write-off grid (cmd刪除 "明細刪除" removes nothing: a receipt's months stay).
+  QPushButton* scmd確定請款年月;  // 確定
+  QPushButton* scmd整批銷帳;
+  QPushButton* scmd輔助;          // 輔助(F9)
+  收款列印面板* 列印面板_收款;
+
+  // ---- Procedures ----------------------------------------------------------------------
+  int 取得所有銷帳單號() { return 取得所有代號(); }
+  int 顯示收款銷帳資料(const QString& 單號) { return 顯示資料(單號); }
+  void 儲存收款銷帳資料() { 儲存資料(); }
+  void 刪除收款銷帳資料(const QString& 單號) { 刪除資料(單號); }
+  // The day's next number on a connection of its own; "" after a failure
+  // (shown under "取得銷帳單號流水號錯誤").
+  QString 取得銷帳單號流水號();
+  // 確定: the customer's open months (the billing month's only, when one is typed).
+  void 依客戶與請款年月取得未銷帳明細資料();
+  void 整批銷帳();
+  // After a change of the cheque amount or the cash: 合計 and 收款未銷.
+  void 計算收款合計();
+  // After a change of the grid, and first of all in a save: 收款未銷 and 未收總計.
+  void 計算沖帳合計();
+  // The exact code-or-name matches (g輔助視窗結果); true when one was found.
+  bool 依客戶代號取得客戶資料(const QString& text);
+  bool 依銀行代號取得銀行資料(const QString& text);
+  // Rows 1 … n of the grid are the receipt's lines.
+  short 資料列數() { return 明細().資料列數; }
+
+  void 新增資料() override;
+  void 修改資料() override;
+  void 查詢資料() override;
+  int 取得所有代號() override;
+  void 設定查詢條件(int index) override;
+
+ protected:
+  bool 讀取資料(db::Connection& c, const QString& key) override;
+  bool 檢核資料() override;
+  void 整理存檔明細(QList<明細資料>& 明細) override;
+  void 配發代號(db::Connection& c) override;
+  void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
+  void 存檔完成(bool 修改, bool 改號) override;
+
+ private:
+  void 設定明細規則();
+  void 明細按鍵(int& 字元);
+  void 明細按鍵按下(int& 按鍵);
+  void 明細結束編輯(qn::grid::SheetGrid::EditEnd& e);
+  void 客戶代號變更();
+  void 客戶代號按下Enter();
+  void 開啟帳款客戶視窗();
+  void 入帳銀行按下Enter();
+  void 檢核支票號碼();
+  double 儲存格數值(int 列, int 欄) const;
+
+  QString 建議單號_;        // the number this window last proposed
+  bool 重設查詢_ = true;    // the next query starts from its first option
+  bool 顯示中_ = false;     // a stored receipt is being put on screen
+};
+
+}  // namespace qn::receivables
