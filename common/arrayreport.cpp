@@ -32,6 +32,7 @@ db::RecordArray 建立列印陣列(db::Connection& c, const 陣列列印設定& 
     const db::RecordArray documents = c.query(文件.sql, 文件.params);
     for (int d = 0; d < documents.rowCount(); ++d) {
       const QString 單號 = documents(0, d);
+      if (!s.標記語法.isEmpty()) c.execute(s.標記語法, {單號});
       const db::RecordArray lines = c.query(s.明細語法, {單號});
       int n = 0;
       for (int r = 0; r < lines.rowCount(); ++r) {
@@ -61,7 +62,7 @@ db::RecordArray 建立列印陣列(db::Connection& c, const 陣列列印設定& 
   };
 }
 
-void 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
+bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
                   const std::function<std::unique_ptr<陣列報表>()>& 建立, bool 預覽) {
   std::optional<ui::Hourglass> wait(std::in_place);
   ui::repaint();
@@ -72,8 +73,8 @@ void 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
       rows = 建立列印陣列(c, s, 文件);
       if (rows.isEmpty()) {
         wait.reset();
-        ui::info(QStringLiteral("資料庫中沒有符合條件的資料!"));
-        return;
+        ui::info(s.無資料訊息);
+        return false;
       }
       if (讀取抬頭) 讀取抬頭(c);
     }
@@ -81,9 +82,11 @@ void 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
     const std::unique_ptr<陣列報表> layout = 建立();
     layout->取得欲列印陣列資料(rows);
     report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
+    return true;
   } catch (const std::exception& e) {
     wait.reset();
     ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
+    return false;
   }
 }
 

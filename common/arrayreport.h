@@ -46,12 +46,19 @@ struct 陣列列印設定 {
   QString 明細語法;
   QString 查詢;     // the saved query over the work table, with [工作站]
   int 每頁行數 = 5;
+  // Run once for each chosen document, with its number as the one parameter,
+  // in the transaction that fills the work table (a document marked printed:
+  // "UPDATE [發票列印作業] SET [列印] = 'Y' WHERE [發票號碼] = ?"); empty: none.
+  QString 標記語法;
+  // What the clerk is told (title "訊息") when the print array holds no row.
+  QString 無資料訊息 = QStringLiteral("資料庫中沒有符合條件的資料!");
 };
 
 // Replaces this workstation's rows of the work table, in one transaction,
 // with the lines of the documents `文件` selects (their numbers, first
 // column, in order): each line copied as trimmed text with 序 1 … n, then
-// the blank rows that fill the document's last page (序 going on). Then
+// the blank rows that fill the document's last page (序 going on); each
+// document's 標記語法 runs in the same transaction. Then
 // reads this workstation's rows back through the saved query, ordered by the
 // document's number and 序: the print array. Throws db::Error.
 db::RecordArray 建立列印陣列(db::Connection& c, const 陣列列印設定& s, const 範圍語法& 文件);
@@ -80,11 +87,12 @@ class 陣列報表 : public report::Report {
 };
 
 // The print procedure: with the hourglass, 建立列印陣列; when it holds no
-// row "資料庫中沒有符合條件的資料!" (title "訊息") and nothing prints; else the
-// heading `讀取抬頭` reads, then the layout `建立` makes is handed the array
-// and previewed modally or printed after the printer dialog. Any failure is
-// shown under "印表錯誤".
-void 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
+// row 無資料訊息 (title "訊息") and nothing prints; else the heading
+// `讀取抬頭` reads, then the layout `建立` makes is handed the array and
+// previewed modally or printed after the printer dialog. Any failure is
+// shown under "印表錯誤". True once the layout went to the preview or the
+// printer's dialog without a failure.
+bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
                   const std::function<std::unique_ptr<陣列報表>()>& 建立, bool 預覽);
 
 }  // namespace qn::common

@@ -1,6 +1,7 @@
 #include "common/criteriawindow.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,13 +54,25 @@ QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
     case 條件種類::年月範圍: return 年月規則();
     case 條件種類::代號範圍:
     case 條件種類::代號: return 代號規則(c.上限);
-    case 條件種類::文字: return 文字規則(c.上限);
+    case 條件種類::文字:
+    case 條件種類::文字範圍: return 文字規則(c.上限);
     default: return {};
   }
 }
 
 bool 是範圍(const 條件& c) {
-  return c.種類 == 條件種類::日期範圍 || c.種類 == 條件種類::年月範圍 || c.種類 == 條件種類::代號範圍;
+  return c.種類 == 條件種類::日期範圍 || c.種類 == 條件種類::年月範圍 || c.種類 == 條件種類::代號範圍 ||
+         c.種類 == 條件種類::文字範圍;
+}
+
+// What an empty "to" of a range is sent as.
+QString 空白迄(const 條件& c) {
+  if (!c.空白迄值.isEmpty()) return c.空白迄值;
+  switch (c.種類) {
+    case 條件種類::日期範圍: return QStringLiteral("9999999");
+    case 條件種類::年月範圍: return QStringLiteral("99999");
+    default: return QString(c.上限 > 0 ? c.上限 : 10, QLatin1Char('z'));
+  }
 }
 bool 是代號(const 條件& c) { return c.種類 == 條件種類::代號範圍 || c.種類 == 條件種類::代號; }
 bool 有快取(const 條件& c) { return 是代號(c) && c.主檔 && !c.主檔->快取語法.isEmpty(); }
@@ -96,7 +109,7 @@ ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidge
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   Toolbar1 = 建立工具列(this, QStringLiteral("Toolbar1"),
-                        {{QStringLiteral("exit"), QStringLiteral("   離開   "), QStringLiteral("離開"),
+                        {{QStringLiteral("exit"), QStringLiteral("   離開   "), s_.離開提示,
                           QStyle::SP_DialogCloseButton}},
                         [this](const QString&) { close(); });
   layout->addWidget(Toolbar1);
@@ -240,8 +253,17 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
     }
     return;
   }
+  if (c.種類 == 條件種類::勾選) {
+    auto* check = new QCheckBox(c.選項.value(0), pic明細表);
+    check->setObjectName(c.名稱.value(0));
+    check->setFont(font);
+    check->setGeometry(x, top, check->sizeHint().width(), height);
+    設定欄位行為(check);
+    控制項_.insert(check->objectName(), check);
+    return;
+  }
 
-  const 欄位規則 rule = 規則(c);
+  const 欄位規則 rule = c.輸入規則 ? *c.輸入規則 : 規則(c);
   for (int i = 0; i < c.名稱.size(); ++i) {
     if (i > 0) {
       auto* to = new QLabel(QStringLiteral("～"), pic明細表);
@@ -335,6 +357,8 @@ void ReportCriteriaWindow::首次啟動() {
     std::optional<ui::Hourglass> wait(std::in_place);
     ui::repaint();
     setEnabled(false);
+    for (const 條件& c : std::as_const(s_.criteria))
+      if (c.先填預設) 填入預設值(c);
     for (const 條件& c : std::as_const(s_.criteria)) {
       if (!有快取(c) || 快取_.contains(c.主檔)) continue;
       const int result = 取得快取(c.主檔);
@@ -348,7 +372,8 @@ void ReportCriteriaWindow::首次啟動() {
       }
     }
     取得所有片語資料();
-    填入預設值();
+    for (const 條件& c : std::as_const(s_.criteria))
+      if (!c.先填預設) 填入預設值(c);
     setEnabled(true);
   }
   QString first = s_.首欄;
@@ -400,45 +425,50 @@ void ReportCriteriaWindow::取得所有片語資料() {
   if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
 }
 
-void ReportCriteriaWindow::填入預設值() {
-  for (const 條件& c : std::as_const(s_.criteria)) {
-    if (c.種類 == 條件種類::選項) continue;
-    const db::RecordArray cache = 快取_.value(c.主檔);
-    for (int i = 0; i < c.名稱.size(); ++i) {
-      預設值 d = i == 0 ? c.預設起 : c.預設迄;
-      if (d == 預設值::依種類) {
-        switch (c.種類) {
-          case 條件種類::日期範圍: d = i == 0 ? 預設值::前六十天 : 預設值::本月月底; break;
-          case 條件種類::年月範圍: d = 預設值::本月; break;
-          case 條件種類::代號範圍: d = i == 0 ? 預設值::首筆 : 預設值::末筆; break;
-          default: d = 預設值::無;
-        }
+void ReportCriteriaWindow::填入預設值(const 條件& c) {
+  if (c.種類 == 條件種類::選項) return;
+  if (c.種類 == 條件種類::勾選) {
+    if (auto* check = 方塊<QCheckBox>(c.名稱.value(0))) check->setChecked(c.預設起 == 預設值::勾選);
+    return;
+  }
+  const db::RecordArray cache = 快取_.value(c.主檔);
+  const auto 日期 = [&c](const QString& d) { return c.橫線日期 ? ::橫線日期(d) : d; };
+  for (int i = 0; i < c.名稱.size(); ++i) {
+    預設值 d = i == 0 ? c.預設起 : c.預設迄;
+    if (d == 預設值::依種類) {
+      switch (c.種類) {
+        case 條件種類::日期範圍: d = i == 0 ? 預設值::前六十天 : 預設值::本月月底; break;
+        case 條件種類::年月範圍: d = 預設值::本月; break;
+        case 條件種類::代號範圍: d = i == 0 ? 預設值::首筆 : 預設值::末筆; break;
+        default: d = 預設值::無;
       }
-      起始值 v;
-      switch (d) {
-        case 預設值::今日: v.文字 = 取得今日日期(); break;
-        case 預設值::前六十天: v.文字 = 取得前六十天日期(); break;
-        case 預設值::本月首日: v.文字 = 取得今日日期().left(5) + QStringLiteral("01"); break;
-        case 預設值::本月月底: v.文字 = 取得本月月底日期(); break;
-        case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
-        case 預設值::首筆:
-        case 預設值::末筆:
-          if (cache.fieldCount() >= 2 && !cache.isEmpty()) {
-            const int r = d == 預設值::首筆 ? 0 : cache.rowCount() - 1;
-            v = {cache(0, r).trimmed(), cache(1, r).trimmed()};
-          }
-          break;
-        default: break;
-      }
-      QWidget* box = 控制項(c.名稱[i]);
-      if (auto* combo = qobject_cast<QComboBox*>(box)) {
-        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-        combo->setEditText(v.文字);
-      } else {
-        設定欄位文字(box, v.文字);
-      }
-      if (QLabel* label = 標籤(c, i)) label->setText(v.名稱);
     }
+    起始值 v;
+    switch (d) {
+      case 預設值::今日: v.文字 = 日期(取得今日日期()); break;
+      case 預設值::前六十天: v.文字 = 日期(取得前六十天日期()); break;
+      case 預設值::本月首日: v.文字 = 日期(取得今日日期().left(5) + QStringLiteral("01")); break;
+      case 預設值::本月月底: v.文字 = 日期(取得本月月底日期()); break;
+      case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
+      case 預設值::本期發票月份: v.文字 = 取得本期發票月份(); break;
+      case 預設值::最大: v.文字 = 空白迄(c); break;
+      case 預設值::首筆:
+      case 預設值::末筆:
+        if (cache.fieldCount() >= 2 && !cache.isEmpty()) {
+          const int r = d == 預設值::首筆 ? 0 : cache.rowCount() - 1;
+          v = {cache(0, r).trimmed(), cache(1, r).trimmed()};
+        }
+        break;
+      default: break;
+    }
+    QWidget* box = 控制項(c.名稱[i]);
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+      combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+      combo->setEditText(v.文字);
+    } else {
+      設定欄位文字(box, v.文字);
+    }
+    if (QLabel* label = 標籤(c, i)) label->setText(v.名稱);
   }
 }
 
@@ -525,19 +555,12 @@ void ReportCriteriaWindow::解析代號() {
 void ReportCriteriaWindow::設定列印變數() {
   for (int k = 0; k < s_.criteria.size(); ++k) {
     const 條件& c = s_.criteria.at(k);
-    if (!選取中(k) || c.種類 == 條件種類::選項) continue;
+    if (!選取中(k) || c.種類 == 條件種類::選項 || c.種類 == 條件種類::勾選) continue;
     const QString from = 欄位文字(控制項(c.名稱.value(0))).trimmed();
     if (c.變數起) *c.變數起 = from;
     if (!是範圍(c) || !c.變數迄) continue;
-    QString to = 欄位文字(控制項(c.名稱.value(1))).trimmed();
-    if (to.isEmpty()) {
-      switch (c.種類) {
-        case 條件種類::日期範圍: to = QStringLiteral("9999999"); break;
-        case 條件種類::年月範圍: to = QStringLiteral("99999"); break;
-        default: to = QString(c.上限 > 0 ? c.上限 : 10, QLatin1Char('z'));
-      }
-    }
-    *c.變數迄 = to;
+    const QString to = 欄位文字(控制項(c.名稱.value(1))).trimmed();
+    *c.變數迄 = to.isEmpty() ? 空白迄(c) : to;
   }
 }
 

@@ -79,7 +79,9 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/general.h"
 #include "platform/db/db.h"
 
 class QButtonGroup;
@@ -130,6 +132,10 @@ enum class 條件種類 {
   片語,      // a drop-down box (typing allowed): an empty entry, then the pick-list category's 內容
   文字,      // a text box; its trimmed text is sent
   選項,      // one row of option buttons (which report to print …); the first one is chosen
+  文字範圍,  // two text boxes, taken as typed (no check); an empty "to" is sent as 空白迄值, else
+             // as many "z" as the limit (10 without one)
+  勾選,      // a check box in the boxes' column, its caption 選項[0]; nothing is sent: the print
+             // procedure reads it (方塊<QCheckBox>(名稱[0]))
 };
 
 // Where a box starts at the first activation.
@@ -143,6 +149,9 @@ enum class 預設值 {
   本月,      // the current billing month YYYMM
   首筆,      // the first code of the master's cache, its name in the label
   末筆,      // the last code of the cache
+  本期發票月份,  // the current two-month invoice period YYYmmMM (取得本期發票月份)
+  最大,      // a range's widest "to": what an empty "to" is sent as (ten "z" …)
+  勾選,      // 勾選: ticked (any other default leaves it cleared)
 };
 
 // One criterion: one row of the frame.
@@ -176,6 +185,17 @@ struct 條件 {
   // the only) value and the "to" value. nullptr: not sent.
   QString* 變數起 = nullptr;
   QString* 變數迄 = nullptr;
+  // The boxes' typing rule instead of the kind's (a stored date form
+  // "098-12-01": {.字元上限 = 9}); a code box of a master still resolves on Enter.
+  std::optional<欄位規則> 輸入規則;
+  // What an empty "to" is sent as instead of the kind's ("9999999999").
+  QString 空白迄值;
+  // Date defaults (今日, 前六十天, 本月首日, 本月月底) written as dates are stored in
+  // some tables: year, "-", month, "-", day ("098-12-01").
+  bool 橫線日期 = false;
+  // The defaults are filled before the masters are read, so they stand even
+  // when a master is empty or cannot be read.
+  bool 先填預設 = false;
   // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
   // empty: "「<項目>」日期輸入錯誤!".
   QString 錯誤訊息;
@@ -194,6 +214,7 @@ class ReportCriteriaWindow : public QWidget {
     QList<條件> criteria;
     QString 首欄;     // the box that has the focus after the first activation; empty: the first box
     QString 回前畫面標題 = QStringLiteral("回前畫面");  // "離　　開" in some windows
+    QString 離開提示 = QStringLiteral("離開");  // the tooltip of the toolbar's exit key
   };
 
   explicit ReportCriteriaWindow(Settings s, QWidget* parent = nullptr);
@@ -241,7 +262,7 @@ class ReportCriteriaWindow : public QWidget {
   void 首次啟動();
   int 取得快取(const 主檔設定* m);
   void 取得所有片語資料();
-  void 填入預設值();
+  void 填入預設值(const 條件& c);
   void 代號按下Enter(const 條件& c, int i);
   void 代號按鈕(const 條件& c);
   void 填入代號(const 條件& c, int i, const QString& 代號, const QString& 名稱);

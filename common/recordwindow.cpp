@@ -270,6 +270,7 @@ void RecordWindow::設定畫面模式(模式 m) {
 }
 
 void RecordWindow::新增資料() {
+  queryAfresh_ = true;
   mode_ = 模式::新增;
   設定畫面模式(模式::新增);
   停用記錄按鈕();
@@ -290,6 +291,7 @@ void RecordWindow::新增資料() {
 }
 
 void RecordWindow::修改資料() {
+  queryAfresh_ = true;
   mode_ = 模式::修改;
   設定畫面模式(模式::修改);
   停用記錄按鈕();
@@ -314,6 +316,11 @@ void RecordWindow::修改資料() {
 
 void RecordWindow::查詢資料() {
   QueryPanel* p = pic查詢明細表;
+  if (s_.queryStartsAfresh && queryAfresh_) {
+    queryAfresh_ = false;
+    p->選擇條件(0);
+    p->記住條件文字();
+  }
   // A row that failed to show locked every box of the window; the query's
   // own boxes open again, so the clerk can look for another row.
   開放畫面欄位(p);

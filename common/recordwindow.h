@@ -116,6 +116,11 @@ class RecordWindow : public QWidget {
     QString atFirstTitle = QStringLiteral("訊息");
     QString atLastMessage = QStringLiteral("目前的資料錄位置在最後一筆!");
     QString atLastTitle = QStringLiteral("訊息");
+    // The query starts afresh after 新增 or 修改: the next 查詢 selects the
+    // first option as a click does (the window's 設定查詢條件 puts its
+    // defaults, the date range …) and remembers the boxes as they then are;
+    // otherwise a query runs the conditions of the last run again.
+    bool queryStartsAfresh = false;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -295,6 +300,7 @@ class RecordWindow : public QWidget {
   QPointer<QWidget> refocus_;
   bool firstActivation_ = true;
   bool firstQuery_ = true;
+  bool queryAfresh_ = true;  // 新增 or 修改 ran since the last query (queryStartsAfresh)
   QString lastProposal_;
   QLineEdit* 代號欄位_ = nullptr;
   QWidget* 首欄_ = nullptr;

@@ -49,6 +49,10 @@ QString 取得今日日期斜線() {
          QLatin1Char('/') + QString::number(d.mid(5, 2).toInt());
 }
 
+QString 橫線日期(const QString& 日期) {
+  return 日期.left(3) + QLatin1Char('-') + 日期.mid(3, 2) + QLatin1Char('-') + 日期.mid(5, 2);
+}
+
 QString 取得本月月底日期() {
   const QDate today = qn::clock::today();
   return 轉民國日期(QDate(today.year(), today.month(), today.daysInMonth()));

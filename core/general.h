@@ -112,6 +112,7 @@ inline 欄位規則 年月規則() { return {.按鍵模式 = 1, .位元組上限
 // ---- Minguo dates and periods (today always by qn::clock) ----------------------------
 QString 取得今日日期();              // YYYMMDD
 QString 取得今日日期斜線();          // 98/12/21, 99/1/5
+QString 橫線日期(const QString& 日期);  // a YYYMMDD date as some tables store it: 098-12-21
 QString 取得本月月底日期();          // the last day of the current month, YYYMMDD
 QString 取得前六十天日期();
 QString 取得後三十天日期();

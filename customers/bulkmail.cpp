@@ -10,6 +10,7 @@
 #include <climits>
 #include <optional>
 
+#include "common/printpanel.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -38,11 +39,6 @@ void 警告(const QString& 文字, const QString& 標題) {
 }
 void 錯誤(const QString& 文字, const QString& 標題) {
   qn::ui::show(文字, 標題, qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
-}
-QString 例外文字(const std::exception& e) {
-  if (const auto* d = dynamic_cast<const qn::db::Error*>(&e)) return d->text();
-  if (const auto* r = dynamic_cast<const qn::report::Error*>(&e)) return r->text();
-  return QString::fromLocal8Bit(e.what());
 }
 
 // The cache of an empty customer table: one field, one empty value.
@@ -288,7 +284,7 @@ void frm大宗郵件明細::載入大宗郵件客戶() {
     }
   } catch (const std::exception& e) {
     wait.reset();
-    錯誤(例外文字(e), QStringLiteral("錯誤"));
+    錯誤(qn::common::例外文字(e), QStringLiteral("錯誤"));
   }
   設定按鈕狀態(m資料列數, *fml明細, *cmd刪除);
 }
@@ -459,7 +455,7 @@ short frm大宗郵件明細::儲存大宗郵件() {
     return 0;
   } catch (const std::exception& e) {
     wait.reset();
-    錯誤(例外文字(e), QStringLiteral("儲存錯誤"));
+    錯誤(qn::common::例外文字(e), QStringLiteral("儲存錯誤"));
     return 9;
   }
 }
@@ -498,7 +494,7 @@ void frm大宗郵件明細::列印大宗郵件(const QString& 種類) {
     }
   } catch (const std::exception& e) {
     wait.reset();
-    錯誤(例外文字(e), QStringLiteral("印表錯誤"));
+    錯誤(qn::common::例外文字(e), QStringLiteral("印表錯誤"));
   }
 }
 

@@ -71,6 +71,7 @@ QList<欄位> 表頭欄位() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("送貨作業系統");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("送貨資料");
   s.keyColumn = QStringLiteral("送貨單號");
   s.highestKeyTitle = QStringLiteral("取得所有送貨單號錯誤");
@@ -355,7 +356,6 @@ void frm送貨作業系統::首次啟動() {
 }
 
 void frm送貨作業系統::新增資料() {
-  重設查詢_ = true;
   明細().清除();
   DocumentWindow::新增資料();
   明細().設定按鈕();
@@ -367,7 +367,6 @@ void frm送貨作業系統::新增資料() {
 }
 
 void frm送貨作業系統::修改資料() {
-  重設查詢_ = true;
   明細().清除();
   明細().設定按鈕();
   DocumentWindow::修改資料();
@@ -500,13 +499,9 @@ void frm送貨作業系統::建立查詢() {
 }
 
 // After 新增 or 修改 the query starts from its first option and its default
-// dates; otherwise it runs the conditions of its last run again.
+// dates (the pattern's queryStartsAfresh); otherwise it runs the conditions
+// of its last run again.
 void frm送貨作業系統::查詢資料() {
-  if (重設查詢_) {
-    重設查詢_ = false;
-    pic查詢明細表->選擇條件(0);
-    pic查詢明細表->記住條件文字();
-  }
   DocumentWindow::查詢資料();
   pic查詢明細表->MSHFlexGrid1->setFocus();
 }

@@ -113,7 +113,6 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   void 明細列規則();
 
   qn::common::單號配發 單號_;  // the month's next number, issued by the save
-  bool 重設查詢_ = true;    // 新增 or 修改 ran since the last query
 };
 
 }  // namespace qn::deliveries

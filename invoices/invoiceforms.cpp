@@ -7,7 +7,6 @@
 namespace qn::invoices {
 
 using qn::report::Control;
-using qn::report::NewPage;
 
 namespace {
 constexpr int k紙寬 = 12240, k紙高 = 7920;
@@ -21,7 +20,7 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   return ok && v >= 0 ? v : 預設;
 }
 
-發票格式::發票格式(bool 第二格式, bool 兩行名稱) : 第二格式_(第二格式) {
+發票格式::發票格式(bool 第二格式, bool 兩行名稱) : 陣列報表(4, k明細高, k末列高), 第二格式_(第二格式) {
   const bool f2 = 第二格式;
   title = QStringLiteral("發票列印作業");
   // Each layout proposes a file of its own to a print to a file.
@@ -63,7 +62,6 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
 
   // ── An item row; the fourth row of a form also the remarks and totals ──
   qn::report::Section& d = detail();
-  d.height = k明細高;
   const int 標籤寬 = f2 ? 630 : 645;
   const auto 元 = [f2](Control& c) -> Control& { return f2 ? c : c.center(); };
   十(d.addField("fld發票品名", {180, 0, 3330, 225}));
@@ -101,17 +99,10 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   };
   // The second format sets its paper again for every form.
   if (f2) onPageStart = [this] { page.setCustomPaper(k紙寬, k紙高); };
-  d.onFormat = [this] { 填入明細(); };
 }
 
-void 發票格式::填入明細() {
+void 發票格式::填入資料列(int) {
   qn::report::Section& d = detail();
-  const int r = recordIndex();
-  const bool 第四列 = (r + 1) % 4 == 0;
-  d.height = 第四列 ? k末列高 : k明細高;
-  // A new form after every fourth row, but never an empty one after the last.
-  d.newPage = 第四列 && r < recordCount() - 1 ? NewPage::After : NewPage::None;
-  if (!hasArray()) return;
   fld建檔時間->visible = !g發票不印時間;
   fld公司名稱->text = g公司名稱;
   fld公司地址->text = g公司地址;

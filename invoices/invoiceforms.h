@@ -9,7 +9,8 @@
 // The heading repeats the seller (g公司名稱, g公司地址, g公司電話,
 // g公司統一編號) and the invoice; each row prints its item, a blank row no
 // captions; the fourth row of a form carries the remarks and the totals,
-// and a new form begins after it unless it is the last row.
+// and a new form begins after it unless it is the last row (the array
+// report's pages of common/arrayreport.h).
 //
 //   rpt發票列印作業       first format, the company name on one line
 //   rpt發票列印作業1      first format, the name on two lines (20 characters or more)
@@ -18,11 +19,12 @@
 
 #include <memory>
 
-#include "platform/report/report.h"
+#include "common/arrayreport.h"
 
 namespace qn::invoices {
 
-class 發票格式 : public qn::report::Report {
+// Four rows a form (the array report's pages), the fourth row of a form taller.
+class 發票格式 : public qn::common::陣列報表 {
  public:
   發票格式(bool 第二格式, bool 兩行名稱);
 
@@ -30,8 +32,10 @@ class 發票格式 : public qn::report::Report {
   // empty or no number.
   static int 邊界(const QString& 文字, int 預設);
 
+ protected:
+  void 填入資料列(int 列) override;
+
  private:
-  void 填入明細();
   bool 第二格式_;
   qn::report::Control* fld公司名稱;
   qn::report::Control* fld公司地址;

@@ -1,14 +1,12 @@
 #include "invoices/invoicelists.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/lookupwindow.h"
 #include "core/general.h"
 #include "core/globals.h"
-#include "customers/customerlookup.h"
+#include "customers/customercriteria.h"
 #include "invoices/rules.h"
 #include "platform/report/format.h"
 #include "platform/report/print.h"
@@ -129,132 +127,78 @@ qn::common::範圍語法 發票清單語法(bool 依單號, bool 作廢要列印
 
 // ---- The windows -------------------------------------------------------------------------------
 
+namespace {
+
+qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
+  using qn::common::條件種類;
+  using qn::common::預設值;
+  qn::common::ReportCriteriaWindow::Settings s;
+  s.name = 依單號 ? QStringLiteral("frm依單號排發票明細") : QStringLiteral("frm依客戶排發票明細");
+  s.caption = 依單號 ? QStringLiteral("依單號排發票明細") : QStringLiteral("依客戶排發票明細");
+  s.離開提示 = QStringLiteral("離開(ESC)");
+  // The entry dates in their stored form ("098-12-01"), not checked; an
+  // empty to-date widened to ten "9".
+  s.criteria << qn::common::條件{.種類 = 條件種類::文字範圍,
+                                  .名稱 = {QStringLiteral("txt建檔日期_起"), QStringLiteral("txt建檔日期_末")},
+                                  .標題 = QStringLiteral("建檔日期:"),
+                                  .預設起 = 預設值::本月首日,
+                                  .預設迄 = 預設值::本月月底,
+                                  .變數起 = &g列印日期起,
+                                  .變數迄 = &g列印日期迄,
+                                  .輸入規則 = 欄位規則{.字元上限 = 9},
+                                  .空白迄值 = QString(10, QLatin1Char('9')),
+                                  .橫線日期 = true};
+  if (依單號)
+    s.criteria << qn::common::條件{.種類 = 條件種類::代號範圍,
+                                    .名稱 = {QStringLiteral("txt發票號碼_起"), QStringLiteral("txt發票號碼_末")},
+                                    .標題 = QStringLiteral("發票號碼:"),
+                                    .上限 = 10,
+                                    .預設起 = 預設值::無,
+                                    .預設迄 = 預設值::最大,
+                                    .變數起 = &g列印起2,
+                                    .變數迄 = &g列印迄2,
+                                    .先填預設 = true};
+  s.criteria << qn::common::條件{.種類 = 條件種類::代號範圍,
+                                  .名稱 = {QStringLiteral("txt客戶代號(0)"), QStringLiteral("txt客戶代號(1)")},
+                                  .標籤 = {QStringLiteral("lbl客戶簡稱(0)"), QStringLiteral("lbl客戶簡稱(1)")},
+                                  .標題 = QStringLiteral("客　　戶:"),
+                                  .上限 = 10,
+                                  .主檔 = &qn::customers::客戶主檔(),
+                                  .變數起 = &g列印起,
+                                  .變數迄 = &g列印迄};
+  // Voided invoices are listed too when ticked: at first in the list by number only.
+  s.criteria << qn::common::條件{.種類 = 條件種類::勾選,
+                                  .名稱 = {QStringLiteral("chk作廢要列印")},
+                                  .預設起 = 依單號 ? 預設值::勾選 : 預設值::無,
+                                  .選項 = {QStringLiteral("作廢要列印")},
+                                  .先填預設 = true};
+  return s;
+}
+
+}  // namespace
+
 發票清單視窗::發票清單視窗(bool 依單號, QWidget* parent)
-    : 報表條件視窗(依單號 ? QStringLiteral("frm依單號排發票明細") : QStringLiteral("frm依客戶排發票明細"),
-                   依單號 ? QStringLiteral("依單號排發票明細") : QStringLiteral("依客戶排發票明細"), QStringLiteral("回前畫面"),
-                   parent),
-      依單號_(依單號) {
-  int row = 0;
-  const auto 方塊 = [this](const QString& name, const 欄位規則& rule) {
-    auto* box = new QLineEdit(條件設定);
-    box->setObjectName(name);
-    設定欄位行為(box, rule);
-    return box;
-  };
-  const auto 範圍 = [&](const QString& caption, QWidget* from, QWidget* to, QWidget* fromName = nullptr,
-                        QWidget* toName = nullptr) {
-    條件格->addWidget(new QLabel(caption, 條件設定), row, 0);
-    條件格->addWidget(from, row, 1);
-    if (fromName) 條件格->addWidget(fromName, row, 2);
-    條件格->addWidget(new QLabel(QStringLiteral("～"), 條件設定), row, 3);
-    條件格->addWidget(to, row, 4);
-    if (toName) 條件格->addWidget(toName, row, 5);
-    ++row;
-  };
-  txt建檔日期_起 = 方塊(QStringLiteral("txt建檔日期_起"), {.字元上限 = 9});
-  txt建檔日期_末 = 方塊(QStringLiteral("txt建檔日期_末"), {.字元上限 = 9});
-  範圍(QStringLiteral("建檔日期:"), txt建檔日期_起, txt建檔日期_末);
+    : ReportCriteriaWindow(清單視窗設定(依單號), parent), 依單號_(依單號) {
+  txt建檔日期_起 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期_起"));
+  txt建檔日期_末 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期_末"));
   if (依單號) {
-    txt發票號碼_起 = 方塊(QStringLiteral("txt發票號碼_起"), 代號規則(10));
-    txt發票號碼_末 = 方塊(QStringLiteral("txt發票號碼_末"), 代號規則(10));
-    範圍(QStringLiteral("發票號碼:"), txt發票號碼_起, txt發票號碼_末);
+    txt發票號碼_起 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼_起"));
+    txt發票號碼_末 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼_末"));
   }
   for (int i = 0; i < 2; ++i) {
-    txt客戶代號[i] = 方塊(QStringLiteral("txt客戶代號(%1)").arg(i), {.大寫 = true, .位元組上限 = 10, .按下Enter = [this, i] {
-                                                                     選擇客戶(i);
-                                                                     return true;
-                                                                   }});
-    lbl客戶簡稱[i] = new QLabel(條件設定);
-    lbl客戶簡稱[i]->setObjectName(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
-    lbl客戶簡稱[i]->setMinimumWidth(120);
-    connect(txt客戶代號[i], &QLineEdit::textChanged, lbl客戶簡稱[i], [this, i] { lbl客戶簡稱[i]->clear(); });
+    txt客戶代號[size_t(i)] = 方塊<QLineEdit>(QStringLiteral("txt客戶代號(%1)").arg(i));
+    lbl客戶簡稱[size_t(i)] = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
   }
-  範圍(QStringLiteral("客　　戶:"), txt客戶代號[0], txt客戶代號[1], lbl客戶簡稱[0], lbl客戶簡稱[1]);
-  chk作廢要列印 = new QCheckBox(QStringLiteral("作廢要列印"), 條件設定);
-  chk作廢要列印->setObjectName(QStringLiteral("chk作廢要列印"));
-  條件格->addWidget(chk作廢要列印, row, 1, 1, 4);
-  清除畫面資料(this);
-  resize(720, 320);
+  chk作廢要列印 = 方塊<QCheckBox>(QStringLiteral("chk作廢要列印"));
 }
 
-int 發票清單視窗::取得所有客戶資料() {
-  QString error;
-  {
-    qn::ui::Hourglass wait;
-    try {
-      qn::db::Connection c(g連線字串);
-      客戶_ = c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
-      return 客戶_.isEmpty() ? 1 : 0;
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
-  }
-  客戶_ = {};
-  qn::ui::error(error, QStringLiteral("取得所有客戶資料錯誤"));
-  return 9;
-}
-
-void 發票清單視窗::首次啟動() {
-  if (依單號_) {
-    txt發票號碼_末->setText(QString(10, QLatin1Char('z')));
-    chk作廢要列印->setChecked(true);
-  }
-  switch (取得所有客戶資料()) {
-    case 1: qn::ui::info(QStringLiteral("請先新增「客戶資料」!")); return;
-    case 9: return;
-    default: break;
-  }
-  const QString today = 取得今日日期(), end = 取得本月月底日期();
-  const auto 日期 = [](const QString& d) { return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.mid(5, 2); };
-  txt建檔日期_起->setText(日期(today.left(5) + QStringLiteral("01")));
-  txt建檔日期_末->setText(日期(end));
-  for (int i = 0; i < 2; ++i) {
-    const int r = i == 0 ? 0 : 客戶_.rowCount() - 1;
-    txt客戶代號[i]->setText(客戶_(0, r).trimmed());
-    lbl客戶簡稱[i]->setText(客戶_(1, r).trimmed());
-  }
-  setEnabled(true);
-  txt建檔日期_起->setFocus();
-}
-
-void 發票清單視窗::選擇客戶(int i) {
-  const QString typed = txt客戶代號[i]->text().trimmed();
-  依條件搜尋陣列(客戶_, typed);
-  if (g輔助視窗結果[0].trimmed().isEmpty()) {
-    qn::customers::frm客戶輔助視窗 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) {
-      // Nothing chosen: a box beside a name keeps its code, any other is emptied.
-      if (lbl客戶簡稱[i]->text().isEmpty()) txt客戶代號[i]->clear();
-      return;
-    }
-  }
-  txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
-  lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
-}
-
-void 發票清單視窗::列印發票清單(bool 預覽) {
-  // Each customer box as the cache knows it, without the look-up.
-  for (int i = 0; i < 2; ++i) {
-    依條件搜尋陣列(客戶_, txt客戶代號[i]->text().trimmed());
-    txt客戶代號[i]->setText(g輔助視窗結果[0].trimmed());
-    lbl客戶簡稱[i]->setText(g輔助視窗結果[1].trimmed());
-  }
-  const auto 上限 = [](const QString& text, QChar fill) {
-    const QString t = text.trimmed();
-    return t.isEmpty() ? QString(10, fill) : t;
-  };
-  g列印日期起 = txt建檔日期_起->text().trimmed();
-  g列印日期迄 = 上限(txt建檔日期_末->text(), QLatin1Char('9'));
-  if (依單號_) {
-    g列印起2 = txt發票號碼_起->text().trimmed();
-    g列印迄2 = 上限(txt發票號碼_末->text(), QLatin1Char('z'));
-  }
-  g列印起 = txt客戶代號[0]->text().trimmed();
-  g列印迄 = 上限(txt客戶代號[1]->text(), QLatin1Char('z'));
+// The ranges are resolved and in the report variables; the list's statement
+// and layout read the void option.
+void 發票清單視窗::列印資料(bool 預覽) {
   const bool 作廢 = chk作廢要列印->isChecked();
   const bool 依單號 = 依單號_;
   qn::common::列印選取資料(
-      發票清單語法(依單號_, 作廢),
+      發票清單語法(依單號, 作廢),
       [依單號, 作廢]() -> std::unique_ptr<qn::report::Report> {
         if (依單號) return std::make_unique<rpt依單號排發票明細>(作廢);
         return std::make_unique<rpt依客戶排發票明細>(作廢);

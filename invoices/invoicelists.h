@@ -16,7 +16,7 @@
 
 #include "common/printpanel.h"
 #include "common/rosterreport.h"
-#include "invoices/criteriawindow.h"
+#include "common/criteriawindow.h"
 #include "platform/db/db.h"
 
 class QCheckBox;
@@ -45,7 +45,10 @@ class rpt依單號排發票明細 : public 發票清單報表 {
   explicit rpt依單號排發票明細(bool 作廢要列印) : 發票清單報表(true, 作廢要列印) {}
 };
 
-class 發票清單視窗 : public 報表條件視窗 {
+// A report-criteria window (common/criteriawindow.h): entry dates as they
+// are stored, the invoice numbers (the list by number), the customers and
+// the void option.
+class 發票清單視窗 : public qn::common::ReportCriteriaWindow {
  public:
   發票清單視窗(bool 依單號, QWidget* parent = nullptr);
 
@@ -57,18 +60,11 @@ class 發票清單視窗 : public 報表條件視窗 {
   std::array<QLabel*, 2> lbl客戶簡稱{};
   QCheckBox* chk作廢要列印;
 
-  // Every customer's code and short name, in code order: 0 done, 1 none, 9 failed.
-  int 取得所有客戶資料();
-  void 列印發票清單(bool 預覽);
-
  protected:
-  void 首次啟動() override;
-  void 列印(bool 預覽) override { 列印發票清單(預覽); }
+  void 列印資料(bool 預覽) override;
 
  private:
-  void 選擇客戶(int i);
   bool 依單號_;
-  qn::db::RecordArray 客戶_;
 };
 
 class frm依客戶排發票明細 : public 發票清單視窗 {

@@ -27,9 +27,6 @@ using qn::common::QueryPanel;
 
 namespace {
 const QStringList k課稅別 = {QStringLiteral("應稅"), QStringLiteral("零稅率"), QStringLiteral("免稅")};
-
-// A YYYMMDD date as the invoice stores it: yyy-mm-dd.
-QString 發票日期(const QString& d) { return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.mid(5, 2); }
 }  // namespace
 
 void frm發票列印作業::建立查詢() {
@@ -102,15 +99,11 @@ void frm發票列印作業::建立查詢() {
   connect(chk作廢, &QCheckBox::clicked, this, [this] { pic查詢明細表->開始查詢(); });
 }
 
+// After 新增 or 修改 the query starts from its first condition and its date
+// range (the pattern's queryStartsAfresh); the tax class starts at its first
+// entry on every entry.
 void frm發票列印作業::查詢資料() {
   QueryPanel* p = pic查詢明細表;
-  if (查詢重設_) {
-    // Back to the first condition with its date range; the pattern then
-    // remembers the boxes as they are now.
-    查詢重設_ = false;
-    p->選擇條件(0);
-    重設查詢();
-  }
   cbo查詢_課稅別->clear();
   cbo查詢_課稅別->addItems(k課稅別);
   cbo查詢_課稅別->setCurrentIndex(0);
@@ -127,8 +120,8 @@ void frm發票列印作業::設定查詢條件(int index) {
   p->lbl查詢名稱[2]->setText(QStringLiteral("起始建檔日期:"));
   p->lbl查詢名稱[3]->setText(QStringLiteral("結束建檔日期:"));
   const QString from = 取得前六十天日期();
-  p->txt查詢內容[2]->setText(發票日期(from.left(5) + QStringLiteral("01")));
-  p->txt查詢內容[3]->setText(發票日期(取得本月月底日期()));
+  p->txt查詢內容[2]->setText(橫線日期(from.left(5) + QStringLiteral("01")));
+  p->txt查詢內容[3]->setText(橫線日期(取得本月月底日期()));
   for (int i = 2; i < 4; ++i) {
     p->lbl查詢名稱[i]->setVisible(日期);
     p->txt查詢內容[i]->setVisible(日期);

@@ -78,6 +78,7 @@ const QList<欄位> k欄位 = {
 qn::common::RecordWindow::Settings windowSettings() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("發票列印作業");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("發票列印作業");
   s.keyColumn = QStringLiteral("發票號碼");
   s.highestKeyTitle = QStringLiteral("取得所有發票號碼錯誤");
@@ -104,15 +105,12 @@ qn::common::DocumentWindow::明細設定 lineSettings() {
   return m;
 }
 
-// Today as the invoice stores its date: 098-12-21.
-QString 今日發票日期() {
-  const QString d = 取得今日日期();
-  return d.left(3) + QLatin1Char('-') + d.mid(3, 2) + QLatin1Char('-') + d.right(2);
-}
-
 }  // namespace
 
-frm發票列印作業::frm發票列印作業(QWidget* parent) : DocumentWindow(windowSettings(), lineSettings(), parent) {
+frm發票列印作業::frm發票列印作業(QWidget* parent)
+    : DocumentWindow(windowSettings(), lineSettings(), parent),
+      單號_(QStringLiteral("發票列印作業"), QStringLiteral("發票號碼"), QStringLiteral("取得發票號碼流水號錯誤"),
+            [this](qn::db::Connection& c) { return 取得發票號碼流水號(c, txt發票月份->text()); }) {
   setObjectName(QStringLiteral("frm發票列印作業"));
   txt發票號碼 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼"));
   txt建檔日期 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期"));
@@ -217,22 +215,18 @@ int frm發票列印作業::資料列數() const { return const_cast<frm發票列
 
 // ---- Modes ----------------------------------------------------------------------------------
 
-void frm發票列印作業::新增資料() {
-  查詢重設_ = true;
-  DocumentWindow::新增資料();
-}
-
 void frm發票列印作業::填入預設值() {
   DocumentWindow::填入預設值();
   可編輯_ = true;
   明細().清除();
   lbl客戶簡稱->clear();
   lbl建檔時間->setText(qn::clock::time().toString(QStringLiteral("HH:mm")));
-  txt建檔日期->setText(今日發票日期());
+  // Today as the invoice stores its date: 098-12-21.
+  txt建檔日期->setText(橫線日期(取得今日日期()));
   txt發票月份->setText(取得本期發票月份());
   const QString number = 提出發票號碼();
   txt發票號碼->setText(number);
-  設定建議代號(number);
+  單號_.記住建議(number);
   chk內稅->setChecked(false);
   套用編輯狀態(true);
   設定輸入欄位(txt發票號碼);
@@ -261,7 +255,6 @@ QString frm發票列印作業::提出發票號碼() {
 }
 
 void frm發票列印作業::修改資料() {
-  查詢重設_ = true;
   可編輯_ = false;
   明細().清除();
   for (QLabel* l : {lbl建檔時間, lbl合計, lbl稅額, lbl總計, lbl客戶簡稱}) l->clear();
@@ -462,15 +455,7 @@ bool frm發票列印作業::確認存檔(bool 修改) {
 
 // The number proposed when the invoice was started and taken meanwhile by
 // another workstation's invoice is issued anew, inside the save's transaction.
-void frm發票列印作業::配發代號(qn::db::Connection& c) {
-  const QString proposal = 上次建議代號();
-  if (proposal.isEmpty() || txt發票號碼->text().trimmed() != proposal) return;
-  if (!c.exists(QStringLiteral("SELECT 1 FROM [發票列印作業] WHERE [發票號碼] = ?"), {proposal})) return;
-  const QString next = 取得發票號碼流水號(c, txt發票月份->text());
-  if (next.isEmpty()) return;
-  設定建議代號(next);
-  txt發票號碼->setText(next);
-}
+void frm發票列印作業::配發代號(qn::db::Connection& c) { 單號_.重新配發(c, *txt發票號碼); }
 
 void frm發票列印作業::存檔完成(bool 修改, bool 改號) {
   if (修改) {

@@ -24,6 +24,7 @@
 #include <QList>
 #include <QString>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 #include "platform/grid/sheetgrid.h"
 
@@ -79,7 +80,6 @@ class frm發票列印作業 : public qn::common::DocumentWindow {
   int 資料列數() const;
 
   // ---- Procedures -----------------------------------------------------------------------
-  void 新增資料() override;
   void 修改資料() override;
   void 查詢資料() override;
   int 取得所有代號() override;
@@ -129,7 +129,9 @@ class frm發票列印作業 : public qn::common::DocumentWindow {
 
   bool 可編輯_ = false;
   bool 顯示中_ = false;
-  bool 查詢重設_ = true;
+  // The period's next booklet number: proposed when an invoice starts,
+  // issued anew by the save when another workstation took it.
+  qn::common::單號配發 單號_;
 };
 
 // The lines as the save reads them (row by row, the five columns from 0)

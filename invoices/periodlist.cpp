@@ -1,11 +1,10 @@
 #include "invoices/periodlist.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <optional>
 #include <vector>
 
+#include "common/printpanel.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
@@ -21,27 +20,32 @@ std::vector<double>* const k統計[] = {&g發票統計陣列1, &g發票統計陣
                                       &g發票統計陣列5, &g發票統計陣列6, &g發票統計陣列7, &g發票統計陣列8,
                                       &g發票統計陣列9, &g發票統計陣列10};
 
+qn::common::ReportCriteriaWindow::Settings 設定() {
+  using qn::common::條件種類;
+  using qn::common::預設值;
+  qn::common::ReportCriteriaWindow::Settings s;
+  s.name = QStringLiteral("frm統一發票明細");
+  s.caption = QStringLiteral("統一發票明細");
+  s.回前畫面標題 = QStringLiteral("離　　開");
+  s.離開提示 = QStringLiteral("離開(ESC)");
+  // The period as typed, its lost leading zero restored on leaving and again
+  // before the lines are made; no other check.
+  s.criteria = {{.種類 = 條件種類::文字,
+                 .名稱 = {QStringLiteral("txt發票月份")},
+                 .標題 = QStringLiteral("發票月份:"),
+                 .寬 = 1200,  // seven digits; the box takes no limit
+                 .預設起 = 預設值::本期發票月份,
+                 .輸入規則 = 欄位規則{.按鍵模式 = 1, .補零位數 = 7}}};
+  return s;
+}
+
 }  // namespace
 
-frm統一發票明細::frm統一發票明細(QWidget* parent)
-    : 報表條件視窗(QStringLiteral("frm統一發票明細"), QStringLiteral("統一發票明細"), QStringLiteral("離　　開"), parent) {
-  txt發票月份 = new QLineEdit(條件設定);
-  txt發票月份->setObjectName(QStringLiteral("txt發票月份"));
-  設定欄位行為(txt發票月份, {.按鍵模式 = 1, .補零位數 = 7});
-  條件格->addWidget(new QLabel(QStringLiteral("發票月份:"), 條件設定), 0, 0);
-  條件格->addWidget(txt發票月份, 0, 1);
-  清除畫面資料(this);
-  resize(520, 240);
+frm統一發票明細::frm統一發票明細(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
+  txt發票月份 = 方塊<QLineEdit>(QStringLiteral("txt發票月份"));
 }
 
-void frm統一發票明細::首次啟動() {
-  txt發票月份->setText(取得本期發票月份());
-  setEnabled(true);
-  txt發票月份->setFocus();
-  選取全部文字(txt發票月份);
-}
-
-void frm統一發票明細::列印(bool 預覽) {
+void frm統一發票明細::列印資料(bool 預覽) {
   switch (產生統一發票明細資料()) {
     case 0: 列印統一發票明細(預覽); break;
     case 1: qn::ui::info(QStringLiteral("查無任何符合資料!")); break;
@@ -124,7 +128,7 @@ int frm統一發票明細::產生統一發票明細資料() {
     return 0;
   } catch (const std::exception& e) {
     wait.reset();
-    qn::ui::error(錯誤文字(e), QStringLiteral("查詢錯誤"));
+    qn::ui::error(qn::common::例外文字(e), QStringLiteral("查詢錯誤"));
     return 9;
   }
 }
@@ -159,7 +163,7 @@ void frm統一發票明細::列印統一發票明細(bool 預覽) {
     qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    qn::ui::error(錯誤文字(e), QStringLiteral("錯誤"));
+    qn::ui::error(qn::common::例外文字(e), QStringLiteral("錯誤"));
   }
 }
 

@@ -6,13 +6,14 @@
 // the counters of every booklet (g發票統計陣列1 … 10) are counted; the rows
 // then print through rpt統一發票明細, ten pages a booklet.
 
-#include "invoices/criteriawindow.h"
+#include "common/criteriawindow.h"
 
 class QLineEdit;
 
 namespace qn::invoices {
 
-class frm統一發票明細 : public 報表條件視窗 {
+// A report-criteria window (common/criteriawindow.h) of one box, the period.
+class frm統一發票明細 : public qn::common::ReportCriteriaWindow {
  public:
   explicit frm統一發票明細(QWidget* parent = nullptr);
 
@@ -23,8 +24,7 @@ class frm統一發票明細 : public 報表條件視窗 {
   void 列印統一發票明細(bool 預覽);
 
  protected:
-  void 首次啟動() override;
-  void 列印(bool 預覽) override;
+  void 列印資料(bool 預覽) override;
 };
 
 }  // namespace qn::invoices

@@ -4,17 +4,10 @@
 #include <cmath>
 
 #include "platform/db/db.h"
-#include "platform/report/format.h"
-#include "platform/report/report.h"
 
 namespace qn::invoices {
 
-double 整數化(double 值) { return db::val(report::formatValue(db::numberText(值), QStringLiteral("0"))); }
-
-QString 四捨五入文字(const QString& 文字, int 位數) {
-  const QString mask = 位數 > 0 ? QStringLiteral("0.") + QString(位數, QLatin1Char('0')) : QStringLiteral("0");
-  return db::numberText(db::val(report::formatValue(db::numberText(db::val(文字.trimmed())), mask)));
-}
+double 整數化(double 值) { return std::isfinite(值) ? 四捨五入(值, 0) : 0.0; }
 
 發票金額 計算發票金額(double 金額合計, const QString& 課稅別, bool 內稅) {
   發票金額 m;
@@ -98,12 +91,6 @@ QString 檢查重疊發票本(const QList<發票本>& 清單) {
           .arg(k每本張數);
     }
   return {};
-}
-
-QString 錯誤文字(const std::exception& e) {
-  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
-  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
-  return QString::fromStdString(e.what());
 }
 
 }  // namespace qn::invoices

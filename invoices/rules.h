@@ -10,7 +10,8 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <exception>
+
+#include "core/price.h"  // 四捨五入文字, the rounding of a typed number
 
 namespace qn::db {
 class Connection;
@@ -21,11 +22,9 @@ namespace qn::invoices {
 // The numbers of a booklet.
 constexpr int k每本張數 = 250;
 
-// A number rounded to whole units, halves away from zero (2.5 → 3, -2.5 → -3).
+// A number rounded to whole units, halves away from zero (2.5 → 3, -2.5 → -3),
+// as core's 四捨五入; a value that is not finite counts 0.
 double 整數化(double 值);
-// A number rounded to `位數` decimals, halves away from zero, as its shortest text
-// ("1.234" with 2 → "1.23", "2.675" with 2 → "2.68", "" → "0").
-QString 四捨五入文字(const QString& 文字, int 位數);
 
 // The amounts of an invoice from the sum of its line amounts, at the fixed
 // rate of 5 %, the customer's rate notwithstanding:
@@ -67,9 +66,5 @@ struct 發票本 {
 QString 檢核發票本(const QList<發票本>& 發票本清單);
 // The last check alone: two booklets of one period that share a number.
 QString 檢查重疊發票本(const QList<發票本>& 發票本清單);
-
-// The text a failure shows the clerk: a database's or a report's own text,
-// else the failure's.
-QString 錯誤文字(const std::exception& e);
 
 }  // namespace qn::invoices

@@ -116,17 +116,12 @@ void frm訂單作業系統::建立查詢面板() {
 
 void frm訂單作業系統::修改資料() {
   訂單顯示中_ = false;
-  重設查詢條件_ = true;
   DocumentWindow::修改資料();
 }
 
 void frm訂單作業系統::查詢資料() {
   QueryPanel* p = pic查詢明細表;
-  if (重設查詢條件_) {
-    重設查詢條件_ = false;
-    p->選擇條件(0);
-    p->記住條件文字();
-  }
+  // After 新增 or 修改 the pattern starts the query afresh (queryStartsAfresh).
   // The sides are offered afresh at every entry, with no condition.
   cbo上光面數查詢->clear();
   cbo上光面數查詢->addItems(k面數);

@@ -40,7 +40,6 @@ namespace {
 
 constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
 constexpr int k夥伴標籤左 = c3 + 1455 + 330 + 60;  // a partner's name beside its code box and button
-const QString k用完訊息 = QStringLiteral("本月訂單單號已編到9999號, 無法再自動編號!");
 
 // The record panel, row by row, in tab order. The combos of the pick lists
 // keep their Tag "-1": the window fills and empties them itself. The marks
@@ -106,6 +105,7 @@ QList<欄位> 欄位表() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("訂單作業系統");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("訂單作業");
   s.keyColumn = QStringLiteral("訂單單號");
   s.highestKeyTitle = QStringLiteral("取得所有訂單單號錯誤");
@@ -137,7 +137,10 @@ bool 有權限(const QString& 權限, int 位置) { return 權限.mid(位置 - 1
 
 }  // namespace
 
-frm訂單作業系統::frm訂單作業系統(QWidget* parent) : DocumentWindow(記錄設定(), {}, parent) {
+frm訂單作業系統::frm訂單作業系統(QWidget* parent)
+    : DocumentWindow(記錄設定(), {}, parent),
+      單號_(QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), QStringLiteral("本月訂單單號已編到9999號, 無法再自動編號!"),
+            QStringLiteral("取得訂單單號流水號錯誤")) {
   setObjectName(QStringLiteral("frm訂單作業系統"));
   auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
   auto combo = [this](const char* name) { return 方塊<QComboBox>(QString::fromUtf8(name)); };
@@ -250,7 +253,6 @@ void frm訂單作業系統::首次啟動() {
 
 void frm訂單作業系統::新增資料() {
   訂單顯示中_ = false;
-  重設查詢條件_ = true;
   DocumentWindow::新增資料();
   標示欄位(txt訂單單號);
   設定輸入欄位(txt客戶代號);
@@ -274,7 +276,7 @@ void frm訂單作業系統::新增資料() {
   cbo機別->setEditText(QStringLiteral("A"));
   設定鎖定(cbo送貨狀態, false);
   txt送貨->clear();
-  配發單號_.clear();
+  單號_.清除();
   設定工具列2(false);
   setEnabled(true);
   txt客戶代號->setFocus();
@@ -620,29 +622,10 @@ bool frm訂單作業系統::檢核資料() {
 // transaction; a number this window issued and another workstation took
 // meanwhile is issued anew. A number the clerk typed is stored as typed.
 void frm訂單作業系統::配發代號(db::Connection& c) {
-  if (目前模式() != qn::common::模式::新增) return;
-  const QString typed = txt訂單單號->text().trimmed();
-  const bool ours = !配發單號_.isEmpty() && typed == 配發單號_;
-  if (!typed.isEmpty() && !ours) return;
-  if (ours && !c.exists(QStringLiteral("SELECT 1 FROM [訂單作業] WHERE [訂單單號] = ?"), {typed})) return;
-  配發單號_ = 取得單號流水號(c, QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), 取得本月單號前置(), 4, k用完訊息);
-  txt訂單單號->setText(配發單號_);
+  if (目前模式() == qn::common::模式::新增) 單號_.配發(c, *txt訂單單號);
 }
 
-QString frm訂單作業系統::取得訂單單號流水號() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      return 取得單號流水號(c, QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), 取得本月單號前置(), 4, k用完訊息);
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ui::error(error, QStringLiteral("取得訂單單號流水號錯誤"));
-  return {};
-}
+QString frm訂單作業系統::取得訂單單號流水號() { return 單號_.流水號(); }
 
 // The material an order took from the stock (原出庫數量 of 物料代號, written
 // by pricing) goes back when the order is deleted. A change of the order
@@ -675,7 +658,7 @@ void frm訂單作業系統::存檔完成(bool 修改, bool 改號) {
   }
   if (修改) ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
   else ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
-  配發單號_.clear();
+  單號_.清除();
   取得所有代號();
   顯示所選資料(txt訂單單號->text().trimmed());
 }

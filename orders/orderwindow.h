@@ -30,6 +30,7 @@
 
 #include <QString>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 
 class QCheckBox;
@@ -163,9 +164,8 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   void 建立查詢面板();
   void 建立列印面板();
 
-  QString 配發單號_;  // the number the last save filled in itself
+  qn::common::單號配發 單號_;  // the month's next number, issued by the save
   bool 訂單顯示中_ = false;
-  bool 重設查詢條件_ = true;  // set by 新增 and 修改, read by the next query
   bool 未批價篩選_ = false;   // set by cmd確定, read by the next statement built
 };
 

@@ -3,17 +3,12 @@
 #include <cmath>
 
 #include "core/general.h"
-#include "platform/db/db.h"
-#include "platform/report/format.h"
 
 namespace qn::pricing {
 
 namespace {
 
-constexpr double k全紙除數 = 9.36;  // a full sheet's area in the shop's units
-constexpr double k每令張數 = 500;   // sheets in a ream
 const QString k二K尺寸 = QStringLiteral("2K");
-const QString k雙面 = QStringLiteral("雙面");
 const QString k預設客戶 = QStringLiteral("0000");
 
 // Two texts as the database's NOCASE collation compares them.
@@ -32,15 +27,7 @@ bool 相同(const QString& a, const QString& b) {
 
 }  // namespace
 
-double 有效設定值(double 設定值) { return std::isfinite(設定值) && 設定值 > 0 ? 設定值 : 1; }
-
 double 有效金額(double 值) { return std::isfinite(值) && 值 > 0 ? 值 : 0; }
-
-double 四捨五入(double 值, int 位數) {
-  if (!std::isfinite(值)) return 值;
-  const QString format = 位數 > 0 ? QStringLiteral("0.") + QString(位數, QLatin1Char('0')) : QStringLiteral("0");
-  return db::val(report::formatValue(db::numberText(值), format));
-}
 
 價目 依種類尺寸面數取得單價(const QList<單價明細列>& 明細, const QString& 客戶, const QString& 種類,
                             const QString& 尺寸) {
@@ -59,15 +46,14 @@ double 四捨五入(double 值, int 位數) {
   if (檢核尺寸符號(尺寸)) {
     double 寬 = 0, 高 = 0;
     分解尺寸(尺寸, 寬, 高);
-    // Left to right, as the shop's formula has always been evaluated.
-    單價 = 四捨五入(有效金額(in.全紙價格) / k全紙除數 / k每令張數 / 有效設定值(in.設定值) * 寬 * 高, 3);
+    單價 = 全紙計算單價(有效金額(in.全紙價格), in.設定值, 寬, 高);
     out.價目 = 依種類尺寸面數取得單價(in.明細, 客戶, 種類, k二K尺寸);
   } else {
     out.價目 = 依種類尺寸面數取得單價(in.明細, 客戶, 種類, 尺寸);
     單價 = out.價目.單價;
   }
   單價 = 有效金額(單價);
-  if (面數 == k雙面) 單價 = 有效金額(四捨五入(單價 * 2, 3));
+  單價 = 有效金額(面數單價(單價, 面數));
   if (單價 < out.價目.單價底價) 單價 = out.價目.單價底價;
   double 小計 = 有效金額(四捨五入(單價 * in.請款數量, 0));
   if (小計 < out.價目.基本價) 小計 = out.價目.基本價;

@@ -19,6 +19,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/price.h"  // 四捨五入, 有效設定值, the full-sheet formula and the sides rule
+
 namespace qn::pricing {
 
 // One line of 單價明細 as the look-up reads it; an empty price reads 0.
@@ -71,12 +73,6 @@ struct 計價結果 {
 
 計價結果 計算單價與小計(const 計價輸入& 輸入);
 
-// The price factor the formula divides by: 1 for 0, a negative or a
-// non-finite factor.
-double 有效設定值(double 設定值);
-// Rounded to `位數` decimals, halves away from zero, as the shop's number
-// formats round ("0.000", "0").
-double 四捨五入(double 值, int 位數);
 // A price or amount as it may be kept: 0 for a negative or non-finite value.
 double 有效金額(double 值);
 

@@ -49,6 +49,7 @@ QList<欄位> 項目欄位() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("報價基本資料");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("報價資料");
   s.keyColumn = QStringLiteral("代號");
   s.keyLabel = QStringLiteral("代號");
@@ -236,7 +237,6 @@ void frm報價基本資料::顯示目前筆數() {
 // ---- Modes ----------------------------------------------------------------------------------
 
 void frm報價基本資料::新增資料() {
-  查詢重設_ = true;
   RecordWindow::新增資料();
   顯示目前筆數();
 }
@@ -249,17 +249,11 @@ void frm報價基本資料::填入預設值() {
 }
 
 void frm報價基本資料::修改資料() {
-  查詢重設_ = true;
   RecordWindow::修改資料();
   顯示目前筆數();
 }
 
 void frm報價基本資料::查詢資料() {
-  if (查詢重設_) {
-    查詢重設_ = false;
-    pic查詢明細表->選擇條件(0);
-    pic查詢明細表->記住條件文字();
-  }
   RecordWindow::查詢資料();
   pic查詢明細表->MSHFlexGrid1->setFocus();
 }

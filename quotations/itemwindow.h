@@ -52,7 +52,6 @@ class frm報價基本資料 : public qn::common::RecordWindow {
   void 顯示目前筆數();
   QStringList 代號_;
   int 位置_ = -1;
-  bool 查詢重設_ = true;
 };
 
 // The list of quotation items: g列印起 / g列印迄 choose them ("-8" the one

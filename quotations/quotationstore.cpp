@@ -14,21 +14,6 @@ QString 下一個報價單號(db::Connection& c) {
   return 取得單號流水號(c, QStringLiteral("報價作業"), QStringLiteral("報價單號"), 取得本月單號前置(), 4, k報價單號用完);
 }
 
-QString 取得報價單號流水號() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      return 下一個報價單號(c);
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ui::error(error, QStringLiteral("取得報價單號流水號錯誤"));
-  return {};
-}
-
 std::optional<QString> 讀取備註預設值(db::Connection& c) {
   const db::RecordArray r = c.query(QStringLiteral("SELECT [備註] FROM [備註預設值] LIMIT 1"));
   if (r.isEmpty()) return std::nullopt;

@@ -18,10 +18,6 @@ extern const QString k報價單號用完;
 // transaction. Throws db::Error with k報價單號用完 past serial 9999.
 QString 下一個報價單號(db::Connection& c);
 
-// The proposal of the windows: the next number, or "" after a failure, which
-// has been shown under "取得報價單號流水號錯誤".
-QString 取得報價單號流水號();
-
 // Reads the stored default remark (the first row of 備註預設值, blanks at
 // both ends dropped, line breaks kept) into g備註預設值; with no row it stays
 // as it was. A failure is shown under "取得預設值資料錯誤".

@@ -27,6 +27,7 @@
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
+#include "core/price.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
 #include "core/windowutil.h"
@@ -111,6 +112,7 @@ QList<欄位> 表頭欄位() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("報價作業系統");
+  s.queryStartsAfresh = true;
   s.table = QStringLiteral("報價作業");
   s.keyColumn = QStringLiteral("報價單號");
   s.keyLabel = QStringLiteral("報價單號");
@@ -145,9 +147,6 @@ qn::common::DocumentWindow::明細設定 報價明細規格() {
   m.列高 = 450;
   return m;
 }
-
-// A number rounded to a whole number, halves away from zero, as text.
-QString 整數文字(double v) { return qn::report::formatValue(qn::db::numberText(v), QStringLiteral("0")); }
 
 // The calculator a clerk gets; the first one the system has unless set.
 QStringList& 小算盤命令() {
@@ -198,7 +197,10 @@ void 權限不足() {
 
 void frm報價作業系統::設定小算盤程式(const QStringList& 命令) { 小算盤命令() = 命令; }
 
-frm報價作業系統::frm報價作業系統(QWidget* parent) : DocumentWindow(記錄設定(), 報價明細規格(), parent) {
+frm報價作業系統::frm報價作業系統(QWidget* parent)
+    : DocumentWindow(記錄設定(), 報價明細規格(), parent),
+      單號_(QStringLiteral("報價作業"), QStringLiteral("報價單號"), QStringLiteral("取得報價單號流水號錯誤"), 下一個報價單號),
+      複製單號_(單號_) {
   setObjectName(QStringLiteral("frm報價作業系統"));
   txt報價單號 = 方塊<QLineEdit>(QStringLiteral("txt報價單號"));
   txt客戶代號 = 方塊<QLineEdit>(QStringLiteral("txt客戶代號"));
@@ -541,11 +543,6 @@ void frm報價作業系統::首次啟動() {
   DocumentWindow::首次啟動();
 }
 
-void frm報價作業系統::新增資料() {
-  查詢重設_ = true;
-  DocumentWindow::新增資料();
-}
-
 void frm報價作業系統::填入預設值() {
   DocumentWindow::填入預設值();
   明細().清除();
@@ -562,14 +559,11 @@ void frm報價作業系統::填入預設值() {
   取得預設值資料();
   txt備註->setPlainText(g備註預設值);
   g備註預設值.clear();
-  const QString 單號 = 取得報價單號流水號();
-  txt報價單號->setText(單號);
-  設定建議代號(單號);
+  txt報價單號->setText(單號_.建議());
   計算合計();
 }
 
 void frm報價作業系統::修改資料() {
-  查詢重設_ = true;
   明細().清除();
   明細().設定按鈕();
   DocumentWindow::修改資料();
@@ -577,13 +571,8 @@ void frm報價作業系統::修改資料() {
 
 void frm報價作業系統::查詢資料() {
   qn::common::QueryPanel* p = pic查詢明細表;
-  if (查詢重設_) {
-    // After add or edit mode the query starts again from the first option
-    // and the default range of dates.
-    查詢重設_ = false;
-    p->選擇條件(0);
-    p->記住條件文字();
-  }
+  // After add or edit mode the query starts again from the first option and
+  // the default range of dates (the pattern's queryStartsAfresh).
   DocumentWindow::查詢資料();
   p->MSHFlexGrid1->setFocus();
 }
@@ -656,14 +645,7 @@ void frm報價作業系統::儲存資料() {
 
 // A number proposed here and taken meanwhile by another workstation is
 // issued anew inside the save's transaction.
-void frm報價作業系統::配發代號(qn::db::Connection& c) {
-  const QString 建議 = 上次建議代號();
-  if (建議.isEmpty() || txt報價單號->text().trimmed() != 建議) return;
-  if (!c.exists(QStringLiteral("SELECT 1 FROM [報價作業] WHERE [報價單號] = ?"), {建議})) return;
-  const QString next = 下一個報價單號(c);
-  設定建議代號(next);
-  txt報價單號->setText(next);
-}
+void frm報價作業系統::配發代號(qn::db::Connection& c) { 單號_.重新配發(c, *txt報價單號); }
 
 int frm報價作業系統::刪除記錄(qn::db::Connection& c, const QString& key) {
   const int n = DocumentWindow::刪除記錄(c, key);
@@ -677,8 +659,7 @@ void frm報價作業系統::明細查詢(int, int) { 開啟明細輔助視窗();
 
 void frm報價作業系統::複製() {
   g複製報價確認 = false;
-  g複製報價單號 = 取得報價單號流水號();
-  複製建議_ = g複製報價單號;
+  g複製報價單號 = 複製單號_.建議();
   if (!輸入複製報價單(this)) return;
   複製報價單();
 }
@@ -706,8 +687,7 @@ void frm報價作業系統::複製報價單() {
       QStringLiteral("複製報價單錯誤"),
       [&](qn::db::Connection& c) {
         // The proposal lost to another workstation meanwhile is issued anew.
-        if (單號 == 複製建議_ && c.exists(QStringLiteral("SELECT 1 FROM [報價作業] WHERE [報價單號] = ?"), {單號}))
-          單號 = 下一個報價單號(c);
+        單號 = 複製單號_.重新配發(c, 單號);
         QStringList columns = fields()->寫入欄(true);
         db::Params values = fields()->寫入值(true);
         values[columns.indexOf(QStringLiteral("報價單號"))] = 單號;

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 
 class QComboBox;
@@ -74,7 +75,6 @@ class frm報價作業系統 : public qn::common::DocumentWindow {
   qint64 小算盤() const { return 小算盤_; }
 
   // ---- Procedures ------------------------------------------------------------------
-  void 新增資料() override;
   void 修改資料() override;
   void 查詢資料() override;
   void 設定查詢條件(int index) override;
@@ -129,9 +129,11 @@ class frm報價作業系統 : public qn::common::DocumentWindow {
   void 取得所有片語資料();
 
   double 稅率_ = 0;
-  bool 查詢重設_ = true;
   qint64 小算盤_ = 0;
-  QString 複製建議_;  // the number the copy dialog proposed
+  // The month's numbers: proposed when a quotation starts (and in the copy
+  // dialog), issued anew by the save when another workstation took them.
+  qn::common::單號配發 單號_;
+  qn::common::單號配發 複製單號_;
 };
 
 }  // namespace qn::quotations

@@ -3,12 +3,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cmath>
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
 #include "common/records.h"
 #include "core/general.h"
+#include "core/price.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
@@ -55,6 +55,7 @@ qn::common::RecordWindow::Settings 視窗設定(const 發票登錄視窗::設定
   const 登錄表格 t{s.對象};
   qn::common::RecordWindow::Settings r;
   r.caption = t.表格();
+  r.queryStartsAfresh = true;
   r.table = t.表格();
   r.keyColumn = QStringLiteral("發票號碼");
   r.highestKeyTitle = QStringLiteral("取得所有發票號碼錯誤");
@@ -87,11 +88,6 @@ QueryPanel::Spec 查詢設定(const 登錄表格& t, QueryPanel* p) {
 }
 
 }  // namespace
-
-QString 整數文字(double 值) {
-  const double r = std::round(值);
-  return QString::number(r == 0 ? 0.0 : r, 'f', 0);
-}
 
 QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(稅率 * 金額 / 100); }
 
@@ -175,28 +171,7 @@ void 發票登錄視窗::計算總額() {
   txt發票總額->setText(整數文字(qn::db::val(txt發票稅額->text()) + qn::db::val(txt金額->text())));
 }
 
-// ---- Modes and the query ------------------------------------------------------------------
-
-void 發票登錄視窗::新增資料() {
-  重設查詢_ = true;
-  RecordWindow::新增資料();
-}
-
-void 發票登錄視窗::修改資料() {
-  重設查詢_ = true;
-  RecordWindow::修改資料();
-}
-
-// After 新增 or 修改 the query starts from its first option and its default
-// dates; otherwise it runs the conditions of its last run again.
-void 發票登錄視窗::查詢資料() {
-  if (重設查詢_) {
-    重設查詢_ = false;
-    pic查詢明細表->選擇條件(0);
-    pic查詢明細表->記住條件文字();
-  }
-  RecordWindow::查詢資料();
-}
+// ---- The query ------------------------------------------------------------------------------
 
 // Choosing an option: its caption and limit, an empty condition, and the
 // dates from the first of the month 60 days ago to the end of this month.

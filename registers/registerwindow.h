@@ -69,9 +69,6 @@ class 發票登錄視窗 : public qn::common::RecordWindow {
   QString 目前發票號碼() const { return 目前代號(); }
   bool 變更發票號碼() const { return 允許修改代號(); }
   int 取得所有發票號碼() { return 取得所有代號(); }
-  void 新增資料() override;
-  void 修改資料() override;
-  void 查詢資料() override;
   void 設定查詢條件(int index) override;
 
  protected:
@@ -93,7 +90,6 @@ class 發票登錄視窗 : public qn::common::RecordWindow {
   設定 s_;
   登錄表格 表格_;
   double 稅率_ = 0;
-  bool 重設查詢_ = true;
 };
 
 class frm客戶發票登錄 : public 發票登錄視窗 {
@@ -106,9 +102,8 @@ class frm廠商發票登錄 : public 發票登錄視窗 {
   explicit frm廠商發票登錄(QWidget* parent = nullptr);
 };
 
-// The tax of an amount at a rate in percent, and a total, as the boxes show
-// them: rounded to whole units, halves away from zero, without separators.
-QString 整數文字(double 值);
+// The tax of an amount at a rate in percent as the box shows it: rounded to
+// whole units, halves away from zero, without separators (core's 整數文字).
 QString 計算發票稅額(double 稅率, double 金額);
 
 }  // namespace qn::registers

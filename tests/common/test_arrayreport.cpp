@@ -187,6 +187,35 @@ class TestArrayReport : public QObject {
     QCOMPARE(ui->lastTitle(), QString("印表錯誤"));
     QVERIFY(!QApplication::overrideCursor());
   }
+
+  // A document's mark runs with the work table's fill, for the chosen
+  // documents only; the procedure says whether the layout went out, and
+  // its message for an empty array is the setting's.
+  void marksAndTheOutcome() {
+    document("A1", 1);
+    document("B2", 2);
+    document("C3", 1);
+    db->execute("ALTER TABLE [測試單] ADD COLUMN [列印] TEXT NOT NULL DEFAULT 'N'");
+    陣列列印設定 s = 設定();
+    s.標記語法 = "UPDATE [測試單] SET [列印] = 'Y' WHERE [單號] = ?";
+    s.無資料訊息 = "查無任何資料!";
+    const auto make = [] { return std::make_unique<rpt測試單>(); };
+    {
+      test::PreviewWatch preview;
+      QVERIFY(common::列印陣列資料(s, common::列印範圍語法("測試單", "單號", "A1", "B2", "[單號]"), {}, make, true));
+      QCOMPARE(preview.opened, 1);
+    }
+    QCOMPARE(db->scalar("SELECT group_concat([單號] || [列印], ',') FROM (SELECT * FROM [測試單] ORDER BY [單號])"),
+             QString("A1Y,B2Y,C3N"));
+    QVERIFY(!common::列印陣列資料(s, common::列印範圍語法("測試單", "單號", "-8", "Z9", "[單號]"), {}, make, true));
+    QCOMPARE(ui->texts(), QStringList{"查無任何資料!"});
+    // A failure leaves no mark: the fill and the marks are one transaction.
+    ui->clear();
+    s.明細語法 = "SELECT [沒有這欄] FROM [測試明細] WHERE [單號] = ?";
+    QVERIFY(!common::列印陣列資料(s, common::列印範圍語法("測試單", "單號", "-8", "C3", "[單號]"), {}, make, true));
+    QCOMPARE(ui->lastTitle(), QString("印表錯誤"));
+    QCOMPARE(db->scalar("SELECT [列印] FROM [測試單] WHERE [單號] = 'C3'"), QString("N"));
+  }
 };
 
 QTEST_MAIN(TestArrayReport)

@@ -2,6 +2,7 @@
 // first activation and its defaults, the code boxes with their cache, exact
 // match and look-up, the checks of dates and months, the options, the values
 // handed to the report and the print procedure with its messages.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -170,6 +171,54 @@ ReportCriteriaWindow::Settings 選項設定() {
        .變數迄 = &g列印日期迄},
   };
   s.首欄 = "txt年月_起";
+  return s;
+}
+
+// Dates in their stored form as free text, a code range without a master
+// and a check box, both set before the master is read, a cached code, and a
+// box with a rule of its own.
+ReportCriteriaWindow::Settings 文字設定() {
+  ReportCriteriaWindow::Settings s;
+  s.name = "frm測試清單";
+  s.caption = "測試清單";
+  s.離開提示 = "離開(ESC)";
+  s.criteria = {
+      {.種類 = 條件種類::文字範圍,
+       .名稱 = {"txt建檔日期_起", "txt建檔日期_末"},
+       .標題 = "建檔日期:",
+       .預設起 = 預設值::本月首日,
+       .預設迄 = 預設值::本月月底,
+       .變數起 = &g列印日期起,
+       .變數迄 = &g列印日期迄,
+       .輸入規則 = 欄位規則{.字元上限 = 9},
+       .空白迄值 = "9999999999",
+       .橫線日期 = true},
+      {.種類 = 條件種類::代號範圍,
+       .名稱 = {"txt號碼_起", "txt號碼_末"},
+       .標題 = "號　　碼:",
+       .上限 = 10,
+       .預設起 = 預設值::無,
+       .預設迄 = 預設值::最大,
+       .變數起 = &g列印起2,
+       .變數迄 = &g列印迄2,
+       .先填預設 = true},
+      {.種類 = 條件種類::代號範圍,
+       .名稱 = {"txt代號(0)", "txt代號(1)"},
+       .標籤 = {"lbl名稱(0)", "lbl名稱(1)"},
+       .標題 = "代　　號:",
+       .上限 = 10,
+       .主檔 = &k快取主檔,
+       .變數起 = &g列印起,
+       .變數迄 = &g列印迄},
+      {.種類 = 條件種類::文字,
+       .名稱 = {"txt期別"},
+       .標題 = "期　　別:",
+       .寬 = 1200,
+       .預設起 = 預設值::本期發票月份,
+       .變數起 = &g列印品名,
+       .輸入規則 = 欄位規則{.按鍵模式 = 1, .補零位數 = 7}},
+      {.種類 = 條件種類::勾選, .名稱 = {"chk作廢"}, .預設起 = 預設值::勾選, .選項 = {"作廢要列印"}, .先填預設 = true},
+  };
   return s;
 }
 
@@ -545,6 +594,60 @@ class TestCriteriaWindow : public QObject {
     // B2 and C3 are in the range: one page, the company name read afresh.
     QCOMPARE(preview.opened, 1);
     QCOMPARE(w.preview, true);
+  }
+
+  // Free text ranges, a widest "to", a check box, the period and rules of
+  // the table's own: as they start, what typing does and what is sent.
+  void textRangesCheckBoxesAndRulesOfTheirOwn() {
+    測試視窗 w(文字設定());
+    QCOMPARE(工具列按鍵(w.Toolbar1, "exit")->toolTip(), QString("離開(ESC)"));
+    open(w);
+    QCOMPARE(text(w, "txt建檔日期_起"), QString("098-12-01"));
+    QCOMPARE(text(w, "txt建檔日期_末"), QString("098-12-31"));
+    QCOMPARE(text(w, "txt號碼_起"), QString());
+    QCOMPARE(text(w, "txt號碼_末"), QString(10, 'z'));
+    QCOMPARE(text(w, "txt期別"), QString("0981112"));
+    auto* check = w.方塊<QCheckBox>("chk作廢");
+    QVERIFY(check && check->isChecked());
+    QCOMPARE(check->text(), QString("作廢要列印"));
+    QCOMPARE(w.focusWidget(), w.控制項("txt建檔日期_起"));
+    // The dates take any text up to nine characters and are not checked.
+    typeOver(box(w, "txt建檔日期_起"), "098/13/40xyz");
+    QCOMPARE(text(w, "txt建檔日期_起"), QString("098/13/40"));
+    retype(box(w, "txt建檔日期_末"), "");
+    typeOver(box(w, "txt號碼_起"), "qz1");
+    retype(box(w, "txt號碼_末"), "");
+    // The period: digits only, its lost zero restored on leaving.
+    typeOver(box(w, "txt期別"), "98a1112");
+    press(w, Qt::Key_Return);
+    QCOMPARE(text(w, "txt期別"), QString("0981112"));
+    // Enter moves on from the check box too.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(check));
+    press(w, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.ssc列印));
+    w.全部 = true;
+    PreviewWatch preview;
+    QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
+    QCOMPARE(w.printed, 1);
+    QVERIFY(t.ui->messages().isEmpty());
+    QCOMPARE(g列印日期起, QString("098/13/40"));
+    QCOMPARE(g列印日期迄, QString("9999999999"));
+    QCOMPARE(g列印起2, QString("QZ1"));
+    QCOMPARE(g列印迄2, QString(10, 'z'));
+    QCOMPARE(g列印品名, QString("0981112"));
+  }
+
+  // An empty master stops the activation, but defaults set before the
+  // masters are read stand.
+  void defaultsSetBeforeTheMastersStandWhenAMasterIsEmpty() {
+    t.db->execute("DELETE FROM [測試資料]");
+    測試視窗 w(文字設定());
+    open(w);
+    QCOMPARE(t.ui->lastText(), QString("請先新增「測試資料」!"));
+    QCOMPARE(text(w, "txt號碼_末"), QString(10, 'z'));
+    QVERIFY(w.方塊<QCheckBox>("chk作廢")->isChecked());
+    QCOMPARE(text(w, "txt建檔日期_起"), QString());
+    QCOMPARE(text(w, "txt期別"), QString());
   }
 
   void theReportShowsTheCompanyReadWhenItPrints() {

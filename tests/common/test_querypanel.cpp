@@ -267,6 +267,36 @@ class TestQueryPanel : public QObject {
     QVERIFY(!w.pic查詢明細表->txt查詢內容[0]->isHidden());
   }
 
+  // After 新增 or 修改 a window that asks for it starts its query afresh: the
+  // first option, its input as a click gives it; other windows run the last
+  // conditions again.
+  void theQueryStartsAfreshAfterAddOrEdit_data() {
+    QTest::addColumn<bool>("afresh");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("afresh after 新增") << true << true << 0 << 7;
+    QTest::newRow("afresh after 修改") << true << false << 0 << 7;
+    QTest::newRow("without the setting: the last run") << false << true << 2 << 3;
+  }
+  void theQueryStartsAfreshAfterAddOrEdit() {
+    QFETCH(bool, afresh);
+    QFETCH(bool, add);
+    qn::common::RecordWindow::Settings s = qn::test::testSettings();
+    s.queryStartsAfresh = afresh;
+    TestWindow w(s);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    query(w, 2, "3");
+    QCOMPARE(keysShown(w).size(), 3);
+    w.按鈕(add ? "add" : "edit")->trigger();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    QTEST(p->選取條件(), "option");
+    QTEST(int(keysShown(w).size()), "rows");
+    QCOMPARE(p->txt查詢內容[0]->text(), afresh ? QString() : QString("3"));
+  }
+
   void switchingOptionsSetsTheInput() {
     TestWindow w;
     open(w);
