@@ -8,6 +8,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/price.h"
 #include "customers/customercriteria.h"
 #include "platform/report/format.h"
 #include "platform/report/print.h"
@@ -31,7 +32,7 @@ const QString k標楷體 = QStringLiteral("標楷體");
 const QString k金額 = QStringLiteral("#,##0");
 
 // A whole amount as the lists print it: halves away from zero, thousands separated.
-QString 金額文字(double v) { return report::formatValue(db::numberText(std::round(v)), k金額); }
+QString 金額文字(double v) { return report::formatValue(db::numberText(四捨五入(v, 0)), k金額); }
 
 // "098" + "12" → "98年12月" (with 間隔 " ": "98 年 12 月").
 QString 年月文字(const QString& 年月, const QString& 間隔 = {}) {
@@ -287,10 +288,10 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   };
   f.onFormat = [this, s, &h, 合計, 稅額, 總計] {
     const double total = s->累計;
-    const double tax = std::round(total * db::val(value(QStringLiteral("發票稅率")).trimmed()) / 100);
+    const double tax = 四捨五入(total * db::val(value(QStringLiteral("發票稅率")).trimmed()) / 100, 0);
     合計->text = 金額文字(total);
     稅額->text = 金額文字(tax);
-    總計->text = 金額文字(std::round(total + tax));
+    總計->text = 金額文字(total + tax);
     h.newPage = s->結束 ? report::NewPage::Before : report::NewPage::None;
     s->累計 = 0;
   };
