@@ -188,7 +188,7 @@ class RecordWindow : public QWidget {
   using QueryStatement = qn::common::QueryStatement;
   virtual QueryStatement 產生查詢語法();
   // The query panel's options; its columns are the fields' query columns,
-  // then the spec's own (expressions), then the hidden key column.
+  // then the option set's own (expressions), then the hidden key column.
   void 設定查詢(QueryPanel::Spec spec);
 
   // The record panel's fields (nullptr for a window without a field table).
