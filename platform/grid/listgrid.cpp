@@ -272,6 +272,11 @@ void ListGrid::keyPressEvent(QKeyEvent* e) {
       if (onShowRow) onShowRow(currentRow());
       return e->accept();
     case Qt::Key_Escape: return e->ignore();  // the window closes or goes back
+    case Qt::Key_End:
+      // Ctrl+End goes to the last row of the result, not of the rows read so far.
+      if (e->modifiers() & Qt::ControlModifier) waitForRow(std::numeric_limits<int>::max());
+      QTableView::keyPressEvent(e);
+      return;
     default: QTableView::keyPressEvent(e);
   }
 }

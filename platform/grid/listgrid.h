@@ -9,7 +9,8 @@
 // grid shows the rows read so far and takes the others as they arrive, its
 // scroll range growing; a cell's text is made only when it is painted. What
 // asks about the whole result (dataRows, records, text of a row not yet
-// arrived, a current row beyond those arrived) waits for the rows it needs.
+// arrived, a current row beyond those arrived, Ctrl+End) waits for the rows it
+// needs.
 
 #include <QColor>
 #include <QStringList>

@@ -205,6 +205,21 @@ class TestListGrid : public QObject {
     }
   }
 
+  // Ctrl+End goes to the last row of the whole result, also while rows arrive.
+  void controlEndGoesToTheLastRowOfTheResult() {
+    List l;
+    const int n = 6 * Rows::kBatchRows + 7;
+    l.g.setRows(read(numbered("E", n)));
+    QTest::keyClick(&l.g, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(l.g.currentRow(), n);
+    QCOMPARE(l.g.currentValues().value(2), code("E", n));
+    QCOMPARE(l.changed.value(l.changed.size() - 1), n);
+    QTest::keyClick(&l.g, Qt::Key_Return);
+    QCOMPARE(l.shown, QList<int>({n}));
+    QTest::keyClick(&l.g, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(l.g.currentRow(), 1);
+  }
+
   // The highlight, Enter and the right button keep to their row while rows arrive.
   void theRowStaysWhileRowsArrive() {
     List l;
