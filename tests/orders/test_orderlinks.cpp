@@ -187,7 +187,7 @@ class TestOrderLinks : public QObject {
   // Keys of windows this build does not hold are greyed.
   void keysOfWindowsNotBuiltAreGreyed() {
     qn::core::unregisterAll();
-    for (const QString& n : {"frm客戶管理系統", "frm片語基本資料"}) registerStandIn(n);
+    for (const char* n : {"frm客戶管理系統", "frm片語基本資料"}) registerStandIn(n);
     addOrder(*t.db, {{"訂單單號", "098120001"}, {"訂單日期", "0981215"}, {"客戶代號", "C001"}});
     frm訂單作業系統 w;
     open(w);

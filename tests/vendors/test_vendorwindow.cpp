@@ -82,7 +82,7 @@ class TestVendorWindow : public QObject {
     QVERIFY(w.txt廠商簡稱->isReadOnly());
     QVERIFY(::是否鎖定(w.cbo種類));
     for (const QString& k : kRecordButtons) QVERIFY2(!w.按鈕(k)->isEnabled(), qPrintable(k));
-    for (const QString& k : {"add", "edit", "search", "print", "exit"}) QVERIFY(w.按鈕(k)->isEnabled());
+    for (const char* k : {"add", "edit", "search", "print", "exit"}) QVERIFY(w.按鈕(k)->isEnabled());
     // No function key and no Esc in this window; the tooltips name none.
     QCOMPARE(w.按鈕("add")->toolTip(), QString("新增"));
     QCOMPARE(w.按鈕("save")->toolTip(), QString("儲存"));
