@@ -449,11 +449,11 @@ class TestUsers : public QObject {
     frm使用者設定* e = nullptr;
     edit(e, QString());
     std::unique_ptr<frm使用者設定> owner(e);
-    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000", "0000", "000000", "00000000000",
+    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "0000", "000000", "00000000000",
                                      "00000", "000"}));
     typeOver(e->txt使用者名稱, "guest");
     QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
-    QCOMPARE(t.rightsOf("guest"), QStringList({"000000", "0000000", "0000000", "00000", "000000", "0000", "000000",
+    QCOMPARE(t.rightsOf("guest"), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "0000", "000000",
                                                "00000000000", "00000", "000"}));
     // The empty password is stored as a hash too.
     const QString stored = t.db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者]='guest'");
