@@ -14,6 +14,7 @@
 #include "common/querypanel.h"
 #include "common/toolbar.h"
 #include "core/launch.h"
+#include "core/mainwindow.h"
 #include "core/registry.h"
 #include "platform/report/preview.h"
 #include "stock/materialwindow.h"
@@ -385,6 +386,39 @@ class TestMovementWindow : public QObject {
         QCOMPARE(t.ui->lastText(), QString("你的權限無法使用該項功能!"));
       }
     }
+  }
+
+  // On the main window the three images stand after the panel's six, above
+  // its exit image, and open their windows modeless as the rights allow.
+  void mainWindowImages() {
+    g庫存管理權限 = "111111101";
+    g使用者 = "clerk";
+    frm主畫面::結束程式 = [] {};
+    frm主畫面 main;
+    QVERIFY(qn::test::showActive(main));
+    main.顯示功能面板(main.findChild<QWidget*>("Pic系統維護"));
+    auto* exit = main.findChild<圖示*>("img系統維護離開1");
+    auto* last = main.findChild<圖示*>("img應付票據明細1");
+    QVERIFY(exit && last);
+    int below = last->geometry().bottom();
+    for (const char* name : {"Img物料管理系統1", "Img物料入庫作業1", "Img物料出庫作業1"}) {
+      auto* img = main.findChild<圖示*>(name);
+      QVERIFY2(img, name);
+      QVERIFY2(img->geometry().top() > below, name);
+      below = img->geometry().bottom();
+    }
+    QVERIFY(below < exit->geometry().top());
+    QVERIFY(main.findChild<圖示*>("Img物料管理系統1")->isEnabled());
+    QVERIFY(!main.findChild<圖示*>("Img物料入庫作業1")->isEnabled());
+    auto* issues = main.findChild<圖示*>("Img物料出庫作業1");
+    QVERIFY(issues->isEnabled());
+    QTest::mouseClick(issues, Qt::LeftButton, {}, QPoint(10, 10));
+    QPointer<QWidget> opened = qn::core::openedWindow("frm物料出庫作業");
+    QVERIFY(opened);
+    QVERIFY(!opened->isModal());
+    QVERIFY(dynamic_cast<frm物料出庫作業*>(opened.data()));
+    opened->close();
+    main.hide();
   }
 
   // The first read of the newest number fails: the window stays usable, its boxes locked.
