@@ -1,3 +1,4 @@
+// The material look-up window: its size, columns and search (statements in materialstore.cpp).
 #include "stock/materiallookup.h"
 
 #include "platform/grid/listgrid.h"

@@ -1,3 +1,5 @@
+// The material master window and its print panel: the field table, the balance moved by the
+// stock box, the query of the window's own option and the stock list's hand-over.
 #include "stock/materialwindow.h"
 
 #include <QCheckBox>

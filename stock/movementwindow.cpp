@@ -1,3 +1,5 @@
+// The receipt and issue windows: their field tables, numbering, material box, second toolbar,
+// query and print panels; the balance is posted by movementstore.cpp.
 #include "stock/movementwindow.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Registers the materials stock windows with the core's window registry.
 #include "core/registry.h"
 #include "stock/materiallookup.h"
 #include "stock/materialwindow.h"

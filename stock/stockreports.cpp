@@ -1,3 +1,4 @@
+// The layouts of the stock list and of the two movement lists.
 #include "stock/stockreports.h"
 
 #include "core/general.h"
