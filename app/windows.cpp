@@ -40,6 +40,9 @@ QUENLAC_SUBSYSTEM(registers)
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
+#ifdef QUENLAC_HAS_TRANSFER
+QUENLAC_SUBSYSTEM(transfer)
+#endif
 
 void registerAllWindows() {
 #ifdef QUENLAC_HAS_CUSTOMERS
@@ -77,5 +80,8 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+  qn::transfer::registerWindows();
 #endif
 }

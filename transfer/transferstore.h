@@ -1,0 +1,78 @@
+#pragma once
+// Every statement of the data transfer: the export's read of a whole table,
+// the import's target table (one transaction per added row) and the reads
+// of the import numbering. A failure that ends a run is thrown as 轉檔失敗,
+// of the class its message is chosen by.
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/db/db.h"
+
+namespace qn::transfer {
+
+class 暫存列;
+struct 匯入表格;
+
+enum class 失敗類別 {
+  資料庫路徑,  // a database file or folder that cannot be opened
+  檔案路徑,    // no such file or table
+  檔案格式,    // a file or table without the fields it must have, or not readable as such
+  其他,        // shown with its own text
+};
+
+class 轉檔失敗 : public std::runtime_error {
+ public:
+  轉檔失敗(失敗類別 類別, const QString& 文字);
+  失敗類別 類別() const { return 類別_; }
+  QString 文字() const { return 文字_; }
+
+ private:
+  失敗類別 類別_;
+  QString 文字_;
+};
+
+// The class of a failure of the access layer: a file that cannot be opened
+// as a database is 資料庫路徑, anything else 其他.
+轉檔失敗 歸類(const db::Error& e);
+
+// The export's source: the program's database, opened when it is made.
+class 匯出來源 {
+ public:
+  explicit 匯出來源(const QString& 連線字串);  // throws 轉檔失敗
+  // Every row of `表格`, its `欄位` in that order, in the order the database
+  // keeps them. Throws 轉檔失敗: 檔案路徑 when there is no such table, 檔案格式
+  // when it lacks one of the columns.
+  db::RecordArray 讀取(const QString& 表格, const QStringList& 欄位);
+
+ private:
+  std::unique_ptr<db::Connection> c_;
+};
+
+// The import's target: the table of a database file protected by the
+// installation's password.
+class 匯入目標 {
+ public:
+  // Throws 轉檔失敗: 資料庫路徑 when the file cannot be opened as a database,
+  // 檔案路徑 when it has no such table.
+  匯入目標(const QString& 路徑, const QString& 密碼, const 匯入表格& 表);
+  // Adds the staged row in a transaction of its own. False when the table
+  // refuses it (a code it holds already, an empty code, another of its
+  // rules); any other failure is thrown as 轉檔失敗 and adds nothing.
+  bool 新增(const 暫存列& 列);
+
+ private:
+  std::unique_ptr<db::Connection> c_;
+  QString 語法_;
+};
+
+// The numbering's reads of the stored rows of `表` on `c`.
+// The last code in ascending text order; nothing when the table is empty.
+std::optional<QString> 最後代號(db::Connection& c, const 匯入表格& 表);
+// Whether a stored row holds `值` in column `欄` (電話1 or 傳真號碼).
+bool 已有此值(db::Connection& c, const 匯入表格& 表, const QString& 欄, const QString& 值);
+
+}  // namespace qn::transfer
