@@ -88,28 +88,28 @@ void frm資料匯出::匯出資料() {
       匯出來源 來源(g連線字串);
       QFile f(檔案);
       if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw 轉檔失敗(失敗類別::其他, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
+        throw 轉檔失敗(失敗類別::Other, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
       const db::RecordArray r = 來源.讀取(表.表格, 表.欄位);
       for (int i = 0; i < r.rowCount(); ++i) {
         int 本列 = 0;
         const QByteArray 行 = 匯出行(r.row(i), &本列);
         if (f.write(行) != 行.size())
-          throw 轉檔失敗(失敗類別::其他, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
+          throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
         if (本列 > 0) {
           缺字 += 本列;
           缺字列 << QStringLiteral("第 %1 筆 (%2)").arg(i + 1).arg(r(0, i));
         }
       }
       if (!f.flush())
-        throw 轉檔失敗(失敗類別::其他, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
+        throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
       f.close();
       完成 = true;
     } catch (const 轉檔失敗& e) {
       switch (e.類別()) {
-        case 失敗類別::資料庫路徑: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
-        case 失敗類別::檔案路徑: 錯誤 = QStringLiteral("業務檔路徑錯誤!"); break;
-        case 失敗類別::檔案格式: 錯誤 = QStringLiteral("業務檔格式錯誤!"); break;
-        case 失敗類別::其他: 錯誤 = e.文字(); break;
+        case 失敗類別::DatabasePath: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
+        case 失敗類別::FilePath: 錯誤 = QStringLiteral("業務檔路徑錯誤!"); break;
+        case 失敗類別::FileFormat: 錯誤 = QStringLiteral("業務檔格式錯誤!"); break;
+        case 失敗類別::Other: 錯誤 = e.文字(); break;
       }
     } catch (const std::exception& e) {
       錯誤 = QString::fromStdString(e.what());

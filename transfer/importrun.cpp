@@ -20,12 +20,12 @@ namespace {
 
 轉檔失敗 歸類(const files::Error& e) {
   switch (e.condition()) {
-    case files::Condition::Folder: return {失敗類別::資料庫路徑, e.text()};
-    case files::Condition::NoTable: return {失敗類別::檔案路徑, e.text()};
-    case files::Condition::Format: return {失敗類別::檔案格式, e.text()};
+    case files::Condition::Folder: return {失敗類別::DatabasePath, e.text()};
+    case files::Condition::NoTable: return {失敗類別::FilePath, e.text()};
+    case files::Condition::Format: return {失敗類別::FileFormat, e.text()};
     case files::Condition::Other: break;
   }
-  return {失敗類別::其他, e.text()};
+  return {失敗類別::Other, e.text()};
 }
 
 // The folder and the file name of a source path: a path that ends in its
@@ -54,15 +54,15 @@ class DBF檔來源 : public 匯入來源 {
     for (size_t i = 0; i < 表_.欄位.size(); ++i) {
       const 暫存欄位& f = 表_.欄位[i];
       switch (f.dbf) {
-        case DBF來源::空白: 列.放入(int(i), QString()); break;
-        case DBF來源::零: 列.放入(int(i), QStringLiteral("0")); break;
-        case DBF來源::欄位: 列.放入(int(i), 值(r, f)); break;
-        case DBF來源::稅率: 列.放入(int(i), db::numberText(db::val(值(r, f)))); break;
-        case DBF來源::日期: {
+        case DBF來源::Empty: 列.放入(int(i), QString()); break;
+        case DBF來源::Zero: 列.放入(int(i), QStringLiteral("0")); break;
+        case DBF來源::Field: 列.放入(int(i), 值(r, f)); break;
+        case DBF來源::Rate: 列.放入(int(i), db::numberText(db::val(值(r, f)))); break;
+        case DBF來源::Date: {
           const QString v = 值(r, f);
           const QString d = DBF日期(v);
           if (d.isEmpty())
-            throw 轉檔失敗(失敗類別::其他, QStringLiteral("%1 欄的內容不是日期: %2").arg(f.dbf欄, v));
+            throw 轉檔失敗(失敗類別::Other, QStringLiteral("%1 欄的內容不是日期: %2").arg(f.dbf欄, v));
           列.放入(int(i), d);
           break;
         }
@@ -76,7 +76,7 @@ class DBF檔來源 : public 匯入來源 {
     const int at = t_.fieldIndex(f.dbf欄);
     if (at >= 0) return r.value(at);
     if (f.dbf可缺) return {};
-    throw 轉檔失敗(失敗類別::其他, QStringLiteral("檔案沒有 %1 欄位。").arg(f.dbf欄));
+    throw 轉檔失敗(失敗類別::Other, QStringLiteral("檔案沒有 %1 欄位。").arg(f.dbf欄));
   }
 
   const 匯入表格& 表_;
@@ -99,7 +99,7 @@ class TXT檔來源 : public 匯入來源 {
   bool 下一列(暫存列& 列) override {
     if (next_ >= t_.rows.size()) return false;
     if (欄數_ < 表_.最少欄數)
-      throw 轉檔失敗(失敗類別::其他,
+      throw 轉檔失敗(失敗類別::Other,
                      QStringLiteral("文字檔只有 %1 個欄位, 至少要有 %2 個欄位。").arg(欄數_).arg(表_.最少欄數));
     const QStringList& r = t_.rows[next_++];
     列.清除();
@@ -107,9 +107,9 @@ class TXT檔來源 : public 匯入來源 {
       const 暫存欄位& f = 表_.欄位[i];
       const QString v = f.txt位置 >= 0 && f.txt位置 < 欄數_ ? r.value(f.txt位置) : QString();
       switch (f.txt) {
-        case TXT來源::空白: 列.放入(int(i), QString()); break;
-        case TXT來源::文字: 列.放入(int(i), v.trimmed()); break;
-        case TXT來源::數值: 列.放入(int(i), db::numberText(db::val(v))); break;
+        case TXT來源::Empty: 列.放入(int(i), QString()); break;
+        case TXT來源::Text: 列.放入(int(i), v.trimmed()); break;
+        case TXT來源::Number: 列.放入(int(i), db::numberText(db::val(v))); break;
       }
     }
     return true;
@@ -187,14 +187,14 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
       完成 = true;
     } catch (const 轉檔失敗& e) {
       switch (e.類別()) {
-        case 失敗類別::資料庫路徑: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
-        case 失敗類別::檔案路徑: 錯誤 = 表.檔案路徑錯誤; break;
-        case 失敗類別::檔案格式: 錯誤 = 表.檔案格式錯誤; break;
-        case 失敗類別::其他: 錯誤 = e.文字(); break;
+        case 失敗類別::DatabasePath: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
+        case 失敗類別::FilePath: 錯誤 = 表.檔案路徑錯誤; break;
+        case 失敗類別::FileFormat: 錯誤 = 表.檔案格式錯誤; break;
+        case 失敗類別::Other: 錯誤 = e.文字(); break;
       }
     } catch (const db::Error& e) {
       const 轉檔失敗 f = 歸類(e);
-      錯誤 = f.類別() == 失敗類別::資料庫路徑 ? QStringLiteral("資料庫路徑錯誤!") : f.文字();
+      錯誤 = f.類別() == 失敗類別::DatabasePath ? QStringLiteral("資料庫路徑錯誤!") : f.文字();
     } catch (const std::exception& e) {
       錯誤 = QString::fromStdString(e.what());
     }

@@ -26,18 +26,18 @@ const std::vector<匯出表格>& 匯出表格清單();
 
 // Where a staged field's value comes from in a dBase file.
 enum class DBF來源 {
-  欄位,  // the named field, trimmed
-  日期,  // the named field as a Minguo date; today when empty
-  稅率,  // the number the named field begins with
-  空白,  // empty text
-  零,    // 0
+  Field,  // the named field, trimmed
+  Date,   // the named field as a Minguo date; today when empty
+  Rate,   // the number the named field begins with
+  Empty,  // empty text
+  Zero,   // 0
 };
 
 // Where a staged field's value comes from in a text file.
 enum class TXT來源 {
-  文字,      // the column at the position, trimmed
-  數值,      // the number the column begins with; 0 when the file lacks the column
-  空白,      // empty text
+  Text,    // the column at the position, trimmed
+  Number,  // the number the column begins with; 0 when the file lacks the column
+  Empty,   // empty text
 };
 
 struct 暫存欄位 {

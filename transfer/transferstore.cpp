@@ -10,8 +10,8 @@ namespace qn::transfer {
     : std::runtime_error(文字.toStdString()), 類別_(類別), 文字_(文字) {}
 
 轉檔失敗 歸類(const db::Error& e) {
-  if (e.code() == db::kCannotOpen || e.code() == db::kNotADatabase) return {失敗類別::資料庫路徑, e.text()};
-  return {失敗類別::其他, e.text()};
+  if (e.code() == db::kCannotOpen || e.code() == db::kNotADatabase) return {失敗類別::DatabasePath, e.text()};
+  return {失敗類別::Other, e.text()};
 }
 
 namespace {
@@ -25,7 +25,7 @@ std::unique_ptr<db::Connection> 開啟(const QString& 連線字串) {
 
 void 確認表格(db::Connection& c, const QString& 表格) {
   if (!c.tables().contains(表格, Qt::CaseInsensitive))
-    throw 轉檔失敗(失敗類別::檔案路徑, QStringLiteral("資料庫沒有資料表: ") + 表格);
+    throw 轉檔失敗(失敗類別::FilePath, QStringLiteral("資料庫沒有資料表: ") + 表格);
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ db::RecordArray 匯出來源::讀取(const QString& 表格, const QStringList& �
     const QStringList 現有 = c_->columns(表格);
     for (const QString& 欄 : 欄位)
       if (!現有.contains(欄, Qt::CaseInsensitive))
-        throw 轉檔失敗(失敗類別::檔案格式, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表格, 欄));
+        throw 轉檔失敗(失敗類別::FileFormat, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表格, 欄));
     return c_->query(QStringLiteral("SELECT [%1] FROM [%2]").arg(欄位.join(QStringLiteral("], [")), 表格));
   } catch (const db::Error& e) {
     throw 歸類(e);
@@ -68,7 +68,7 @@ bool 匯入目標::新增(const 暫存列& 列) {
     return true;
   } catch (const db::Error& e) {
     if (e.refusesRow()) return false;
-    throw 轉檔失敗(失敗類別::其他, e.text());
+    throw 轉檔失敗(失敗類別::Other, e.text());
   }
 }
 

@@ -18,10 +18,10 @@ class 暫存列;
 struct 匯入表格;
 
 enum class 失敗類別 {
-  資料庫路徑,  // a database file or folder that cannot be opened
-  檔案路徑,    // no such file or table
-  檔案格式,    // a file or table without the fields it must have, or not readable as such
-  其他,        // shown with its own text
+  DatabasePath,  // a database file or folder that cannot be opened: "資料庫路徑錯誤!"
+  FilePath,      // no such file or table: the file's path message
+  FileFormat,    // a file or table without the fields it must have, or not readable as such
+  Other,         // shown with its own text
 };
 
 class 轉檔失敗 : public std::runtime_error {
@@ -36,7 +36,7 @@ class 轉檔失敗 : public std::runtime_error {
 };
 
 // The class of a failure of the access layer: a file that cannot be opened
-// as a database is 資料庫路徑, anything else 其他.
+// as a database is DatabasePath, anything else Other.
 轉檔失敗 歸類(const db::Error& e);
 
 // The export's source: the program's database, opened when it is made.
@@ -44,7 +44,7 @@ class 匯出來源 {
  public:
   explicit 匯出來源(const QString& 連線字串);  // throws 轉檔失敗
   // Every row of `表格`, its `欄位` in that order, in the order the database
-  // keeps them. Throws 轉檔失敗: 檔案路徑 when there is no such table, 檔案格式
+  // keeps them. Throws 轉檔失敗: FilePath when there is no such table, FileFormat
   // when it lacks one of the columns.
   db::RecordArray 讀取(const QString& 表格, const QStringList& 欄位);
 
@@ -56,8 +56,8 @@ class 匯出來源 {
 // installation's password.
 class 匯入目標 {
  public:
-  // Throws 轉檔失敗: 資料庫路徑 when the file cannot be opened as a database,
-  // 檔案路徑 when it has no such table.
+  // Throws 轉檔失敗: DatabasePath when the file cannot be opened as a database,
+  // FilePath when it has no such table.
   匯入目標(const QString& 路徑, const QString& 密碼, const 匯入表格& 表);
   // Adds the staged row in a transaction of its own. False when the table
   // refuses it (a code it holds already, an empty code, another of its
