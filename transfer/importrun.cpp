@@ -41,6 +41,12 @@ void 分割路徑(const QString& 路徑, QString& 資料夾, QString& 檔名) {
   檔名 = 路徑.mid(cut + 1);
 }
 
+// Whether two paths name one file.
+bool 同一檔案(const QString& a, const QString& b) {
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
 class DBF檔來源 : public 匯入來源 {
  public:
   DBF檔來源(const 匯入表格& 表, files::TextTable t) : 表_(表), t_(std::move(t)) {}
@@ -170,14 +176,24 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
       std::unique_ptr<匯入來源> 來源 = 開啟();
       畫面.顯示總筆數(來源->筆數());
       匯入目標 目標(設定.目標路徑, 設定.密碼, 表);
+      const bool 編號同庫 = 同一檔案(設定.目標路徑, db::ConnectionInfo::parse(設定.編號連線字串).dataSource);
       while (來源->下一列(列)) {
-        if (來源->缺代號時編號() && 列.文字(表.代號).trimmed().isEmpty()) {
-          列.放入(表.代號, 取得匯入代號流水號(設定.編號連線字串, 列));
-          畫面.重繪();
-        }
-        // A row the numbering gave no code is a repeat; the table refuses
+        // A row the numbering gives no code is a repeat; the table refuses
         // any other row it cannot take.
-        const bool 已存 = !列.文字(表.代號).trimmed().isEmpty() && 目標.新增(列);
+        bool 已存 = false;
+        if (來源->缺代號時編號() && 列.文字(表.代號).trimmed().isEmpty()) {
+          if (編號同庫) {
+            QString 編號錯誤;
+            已存 = 目標.編號後新增(列, [&列](db::Connection& c) { return 匯入代號(c, 列); }, &編號錯誤);
+            if (!編號錯誤.isEmpty()) ui::show(編號錯誤, 表.編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
+          } else {
+            列.放入(表.代號, 取得匯入代號流水號(設定.編號連線字串, 列));
+            畫面.重繪();
+            已存 = !列.文字(表.代號).trimmed().isEmpty() && 目標.新增(列);
+          }
+        } else {
+          已存 = !列.文字(表.代號).trimmed().isEmpty() && 目標.新增(列);
+        }
         if (已存)
           畫面.已匯入加一();
         else

@@ -35,19 +35,23 @@ QString 下一個匯入代號(const QString& 最後代號) {
   return prefix + number.rightJustified(tail.size(), QLatin1Char('0'));
 }
 
-QString 取得匯入代號流水號(const QString& 連線字串, const 暫存列& 列) {
+QString 匯入代號(db::Connection& c, const 暫存列& 列) {
   const 匯入表格& 表 = 列.表格();
+  const std::optional<QString> 最後 = 最後代號(c, 表);
+  if (!最後) return QStringLiteral("00001");
+  const QString 電話 = 列.文字(表.電話1).trimmed();
+  if (!電話.isEmpty() && 已有此值(c, 表, 表.欄位.at(表.電話1).欄位, 電話)) return {};
+  const QString 傳真 = 列.文字(表.傳真).trimmed();
+  if (!傳真.isEmpty() && 已有此值(c, 表, 表.欄位.at(表.傳真).欄位, 傳真)) return {};
+  return 下一個匯入代號(*最後);
+}
+
+QString 取得匯入代號流水號(const QString& 連線字串, const 暫存列& 列) {
   try {
     db::Connection c(連線字串);
-    const std::optional<QString> 最後 = 最後代號(c, 表);
-    if (!最後) return QStringLiteral("00001");
-    const QString 電話 = 列.文字(表.電話1).trimmed();
-    if (!電話.isEmpty() && 已有此值(c, 表, 表.欄位.at(表.電話1).欄位, 電話)) return {};
-    const QString 傳真 = 列.文字(表.傳真).trimmed();
-    if (!傳真.isEmpty() && 已有此值(c, 表, 表.欄位.at(表.傳真).欄位, 傳真)) return {};
-    return 下一個匯入代號(*最後);
+    return 匯入代號(c, 列);
   } catch (const std::exception& e) {
-    ui::show(common::例外文字(e), 表.編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
+    ui::show(common::例外文字(e), 列.表格().編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
     return {};
   }
 }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+namespace qn::db {
+class Connection;
+}
+
 namespace qn::transfer {
 
 class 暫存列;
@@ -23,5 +27,9 @@ QString 下一個匯入代號(const QString& 最後代號);
 // order. A failure is shown (stop icon, the table's numbering title) and
 // gives the empty text.
 QString 取得匯入代號流水號(const QString& 連線字串, const 暫存列& 列);
+
+// The same on an open connection (inside the transaction that then writes
+// the row); a failure is thrown as db::Error.
+QString 匯入代號(db::Connection& c, const 暫存列& 列);
 
 }  // namespace qn::transfer

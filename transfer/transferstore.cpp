@@ -72,6 +72,29 @@ bool 匯入目標::新增(const 暫存列& 列) {
   }
 }
 
+bool 匯入目標::編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤) {
+  const 匯入表格& 表 = 列.表格();
+  try {
+    db::Transaction t(*c_);
+    QString 代號;
+    try {
+      代號 = 編號(*c_);
+    } catch (const db::Error& e) {
+      t.rollback();
+      if (編號錯誤) *編號錯誤 = e.text();
+      return false;
+    }
+    列.放入(表.代號, 代號);
+    if (列.文字(表.代號).trimmed().isEmpty()) return false;
+    c_->execute(語法_, 列.寫入值());
+    t.commit();
+    return true;
+  } catch (const db::Error& e) {
+    if (e.refusesRow()) return false;
+    throw 轉檔失敗(失敗類別::Other, e.text());
+  }
+}
+
 std::optional<QString> 最後代號(db::Connection& c, const 匯入表格& 表) {
   const QString 代號 = 表.欄位.at(表.代號).欄位;
   const db::RecordArray r =

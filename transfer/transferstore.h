@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +64,13 @@ class 匯入目標 {
   // refuses it (a code it holds already, an empty code, another of its
   // rules); any other failure is thrown as 轉檔失敗 and adds nothing.
   bool 新增(const 暫存列& 列);
+
+  // The same for a row without a code, numbered by `編號` on this connection
+  // inside the row's transaction, so that no other workstation takes the
+  // code between the proposal and the write (the target is the database
+  // the numbering reads). The code goes into the row. An empty code refuses
+  // the row; a failure of `編號` refuses it too and comes back in `*編號錯誤`.
+  bool 編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤);
 
  private:
   std::unique_ptr<db::Connection> c_;
