@@ -60,10 +60,10 @@ db::RecordArray 匯出來源::讀取(const QString& 表格, const QStringList& �
               .arg(表.表格, 欄.join(QStringLiteral("], [")), 問號.join(QStringLiteral(", ")));
 }
 
-bool 匯入目標::新增(const 暫存列& 列) {
+bool 匯入目標::一筆交易(const std::function<bool()>& 寫入) {
   try {
     db::Transaction t(*c_);
-    c_->execute(語法_, 列.寫入值());
+    if (!寫入()) return false;  // rolled back
     t.commit();
     return true;
   } catch (const db::Error& e) {
@@ -72,27 +72,26 @@ bool 匯入目標::新增(const 暫存列& 列) {
   }
 }
 
+bool 匯入目標::新增(const 暫存列& 列) {
+  return 一筆交易([&] {
+    c_->execute(語法_, 列.寫入值());
+    return true;
+  });
+}
+
 bool 匯入目標::編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤) {
   const 匯入表格& 表 = 列.表格();
-  try {
-    db::Transaction t(*c_);
-    QString 代號;
+  return 一筆交易([&] {
     try {
-      代號 = 編號(*c_);
+      列.放入(表.代號, 編號(*c_));
     } catch (const db::Error& e) {
-      t.rollback();
       if (編號錯誤) *編號錯誤 = e.text();
       return false;
     }
-    列.放入(表.代號, 代號);
     if (列.文字(表.代號).trimmed().isEmpty()) return false;
     c_->execute(語法_, 列.寫入值());
-    t.commit();
     return true;
-  } catch (const db::Error& e) {
-    if (e.refusesRow()) return false;
-    throw 轉檔失敗(失敗類別::Other, e.text());
-  }
+  });
 }
 
 std::optional<QString> 最後代號(db::Connection& c, const 匯入表格& 表) {

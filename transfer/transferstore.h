@@ -73,6 +73,9 @@ class 匯入目標 {
   bool 編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤);
 
  private:
+  // Runs `寫入` in a transaction of its own: committed when it gives true,
+  // rolled back when it gives false or the table refuses the row.
+  bool 一筆交易(const std::function<bool()>& 寫入);
   std::unique_ptr<db::Connection> c_;
   QString 語法_;
 };
