@@ -63,7 +63,7 @@ class TestImport : public QObject {
   void start(匯入視窗& w, Format format, const QString& source, const QString& target = {}) {
     qn::test::clickOption(w.opt資料[format]);
     QVERIFY(w.opt資料[format]->isChecked());
-    qn::test::typeOver(w.txt舊資料庫路徑, source);
+    if (!source.isEmpty()) qn::test::typeOver(w.txt舊資料庫路徑, source);  // else the window's default
     if (!target.isEmpty()) qn::test::typeOver(w.txt新資料庫路徑, target);
     t.ui->clear();
     QTest::mouseClick(w.cmd開始, Qt::LeftButton);
@@ -269,7 +269,7 @@ class TestImport : public QObject {
     else w = std::make_unique<frm客戶基本資料_轉檔>();
     QVERIFY(qn::test::showActive(*w));
     const QString targetPath = target.isEmpty() || target.startsWith('/') ? target : t.path(target);
-    start(*w, Format(format), t.path(source), targetPath);
+    start(*w, Format(format), source.isEmpty() ? QString() : t.path(source), targetPath);
     QCOMPARE(t.ui->texts(), QStringList({message}));
     QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
