@@ -8,7 +8,7 @@
 namespace qn::big5 {
 namespace {
 
-// One conversion descriptor for the length of one call.
+// A conversion descriptor, kept per thread and reset before each use.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -17,11 +17,23 @@ class Converter {
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  iconv_t get() const { return cd_; }
+  iconv_t get() const {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    return cd_;
+  }
 
  private:
   iconv_t cd_;
 };
+
+const Converter& toBig5() {
+  thread_local const Converter c("CP950", "UTF-8");
+  return c;
+}
+const Converter& fromBig5() {
+  thread_local const Converter c("UTF-8", "CP950");
+  return c;
+}
 
 // Bytes of the UTF-8 sequence that starts with `lead`.
 int utf8Length(unsigned char lead) {
@@ -37,14 +49,14 @@ QByteArray encode(const QString& text, int* unmapped) {
   QByteArray in = text.toUtf8();
   QByteArray out;
   if (in.isEmpty()) return out;
-  Converter c("CP950", "UTF-8");
+  const iconv_t cd = toBig5().get();
   out.resize(in.size() * 2 + 8);
   char* src = in.data();
   size_t srcLeft = static_cast<size_t>(in.size());
   char* dst = out.data();
   size_t dstLeft = static_cast<size_t>(out.size());
   while (srcLeft > 0) {
-    if (iconv(c.get(), &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
+    if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) break;
     if (errno == EILSEQ) {
       // A character Big5 lacks: "?" in its place, then on after it.
       const size_t skip = std::min<size_t>(utf8Length(static_cast<unsigned char>(*src)), srcLeft);
@@ -64,7 +76,7 @@ QByteArray encode(const QString& text, int* unmapped) {
 
 std::optional<QString> decode(const QByteArray& bytes) {
   if (bytes.isEmpty()) return QString();
-  Converter c("UTF-8", "CP950");
+  const iconv_t cd = fromBig5().get();
   QByteArray in = bytes;
   QByteArray out;
   out.resize(bytes.size() * 3 + 8);
@@ -72,7 +84,7 @@ std::optional<QString> decode(const QByteArray& bytes) {
   size_t srcLeft = static_cast<size_t>(in.size());
   char* dst = out.data();
   size_t dstLeft = static_cast<size_t>(out.size());
-  if (iconv(c.get(), &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0) return std::nullopt;
+  if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0) return std::nullopt;
   out.resize(static_cast<int>(dst - out.data()));
   return QString::fromUtf8(out);
 }
