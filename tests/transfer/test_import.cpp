@@ -342,6 +342,23 @@ class TestImport : public QObject {
     QVERIFY(t.ui->messages().isEmpty());
   }
 
+  void anotherTargetIsNumberedFromTheProgramsOwnRows() {
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [電話1]) VALUES ('C0005', '02-111')");
+    qn::test::TempDatabase other;
+    other.execute("DELETE FROM [客戶資料]");
+    QVERIFY(writeFile(t.path("cust.dbf"),
+                      makeDbf(qn::test::custFields(), {cust({{"COMPANY", "新甲"}, {"TEL1", "07-1"}}),
+                                                       cust({{"COMPANY", "同電話"}, {"TEL1", "02-111"}})})));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"), other.path());
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(w), QStringList({"2", "1", "1"}));
+    QCOMPARE(listed(w), QStringList({"同電話"}));
+    QCOMPARE(other.scalar("SELECT group_concat([客戶代號] || '=' || [客戶全銜]) FROM [客戶資料]"), QString("C0006=新甲"));
+    QCOMPARE(customer("C0006", "[客戶全銜]"), QString("<none>"));
+  }
+
   void aNumberingFailureIsShownAndItsRowRefused() {
     // The rows go to another file; the numbering asks the program's own
     // database, which cannot be opened.
