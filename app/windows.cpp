@@ -43,6 +43,9 @@ QUENLAC_SUBSYSTEM(stock)
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
+#ifdef QUENLAC_HAS_TRANSFER
+QUENLAC_SUBSYSTEM(transfer)
+#endif
 
 void registerAllWindows() {
 #ifdef QUENLAC_HAS_CUSTOMERS
@@ -83,5 +86,8 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+  qn::transfer::registerWindows();
 #endif
 }
