@@ -229,6 +229,57 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(int(w.資料列數()), 3);
   }
 
+  // A text that names no vendor exactly opens the look-up with it; Esc there
+  // leaves no vendor and the rate 0. The button's look-up closed with Esc
+  // changes nothing; a pick brings the vendor and moves on to the date.
+  void theVendorLookUps() {
+    d.addVendor("V03", "大華二廠", 10, "03-3333");
+    frm材料入庫作業 w;
+    QVERIFY(showActive(w));
+    enter(w.txt廠商代號, "V01");
+    QCOMPARE(w.發票稅率(), 5.0);
+    {
+      QStringList listed;
+      ModalCatcher<qn::vendors::frm廠商輔助視窗> lookup([&listed](qn::vendors::frm廠商輔助視窗& l) {
+        for (int r = 1; r <= l.MSHFlexGrid1->dataRows(); ++r) listed << l.MSHFlexGrid1->text(r, 0);
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Escape);
+      });
+      enter(w.txt廠商代號, "大華二");
+      QCOMPARE(lookup.shown, 1);
+      QCOMPARE(listed, QStringList{"V03"});
+    }
+    QCOMPARE(w.txt廠商代號->text(), QString());
+    QCOMPARE(w.lbl廠商簡稱->text(), QString());
+    QCOMPARE(w.txt聯絡電話->text(), QString());
+    QCOMPARE(w.發票稅率(), 0.0);
+    enter(w.txt廠商代號, "V02");
+    {
+      ModalCatcher<qn::vendors::frm廠商輔助視窗> none(
+          [](qn::vendors::frm廠商輔助視窗& l) { QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Escape); });
+      QTest::mouseClick(w.scmd廠商代號, Qt::LeftButton);
+      QCOMPARE(none.shown, 1);
+    }
+    QCOMPARE(w.txt廠商代號->text(), QString("V02"));
+    QCOMPARE(w.lbl廠商簡稱->text(), QString("東華"));
+    {
+      ModalCatcher<qn::vendors::frm廠商輔助視窗> pick([](qn::vendors::frm廠商輔助視窗& l) {
+        l.MSHFlexGrid1->setCurrentRow(3);
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+      });
+      QTest::mouseClick(w.scmd廠商代號, Qt::LeftButton);
+      QCOMPARE(pick.shown, 1);
+    }
+    QCOMPARE(w.txt廠商代號->text(), QString("V03"));
+    QCOMPARE(w.lbl廠商簡稱->text(), QString("大華二廠"));
+    QCOMPARE(w.txt聯絡電話->text(), QString("03-3333"));
+    QCOMPARE(w.發票稅率(), 10.0);
+    QCOMPARE(w.focusWidget(), w.txt日期);
+    // Typing over the code drops the short name until a look-up confirms it.
+    typeKeys(w.txt廠商代號, "X");
+    QCOMPARE(w.lbl廠商簡稱->text(), QString());
+    QVERIFY(d.ui->messages().isEmpty());
+  }
+
   // Re-dated into the next month, then re-vendored: the new months are
   // added, the old ones kept with what was paid against them; deleted: the
   // month stays and the voucher's print rows are gone.
@@ -351,8 +402,9 @@ class TestVoucherWindow : public QObject {
     GridHands h(w, *w.fml明細);
     typeLine(h, 1, {"材料", "2", {}, "12.5"});
     QCOMPARE(h.g.cellText(1, 小計), QString("25"));
-    // To the cell: a click lands on the content, Enter moves on.
-    h.click(1, 內容);
+    // To the cell: a click anywhere in the row lands on its content, Enter moves on.
+    h.click(1, 單價);
+    QCOMPARE(h.g.col(), int(內容));
     for (int c = 內容; c < col; ++c) h.key(Qt::Key_Return);
     QCOMPARE(h.g.col(), col);
     if (typed.isEmpty()) {
