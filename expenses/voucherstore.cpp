@@ -70,7 +70,13 @@ qn::common::QueryStatement 費用支出查詢語法(const 查詢條件& q) {
       st.params << 開頭;
       break;
   }
-  if (q.選項 != 4) {
+  if (q.選項 == 2 || q.選項 == 3) {
+    // A condition on the lines: the vouchers are walked newest number first
+    // (the date written as an expression keeps its index out), so a search
+    // over many years shows its first rows at once instead of after a sort.
+    st.sql += QStringLiteral(" AND h.[日期] || '' BETWEEN ? AND ?");
+    st.params << q.起始日期.trimmed() << q.結束日期.trimmed();
+  } else if (q.選項 != 4) {
     st.sql += QStringLiteral(" AND h.[日期] BETWEEN ? AND ?");
     st.params << q.起始日期.trimmed() << q.結束日期.trimmed();
   }

@@ -87,6 +87,8 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.blankMessage = QStringLiteral("「採購單號」、「廠商」欄位不可為空白!");
   s.opensInAdd = true;
   s.queryStartsAfresh = true;
+  // F2 and F4 keep no mode to return to; only a toolbar click does.
+  s.keysRecordReturn = false;
   return s;
 }
 

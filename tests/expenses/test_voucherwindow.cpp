@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "common/querypanel.h"
@@ -155,6 +156,30 @@ class TestVoucherWindow : public QObject {
     press(w, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
     d.db->execute("ALTER TABLE [暫存] RENAME TO [材料入庫資料]");
+  }
+
+  // The function keys keep no mode to return to: right after opening, the
+  // print panel's 回前畫面 leaves it shown; after a toolbar click it returns.
+  void functionKeysKeepNoReturnMode() {
+    frm材料入庫作業 w;
+    QVERIFY(showActive(w));
+    press(w, Qt::Key_F4);
+    QCOMPARE(w.面板區->currentWidget(), w.pic列印);
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(w.面板區->currentWidget(), w.pic列印);
+    // The first click keeps the mode then in force (none); the second keeps 新增.
+    QTest::mouseClick(w.Toolbar1->widgetForAction(w.按鈕("add")), Qt::LeftButton);
+    QTest::mouseClick(w.Toolbar1->widgetForAction(w.按鈕("add")), Qt::LeftButton);
+    press(w, Qt::Key_F4);
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(w.面板區->currentWidget(), w.pic基本資料);
+    QCOMPARE(w.目前模式(), 模式::新增);
+    QVERIFY(w.按鈕("save")->isEnabled());
+    // F3 and F8 do nothing in the print mode.
+    press(w, Qt::Key_F4);
+    press(w, Qt::Key_F8);
+    QVERIFY(d.ui->messages().isEmpty());
+    QCOMPARE(d.count("材料入庫資料"), 0);
   }
 
   // ---- A voucher from the keyboard ------------------------------------------------------------
@@ -654,6 +679,8 @@ class TestVoucherWindow : public QObject {
     QTest::newRow("vendor by code") << 1 << "V01" << QStringList({"098120002|", "098120001|上光", "098120001|裱褙"});
     QTest::newRow("item code") << 2 << "M" << QStringList({"098120001|上光", "098120001|裱褙"});
     QTest::newRow("content") << 3 << "褙" << QStringList({"098120001|裱褙"});
+    QTest::newRow("content dated outside the range") << 3 << "料" << QStringList();
+    QTest::newRow("item code dated outside the range") << 2 << "M1" << QStringList({"098120001|上光"});
     QTest::newRow("invoice number in any year") << 4 << "B"
                                                 << QStringList({"098120001|上光", "098120001|裱褙", "097010001|舊料"});
     QTest::newRow("staff") << 5 << "王" << QStringList({"098120002|", "098120001|上光", "098120001|裱褙"});
