@@ -313,6 +313,13 @@ class TestVoucherPrint : public QObject {
     QCOMPARE(doc.pageCount(), 3);
     QCOMPARE(perPage(doc, "fld採購單號"), QStringList({"098120001", "098120001", "098120002"}));
     QVERIFY(p->sopt選擇報表[1]->isChecked());
+    // 列印 goes through the printer dialog, where the clerk may still cancel.
+    d.ui->clear();
+    d.ui->answerPrinter(false);
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QCOMPARE(d.ui->printerRequests(), 1);
+    QVERIFY(d.ui->messages().isEmpty());
+    QCOMPARE(p->列印動作(), QString("列印"));
   }
 };
 

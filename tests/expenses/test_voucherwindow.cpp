@@ -644,6 +644,16 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(d.lines("098120001"), QStringList{"上光|1|張|100|100|1"});
     QCOMPARE(d.lines("098120002"), QStringList{"裱褙|1|張|200|200|1"});
+    // Saved again under its own number, the window then shows the first voucher.
+    w.顯示所選資料("098120002");
+    d.ui->clear();
+    QTest::mouseClick(w.txt入庫單號, Qt::LeftButton);
+    typeOver(w.txt備註, "改過");
+    press(w, Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), QStringList({"確定修改入庫單號?", "確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.header("098120002", "備註"), QString("改過"));
+    QCOMPARE(w.txt入庫單號->text(), QString("098120001"));
+    QVERIFY(!w.變更入庫單號());
   }
 
   // The moves stop at the ends; a voucher whose vendor is gone is not shown.
