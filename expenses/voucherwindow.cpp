@@ -269,9 +269,19 @@ void frm材料入庫作業::明細查詢(int 列, int 欄) {
 
 // ---- Vendor and staff --------------------------------------------------------------------------
 
+void frm材料入庫作業::依廠商代號取得廠商資料(const QString& text) {
+  qn::vendors::依廠商代號取得廠商資料(text, QStringLiteral("依廠商代號取得廠商資料錯誤"));
+}
+
+void frm材料入庫作業::依業務代號取得業務資料(const QString& text) {
+  qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"), QStringLiteral("司機代號"),
+                           QStringLiteral("司機名稱"), text, QStringLiteral("依業務代號取得業務資料錯誤"));
+}
+
 void frm材料入庫作業::選擇廠商() {
   const QString text = txt廠商代號->text().trimmed();
-  if (!qn::vendors::依廠商代號取得廠商資料(text, QStringLiteral("依廠商代號取得廠商資料錯誤"))) {
+  依廠商代號取得廠商資料(text);
+  if (g輔助視窗結果[0].trimmed().isEmpty()) {
     // The general search: no vendor kind, not the register's context.
     g廠商種類.clear();
     g報表選項.clear();
@@ -292,9 +302,8 @@ void frm材料入庫作業::填入廠商() {
 
 void frm材料入庫作業::選擇業務() {
   const QString text = txt業務代號->text().trimmed();
-  if (!qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
-                               QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
-                               QStringLiteral("依業務代號取得業務資料錯誤"))) {
+  依業務代號取得業務資料(text);
+  if (g輔助視窗結果[0].trimmed().isEmpty()) {
     qn::vendors::frm司機輔助視窗 lookup(this);
     qn::common::開啟輔助視窗(lookup, text);
   }
@@ -310,8 +319,10 @@ void frm材料入庫作業::填入預設值() {
   明細().設定按鈕();
   // This month's next number, proposed; the save issues it anew when
   // another workstation took it meanwhile.
-  txt入庫單號->setText(單號_.建議());
+  txt入庫單號->setText(取得入庫單號流水號());
 }
+
+QString frm材料入庫作業::取得入庫單號流水號() { return 單號_.建議(); }
 
 // A new voucher has no current number (the print panel's single voucher is empty).
 void frm材料入庫作業::新增資料() {

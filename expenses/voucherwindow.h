@@ -70,12 +70,22 @@ class frm材料入庫作業 : public qn::common::DocumentWindow {
 
   // ---- Procedures -------------------------------------------------------------------------
   int 取得所有入庫單號() { return 取得所有代號(); }
+  // This month's next number, remembered as the proposal the save issues
+  // anew when another workstation took it; "" after a failure (shown under
+  // "取得入庫單號流水號錯誤").
+  QString 取得入庫單號流水號();
   int 顯示費用支出單(const QString& 單號) { return 顯示資料(單號); }
   void 儲存費用支出單() { 儲存資料(); }
   void 刪除費用支出單(const QString& 單號) { 刪除資料(單號); }
   // The totals over lines 1 … n: 合計, 稅額 at the vendor's rate (whole
   // units, halves away from zero), 總計.
   void 計算合計();
+  // The exact matches of the vendor and staff boxes: the vendor (staff
+  // member) whose code or name is the text into g輔助視窗結果, which is
+  // left empty when there is none; a failure is shown under
+  // "依廠商代號取得廠商資料錯誤" ("依業務代號取得業務資料錯誤").
+  void 依廠商代號取得廠商資料(const QString& text);
+  void 依業務代號取得業務資料(const QString& text);
   // The print panel's print: the chosen vouchers, style and paper.
   void 列印費用支出單();
 
