@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -84,8 +85,19 @@ class TestVoucherWindow : public QObject {
     qn::expenses::registerWindows();
     QVERIFY(qn::core::isRegistered("frm材料入庫作業"));
     QVERIFY(qn::core::mayOpen("frm材料入庫作業"));
+    // Opened modeless, once: a second opening brings the same window forward.
+    QPointer<QWidget> opened = qn::core::openWindow("frm材料入庫作業");
+    QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), QString("費用支出管理"));
+    QVERIFY(!opened->isModal());
+    QCOMPARE(qn::core::openWindow("frm材料入庫作業"), opened.data());
+    opened->close();
+    QTRY_VERIFY(!opened);
+    // The first character of the stock-section rights governs it.
     g庫存管理權限 = "0111";
     QVERIFY(!qn::core::mayOpen("frm材料入庫作業"));
+    QVERIFY(!qn::core::openWindow("frm材料入庫作業"));
+    QCOMPARE(d.ui->texts(), QStringList{"你的權限無法使用該項功能!"});
     qn::core::unregisterAll();
   }
 
