@@ -40,6 +40,9 @@ QUENLAC_SUBSYSTEM(registers)
 #ifdef QUENLAC_HAS_STOCK
 QUENLAC_SUBSYSTEM(stock)
 #endif
+#ifdef QUENLAC_HAS_EXPENSES
+QUENLAC_SUBSYSTEM(expenses)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -83,6 +86,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_STOCK
   qn::stock::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_EXPENSES
+  qn::expenses::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

@@ -1,5 +1,6 @@
 #include "bench/history.h"
 
+#include <QDate>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/clock.h"
 #include "platform/db/db.h"
 
 namespace qn::bench {
@@ -49,7 +51,45 @@ void 產生十年資料(db::Connection& c, int scale) {
     c.execute("INSERT INTO [報價作業] ([報價單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("Q%1").arg(n), some(n)});
   for (int i = 0; i < customers; ++i)
     for (int m = 0; m < 12; ++m) c.execute("INSERT INTO [客戶帳款] VALUES (?, ?, 0)", {客戶代號(i), QStringLiteral("1%1").arg(m + 501)});
+  產生費用支出單(c, scale);
   t.commit();
+}
+
+namespace {
+QString 民國年月(const QDate& d) {
+  return QStringLiteral("%1%2").arg(d.year() - 1911, 3, 10, QChar('0')).arg(d.month(), 2, 10, QChar('0'));
+}
+}  // namespace
+
+void 產生費用支出單(db::Connection& c, int scale) {
+  const int vendors = 300;
+  for (int v = 0; v < vendors; ++v)
+    c.execute("INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [廠商全銜], [發票稅率], [電話1], [種類]) "
+              "VALUES (?, ?, ?, 5, '02-22225555', '一般')",
+              {QStringLiteral("V%1").arg(v, 4, 10, QChar('0')), QStringLiteral("廠商%1").arg(v),
+               QStringLiteral("供應廠商%1有限公司").arg(v)});
+  const QStringList contents = {"上光油", "砂紙", "膠帶", "刀片", "機台維修", "運費", "紙箱", "電費", "螺絲", "滾輪"};
+  const QDate first = qn::clock::today().addMonths(-119);
+  const int vouchers = 20000 * scale;
+  QString month;
+  int serial = 0;
+  for (int i = 0; i < vouchers; ++i) {
+    const QDate day = QDate(first.year(), first.month(), 1).addMonths(int(qint64(i) * 120 / vouchers));
+    const QString ym = 民國年月(day);
+    serial = ym == month ? serial + 1 : 1;
+    month = ym;
+    const QString number = ym + QStringLiteral("%1").arg(serial, 4, 10, QChar('0'));
+    const QString vendor = QStringLiteral("V%1").arg((i * 7919) % vendors, 4, 10, QChar('0'));
+    c.execute("INSERT INTO [材料入庫資料] ([入庫單號], [廠商代號], [日期], [業務員代號], [業務員名稱], [發票號碼], "
+              "[合計], [稅額], [總計]) VALUES (?, ?, ?, 'S01', '王小明', ?, 600, 30, 630)",
+              {number, vendor, ym + QStringLiteral("%1").arg(1 + i % 28, 2, 10, QChar('0')),
+               QStringLiteral("XY%1").arg(i, 8, 10, QChar('0'))});
+    for (int k = 0; k < 3; ++k)
+      c.execute("INSERT INTO [材料入庫明細] ([材料代號], [材料名稱], [數量], [單位], [單價], [小計], [序], [入庫單號]) "
+                "VALUES (?, ?, 2, '張', 100, 200, ?, ?)",
+                {QStringLiteral("M%1").arg((i + k) % 50, 3, 10, QChar('0')),
+                 contents[(i * 3 + k) % contents.size()] + QString::number(i % 97), k + 1, number});
+  }
 }
 
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {

@@ -3,7 +3,9 @@
 // 3,000 customers each with a unit-price list of 20 lines (60,000 lines),
 // 120,000 orders with a schedule row for every fourth, 80,000 delivery notes,
 // 30,000 receipts, 40,000 invoices (half of them registered), 5,000
-// quotations and twelve ledger months a customer. `scale` multiplies it.
+// quotations, twelve ledger months a customer, and 300 vendors with 20,000
+// expense vouchers of three lines each (60,000 lines) over the 120 months
+// that end with this month. `scale` multiplies it.
 // Nothing of it is committed as a file: every run makes it anew.
 
 #include <QString>
@@ -17,6 +19,8 @@ namespace qn::bench {
 constexpr const char* kPassword = "bench-key";
 QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
+// The vendors and expense vouchers alone, on the caller's transaction.
+void 產生費用支出單(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line

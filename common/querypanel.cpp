@@ -364,6 +364,7 @@ void QueryPanel::條件框置前() {
 void QueryPanel::條件框置後() {
   span查詢條件->hide();
   啟用按鈕(true);
+  if (spec_.viewNeedsRows && MSHFlexGrid1->rowsShown() == 0) scmd看此資料->setEnabled(false);
 }
 
 bool QueryPanel::條件框在前() const { return !span查詢條件->isHidden(); }

@@ -85,6 +85,9 @@ class QueryPanel : public QWidget {
     // The condition boxes' texts are remembered at every query; otherwise
     // only at the first entry into the mode 查詢.
     bool rememberEveryQuery = true;
+    // 看此資料 stays disabled while the result is empty, also when the
+    // condition frame is left with 取消; otherwise 取消 enables it again.
+    bool viewNeedsRows = false;
     // Built afresh at every run; none when empty.
     std::function<Filter()> filter;
   };
