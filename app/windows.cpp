@@ -37,6 +37,9 @@ QUENLAC_SUBSYSTEM(quotations)
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
+#ifdef QUENLAC_HAS_PERSONNEL
+QUENLAC_SUBSYSTEM(personnel)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -74,6 +77,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PERSONNEL
+  qn::personnel::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

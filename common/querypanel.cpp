@@ -1,5 +1,7 @@
 #include "common/querypanel.h"
 
+#include <algorithm>
+
 #include "common/recordwindow.h"
 
 #include <QComboBox>
@@ -179,8 +181,9 @@ void QueryPanel::標示條件(int index) {
 
 void QueryPanel::選取首項條件() {
   if (sopt查詢條件.isEmpty()) return;
-  sopt查詢條件[0]->setChecked(true);
-  標示條件(0);
+  const int first = std::clamp(spec_.firstOption, 0, int(sopt查詢條件.size()) - 1);
+  sopt查詢條件[first]->setChecked(true);
+  標示條件(first);
 }
 
 void QueryPanel::選擇條件(int index) {

@@ -305,6 +305,7 @@ void RecordWindow::修改資料() {
       else if (s_.keySet) 顯示目前筆數();
       break;
     case k無資料:
+      currentKey_.clear();  // nothing is shown: a later save or delete has no row to act on
       鎖定畫面欄位(this);
       ui::info(QStringLiteral("資料庫無任何資料, 請先新增資料!"));
       break;
@@ -358,7 +359,7 @@ void RecordWindow::回前畫面() {
       設定畫面模式(mode_);
       if (refocus_ && refocus_->isEnabled() && refocus_->window() == this) refocus_->setFocus();
       if (mode_ == 模式::新增) 按鈕("save")->setEnabled(true);
-      else 啟用記錄按鈕();
+      else if (!currentKey_.isEmpty()) 啟用記錄按鈕();  // only while a row is shown
       if (s_.keySet) 顯示目前筆數();
       break;
     case 模式::查詢:
@@ -627,8 +628,10 @@ void RecordWindow::配發代號(db::Connection& c) {
 // ---- Save and delete --------------------------------------------------------------------
 
 void RecordWindow::儲存資料() {
-  if (!檢核資料()) return;
   const bool editing = mode_ == 模式::修改;
+  // A change with no row shown has nothing to change.
+  if (editing && currentKey_.isEmpty()) return;
+  if (!檢核資料()) return;
   if (!確認存檔(editing)) return;
   const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
   if (!存檔前檢核(title)) return;
@@ -772,6 +775,7 @@ void RecordWindow::設定查詢(QueryPanel::Spec spec) {
 void RecordWindow::顯示刪除拒絕() { ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); }
 
 void RecordWindow::刪除資料(const QString& key) {
+  if (key.trimmed().isEmpty()) return;  // no row shown: nothing to delete, nothing to say
   if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
   bool refused = false, gone = false;
   const auto result = 執行交易(QStringLiteral("刪除錯誤"), [&](db::Connection& c) {
