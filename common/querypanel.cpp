@@ -154,11 +154,12 @@ void QueryPanel::設定查詢(const Spec& spec) {
       list->hide();
     }
   }
-  // A new window starts with the first option, its caption red.
+  // A new window starts with its first option (Spec::firstOption), its caption red.
   if (!sopt查詢條件.isEmpty()) {
-    sopt查詢條件[0]->setChecked(true);
-    標示條件(0);
-    const Option& first = spec_.options[0];
+    const int k = std::clamp(spec_.firstOption, 0, int(sopt查詢條件.size()) - 1);
+    sopt查詢條件[k]->setChecked(true);
+    標示條件(k);
+    const Option& first = spec_.options[k];
     lbl查詢名稱[0]->setText(first.inputCaption);
   }
 }
