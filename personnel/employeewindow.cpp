@@ -177,9 +177,6 @@ frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(win
     c->setInsertPolicy(QComboBox::NoInsert);
     設定欄位行為(c);
   }
-  // The custom items show once they are named (取得加減項名稱).
-  for (QLineEdit* box : {txt加項1, txt加項2, txt減項1, txt減項2}) box->hide();
-  for (QLabel* l : {lbl加項1, lbl加項2, lbl減項1, lbl減項2}) l->hide();
 
   // The frames' colours: additions, deductions.
   for (const char* n : {"txt全勤獎金", "txt職務加給", "txt加項1", "txt加班費1", "cbo加班1", "txt加班費2", "cbo加班2",
@@ -192,6 +189,25 @@ frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(win
   // Enter follows the panel row by row.
   for (size_t i = 1; i < std::size(kEnter順序); ++i)
     QWidget::setTabOrder(fields()->控制項(kEnter順序[i - 1]), fields()->控制項(kEnter順序[i]));
+  // From a unit combo the toolkit's focus chain starts at the combo, not at
+  // its edit box, so its Enter goes to the next shown box itself.
+  for (size_t i = 0; i + 1 < std::size(kEnter順序); ++i) {
+    auto* combo = qobject_cast<QComboBox*>(fields()->控制項(kEnter順序[i]));
+    if (!combo) continue;
+    設定欄位行為(combo, {.按下Enter = [this, i] {
+                      for (size_t k = i + 1; k < std::size(kEnter順序); ++k) {
+                        QWidget* next = fields()->控制項(kEnter順序[k]);
+                        if (!next->isVisible()) continue;
+                        next->setFocus(Qt::TabFocusReason);
+                        return false;
+                      }
+                      return true;
+                    }});
+  }
+
+  // The custom items show once they are named (取得加減項名稱).
+  for (QLineEdit* box : {txt加項1, txt加項2, txt減項1, txt減項2}) box->hide();
+  for (QLabel* l : {lbl加項1, lbl加項2, lbl減項1, lbl減項2}) l->hide();
 
   // 日薪 follows every change of 月薪.
   connect(txt月薪, &QLineEdit::textChanged, this,

@@ -212,6 +212,27 @@ class TestEmployeeWindow : public QObject {
     }
   }
 
+  // Enter follows the panel row by row, not the stored order of the columns,
+  // and passes over the custom items that are not named.
+  void enterFollowsThePanel() {
+    t.db->execute("INSERT INTO [自訂減項] ([減項1],[減項2]) VALUES ('', '借支')");
+    frm人事管理系統 w;
+    open(w);
+    clickTool(w, "add");
+    const QStringList order = {"txt日薪", "txt特休天數", "txt已休天數", "txt全勤獎金", "txt職務加給", "txt加班費1",
+                               "cbo加班1", "txt加班費2", "cbo加班2", "txt扣勞保費", "txt扣健保費", "txt所得稅",
+                               "txt事假", "txt病假", "txt曠職", "txt遲到扣款", "cbo遲到扣款2", "txt減項2",
+                               "txt通訊地址"};
+    w.txt日薪->setFocus();
+    for (int i = 1; i < order.size(); ++i) {
+      press(w, Qt::Key_Return);
+      QWidget* f = QApplication::focusWidget();
+      while (f && !f->objectName().startsWith("txt") && !f->objectName().startsWith("cbo")) f = f->parentWidget();
+      QVERIFY2(f, qPrintable(order[i]));
+      QCOMPARE(f->objectName(), order[i]);
+    }
+  }
+
   void aDateIsCheckedWithItsOwnMessage_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("message");
