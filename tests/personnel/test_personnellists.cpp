@@ -293,6 +293,35 @@ class TestPersonnelLists : public QObject {
     QCOMPARE(g列印迄, QString("zzzzzzzzzz"));
   }
 
+  // A text that names nobody exactly opens the look-up, at its own place of
+  // the screen, with the text; the pick fills the box and the name beside it.
+  void annualLeaveEnterOpensTheLookUp() {
+    staff();
+    frm特休明細表 w;
+    open(w);
+    auto* from = w.方塊<QLineEdit>("txt員工代號(0)");
+    QPoint at;
+    QString condition;
+    qn::test::ModalCatcher<frm人事輔助視窗> lookup([&](frm人事輔助視窗& l) {
+      at = l.pos();
+      condition = g輔助視窗條件;
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+    });
+    retype(from, "e00");
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(lookup.shown, 1);
+    QCOMPARE(condition, QString("E00"));
+    QCOMPARE(at, QPoint(qn::core::twips(8078), qn::core::twips(1150)));
+    QCOMPARE(from->text(), QString("E002"));
+    QCOMPARE(w.方塊<QLabel>("lbl員工姓名(0)")->text(), QString("李大同"));
+    // An exact name needs no look-up.
+    retype(from, "王小明");
+    QTest::keyClick(from, Qt::Key_Return);
+    QCOMPARE(lookup.shown, 1);
+    QCOMPARE(from->text(), QString("E001"));
+  }
+
   void annualLeaveWithoutEmployees() {
     frm特休明細表 w;
     open(w);
