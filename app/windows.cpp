@@ -37,11 +37,17 @@ QUENLAC_SUBSYSTEM(quotations)
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
+#ifdef QUENLAC_HAS_STOCK
+QUENLAC_SUBSYSTEM(stock)
+#endif
 #ifdef QUENLAC_HAS_PERSONNEL
 QUENLAC_SUBSYSTEM(personnel)
 #endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+QUENLAC_SUBSYSTEM(transfer)
 #endif
 
 void registerAllWindows() {
@@ -78,10 +84,16 @@ void registerAllWindows() {
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();
 #endif
+#ifdef QUENLAC_HAS_STOCK
+  qn::stock::registerWindows();
+#endif
 #ifdef QUENLAC_HAS_PERSONNEL
   qn::personnel::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+  qn::transfer::registerWindows();
 #endif
 }

@@ -271,6 +271,7 @@ void RecordWindow::設定畫面模式(模式 m) {
 
 void RecordWindow::新增資料() {
   queryAfresh_ = true;
+  shown_ = false;
   mode_ = 模式::新增;
   設定畫面模式(模式::新增);
   停用記錄按鈕();
@@ -292,6 +293,7 @@ void RecordWindow::新增資料() {
 
 void RecordWindow::修改資料() {
   queryAfresh_ = true;
+  shown_ = false;
   mode_ = 模式::修改;
   設定畫面模式(模式::修改);
   停用記錄按鈕();
@@ -305,7 +307,6 @@ void RecordWindow::修改資料() {
       else if (s_.keySet) 顯示目前筆數();
       break;
     case k無資料:
-      currentKey_.clear();  // nothing is shown: a later save or delete has no row to act on
       鎖定畫面欄位(this);
       ui::info(QStringLiteral("資料庫無任何資料, 請先新增資料!"));
       break;
@@ -358,8 +359,10 @@ void RecordWindow::回前畫面() {
     case 模式::修改:
       設定畫面模式(mode_);
       if (refocus_ && refocus_->isEnabled() && refocus_->window() == this) refocus_->setFocus();
+      // Back in 修改 the record keys work again only on a row on screen (an
+      // empty table, or a row that could not be shown, leaves them off).
       if (mode_ == 模式::新增) 按鈕("save")->setEnabled(true);
-      else if (!currentKey_.isEmpty()) 啟用記錄按鈕();  // only while a row is shown
+      else if (shown_) 啟用記錄按鈕();
       if (s_.keySet) 顯示目前筆數();
       break;
     case 模式::查詢:
@@ -567,6 +570,7 @@ void RecordWindow::顯示所選資料(const QString& key) {
 }
 
 int RecordWindow::顯示資料(const QString& key) {
+  shown_ = false;
   {
     ui::Hourglass wait;
     清除畫面資料(this);
@@ -580,6 +584,7 @@ int RecordWindow::顯示資料(const QString& key) {
     }
   }
   setEnabled(true);
+  shown_ = true;
   if (首欄_) {
     首欄_->setFocus();
     選取全部文字(首欄_);
@@ -588,6 +593,7 @@ int RecordWindow::顯示資料(const QString& key) {
 }
 
 void RecordWindow::顯示失敗() {
+  shown_ = false;
   鎖定畫面欄位(this);
   ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
 }
@@ -629,8 +635,8 @@ void RecordWindow::配發代號(db::Connection& c) {
 
 void RecordWindow::儲存資料() {
   const bool editing = mode_ == 模式::修改;
-  // A change with no row shown has nothing to change.
-  if (editing && currentKey_.isEmpty()) return;
+  // With no row on screen in 修改 there is nothing to save: nothing is said.
+  if (editing && !shown_) return;
   if (!檢核資料()) return;
   if (!確認存檔(editing)) return;
   const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
@@ -775,7 +781,8 @@ void RecordWindow::設定查詢(QueryPanel::Spec spec) {
 void RecordWindow::顯示刪除拒絕() { ui::error(刪除拒絕訊息(), QStringLiteral("刪除錯誤")); }
 
 void RecordWindow::刪除資料(const QString& key) {
-  if (key.trimmed().isEmpty()) return;  // no row shown: nothing to delete, nothing to say
+  // With no row on screen there is nothing to delete: nothing is said.
+  if (!shown_) return;
   if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
   bool refused = false, gone = false;
   const auto result = 執行交易(QStringLiteral("刪除錯誤"), [&](db::Connection& c) {
@@ -890,7 +897,9 @@ bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
 
 void RecordWindow::代號欄位按下() {
   if (!s_.renamesKey || mode_ != 模式::修改 || renameAllowed_ || !可修改代號()) return;
-  if (!ui::ask(QStringLiteral("確定修改%1?").arg(鍵名稱()), QStringLiteral("詢問"))) return;
+  const QString question =
+      s_.renameQuestion.isEmpty() ? QStringLiteral("確定修改%1?").arg(鍵名稱()) : s_.renameQuestion;
+  if (!ui::ask(question, QStringLiteral("詢問"))) return;
   renameAllowed_ = true;
   設定輸入欄位(代號欄位_);
   代號欄位_->setFocus();

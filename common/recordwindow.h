@@ -83,6 +83,8 @@ class RecordWindow : public QWidget {
     bool keysRecordReturn = true;
     // A mouse press on the key box of a shown row asks the rename question.
     bool renamesKey = true;
+    // The rename question; by default "確定修改" + keyLabel + "?".
+    QString renameQuestion;
 
     // The record panel's fields, in tab order, and the panel's geometry. The
     // field whose column is keyColumn is the key box; the first visible box
@@ -148,6 +150,8 @@ class RecordWindow : public QWidget {
   QString 目前代號() const { return currentKey_; }
   bool 允許修改代號() const { return renameAllowed_; }
   模式 返回模式() const { return returnMode_; }
+  // A stored row is on screen (shown and not given up since).
+  bool 記錄顯示中() const { return shown_; }
 
   // ---- The pattern's procedures --------------------------------------------------
   void 設定畫面模式(模式 m);
@@ -296,6 +300,7 @@ class RecordWindow : public QWidget {
   模式 mode_ = 模式::無;
   QString currentKey_;
   bool renameAllowed_ = false;
+  bool shown_ = false;
   模式 returnMode_ = 模式::無;
   QPointer<QWidget> refocus_;
   bool firstActivation_ = true;

@@ -64,6 +64,9 @@ std::vector<LaunchEntry> build() {
       image(payables, 4, "img每月付款總表1", "每月付款總表", "frm每月付款總表"),
       image(payables, 5, "img應付帳齡分析1", "應付帳齡分析", "frm應付帳齡分析"),
       image(payables, 6, "img應付票據明細1", "應付票據明細", "frm應付票據明細"),
+      image(payables, 7, "Img物料管理系統1", "物料管理系統", "frm物料管理系統"),
+      image(payables, 8, "Img物料入庫作業1", "物料入庫作業", "frm物料入庫作業"),
+      image(payables, 9, "Img物料出庫作業1", "物料出庫作業", "frm物料出庫作業"),
 
       image(others, 1, "img客戶發票登錄1", "客戶發票登錄", "frm客戶發票登錄"),
       image(others, 2, "img廠商發票登錄1", "廠商發票登錄", "frm廠商發票登錄"),

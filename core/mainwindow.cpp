@@ -1,5 +1,6 @@
 #include "core/mainwindow.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -170,9 +171,14 @@ void frm主畫面::建立畫面() {
       所有圖示 << img;
       return img;
     };
+    // A panel of more than seven images closes them up so all stand above its exit image.
+    int 最多格 = 0;
+    for (const qn::core::LaunchEntry& e : qn::core::launchTable())
+      if (e.kind == qn::core::LaunchEntry::Image && e.section == s.panel) 最多格 = std::max(最多格, e.slot);
+    const int step = 最多格 > 7 ? (kExitTop - kFirstSlotTop) / 最多格 : kSlotStep;
     for (const qn::core::LaunchEntry& e : qn::core::launchTable()) {
       if (e.kind != qn::core::LaunchEntry::Image || e.section != s.panel) continue;
-      圖示* img = addImage(e.control, e.caption, kFirstSlotTop + kSlotStep * (e.slot - 1));
+      圖示* img = addImage(e.control, e.caption, kFirstSlotTop + step * (e.slot - 1));
       img->onClick = [this, &e] { 開啟表單(e.window, false, e.reportName); };
     }
     const QString suffix = QString(s.panel).mid(3);

@@ -14,6 +14,7 @@
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
+#include "common/stockbalance.h"
 #include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
@@ -641,7 +642,7 @@ void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單
   const auto [newCode, newQty] = material(新單);
   auto move = [&c](const QString& code, double delta) {
     if (code.isEmpty() || delta == 0) return;
-    c.execute(QStringLiteral("UPDATE [物料資料] SET [庫存] = CStr(Val([庫存]) + ?) WHERE [物料代號] = ?"), {delta, code});
+    qn::common::調整庫存(c, code, delta);
   };
   if (oldCode == newCode) {
     move(oldCode, oldQty - newQty);

@@ -27,8 +27,9 @@ QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& �
 
 // Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
 // 代號 order; its items and text are cleared first. A failure is shown under
-// "依類別項目取得片語資料錯誤" and the box keeps what was added so far.
-void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊);
+// `錯誤標題` ("依類別項目取得片語資料錯誤" unless given) and the box keeps what
+// was added so far.
+void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題 = {});
 
 // Makes the subsystem's working windows known to the core's window registry.
 void registerWindows();

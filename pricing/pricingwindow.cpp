@@ -12,6 +12,7 @@
 
 #include "common/fields.h"
 #include "common/lookupwindow.h"
+#include "common/stockbalance.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -523,8 +524,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
     // The stock takes the difference between what the order has taken as
     // booked and what it takes now.
     if (!物料.isEmpty() && 原出庫 != 出庫)
-      c.execute(QStringLiteral("UPDATE [物料資料] SET [庫存] = CStr(Val([庫存]) + ?) WHERE [物料代號] = ?"),
-                {原出庫 - 出庫, 物料});
+      qn::common::調整庫存(c, 物料, 原出庫 - 出庫);
     設定完工日期 = 小計 > 0 && order(3, 0).trimmed().isEmpty();
     QString set = QStringLiteral("[送貨] = ?, [完工數量] = ?, [出庫數量] = ?, [原出庫數量] = ?");
     db::Params p{m送貨, 完工數量, 出庫, 出庫};
