@@ -1,3 +1,4 @@
+// The twin window of the custom pay addition and deduction names.
 #include "personnel/customitems.h"
 
 #include <QGridLayout>

@@ -1,3 +1,4 @@
+// The employee look-up window and the caller's side of an employee box.
 #include "personnel/employeelookup.h"
 
 #include "core/windowutil.h"

@@ -1,3 +1,5 @@
+// The employee master window: its field table, the unit combos, the daily pay, the custom
+// items' captions, the checks of a save, the leave days taken by delta and the print panel.
 #include "personnel/employeewindow.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// The annual-leave and birthday criteria windows and the employee as a criteria box knows it.
 #include "personnel/leavelists.h"
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// The personnel windows the main window opens.
 #include "core/registry.h"
 #include "personnel/customitems.h"
 #include "personnel/employeewindow.h"

@@ -1,3 +1,4 @@
+// The layouts of the roster, the annual-leave list and the birthday list.
 #include "personnel/reports.h"
 
 #include <memory>
