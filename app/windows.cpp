@@ -43,6 +43,9 @@ QUENLAC_SUBSYSTEM(stock)
 #ifdef QUENLAC_HAS_EXPENSES
 QUENLAC_SUBSYSTEM(expenses)
 #endif
+#ifdef QUENLAC_HAS_PERSONNEL
+QUENLAC_SUBSYSTEM(personnel)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -89,6 +92,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_EXPENSES
   qn::expenses::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PERSONNEL
+  qn::personnel::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

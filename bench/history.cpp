@@ -92,6 +92,33 @@ void 產生費用支出單(db::Connection& c, int scale) {
   }
 }
 
+QString 員工代號(int i) { return QStringLiteral("E%1").arg(i, 3, 10, QChar('0')); }
+
+void 產生員工十年資料(db::Connection& c, int scale) {
+  constexpr int employees = 40;
+  db::Transaction t(c);
+  auto name = [](int i) { return QStringLiteral("員工%1").arg(i); };
+  for (int i = 0; i < employees; ++i)
+    c.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[日月薪],[月薪],[日薪],[特休天數],[已休天數]) "
+              "VALUES (?, ?, '月薪', '30000', '1000', '7', '0')",
+              {員工代號(i), name(i)});
+  for (int i = 0; i < employees; ++i)
+    for (int m = 0; m < 120; ++m) {
+      const QString month = QStringLiteral("%1%2").arg(105 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
+      c.execute("INSERT INTO [發薪資料] ([薪資單號],[員工代號]) VALUES (?, ?)", {month + 員工代號(i), 員工代號(i)});
+    }
+  const struct {
+    const char* table;
+    const char* key;
+    int rows;
+  } kinds[] = {{"加班資料", "加班單號", 30000}, {"請假資料", "請假單號", 12600}, {"遲到資料", "遲到單號", 12600}};
+  for (const auto& k : kinds)
+    for (int n = 0; n < k.rows * scale; ++n)
+      c.execute(QStringLiteral("INSERT INTO [%1] ([%2],[員工代號],[員工姓名]) VALUES (?, ?, ?)").arg(k.table, k.key),
+                {QStringLiteral("%1").arg(n, 10, 10, QChar('0')), 員工代號(n % employees), name(n % employees)});
+  t.commit();
+}
+
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {
   const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
   if (cli.isEmpty()) return -1;

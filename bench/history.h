@@ -21,6 +21,11 @@ QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
 // The vendors and expense vouchers alone, on the caller's transaction.
 void 產生費用支出單(qn::db::Connection& c, int scale = 1);
+// Ten years of 40 employees' pay and attendance: a payslip a month each
+// (4,800), 30,000 overtime, 12,600 leave and 12,600 lateness records, about
+// 60,000 rows that store an employee code. `scale` multiplies the records.
+QString 員工代號(int i);
+void 產生員工十年資料(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line
