@@ -657,14 +657,18 @@ bool RecordWindow::確認存檔(bool 修改) {
   return !修改 || ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"));
 }
 
+QString RecordWindow::存檔完畢訊息(bool 修改) const {
+  return 修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!");
+}
+
 void RecordWindow::存檔完成(bool 修改, bool 改號) {
   if (!修改) {
-    ui::info(QStringLiteral("資料儲存完畢!"), s_.savedTitle);
+    ui::info(存檔完畢訊息(false), s_.savedTitle);
     取得所有代號();
     新增資料();
     return;
   }
-  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+  ui::info(存檔完畢訊息(true), QStringLiteral("資料更新"));
   if (改號) {
     取得所有代號();
     移動(QStringLiteral("第一筆"));

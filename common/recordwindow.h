@@ -251,6 +251,9 @@ class RecordWindow : public QWidget {
   // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and,
   // after a rename, the first record.
   virtual void 存檔完成(bool 修改, bool 改號);
+  // The text 存檔完成 shows: "資料儲存完畢!" for a new row, "資料更新完畢!" for
+  // an edit; a window may add what the clerk must know of the row saved.
+  virtual QString 存檔完畢訊息(bool 修改) const;
   // The proposal the window last made in 新增 ("" for none).
   QString 上次建議代號() const { return lastProposal_; }
   void 設定建議代號(const QString& key) { lastProposal_ = key; }

@@ -420,20 +420,54 @@ bool frm送貨作業系統::檢核資料() {
 
 bool frm送貨作業系統::計入明細(const 明細資料& 明細) const { return 明細.值.value(欄完工數量 - 1).toDouble() != 0; }
 
-// The lines read for the save: an order may stand once among the lines stored.
+// The lines read for the save: a line with a finished quantity names an
+// order, and an order stands once among them. Lines that name an order but
+// have no finished quantity are not stored: the clerk hears which, and No
+// keeps the note on screen unsaved.
 bool frm送貨作業系統::存檔前檢核(const QString& 標題) {
   if (!DocumentWindow::存檔前檢核(標題)) return false;
   QSet<QString> seen;
-  for (const 明細資料& d : 存檔明細()) {
-    if (!計入明細(d)) continue;
-    const QString order = d.值.value(欄訂單單號 - 1).toString().trimmed();
+  QStringList 未計列;
+  int 首列 = 0;
+  送貨列數_ = 0;
+  const QList<明細資料>& 明細 = 存檔明細();
+  for (int i = 0; i < 明細.size(); ++i) {
+    const QString order = 明細[i].值.value(欄訂單單號 - 1).toString().trimmed();
+    if (!計入明細(明細[i])) {
+      if (!order.isEmpty()) {
+        未計列 << QString::number(i + 1);
+        if (首列 == 0) 首列 = i + 1;
+      }
+      continue;
+    }
+    if (order.isEmpty()) {
+      ui::error(QStringLiteral("第%1列「訂單單號」不可為空白!").arg(i + 1), 標題);
+      fml明細->setActiveCell(i + 1, 欄訂單單號);
+      fml明細->setFocus();
+      return false;
+    }
     if (seen.contains(order.toUpper())) {
       ui::error(重複訂單訊息(order), 標題);
       return false;
     }
     seen.insert(order.toUpper());
+    ++送貨列數_;
+  }
+  if (!未計列.isEmpty() &&
+      !ui::ask(QStringLiteral("第%1列「完工數量」為0, %2不會存檔, 確定存檔?")
+                   .arg(未計列.join(QStringLiteral("、")), 未計列.size() == 1 ? QStringLiteral("此列") : QStringLiteral("這些列")),
+               QStringLiteral("存檔詢問"))) {
+    fml明細->setActiveCell(首列, 欄完工數量);
+    fml明細->setFocus();
+    return false;
   }
   return true;
+}
+
+QString frm送貨作業系統::存檔完畢訊息(bool 修改) const {
+  const QString saved = DocumentWindow::存檔完畢訊息(修改);
+  if (送貨列數_ > 0) return saved;
+  return saved + QStringLiteral("\n此送貨單沒有任何送貨的訂單(沒有完工數量的明細), 訂單仍為未送貨!");
 }
 
 // A new note left without a number gets the month's next one inside the save.
@@ -453,7 +487,7 @@ void frm送貨作業系統::存檔完成(bool 修改, bool 改號) {
     return;
   }
   單號_.清除();
-  ui::info(QStringLiteral("資料儲存完畢!"), settings().savedTitle);
+  ui::info(存檔完畢訊息(false), settings().savedTitle);
   // The newest note: the one just saved when its number is the highest.
   修改資料();
 }
