@@ -571,9 +571,16 @@ int RecordWindow::顯示資料(const QString& key) {
     清除畫面資料(this);
     設定唯讀欄位(代號欄位_);
     renameAllowed_ = false;
+    已不存在_ = false;
     try {
       db::Connection c(g連線字串);
-      if (!讀取資料(c, key.trimmed())) return k失敗;
+      if (!讀取資料(c, key.trimmed())) {
+        // Not shown: a row deleted meanwhile (at another workstation) is
+        // told apart from one that is there and cannot be shown.
+        已不存在_ = !c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn),
+                              {key.trimmed()});
+        return k失敗;
+      }
     } catch (const std::exception&) {
       return k失敗;
     }
@@ -588,7 +595,10 @@ int RecordWindow::顯示資料(const QString& key) {
 
 void RecordWindow::顯示失敗() {
   鎖定畫面欄位(this);
-  ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
+  if (已不存在_)
+    ui::show(QStringLiteral("此筆資料已不存在, 無法顯示!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  else
+    ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
 }
 
 void RecordWindow::還原資料() {
