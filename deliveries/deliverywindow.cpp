@@ -35,6 +35,7 @@ using qn::common::輸入方式;
 namespace {
 
 constexpr int k單號長度 = 9;
+constexpr int k訂單單號長度 = 10;  // issued order numbers have 9; one typed by hand up to 10
 constexpr int c1 = 1560;
 
 // The grid's columns by their place (from 1).
@@ -90,7 +91,7 @@ qn::common::DocumentWindow::明細設定 送貨明細設定() {
   qn::common::DocumentWindow::明細設定 m;
   m.表格 = QStringLiteral("送貨明細");
   m.欄 = {
-      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .查詢 = true, .大寫 = true},
+      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k訂單單號長度, .查詢 = true, .大寫 = true},
       {"品名", 28.7, 0, 輸入方式::唯讀, {}, "品名"},
       {"上光尺寸", 9.6, 0, 輸入方式::唯讀, {}, "上光尺寸"},
       {"上光種類", 9.7, 0, 輸入方式::唯讀, {}, "上光種類"},
@@ -503,7 +504,7 @@ void frm送貨作業系統::建立查詢() {
       {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith},
       {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains},
       {"客戶簡稱", "客 戶 簡  稱:", I::Text, 10, "[客戶資料].[客戶簡稱]", M::Contains},
-      {"訂單單號", "訂 單 單 號:", I::Text, 9, "[送貨明細].[訂單單號]", M::Contains},
+      {"訂單單號", "訂 單 單 號:", I::Text, k訂單單號長度, "[送貨明細].[訂單單號]", M::Contains},
       {"品　　名", "品　　　名:", I::Text, 100, "[送貨明細].[品名]", M::Contains},
   };
   q.columns = {
