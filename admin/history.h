@@ -3,10 +3,12 @@
 // window: deletes the orders (with their pricing lines and extra charges),
 // delivery notes (with their lines), quotations (with their lines) and
 // expense vouchers (with their lines) dated up to and including the month
-// typed (YYYMM), after two questions and after a compacted safety copy of the
-// whole database ("Backup.mdb" in the home folder). Everything is deleted in
-// one transaction; nothing is deleted when the copy cannot be made, and the
-// run needs every other workstation out of the program.
+// typed (YYYMM), and the customers' and vendors' ledger months up to that
+// month left without any billing or voucher, after two questions and after
+// a compacted safety copy of the whole database ("Backup.mdb" in the home
+// folder). Everything is deleted in one transaction; nothing is deleted when
+// the copy cannot be made, and the run needs every other workstation out of
+// the program.
 
 #include <QDialog>
 

@@ -85,6 +85,12 @@ QString 整理序號(const QString& 文字) {
   fml.onClick = [this](int r, int c) { 按下儲存格(r, c); };
   fml.onEditEnded = [this](SheetGrid::EditEnd& e) { 結束編輯(e); };
   fml.onKeyPress = [this](int& ch) { 按下按鍵(ch); };
+  // A pasted or dropped piece passes the keys' rule whole or not at all.
+  fml.onPieceInserted = [this](QString& piece) {
+    const 明細欄位* f = 目前欄位();
+    piece = 過濾插入文字(piece, [f](int 字元) { return 按鍵規則(f, 字元); });
+    return !piece.isEmpty();
+  };
   fml.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }
@@ -223,17 +229,21 @@ void 明細表格::按下按鍵(int& 字元) {
                  qn::ui::Icon::Warning);
     return;
   }
-  if (const 明細欄位* f = 目前欄位()) {
-    if (f->按鍵模式 != 0)
-      字元 = 過濾按鍵(字元, f->按鍵模式);
-    else if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::二位小數 || f->方式 == 輸入方式::序號)
-      字元 = 過濾按鍵(字元, 3);
-    else if (f->方式 == 輸入方式::整數)
-      字元 = 過濾按鍵(字元, 1);
-    else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
-      字元 = 0;
-    if (f->大寫) 字元 = 轉大寫(字元);
-  }
+  字元 = 按鍵規則(目前欄位(), 字元);
+}
+
+int 明細表格::按鍵規則(const 明細欄位* f, int 字元) {
+  if (!f) return 字元;
+  if (f->按鍵模式 != 0)
+    字元 = 過濾按鍵(字元, f->按鍵模式);
+  else if (f->方式 == 輸入方式::三位小數 || f->方式 == 輸入方式::二位小數 || f->方式 == 輸入方式::序號)
+    字元 = 過濾按鍵(字元, 3);
+  else if (f->方式 == 輸入方式::整數)
+    字元 = 過濾按鍵(字元, 1);
+  else if (f->方式 == 輸入方式::唯讀 && 字元 != 13)
+    字元 = 0;
+  if (f->大寫) 字元 = 轉大寫(字元);
+  return 字元;
 }
 
 void 明細表格::按鍵按下(int& 按鍵) {

@@ -4,6 +4,8 @@
 // the pick-list cache and the drop-down list, and the rules of its cells:
 //  - a row can be typed into only when the row above holds something
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
+//  - a number column takes digits (and "." where it has decimals); a piece
+//    pasted or dropped into a cell is taken whole or refused whole;
 //  - a finished edit is held to the column's Big5 byte limit
 //    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
 //    in their shortest form, whole numbers to whole numbers;
@@ -139,6 +141,8 @@ class 明細表格 {
 
  private:
   const 明細欄位* 目前欄位() const;
+  // A typed character as the column takes it (its key mode, capitals); 0 refuses it.
+  static int 按鍵規則(const 明細欄位* f, int 字元);
   const 明細欄位* 欄位於(int 欄) const;
   QList<明細欄位> 欄位_;
   QPushButton* 輔助_ = nullptr;

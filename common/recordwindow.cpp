@@ -576,9 +576,16 @@ int RecordWindow::顯示資料(const QString& key) {
     清除畫面資料(this);
     設定唯讀欄位(代號欄位_);
     renameAllowed_ = false;
+    已不存在_ = false;
     try {
       db::Connection c(g連線字串);
-      if (!讀取資料(c, key.trimmed())) return k失敗;
+      if (!讀取資料(c, key.trimmed())) {
+        // Not shown: a row deleted meanwhile (at another workstation) is
+        // told apart from one that is there and cannot be shown.
+        已不存在_ = !c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn),
+                              {key.trimmed()});
+        return k失敗;
+      }
     } catch (const std::exception&) {
       return k失敗;
     }
@@ -595,7 +602,10 @@ int RecordWindow::顯示資料(const QString& key) {
 void RecordWindow::顯示失敗() {
   shown_ = false;
   鎖定畫面欄位(this);
-  ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
+  if (已不存在_)
+    ui::show(QStringLiteral("此筆資料已不存在, 無法顯示!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  else
+    ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
 }
 
 void RecordWindow::還原資料() {
@@ -666,14 +676,18 @@ bool RecordWindow::確認存檔(bool 修改) {
   return !修改 || ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問"));
 }
 
+QString RecordWindow::存檔完畢訊息(bool 修改) const {
+  return 修改 ? QStringLiteral("資料更新完畢!") : QStringLiteral("資料儲存完畢!");
+}
+
 void RecordWindow::存檔完成(bool 修改, bool 改號) {
   if (!修改) {
-    ui::info(QStringLiteral("資料儲存完畢!"), s_.savedTitle);
+    ui::info(存檔完畢訊息(false), s_.savedTitle);
     取得所有代號();
     新增資料();
     return;
   }
-  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+  ui::info(存檔完畢訊息(true), QStringLiteral("資料更新"));
   if (改號) {
     取得所有代號();
     移動(QStringLiteral("第一筆"));

@@ -166,7 +166,8 @@ class RecordWindow : public QWidget {
   // The move action of a toolbar button or key: move, then show the row.
   virtual void 移動(const QString& 方向);
   void 顯示所選資料(const QString& key);
-  // Shows the row of `key` in the boxes: 0 shown, 9 not found or failed (no message).
+  // Shows the row of `key` in the boxes: 0 shown, 9 not found or failed (no
+  // message; 顯示失敗 tells the two apart).
   virtual int 顯示資料(const QString& key);
   virtual void 儲存資料();
   virtual void 刪除資料(const QString& key);
@@ -255,6 +256,9 @@ class RecordWindow : public QWidget {
   // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and,
   // after a rename, the first record.
   virtual void 存檔完成(bool 修改, bool 改號);
+  // The text 存檔完成 shows: "資料儲存完畢!" for a new row, "資料更新完畢!" for
+  // an edit; a window may add what the clerk must know of the row saved.
+  virtual QString 存檔完畢訊息(bool 修改) const;
   // The proposal the window last made in 新增 ("" for none).
   QString 上次建議代號() const { return lastProposal_; }
   void 設定建議代號(const QString& key) { lastProposal_ = key; }
@@ -269,7 +273,10 @@ class RecordWindow : public QWidget {
   // The next entry into 查詢 starts again from the first option, as the first one did.
   void 重設查詢() { firstQuery_ = true; }
 
-  void 顯示失敗();  // locks the boxes and says the row could not be shown
+  // Locks the boxes and says why the row is not shown: "此筆資料已不存在,
+  // 無法顯示!" when the last display found no row of its key (deleted at
+  // another workstation), else "依…顯示資料發生錯誤!" with the error icon.
+  void 顯示失敗();
   void 停用記錄按鈕();
   void 啟用記錄按鈕();
   void 記錄返回點();
@@ -301,6 +308,7 @@ class RecordWindow : public QWidget {
   QString currentKey_;
   bool renameAllowed_ = false;
   bool shown_ = false;
+  bool 已不存在_ = false;  // the last display found no row of its key
   模式 returnMode_ = 模式::無;
   QPointer<QWidget> refocus_;
   bool firstActivation_ = true;

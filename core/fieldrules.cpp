@@ -24,6 +24,17 @@ namespace {
 const char* const kRuleName = "qn-field-rule";
 const char* const kValidatorName = "qn-field-validator";
 
+// A key as the rule takes it: case, then the key mode; 0 refuses it.
+int mapKey(const 欄位規則& rule, int code) {
+  if (rule.大寫) code = 轉大寫(code);
+  if (rule.小寫) code = 轉小寫(code);
+  if (rule.按鍵模式 != 0) {
+    code = 過濾按鍵(code, rule.按鍵模式);
+    if (code == k退格鍵 || code == kEnter鍵) code = 0;
+  }
+  return code;
+}
+
 // Applies the rule to an inserted piece: a one-line text of printable
 // characters first (line breaks and tabs as blanks, other control characters
 // and what the fonts cannot print dropped), then case, then the key mode.
@@ -31,13 +42,7 @@ QString mapInserted(const 欄位規則& rule, const QString& inserted) {
   QString out;
   out.reserve(inserted.size());
   for (QChar ch : qn::typed::oneLine(inserted)) {
-    int code = ch.unicode();
-    if (rule.大寫) code = 轉大寫(code);
-    if (rule.小寫) code = 轉小寫(code);
-    if (rule.按鍵模式 != 0) {
-      code = 過濾按鍵(code, rule.按鍵模式);
-      if (code == k退格鍵 || code == kEnter鍵) code = 0;
-    }
+    const int code = mapKey(rule, ch.unicode());
     if (code != 0) out.append(QChar(code));
   }
   return out;
@@ -69,12 +74,21 @@ class RuleValidator : public QValidator {
     const QString inserted = input.mid(prefix, input.size() - prefix - suffix);
     if (inserted.isEmpty()) return Acceptable;  // a deletion
 
-    QString kept = mapInserted(rule_, inserted);
-    if (rule_.位元組上限 > 0) {
-      const int room = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
-      kept = 截取字串長度(kept, room);
+    const int byteRoom = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
+    const int charRoom = std::max(0, rule_.字元上限 - int(input.size() - inserted.size()));
+    QString kept;
+    if (rule_.按鍵模式 != 0 && inserted.size() > 1) {
+      // A piece (pasted, dropped) in a box of digits is taken whole or not
+      // at all: without its sign, separators or exponent, or cut short, it
+      // would be another number.
+      kept = 過濾插入文字(qn::typed::oneLine(inserted), [this](int code) { return mapKey(rule_, code); });
+      if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom))
+        return Invalid;
+    } else {
+      kept = mapInserted(rule_, inserted);
+      if (rule_.位元組上限 > 0) kept = 截取字串長度(kept, byteRoom);
+      if (rule_.字元上限 > 0) kept = kept.left(charRoom);
     }
-    if (rule_.字元上限 > 0) kept = kept.left(std::max(0, rule_.字元上限 - int(input.size() - inserted.size())));
     // Nothing of it may stay: the edit is refused whole and undone.
     if (kept.isEmpty()) return Invalid;
     if (kept != inserted) {

@@ -275,3 +275,26 @@ int 過濾按鍵(int 按鍵, int 模式) {
   }
   return 按鍵;
 }
+
+QString 過濾插入文字(const QString& 文字, const std::function<int(int)>& 按鍵規則) {
+  const QList<uint> chars = 文字.toUcs4();
+  std::vector<int> codes;
+  codes.reserve(chars.size());
+  for (uint ch : chars) {
+    const int code = 按鍵規則(int(ch));
+    codes.push_back(code == k退格鍵 || code == kEnter鍵 ? 0 : code);
+  }
+  // Blanks around the piece (a copied cell's line end) go if the rule refuses them.
+  auto 可略 = [&](qsizetype i) { return codes[std::size_t(i)] == 0 && QChar::isSpace(char32_t(chars[i])); };
+  qsizetype first = 0, last = chars.size();
+  while (first < last && 可略(first)) ++first;
+  while (last > first && 可略(last - 1)) --last;
+  QString out;
+  for (qsizetype i = first; i < last; ++i) {
+    const int code = codes[std::size_t(i)];
+    if (code <= 0) return {};
+    const char32_t c = char32_t(code);
+    out += QString::fromUcs4(&c, 1);
+  }
+  return out;
+}

@@ -70,6 +70,13 @@ constexpr int kEnter鍵 = 13;
 // "." and "*"; 5 digits, "." and "+"; 6 "Y", "N", "." and "*"; any other mode
 // keeps every key. Backspace and Enter pass in modes 1 to 6.
 int 過濾按鍵(int 按鍵, int 模式);
+// A piece of text that comes in at once (pasted, dropped, an input method's
+// commit) where every typed key passes `按鍵規則` (a 過濾按鍵 mode, capitals…;
+// 0 refuses the key): the piece as those keys leave it, without the blanks
+// around it that the rule refuses; "" when the rule refuses any other
+// character of it. A piece is taken whole or not at all: dropping a sign,
+// a separator or an exponent from a number would make another number.
+QString 過濾插入文字(const QString& 文字, const std::function<int(int)>& 按鍵規則);
 int 轉大寫(int 按鍵);
 int 轉小寫(int 按鍵);
 
@@ -80,7 +87,9 @@ int 轉小寫(int 按鍵);
 // text held to a number of Big5 bytes. Whatever the rule, the box holds one
 // line of printable text: a line break or tab that comes in becomes a blank,
 // other control characters and characters the program's fonts cannot print
-// are refused without a word, as a character past the byte limit is. These
+// are refused without a word, as a character past the byte limit is. In a
+// box with a key mode, a piece that comes in at once (pasted, dropped) is
+// taken whole or refused whole, the box left as it was (過濾插入文字). These
 // rules hold for keys, input-method commits, pastes and drops alike; a text
 // the program sets itself is never cut. On leaving the box its text gets its lost leading
 // zero back when 補零位數 is 0 or more (日期補零).

@@ -35,6 +35,7 @@ using qn::common::輸入方式;
 namespace {
 
 constexpr int k單號長度 = 9;
+constexpr int k訂單單號長度 = 10;  // issued order numbers have 9; one typed by hand up to 10
 constexpr int c1 = 1560;
 
 // The grid's columns by their place (from 1).
@@ -90,7 +91,7 @@ qn::common::DocumentWindow::明細設定 送貨明細設定() {
   qn::common::DocumentWindow::明細設定 m;
   m.表格 = QStringLiteral("送貨明細");
   m.欄 = {
-      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k單號長度, .查詢 = true, .大寫 = true},
+      {.標題 = "訂單單號", .寬度 = 9.6, .位元組 = k訂單單號長度, .查詢 = true, .大寫 = true},
       {"品名", 28.7, 0, 輸入方式::唯讀, {}, "品名"},
       {"上光尺寸", 9.6, 0, 輸入方式::唯讀, {}, "上光尺寸"},
       {"上光種類", 9.7, 0, 輸入方式::唯讀, {}, "上光種類"},
@@ -420,20 +421,54 @@ bool frm送貨作業系統::檢核資料() {
 
 bool frm送貨作業系統::計入明細(const 明細資料& 明細) const { return 明細.值.value(欄完工數量 - 1).toDouble() != 0; }
 
-// The lines read for the save: an order may stand once among the lines stored.
+// The lines read for the save: a line with a finished quantity names an
+// order, and an order stands once among them. Lines that name an order but
+// have no finished quantity are not stored: the clerk hears which, and No
+// keeps the note on screen unsaved.
 bool frm送貨作業系統::存檔前檢核(const QString& 標題) {
   if (!DocumentWindow::存檔前檢核(標題)) return false;
   QSet<QString> seen;
-  for (const 明細資料& d : 存檔明細()) {
-    if (!計入明細(d)) continue;
-    const QString order = d.值.value(欄訂單單號 - 1).toString().trimmed();
+  QStringList 未計列;
+  int 首列 = 0;
+  送貨列數_ = 0;
+  const QList<明細資料>& 明細 = 存檔明細();
+  for (int i = 0; i < 明細.size(); ++i) {
+    const QString order = 明細[i].值.value(欄訂單單號 - 1).toString().trimmed();
+    if (!計入明細(明細[i])) {
+      if (!order.isEmpty()) {
+        未計列 << QString::number(i + 1);
+        if (首列 == 0) 首列 = i + 1;
+      }
+      continue;
+    }
+    if (order.isEmpty()) {
+      ui::error(QStringLiteral("第%1列「訂單單號」不可為空白!").arg(i + 1), 標題);
+      fml明細->setActiveCell(i + 1, 欄訂單單號);
+      fml明細->setFocus();
+      return false;
+    }
     if (seen.contains(order.toUpper())) {
       ui::error(重複訂單訊息(order), 標題);
       return false;
     }
     seen.insert(order.toUpper());
+    ++送貨列數_;
+  }
+  if (!未計列.isEmpty() &&
+      !ui::ask(QStringLiteral("第%1列「完工數量」為0, %2不會存檔, 確定存檔?")
+                   .arg(未計列.join(QStringLiteral("、")), 未計列.size() == 1 ? QStringLiteral("此列") : QStringLiteral("這些列")),
+               QStringLiteral("存檔詢問"))) {
+    fml明細->setActiveCell(首列, 欄完工數量);
+    fml明細->setFocus();
+    return false;
   }
   return true;
+}
+
+QString frm送貨作業系統::存檔完畢訊息(bool 修改) const {
+  const QString saved = DocumentWindow::存檔完畢訊息(修改);
+  if (送貨列數_ > 0) return saved;
+  return saved + QStringLiteral("\n此送貨單沒有任何送貨的訂單(沒有完工數量的明細), 訂單仍為未送貨!");
 }
 
 // A new note left without a number gets the month's next one inside the save.
@@ -453,7 +488,7 @@ void frm送貨作業系統::存檔完成(bool 修改, bool 改號) {
     return;
   }
   單號_.清除();
-  ui::info(QStringLiteral("資料儲存完畢!"), settings().savedTitle);
+  ui::info(存檔完畢訊息(false), settings().savedTitle);
   // The newest note: the one just saved when its number is the highest.
   修改資料();
 }
@@ -469,7 +504,7 @@ void frm送貨作業系統::建立查詢() {
       {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith},
       {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains},
       {"客戶簡稱", "客 戶 簡  稱:", I::Text, 10, "[客戶資料].[客戶簡稱]", M::Contains},
-      {"訂單單號", "訂 單 單 號:", I::Text, 9, "[送貨明細].[訂單單號]", M::Contains},
+      {"訂單單號", "訂 單 單 號:", I::Text, k訂單單號長度, "[送貨明細].[訂單單號]", M::Contains},
       {"品　　名", "品　　　名:", I::Text, 100, "[送貨明細].[品名]", M::Contains},
   };
   q.columns = {

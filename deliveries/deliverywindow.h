@@ -12,7 +12,9 @@
 //    vendor the destination; quantities rounded to two decimals, the billed
 //    quantity defaulting to the finished one; 車別 from the pick list; the
 //    operator (領機) by exact code or name or the staff look-up;
-//  - lines without a finished quantity are not stored;
+//  - lines without a finished quantity are not stored: the save names the
+//    rows that name an order and asks first, and a note saved without any
+//    delivered order says so; a line with a quantity must name an order;
 //  - the save posts the note as stored (deliveries/posting.h): inside its
 //    transaction the stored lines of an edited note are reversed first, then
 //    the new lines mark their orders delivered, price them and open the
@@ -91,6 +93,8 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   void 沖銷單據(db::Connection& c, const 單據& 原單) override;
   void 過帳單據(db::Connection& c, const 單據& 新單) override;
   void 存檔完成(bool 修改, bool 改號) override;
+  // The saved text, saying so when the note holds no delivered order.
+  QString 存檔完畢訊息(bool 修改) const override;
   // F9 in the order or operator column: its look-up.
   void 明細查詢(int 列, int 欄) override;
 
@@ -112,7 +116,8 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   void 檢核明細輸入(qn::grid::SheetGrid::EditEnd& e);
   void 明細列規則();
 
-  qn::common::單號配發 單號_;  // the month's next number, issued by the save
+  qn::common::單號配發 單號_;
+  int 送貨列數_ = 0;  // the lines the save in progress stores  // the month's next number, issued by the save
 };
 
 }  // namespace qn::deliveries

@@ -54,6 +54,7 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
   QSet<QString> seen;
   for (int r = 0; r < 明細.rowCount(); ++r) {
     const QString order = line("訂單單號", r);
+    if (order.isEmpty()) throw 拒絕(QStringLiteral("第%1列沒有訂單單號, 無法送貨!").arg(line("序", r)));
     if (seen.contains(order.toUpper())) throw 拒絕(重複訂單訊息(order));
     seen.insert(order.toUpper());
     const db::RecordArray o =

@@ -8,7 +8,8 @@
 // month stay as they are.
 //
 // Posting (a new or edited note, once its header and lines are stored):
-//  - refused, naming the order, when a line's order stands twice on the
+//  - refused, naming its row, when a line names no order; refused, naming
+//    the order, when a line's order stands twice on the
 //    note, is missing or belongs to another customer, or is delivered on
 //    another note; refused when the note's customer is missing;
 //  - each order marked delivered with the note's date and its finished quantity;

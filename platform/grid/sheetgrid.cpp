@@ -637,7 +637,14 @@ void SheetGrid::editorTextChanged(const QString& t) {
   const QString head = t.left(pre), tail = t.right(suf);
   const QString in = t.mid(pre, t.size() - pre - suf);
   // A cell holds one line of printable text.
-  const QString clean = typed::oneLine(in);
+  QString clean = typed::oneLine(in);
+  if (clean.size() > 1 && onPieceInserted && !onPieceInserted(clean)) {
+    fixingEditor_ = true;
+    editor_->setText(old);
+    editor_->setCursorPosition(pre);
+    fixingEditor_ = false;
+    return;
+  }
   const int limit = columnByteLimit(editCol_);
   const bool over = limit > 0 && big5Length(head + clean + tail) > limit;
   if (clean == in && !over) {
@@ -691,6 +698,13 @@ void SheetGrid::endEdit() { finishEdit(true); }
 void SheetGrid::cancelEdit() { finishEdit(false); }
 
 bool SheetGrid::filterChars(QString& text) {
+  if (text.size() > 1 && onPieceInserted) {
+    QString piece = text;
+    if (!onPieceInserted(piece)) piece.clear();
+    const bool changed = piece != text;
+    text = piece;
+    return changed;
+  }
   if (!onKeyPress) return false;
   QString out;
   for (char32_t u : text.toUcs4()) {

@@ -235,6 +235,10 @@ class SheetGrid : public QTableView {
   // character, also each character an input method commits); 0 discards it,
   // another code types that character instead.
   std::function<void(int& ch)> onKeyPress;
+  // A piece of more than one character that comes into the editor at once
+  // (pasted, dropped, an input method's commit), one line already: the hook
+  // may change it; false refuses it whole and the editor keeps its text.
+  std::function<bool(QString& piece)> onPieceInserted;
   std::function<void()> onSelectionChanged;
   std::function<void(int row, int col)> onClick;
   std::function<void(std::uint32_t listId)> onListPicked;

@@ -164,6 +164,7 @@ class TestFieldTable : public QObject {
     FieldWindow w;
     open(w);
     QCOMPARE(ui->lastText(), QString("依代號顯示資料發生錯誤!"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);  // the row is there: an error
   }
 
   void aNewRowIsWrittenByColumnName() {

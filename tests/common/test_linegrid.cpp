@@ -200,6 +200,38 @@ class TestLineGrid : public QObject {
     QCOMPARE(qn::common::整理序號(cell), cell);  // a normalised text stays as it is
   }
 
+  // A piece dropped or pasted (middle button) into a cell's editor passes the
+  // column's key rule whole or not at all: a number cell keeps what it held
+  // rather than take another number; blanks around the piece go.
+  void piecesAreTakenWholeOrRefused_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("separator") << int(序) << "1,0" << "7";
+    QTest::newRow("sign") << int(序) << "-2" << "7";
+    QTest::newRow("exponent") << int(序) << "1e3" << "7";
+    QTest::newRow("full-width digits") << int(序) << "１２" << "7";
+    QTest::newRow("decimals") << int(序) << ".5" << "7.5";
+    QTest::newRow("a copied cell's line end") << int(序) << "2\r\n" << "72";
+    QTest::newRow("text column takes it as it is") << int(面數) << "a,-1" << "7a,-1";
+  }
+  void piecesAreTakenWholeOrRefused() {
+    QFETCH(int, col);
+    QFETCH(QString, piece);
+    QFETCH(QString, cell);
+    測試視窗 w;
+    QVERIFY(test::showActive(w));
+    w.載入(1);
+    Hands h{w, *w.fml};
+    h.click(1, col);
+    h.keys("7");
+    QVERIFY(w.fml->isEditing());
+    w.fml->editor()->insert(piece);
+    h.key(Qt::Key_Return);
+    QCOMPARE(w.fml->cellText(1, col), cell);
+    QCOMPARE(ui->texts(), QStringList{});
+  }
+
   void anEmptiedSequenceIsZero() {
     測試視窗 w;
     QVERIFY(test::showActive(w));

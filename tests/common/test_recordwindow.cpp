@@ -127,6 +127,8 @@ class TestRecordWindow : public QObject {
     QVERIFY(opening.isEmpty());
   }
 
+  // A key without a row (deleted at another workstation) says the row is
+  // gone, not that the database failed.
   void openingKeyOfMissingRowLocksUntilAMove() {
     addRow(*db, "A1", "甲");
     QString opening = "Z9";
@@ -134,8 +136,9 @@ class TestRecordWindow : public QObject {
     s.openingKey = &opening;
     TestWindow w(s);
     open(w);
-    QCOMPARE(ui->texts(), QStringList{"依代號顯示資料發生錯誤!"});
-    QCOMPARE(ui->lastTitle(), QString("錯誤"));
+    QCOMPARE(ui->texts(), QStringList{"此筆資料已不存在, 無法顯示!"});
+    QCOMPARE(ui->lastTitle(), QString("訊息"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Warning);
     QVERIFY(w.txt名稱->isReadOnly());
     press(w, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(w.txt名稱->text(), QString("甲"));
@@ -152,7 +155,7 @@ class TestRecordWindow : public QObject {
     s.openingKey = &opening;
     TestWindow w(s);
     open(w);
-    QCOMPARE(ui->texts(), QStringList{"依代號顯示資料發生錯誤!"});
+    QCOMPARE(ui->texts(), QStringList{"此筆資料已不存在, 無法顯示!"});
     QVERIFY(w.txt名稱->isReadOnly());
     qn::common::QueryPanel* p = w.pic查詢明細表;
     press(w, Qt::Key_F2);

@@ -357,12 +357,51 @@ class TestFields : public QObject {
     commit(&edit, "１２");  // full-width digits of an input method
     QCOMPARE(edit.text(), QString("12"));
     paste(&edit, "3b4");
+    QCOMPARE(edit.text(), QString("12"));  // a piece with a letter: refused whole
+    paste(&edit, "34");
     QCOMPARE(edit.text(), QString("1234"));
 
     QLineEdit amount;
     設定欄位行為(&amount, 金額規則());
     type(&amount, "12.5x");
     QCOMPARE(amount.text(), QString("12.5"));
+  }
+
+  // A pasted amount with a character the box does not take, or one that
+  // does not fit, is refused whole: the box keeps what it held. Typed keys
+  // outside the mode are dropped one by one as before.
+  void piecesInNumberBoxesAreTakenWholeOrRefused_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("minus sign") << "number" << QString::fromUtf8("−99999999999") << "5";
+    QTest::newRow("hyphen minus") << "amount" << "-12" << "5";
+    QTest::newRow("thousands separator") << "amount" << "1,000.5" << "5";
+    QTest::newRow("exponent") << "amount" << "1e308" << "5";
+    QTest::newRow("longer than the box") << "number" << "99999999999" << "5";
+    QTest::newRow("a date with slashes") << "date" << "98/12/21" << "5";
+    QTest::newRow("an amount that fits") << "amount" << "1000.5" << "51000.5";
+    QTest::newRow("digits that fit") << "number" << "123456789" << "5123456789";
+    QTest::newRow("a copied cell") << "amount" << "\t12.5\r\n" << "512.5";
+    QTest::newRow("a code box has no mode") << "code" << "a-1,2" << "5A-1,2";
+  }
+  void piecesInNumberBoxesAreTakenWholeOrRefused() {
+    QFETCH(QString, rule);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    const 欄位規則 rules = rule == "number" ? 數字規則(10)
+                           : rule == "amount" ? 金額規則(10)
+                           : rule == "date"   ? 日期規則()
+                                              : 代號規則(10);
+    QLineEdit edit, committed;
+    for (QLineEdit* box : {&edit, &committed}) {
+      設定欄位行為(box, rules);
+      type(box, "5");
+    }
+    paste(&edit, pasted);
+    QCOMPARE(edit.text(), text);
+    commit(&committed, pasted);
+    QCOMPARE(committed.text(), text);
   }
 
   // A one-line box keeps no control characters however they come: line breaks and tabs become
@@ -380,7 +419,8 @@ class TestFields : public QObject {
     QTest::newRow("nul and delete") << "text" << QString("a") + QChar(0) + "b" + QChar(0x7f) + QChar(0x9b) << "xab";
     QTest::newRow("only a bell: refused") << "text" << "\a" << "x";
     QTest::newRow("code box") << "code" << "ab\tc\n" << "XAB C ";
-    QTest::newRow("number box drops the blank") << "number" << "12\n34" << "1234";
+    QTest::newRow("number box refuses a break inside") << "number" << "12\n34" << "";
+    QTest::newRow("number box drops the break after") << "number" << "1234\r\n" << "1234";
     QTest::newRow("byte limit after the blanks") << "short" << "一\t二三" << "x一 ";
   }
   void controlCharactersNeverReachTheText() {

@@ -404,7 +404,7 @@ class TestCustomerWindow : public QObject {
     g開啟客戶代號 = "Z1";
     frm客戶管理系統 w;
     open(w);
-    QCOMPARE(t.ui->texts(), QStringList{"依客戶代號顯示資料發生錯誤!"});
+    QCOMPARE(t.ui->texts(), QStringList{"此筆資料已不存在, 無法顯示!"});
     QVERIFY(w.txt客戶簡稱->isReadOnly());
   }
 

@@ -5,19 +5,26 @@
 // workstation did since the window showed it.
 #include <QtTest>
 
+#include "deliveries/lookups.h"
 #include "deliveries/posting.h"
+#include "platform/grid/listgrid.h"
+#include "tests/common/modal.h"
 #include "tests/deliveries/deliveryfixture.h"
 
 using namespace qn;
 using qn::common::模式;
 using qn::deliveries::frm送貨作業系統;
+using qn::deliveries::frm訂單輔助視窗_送貨;
 using qn::test::DeliveryHands;
+using qn::test::ModalCatcher;
 using qn::test::press;
+using qn::test::typeKeys;
 using qn::test::typeOver;
 
 namespace {
 const QString kSaved = "資料儲存完畢!";
 const QString kUpdated = "資料更新完畢!";
+const QString kNoOrder = "\n此送貨單沒有任何送貨的訂單(沒有完工數量的明細), 訂單仍為未送貨!";
 }  // namespace
 
 class TestDeliveryPosting : public QObject {
@@ -135,7 +142,8 @@ class TestDeliveryPosting : public QObject {
   }
 
   // A line without a finished quantity is not stored and moves nothing; a
-  // note without any is stored as a header alone. An empty date bills today's month.
+  // note without any is stored as a header alone once the clerk says so, and
+  // the saved message says it delivers no order.
   void linesWithoutQuantityAreNotStored() {
     threeOrders();
     frm送貨作業系統 w;
@@ -145,13 +153,124 @@ class TestDeliveryPosting : public QObject {
     h.customer("C001");
     w.txt送貨日期->clear();
     h.type(1, 1, "098120001");
+    d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->lastText(), kSaved);
+    QCOMPARE(d.ui->texts(), (QStringList{"第1列「完工數量」為0, 此列不會存檔, 確定存檔?", kSaved + kNoOrder}));
     QCOMPARE(count("SELECT COUNT(*) FROM [送貨資料]"), QString("1"));
     QCOMPARE(count("SELECT IFNULL([送貨日期], '<null>') FROM [送貨資料]"), QString());
     QCOMPARE(d.lines("098120001"), QStringList{});
     QCOMPARE(d.orderValue("098120001", "送貨狀態"), QString("N"));
     QCOMPARE(count("SELECT COUNT(*) FROM [訂單送貨]"), QString("0"));
+  }
+
+  // The clerk's road: the order picked with F9 and Enter in its look-up, the
+  // finished quantity typed, and F8 pressed while the quantity is still in
+  // the cell's editor. The typed quantity is the one stored.
+  void aQuantityStillBeingTypedIsSaved() {
+    priceList();
+    threeOrders();
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    h.click(1, 1);
+    {
+      ModalCatcher<frm訂單輔助視窗_送貨> picker([&](frm訂單輔助視窗_送貨& l) {
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+      });
+      QTest::keyClick(h.focused(), Qt::Key_F9);
+      QCOMPARE(picker.shown, 1);
+    }
+    QCOMPARE(w.fml明細->cellText(1, 1), QString("098120002"));
+    QCOMPARE(w.fml明細->cellText(1, 7), QString());
+    h.click(1, 7);
+    typeKeys(h.focused(), "12.5");
+    QVERIFY(w.fml明細->isEditing());
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList{kSaved});
+    QCOMPARE(d.lines("098120001"), QStringList{"1|098120002|500|12.5|||"});
+    QCOMPARE(d.orderValue("098120002", "送貨狀態"), QString("Y"));
+    QCOMPARE(d.orderValue("098120002", "完工數量"), QString("12.5"));
+  }
+
+  // Lines that name an order but have no finished quantity: the save names
+  // their rows before writing; No stores nothing and keeps the note on
+  // screen, Yes stores the other lines.
+  void linesWithoutQuantityAreNamedBeforeTheSave_data() {
+    QTest::addColumn<QStringList>("finished");  // lines 1 to 3: orders 098120001 to 098120003
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("stored");  // the note's lines; empty when no note is stored
+    QTest::addColumn<QString>("saved");       // the last message
+    const QString one = "第1列「完工數量」為0, 此列不會存檔, 確定存檔?";
+    const QString two = "第2、3列「完工數量」為0, 這些列不會存檔, 確定存檔?";
+    QTest::newRow("one empty, no") << QStringList{""} << false << one << QStringList{} << one;
+    QTest::newRow("one typed 0, no") << QStringList{"0"} << false << one << QStringList{} << one;
+    QTest::newRow("two of three empty, no") << QStringList{"5", "", "0"} << false << two << QStringList{} << two;
+    QTest::newRow("two of three empty, yes")
+        << QStringList{"5", "", "0"} << true << two << QStringList{"1|098120001|1000|5|A機||"} << kSaved;
+  }
+  void linesWithoutQuantityAreNamedBeforeTheSave() {
+    QFETCH(QStringList, finished);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, saved);
+    priceList();
+    threeOrders();
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    for (int i = 0; i < finished.size(); ++i) {
+      h.type(i + 1, 1, QString("09812000%1").arg(i + 1));
+      if (!finished[i].isEmpty()) h.type(i + 1, 7, finished[i]);
+    }
+    d.ui->clear();
+    d.ui->answer(yes ? ui::Answer::Yes : ui::Answer::No);
+    h.save();
+    QCOMPARE(d.ui->texts().value(0), question);
+    QCOMPARE(d.ui->lastText(), saved);
+    QCOMPARE(count("SELECT COUNT(*) FROM [送貨資料]"), QString(yes ? "1" : "0"));
+    QCOMPARE(d.lines("098120001"), stored);
+    QCOMPARE(count("SELECT COUNT(*) FROM [訂單作業] WHERE [送貨狀態] = 'Y'"), QString::number(stored.size()));
+    if (!yes) {
+      // The note stays on screen as typed, the first unstored row's quantity current.
+      QCOMPARE(w.目前模式(), 模式::新增);
+      QCOMPARE(w.fml明細->cellText(1, 1), QString("098120001"));
+      QCOMPARE(w.fml明細->row(), finished.size() == 1 ? 1 : 2);
+      QCOMPARE(w.fml明細->col(), 7);
+    }
+  }
+
+  // A quantity typed on a row without an order is refused, naming the row.
+  void aQuantityWithoutAnOrderIsRefused() {
+    threeOrders();
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    h.line(1, "098120001", "5");
+    h.click(1, 1);
+    QTest::keyClick(h.focused(), Qt::Key_Delete);
+    QCOMPARE(w.fml明細->cellText(1, 1), QString());
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList{"第1列「訂單單號」不可為空白!"});
+    QCOMPARE(count("SELECT COUNT(*) FROM [送貨資料]"), QString("0"));
+    // The posting refuses such a line as stored too, naming its row.
+    d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [送貨日期], [客戶代號]) VALUES ('098120009', '0981221', 'C001')");
+    d.db->execute("INSERT INTO [送貨明細] ([訂單單號], [數量], [序], [送貨單號]) VALUES ('', 5, 2, '098120009')");
+    db::Connection c(g連線字串);
+    try {
+      deliveries::過帳送貨單(c, c.query("SELECT * FROM [送貨資料] WHERE [送貨單號] = '098120009'"),
+                             c.query("SELECT * FROM [送貨明細] WHERE [送貨單號] = '098120009'"), 1);
+      QFAIL("posted a line without an order");
+    } catch (const db::Error& e) {
+      QCOMPARE(e.text(), QString("第2列沒有訂單單號, 無法送貨!"));
+    }
   }
 
   // ---- Edits and deletes reverse what is stored ----------------------------------------------------
@@ -348,7 +467,7 @@ class TestDeliveryPosting : public QObject {
     DeliveryHands h(w);
     h.customer("C001");
     h.save();
-    QCOMPARE(d.ui->lastText(), kSaved);
+    QCOMPARE(d.ui->lastText(), kSaved + kNoOrder);  // a note without lines
     QCOMPARE(count("SELECT [客戶代號] FROM [送貨資料] WHERE [送貨單號] = ?", {number}), QString("C001"));
   }
 
@@ -380,7 +499,7 @@ class TestDeliveryPosting : public QObject {
     d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [客戶代號]) VALUES ('098120001', 'C002')");
     d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->texts(), QStringList{kSaved});
+    QCOMPARE(d.ui->texts(), QStringList{kSaved + kNoOrder});
     QCOMPARE(count("SELECT [客戶代號] FROM [送貨資料] WHERE [送貨單號] = '098120002'"), QString("C001"));
   }
 

@@ -265,6 +265,25 @@ class TestDeliveryWindow : public QObject {
     QCOMPARE(d.ui->texts(), QStringList{"前一列資料尚未輸入!"});
   }
 
+  // The order column holds an order number's full ten characters; a longer
+  // text is cut at its end and the clerk is told.
+  void theOrderColumnHoldsTenCharacters() {
+    d.order("O000011975", "C001", "全開", "亮油", "單面", "3");
+    d.order("1140607021", "C001", "全開", "亮油", "單面", "4");
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    h.type(1, 1, "o000011975");
+    QCOMPARE(row(w, 1).mid(0, 6), (QStringList{"O000011975", "月曆5", "全開", "亮油", "單面", "3"}));
+    h.type(2, 1, "1140607021");
+    QCOMPARE(row(w, 2).mid(0, 2), (QStringList{"1140607021", "月曆1"}));
+    QCOMPARE(d.ui->texts(), QStringList{});
+    h.type(3, 1, "11406070219");
+    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入10個字!"});
+    QCOMPARE(w.fml明細->cellText(3, 1), QString("1140607021"));
+  }
+
   // A number that matches no undelivered order of the customer opens the
   // picker filtered by it: delivered orders and other customers' are not offered.
   void anOrderNotFoundOpensThePicker() {

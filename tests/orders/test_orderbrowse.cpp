@@ -420,7 +420,7 @@ class TestOrderBrowse : public QObject {
     QCOMPARE(w.目前模式(), 模式::查詢);
   }
 
-  // A listed order deleted since: the display fails and says so.
+  // A listed order deleted since: the display fails and says the order is gone.
   void aListedOrderDeletedMeanwhile() {
     fill();
     frm訂單作業系統 w;
@@ -430,7 +430,7 @@ class TestOrderBrowse : public QObject {
     t.ui->clear();
     w.pic查詢明細表->MSHFlexGrid1->setCurrentRow(1);
     QTest::mouseClick(w.pic查詢明細表->scmd看此資料, Qt::LeftButton);
-    QCOMPARE(t.ui->texts(), QStringList{"依訂單單號顯示資料發生錯誤!"});
+    QCOMPARE(t.ui->texts(), QStringList{"此筆資料已不存在, 無法顯示!"});
     QVERIFY(!w.訂單顯示中());
   }
 

@@ -4,6 +4,7 @@
 // key set with position and count, and the six-option query.
 #include <QtTest>
 
+#include "admin/history.h"
 #include "common/querypanel.h"
 #include "picklists/lookups.h"
 #include "platform/grid/listgrid.h"
@@ -34,6 +35,13 @@ class TestReceiptWindow : public QObject {
     db::Connection c(g連線字串);
     const receivables::語法 q = receivables::未銷月份語法(code, month);
     const db::RecordArray r = c.query(q.sql, q.params);
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
+    return out;
+  }
+  // A statement's rows, their values joined by "|".
+  QStringList values(const QString& sql) {
+    const db::RecordArray r = d.db->query(sql);
     QStringList out;
     for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
     return out;
@@ -161,6 +169,53 @@ class TestReceiptWindow : public QObject {
     QCOMPARE(got, written);
     if (!cash.isEmpty()) QCOMPARE(w.fml明細->cellText(1, 6), QString("0"));
     QCOMPARE(w.lbl收款未銷->text(), unwritten);
+  }
+
+  // History deletion takes with it the ledger months up to its month that it
+  // leaves without billing: a settled old month no longer comes back as an
+  // overpaid open month, for the customers as for the vendors. A month with
+  // billing left, and every month after, keeps its row.
+  void historyDeletionClosesTheMonthsItEmpties() {
+    QTemporaryDir home;  // the safety copy lands in the home folder
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    d.customer("C001", "甲印刷", 5);
+    d.customer("C002", "乙印刷", 5);
+    d.storedReceipt("0981001001", "C001", "0981001", 2350);
+    d.billed("C001", "09809", 1000);  // settled: 1050 received
+    d.ledgerRow("C001", "09809", 1050);
+    d.billed("C001", "09810", 2000);
+    d.billed("C001", "09810", 400);  // ordered in November, billed in October: stays
+    d.ledgerRow("C001", "09810", 1000);
+    d.ledgerRow("C001", "09807", 300);  // received where nothing is billed
+    d.billed("C001", "09812", 1000);
+    d.ledgerRow("C001", "09812", 0);
+    d.ledgerRow("C002", "09811", 500);  // after the month: untouched
+    // Every order dated in its billing month but the one ordered in November.
+    d.db->execute("UPDATE [訂單作業] SET [訂單日期] = (SELECT [請款年月] || '15' FROM [訂單送貨] p "
+                  "WHERE p.[訂單單號] = [訂單作業].[訂單單號])");
+    d.db->execute("UPDATE [訂單作業] SET [訂單日期] = '0981105' WHERE [訂單單號] = "
+                  "(SELECT [訂單單號] FROM [訂單送貨] WHERE [請款年月] = '09810' AND [小計] = 400)");
+    d.db->execute("INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [種類]) VALUES ('V01', '紙廠', '上游')");
+    d.db->execute("INSERT INTO [材料入庫資料] ([入庫單號], [廠商代號], [日期], [合計], [稅額], [總計]) VALUES "
+                  "('098090001', 'V01', '0980920', 100, 0, 100), ('098110001', 'V01', '0981110', 200, 0, 200)");
+    d.db->execute("INSERT INTO [廠商帳款] ([廠商代號], [請款年月], [已付金額]) VALUES "
+                  "('V01', '09809', 100), ('V01', '09810', 30), ('V01', '09811', 50)");
+    QCOMPARE(months("C001"), (QStringList{"09807|0|300|-300", "09810|2520|1000|1520", "09812|1050|0|1050"}));
+
+    QVERIFY(admin::刪除歷史資料("09810"));
+    qputenv("HOME", oldHome);
+    QCOMPARE(d.ui->lastText(), QString("資料刪除完畢！"));
+    QCOMPARE(values("SELECT [客戶代號], [請款年月] FROM [客戶帳款] ORDER BY 1, 2"),
+             (QStringList{"C001|09810", "C001|09812", "C002|09811"}));
+    QCOMPARE(months("C001"), (QStringList{"09810|420|1000|-580", "09812|1050|0|1050"}));
+    QCOMPARE(values("SELECT [請款年月], [未收金額] FROM [應收帳齡分析] WHERE [客戶代號] = 'C001' "
+                         "ORDER BY 1"),
+             (QStringList{"09810|-580", "09812|1050"}));
+    QCOMPARE(values("SELECT [請款年月], [未付金額] FROM [訂單未付明細] ORDER BY 1"),
+             QStringList{"09811|150"});
+    QCOMPARE(values("SELECT [請款年月] FROM [廠商帳款] ORDER BY 1"), QStringList{"09811"});
+    QCOMPARE(d.header("0981001001", "現金"), QString("2350"));  // receipts stay
   }
 
   // ---- The grid's rules ------------------------------------------------------------------------------

@@ -465,7 +465,7 @@ class TestRegisterWindow : public QObject {
     t.db->execute(QString("DELETE FROM [%1發票登錄]").arg(party));
     t.ui->clear();
     press(*w, Qt::Key_PageDown);
-    QCOMPARE(t.ui->texts(), QStringList{"依發票號碼顯示資料發生錯誤!"});
+    QCOMPARE(t.ui->texts(), QStringList{"此筆資料已不存在, 無法顯示!"});
     QVERIFY(w->txt說明->isReadOnly());
   }
 

@@ -423,7 +423,7 @@ class TestVendorWindow : public QObject {
     open(w);
     t.db->execute("DELETE FROM [廠商資料] WHERE [廠商代號] = 'V02'");  // at another workstation
     clickTool(w, "reload");
-    QCOMPARE(t.ui->texts(), (QStringList{"確定要還原此筆資料?", "依廠商代號顯示資料發生錯誤!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要還原此筆資料?", "此筆資料已不存在, 無法顯示!"}));
     QVERIFY(w.txt廠商簡稱->isReadOnly());
     QVERIFY(::是否鎖定(w.cbo種類));
     clickTool(w, "first");
