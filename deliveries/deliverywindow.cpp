@@ -40,6 +40,28 @@ constexpr int c1 = 1560;
 // The grid's columns by their place (from 1).
 enum 明細欄 { 欄訂單單號 = 1, 欄品名, 欄上光尺寸, 欄上光種類, 欄面數, 欄請款數量, 欄完工數量, 欄車別, 欄領機, 欄領機代號 };
 
+// The customer box: the customer of that exact code or short name, else one
+// chosen among those with undelivered orders (the button lists them all);
+// nothing found and nothing chosen empties the code, the name and the phone.
+const qn::common::主檔設定& 送貨客戶主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm客戶輔助視窗_送貨>(
+      [](const QString& text) { return qn::customers::依客戶代號取得客戶資料(text); }, true, true);
+  return k;
+}
+
+// The driver box: the staff member of that exact code or name, else one
+// chosen in the staff look-up (the button lists them all); nothing chosen
+// empties the driver.
+const qn::common::主檔設定& 送貨司機主檔() {
+  static const qn::common::主檔設定 k = [] {
+    qn::common::主檔設定 m = qn::vendors::司機主檔();
+    m.按鈕空白條件 = true;
+    m.未選清空 = true;
+    return m;
+  }();
+  return k;
+}
+
 // The header, row by row, in tab order. The destination's short name comes
 // before its code, address and phone: setting it empties them.
 QList<欄位> 表頭欄位() {
@@ -48,19 +70,29 @@ QList<欄位> 表頭欄位() {
       {.欄名 = "送貨單號", .名稱 = "txt送貨單號", .標題 = "送貨單號:", .列 = 0, .左 = c1, .寬 = 1215,
        .規則 = 代號規則(k單號長度)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &送貨客戶主檔(), .標籤 = "lbl客戶簡稱", .帶入 = {{"txt聯絡電話", 2, false}},
+               .按鈕後焦點 = "txt送貨日期"}},
       {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
       {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .標題 = "送貨日期:", .列 = 0, .左 = c3, .寬 = 975, .規則 = 日期規則(),
        .預設今日 = true},
       {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 1, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨地址"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨地址",
+       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(),
+               .顯示 = 1,
+               .帶入 = {{"txt廠商代號", 0}, {"lbl廠商地址", 4}, {"txt廠商電話", 2}},
+               .按鈕後焦點 = "txt聯絡電話",
+               .空白不查 = true,
+               .留未確認 = true}},
       {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 1, .左 = c1 + 1455 + 330 + 60, .寬 = 7800,
        .種類 = 控制項::標籤},
       {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 2, .左 = c1, .寬 = 2475, .規則 = 文字規則(20)},
       {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
       {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
       {.欄名 = "送貨司機", .名稱 = "txt送貨司機", .標題 = "送貨司機:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨司機"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨司機",
+       .代號 = {.主檔 = &送貨司機主檔(), .顯示 = 1, .帶入 = {{"txt送貨司機代號", 0}}, .按鈕後焦點 = "txt送貨司機",
+               .留未確認 = true}},
       // Never shown.
       {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
       {.欄名 = "廠商電話", .名稱 = "txt廠商電話", .列 = 6, .寬 = 975, .規則 = 文字規則(20), .隱藏 = true},
@@ -162,101 +194,15 @@ frm送貨作業系統::frm送貨作業系統(QWidget* parent)
 // ---- The header's look-ups ------------------------------------------------------------------------
 
 void frm送貨作業系統::連結表頭() {
-  // A customer counts only while its name shows: any change of the code empties it.
-  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
-  // Whoever sets the destination sets its name first, then its code, address and phone.
-  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
-    txt廠商代號->clear();
-    lbl廠商地址->clear();
-    txt廠商電話->clear();
-  });
-  設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               客戶按下Enter();
-                               return true;
-                             }});
-  設定欄位行為(txt廠商簡稱, {.位元組上限 = 10, .按下Enter = [this] {
-                               送貨地址按下Enter();
-                               return true;
-                             }});
   // Enter in the driver box leads into the lines, at their first cell.
-  設定欄位行為(txt送貨司機, {.位元組上限 = 10, .按下Enter = [this] {
-                               送貨司機按下Enter();
-                               fml明細->setActiveCell(1, 1);
-                               fml明細->setFocus(Qt::TabFocusReason);
-                               return false;
-                             }});
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 客戶按鈕(); });
-  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 送貨地址按鈕(); });
-  connect(scmd送貨司機, &QPushButton::clicked, this, [this] { 送貨司機按鈕(); });
+  fields()->設定Enter後(QStringLiteral("txt送貨司機"), [this] {
+    fml明細->setActiveCell(1, 1);
+    fml明細->setFocus(Qt::TabFocusReason);
+    return false;
+  });
 }
 
-// Enter in the customer box: the customer of that exact code or short name,
-// else one chosen among those with undelivered orders; nothing found and
-// nothing chosen empties the code, the name and the phone.
-void frm送貨作業系統::客戶按下Enter() {
-  const QString typed = txt客戶代號->text().trimmed();
-  if (!qn::customers::依客戶代號取得客戶資料(typed)) {
-    frm客戶輔助視窗_送貨 lookup(this);
-    qn::common::開啟輔助視窗(lookup, typed);
-  }
-  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
-  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
-}
-
-void frm送貨作業系統::客戶按鈕() {
-  frm客戶輔助視窗_送貨 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
-  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
-  txt送貨日期->setFocus();
-}
-
-void frm送貨作業系統::填入送貨地址() {
-  const auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
-  const QString code = v(0), address = v(4), phone = v(2);
-  txt廠商簡稱->setText(v(1));
-  txt廠商代號->setText(code);
-  lbl廠商地址->setText(address);
-  txt廠商電話->setText(phone);
-}
-
-// Enter in the destination box: a firm of any kind by its exact code or
-// short name, else one chosen among the downstream firms; nothing chosen
-// keeps the typed name without code, address and phone.
-void frm送貨作業系統::送貨地址按下Enter() {
-  const QString typed = txt廠商簡稱->text().trimmed();
-  if (typed.isEmpty()) return;
-  g廠商種類 = QStringLiteral("下游");
-  if (!qn::vendors::選取廠商(this, typed, QStringLiteral("依廠商代號取得廠商資料錯誤"))) return;
-  填入送貨地址();
-}
-
-void frm送貨作業系統::送貨地址按鈕() {
-  g廠商種類 = QStringLiteral("下游");
-  qn::vendors::frm廠商輔助視窗 lookup(this);
-  qn::common::開啟輔助視窗(lookup, txt廠商簡稱->text().trimmed());
-  if (g輔助視窗結果[1].trimmed().isEmpty()) return;
-  填入送貨地址();
-  txt聯絡電話->setFocus();
-}
-
-// Enter in the driver box: the staff member of that exact code or name, else
-// one chosen in the staff look-up; nothing empties the driver.
-void frm送貨作業系統::送貨司機按下Enter() {
-  qn::vendors::選取司機(this, txt送貨司機->text().trimmed());
-  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
-  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
-}
-
-void frm送貨作業系統::送貨司機按鈕() {
-  qn::vendors::frm司機輔助視窗 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
-  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
-  txt送貨司機->setFocus();
-}
+void frm送貨作業系統::填入送貨地址() { fields()->填入代號(QStringLiteral("txt廠商簡稱")); }
 
 // ---- The lines ----------------------------------------------------------------------------------------
 

@@ -98,12 +98,7 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   void 連結表頭();
   void 連結明細();
   void 建立查詢();
-  void 客戶按下Enter();
-  void 客戶按鈕();
-  void 送貨地址按下Enter();
-  void 送貨地址按鈕();
-  void 送貨司機按下Enter();
-  void 送貨司機按鈕();
+  // The firm now in g輔助視窗結果 as the destination.
   void 填入送貨地址();
   // The order in g輔助視窗結果 into row `列`: its product columns, and its
   // vendor as the note's destination.

@@ -20,6 +20,7 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "core/windowutil.h"
+#include "customers/customercriteria.h"
 #include "customers/customerlookup.h"
 #include "orders/copydialog.h"
 #include "platform/base/units.h"
@@ -41,6 +42,17 @@ namespace {
 constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
 constexpr int k夥伴標籤左 = c3 + 1455 + 330 + 60;  // a partner's name beside its code box and button
 
+// The customer box: the customers' match and look-up; a look-up closed with
+// nothing keeps the typed code (never stored unconfirmed).
+const qn::common::主檔設定& 客戶主檔() {
+  static const qn::common::主檔設定 k = [] {
+    qn::common::主檔設定 m = qn::customers::客戶主檔();
+    m.未選清空 = false;
+    return m;
+  }();
+  return k;
+}
+
 // The record panel, row by row, in tab order. The combos of the pick lists
 // keep their Tag "-1": the window fills and empties them itself. The marks
 // pricing and delivery notes own are written by a change only when the
@@ -51,7 +63,8 @@ QList<欄位> 欄位表() {
       {.欄名 = "訂單日期", .名稱 = "txt訂單日期", .標題 = "訂單日期:", .列 = 0, .左 = c2, .寬 = 975, .規則 = 日期規則(),
        .預設今日 = true},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"}},
       {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
       {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
       {.欄名 = "載紙月", .名稱 = "txt載紙月", .標題 = "載紙日期:", .列 = 1, .左 = c3, .寬 = 420, .規則 = 數字規則(2),
@@ -64,14 +77,18 @@ QList<欄位> 欄位表() {
       {.欄名 = "上光種類", .名稱 = "cbo上光種類", .標題 = "上光種類:", .列 = 2, .左 = c2, .寬 = 2475, .種類 = 控制項::下拉,
        .保留 = true},
       {.欄名 = "載紙地點", .名稱 = "txt載紙地點", .標題 = "載紙地點:", .列 = 2, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd載紙地點"},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙地點",
+       .代號 = {.主檔 = &qn::vendors::上游廠商主檔(), .標籤 = "lbl載紙地點", .按鈕後焦點 = "cbo上光面數",
+               .空白不查 = true}},
       {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
       {.欄名 = "上光面數", .名稱 = "cbo上光面數", .標題 = "上光面數:", .列 = 3, .左 = c1, .寬 = 1335, .種類 = 控制項::下拉,
        .保留 = true},
       {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
        .保留 = true},
       {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd載紙司機"},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙司機",
+       .代號 = {.主檔 = &qn::vendors::司機主檔(), .標籤 = "lbl載紙司機", .按鈕後焦點 = "txt進紙數量",
+               .空白不查 = true}},
       {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
       {.欄名 = "進紙數量", .名稱 = "txt進紙數量", .標題 = "需求數量:", .列 = 4, .左 = c1, .寬 = 2475, .規則 = 金額規則(20),
        .靠右 = true, .單位 = "車", .單位寬 = 240},
@@ -84,7 +101,9 @@ QList<欄位> 欄位表() {
       {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .列 = 4, .左 = c3 + 2370, .寬 = 975, .規則 = 日期規則(),
        .他處所有 = true},
       {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨地址"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨地址",
+       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(), .顯示 = 1, .帶入 = {{"txt廠商代號", 0}, {"lbl廠商地址", 4}},
+               .按鈕後焦點 = "txt備註", .空白不查 = true}},
       {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 5, .左 = c1 + 1455 + 330 + 60, .寬 = 7020,
        .種類 = 控制項::標籤},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 6, .左 = c1, .寬 = 8865, .規則 = 文字規則(255),
@@ -233,7 +252,12 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent)
   qn::common::工具列按鍵(Toolbar2, QStringLiteral("送貨"))->setEnabled(qn::core::isRegistered("frm送貨作業系統"));
   設定工具列2(false);
 
-  連結夥伴欄位();
+  // A customer picked brings its tax rate and closing day.
+  fields()->選定後 = [](const 欄位& f) {
+    if (f.欄名 != QStringLiteral("客戶代號")) return;
+    g發票稅率 = db::val(g輔助視窗結果[5].trimmed());
+    g結帳日 = g輔助視窗結果[8].trimmed();
+  };
   connect(txt送貨, &QLineEdit::textChanged, this, [this] { 送貨標記變更(); });
   建立查詢面板();
   建立列印面板();
@@ -420,24 +444,6 @@ void frm訂單作業系統::送貨標記變更() {
 
 // ---- The partner groups ---------------------------------------------------------------------
 
-bool frm訂單作業系統::依客戶代號取得客戶資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
-                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
-                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
-}
-
-bool frm訂單作業系統::依廠商代號取得廠商資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::vendors::frm廠商輔助視窗::k欄位, QStringLiteral("廠商資料"),
-                                  QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), text,
-                                  QStringLiteral("依廠商代號取得廠商資料錯誤"));
-}
-
-bool frm訂單作業系統::依司機代號取得司機資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
-                                  QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
-                                  QStringLiteral("依司機代號取得司機資料錯誤"));
-}
-
 bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客戶代號) {
   for (QString& v : g輔助視窗結果) v.clear();
   QString error;
@@ -458,128 +464,6 @@ bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客
   }
   if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
   return !g輔助視窗結果[0].isEmpty();
-}
-
-void frm訂單作業系統::連結夥伴欄位() {
-  // A partner counts only while its confirming display is filled: any change
-  // of the box empties it.
-  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
-  connect(txt載紙地點, &QLineEdit::textChanged, this, [this] { lbl載紙地點->clear(); });
-  connect(txt載紙司機, &QLineEdit::textChanged, this, [this] { lbl載紙司機->clear(); });
-  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
-    txt廠商代號->clear();
-    lbl廠商地址->clear();
-  });
-  const std::pair<QLineEdit*, 夥伴> boxes[] = {{txt客戶代號, 夥伴::客戶},
-                                               {txt載紙地點, 夥伴::載紙地點},
-                                               {txt載紙司機, 夥伴::載紙司機},
-                                               {txt廠商簡稱, 夥伴::送貨地址}};
-  for (const auto& [box, p] : boxes) {
-    欄位規則 rule = 取得欄位規則(box);
-    rule.按下Enter = [this, p = p] {
-      夥伴按下Enter(p);
-      return true;
-    };
-    設定欄位行為(box, rule);
-  }
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::客戶); });
-  connect(scmd載紙地點, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙地點); });
-  connect(scmd載紙司機, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙司機); });
-  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::送貨地址); });
-}
-
-bool frm訂單作業系統::夥伴已找到(夥伴 p) const {
-  return !g輔助視窗結果[p == 夥伴::送貨地址 ? 1 : 0].trimmed().isEmpty();
-}
-
-void frm訂單作業系統::填入夥伴(夥伴 p) {
-  auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
-  switch (p) {
-    case 夥伴::客戶:
-      txt客戶代號->setText(v(0));
-      lbl客戶簡稱->setText(v(1));
-      g發票稅率 = db::val(v(5));
-      g結帳日 = v(8);
-      break;
-    case 夥伴::載紙地點:
-      txt載紙地點->setText(v(0));
-      lbl載紙地點->setText(v(1));
-      break;
-    case 夥伴::載紙司機:
-      txt載紙司機->setText(v(0));
-      lbl載紙司機->setText(v(1));
-      break;
-    case 夥伴::送貨地址:
-      txt廠商簡稱->setText(v(1));
-      txt廠商代號->setText(v(0));
-      lbl廠商地址->setText(v(4));
-      break;
-  }
-}
-
-namespace {
-// The look-up of a partner over `caller`, the kind of vendor asked for where there is one.
-bool 開啟查詢(QWidget* caller, int p, const QString& text) {
-  switch (p) {
-    case 0: {
-      qn::customers::frm客戶輔助視窗 lookup(caller);
-      return qn::common::開啟輔助視窗(lookup, text);
-    }
-    case 1:
-    case 3: {
-      g廠商種類 = p == 1 ? QStringLiteral("上游") : QStringLiteral("下游");
-      qn::vendors::frm廠商輔助視窗 lookup(caller);
-      qn::common::開啟輔助視窗(lookup, text);
-      return !g輔助視窗結果[p == 3 ? 1 : 0].trimmed().isEmpty();
-    }
-    default: {
-      qn::vendors::frm司機輔助視窗 lookup(caller);
-      return qn::common::開啟輔助視窗(lookup, text);
-    }
-  }
-}
-}  // namespace
-
-void frm訂單作業系統::夥伴按下Enter(夥伴 p) {
-  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
-                   : p == 夥伴::載紙地點 ? txt載紙地點
-                   : p == 夥伴::載紙司機 ? txt載紙司機
-                                         : txt廠商簡稱;
-  const QString typed = box->text().trimmed();
-  // Only the customer is looked up from an empty box.
-  if ((p == 夥伴::載紙地點 || p == 夥伴::載紙司機) && box->text().isEmpty()) return;
-  if (p == 夥伴::送貨地址 && typed.isEmpty()) return;
-  for (QString& v : g輔助視窗結果) v.clear();
-  switch (p) {
-    case 夥伴::客戶: 依客戶代號取得客戶資料(typed); break;
-    case 夥伴::載紙地點:
-    case 夥伴::送貨地址: 依廠商代號取得廠商資料(typed); break;
-    case 夥伴::載紙司機: 依司機代號取得司機資料(typed); break;
-  }
-  if (!夥伴已找到(p) && !開啟查詢(this, int(p), typed)) return;
-  填入夥伴(p);
-}
-
-void frm訂單作業系統::夥伴按鈕(夥伴 p) {
-  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
-                   : p == 夥伴::載紙地點 ? txt載紙地點
-                   : p == 夥伴::載紙司機 ? txt載紙司機
-                                         : txt廠商簡稱;
-  if (!開啟查詢(this, int(p), box->text().trimmed())) return;
-  填入夥伴(p);
-  QWidget* next = p == 夥伴::客戶     ? static_cast<QWidget*>(txt品名)
-                  : p == 夥伴::載紙地點 ? static_cast<QWidget*>(cbo上光面數)
-                  : p == 夥伴::載紙司機 ? static_cast<QWidget*>(txt進紙數量)
-                                        : static_cast<QWidget*>(txt備註);
-  next->setFocus();
-}
-
-// Codes typed but never confirmed by Enter or a look-up are dropped.
-void frm訂單作業系統::丟棄未確認代號(bool 含送貨地址) {
-  if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-  if (lbl載紙地點->text().isEmpty()) txt載紙地點->clear();
-  if (lbl載紙司機->text().isEmpty()) txt載紙司機->clear();
-  if (含送貨地址 && txt廠商代號->text().isEmpty()) txt廠商簡稱->clear();
 }
 
 // ---- Save ------------------------------------------------------------------------------------------
@@ -605,7 +489,7 @@ bool frm訂單作業系統::檢核載紙日期() {
 
 bool frm訂單作業系統::檢核資料() {
   fields()->日期補零();
-  丟棄未確認代號(true);
+  fields()->丟棄未確認代號();
   if (目前模式() == qn::common::模式::修改 && txt訂單單號->text().trimmed().isEmpty()) {
     ui::error(QStringLiteral("「訂單單號」欄位不可為空白!"));
     return false;
@@ -667,7 +551,8 @@ void frm訂單作業系統::存檔完成(bool 修改, bool 改號) {
 
 void frm訂單作業系統::複製訂單() {
   日期補零(txt訂單日期, 7);
-  丟棄未確認代號(false);
+  // A destination name typed without a pick goes into the copy as typed.
+  fields()->丟棄未確認代號({QStringLiteral("txt廠商簡稱")});
   if (txt訂單單號->text().trimmed().isEmpty() || lbl客戶簡稱->text().trimmed().isEmpty() ||
       txt客戶代號->text().trimmed().isEmpty()) {
     ui::error(QStringLiteral("「訂單單號」、「客戶」欄位不可為空白!"));
@@ -766,8 +651,7 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     return;
   }
   if (key == QStringLiteral("客戶資料")) {
-    for (QString& v : g輔助視窗結果) v.clear();
-    依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
+    qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   } else if (key == QStringLiteral("單價資料")) {
     依客戶代號取得單價資料(txt客戶代號->text().trimmed());

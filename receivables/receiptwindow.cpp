@@ -37,15 +37,25 @@ constexpr int k金額位數 = 10;  // an amount in a box or a cell: ten digits
 // Grid columns by number.
 constexpr int k請款年月 = 1, k未收金額 = 4, k本次沖帳 = 5, k折讓金額 = 6;
 
+// The customer box: customers by exact code or name, else the look-up of
+// the customers that still owe (its button lists them all); nothing chosen
+// empties the box.
+const qn::common::主檔設定& 帳款客戶主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm客戶輔助視窗_帳款>(
+      [](const QString& text) { return qn::customers::依客戶代號取得客戶資料(text); }, true, true);
+  return k;
+}
+
 // The record panel, row by row, in tab order. The totals are labels: what
-// they show is what the save stores.
+// they show is what the save stores. The account is stored by its name.
 QList<欄位> 欄位表() {
   using qn::common::控制項;
   return {
       {.欄名 = "銷帳單號", .名稱 = "txt銷帳單號", .標題 = "銷帳單號:", .列 = 0, .左 = c1, .寬 = 1455,
        .規則 = 代號規則(10)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &帳款客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt票面銀行"}},
       {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "收款日期:", .列 = 1, .左 = c1, .寬 = 975, .規則 = 日期規則(),
        .預設今日 = true},
@@ -62,7 +72,8 @@ QList<欄位> 欄位表() {
       {.欄名 = "請款年月", .名稱 = "txt請款年月", .標題 = "請款年月:", .列 = 4, .左 = c2, .寬 = 735,
        .規則 = {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}},
       {.欄名 = "入帳銀行", .名稱 = "txt入帳銀行", .標題 = "入帳銀行:", .列 = 4, .左 = c3, .寬 = 2475,
-       .規則 = 文字規則(20), .按鈕 = "scmd入帳銀行"},
+       .規則 = 文字規則(20), .種類 = 控制項::代號, .按鈕 = "scmd入帳銀行",
+       .代號 = {.主檔 = &qn::picklists::銀行主檔(), .顯示 = 1, .留未確認 = true}},
       {.欄名 = "合計", .名稱 = "lbl合計", .標題 = "合　　計:", .列 = 5, .左 = c1, .寬 = 1455, .種類 = 控制項::標籤,
        .值 = 存值::金額, .靠右 = true},
       {.欄名 = "收款未銷", .名稱 = "lbl收款未銷", .標題 = "收款未銷:", .列 = 5, .左 = c2, .寬 = 1455,
@@ -160,32 +171,22 @@ frm收款銷帳作業::frm收款銷帳作業(QWidget* parent) : DocumentWindow(�
   connect(txt支票金額, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
   connect(txt現金, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
 
-  auto onEnter = [](QLineEdit* box, std::function<bool()> act) {
-    欄位規則 rule = 取得欄位規則(box);
-    rule.按下Enter = std::move(act);
-    設定欄位行為(box, rule);
-  };
-  onEnter(txt客戶代號, [this] {
-    客戶代號按下Enter();
-    return true;
-  });
-  onEnter(txt支票號碼, [this] {
+  欄位規則 cheque = 取得欄位規則(txt支票號碼);
+  cheque.按下Enter = [this] {
     檢核支票號碼();
     return true;
+  };
+  設定欄位行為(txt支票號碼, cheque);
+  // Enter in the account leads into the write-off grid.
+  fields()->設定Enter後(QStringLiteral("txt入帳銀行"), [this] {
+    fml明細->setFocus();
+    fml明細->setActiveCell(1, 1);
+    return false;
   });
-  onEnter(txt入帳銀行, [this] {
-    入帳銀行按下Enter();
-    return false;  // the focus went into the grid
-  });
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 開啟帳款客戶視窗(); });
   connect(scmd票面銀行, &QPushButton::clicked, this, [this] {
     if (!qn::picklists::選取片語(this, QStringLiteral("G-支票銀行"))) return;
     txt票面銀行->setText(g輔助視窗結果[0].trimmed());
     txt支票號碼->setFocus();
-  });
-  connect(scmd入帳銀行, &QPushButton::clicked, this, [this] {
-    qn::picklists::frm銀行輔助視窗 lookup(this);
-    if (qn::common::開啟輔助視窗(lookup, QString())) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
   });
 
   // The query: one condition of six, the first three within a span of receipt dates.
@@ -338,63 +339,12 @@ void frm收款銷帳作業::計算沖帳合計() {
 
 // ---- Customer, banks, cheque number --------------------------------------------------------------
 
-bool frm收款銷帳作業::依客戶代號取得客戶資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
-                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
-                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
-}
-
-bool frm收款銷帳作業::依銀行代號取得銀行資料(const QString& text) {
-  return qn::common::代號名稱比對(QStringLiteral("[銀行代號], [銀行名稱]"), QStringLiteral("銀行資料"),
-                                  QStringLiteral("銀行代號"), QStringLiteral("銀行名稱"), text,
-                                  QStringLiteral("依銀行代號取得銀行資料錯誤"));
-}
-
 // Any change of the customer empties its name and the write-off lines: the
 // grid then offers a hundred empty rows that take nothing.
 void frm收款銷帳作業::客戶代號變更() {
-  lbl客戶簡稱->clear();
   明細().清除();
   fml明細->setMaxRow(100);
   if (!顯示中_) 計算沖帳合計();
-}
-
-void frm收款銷帳作業::客戶代號按下Enter() {
-  const QString typed = txt客戶代號->text().trimmed();
-  for (QString& v : g輔助視窗結果) v.clear();
-  if (!依客戶代號取得客戶資料(typed)) {
-    frm客戶輔助視窗_帳款 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) {
-      txt客戶代號->clear();
-      lbl客戶簡稱->clear();
-      return;
-    }
-  }
-  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
-  txt客戶代號->setText(code);
-  lbl客戶簡稱->setText(name);
-}
-
-void frm收款銷帳作業::開啟帳款客戶視窗() {
-  frm客戶輔助視窗_帳款 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
-  txt客戶代號->setText(code);
-  lbl客戶簡稱->setText(name);
-  txt票面銀行->setFocus();
-}
-
-void frm收款銷帳作業::入帳銀行按下Enter() {
-  const QString typed = txt入帳銀行->text().trimmed();
-  for (QString& v : g輔助視窗結果) v.clear();
-  bool found = 依銀行代號取得銀行資料(typed);
-  if (!found) {
-    qn::picklists::frm銀行輔助視窗 lookup(this);
-    found = qn::common::開啟輔助視窗(lookup, typed);
-  }
-  if (found) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
-  fml明細->setFocus();
-  fml明細->setActiveCell(1, 1);
 }
 
 // A cheque number already stored on another receipt is refused when typed.
@@ -529,7 +479,7 @@ bool frm收款銷帳作業::檢核資料() {
   fml明細->endEdit();
   計算沖帳合計();
   日期補零(txt日期, 7);
-  if (lbl客戶簡稱->text().trimmed().isEmpty()) txt客戶代號->clear();
+  fields()->丟棄未確認代號();
   auto refuse = [](QLineEdit* box, const char* text, ui::Icon icon) {
     ui::show(QString::fromUtf8(text), QStringLiteral("錯誤"), ui::Buttons::Ok, icon);
     box->setFocus();
@@ -544,7 +494,7 @@ bool frm收款銷帳作業::檢核資料() {
   // An account typed by its code without Enter is stored by its name, as
   // receipts name their accounts.
   const QString bank = txt入帳銀行->text().trimmed();
-  if (!bank.isEmpty() && 依銀行代號取得銀行資料(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
+  if (!bank.isEmpty() && qn::picklists::銀行主檔().比對(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
   return true;
 }
 

@@ -71,9 +71,6 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 計算收款合計();
   // After a change of the grid, and first of all in a save: 收款未銷 and 未收總計.
   void 計算沖帳合計();
-  // The exact code-or-name matches (g輔助視窗結果); true when one was found.
-  bool 依客戶代號取得客戶資料(const QString& text);
-  bool 依銀行代號取得銀行資料(const QString& text);
   // Rows 1 … n of the grid are the receipt's lines.
   short 資料列數() { return 明細().資料列數; }
 
@@ -97,9 +94,6 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 明細按鍵按下(int& 按鍵);
   void 明細結束編輯(qn::grid::SheetGrid::EditEnd& e);
   void 客戶代號變更();
-  void 客戶代號按下Enter();
-  void 開啟帳款客戶視窗();
-  void 入帳銀行按下Enter();
   void 檢核支票號碼();
   double 儲存格數值(int 列, int 欄) const;
 
