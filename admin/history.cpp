@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminui.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -38,7 +39,7 @@ bool 刪除歷史資料(const QString& 年月) {
       "DELETE FROM [材料入庫明細] WHERE NOT EXISTS (SELECT 1 FROM [材料入庫資料] v WHERE v.[入庫單號] = "
       "[材料入庫明細].[入庫單號])",
   };
-  const bool 完成 = 執行資料庫作業(QStringLiteral("資料刪除錯誤"), [&上限] {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("資料刪除錯誤"), [&上限] {
     // Nobody else may work while the copy is made and the old rows go.
     qn::db::ExclusiveUse 獨占(g連線字串);
     qn::db::copyDatabase(g連線字串, 安全備份檔());

@@ -211,6 +211,24 @@ QWidget* 欄位表::下一欄(const QString& 欄名) const {
   return nullptr;
 }
 
+void 欄位表::綁定(QWidget* 視窗) const {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    if (欄位_[i].綁定) 欄位_[i].綁定(視窗, 控制項_[i]);
+    if (欄位_[i].綁定按鈕) 欄位_[i].綁定按鈕(視窗, 按鈕_[i]);
+  }
+}
+
+void 欄位表::套用唯讀(bool 顯示中) const {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 唯讀 when = 欄位_[i].唯讀時機;
+    if (when == 唯讀::從不) continue;
+    const bool locked = when == 唯讀::總是 || when == (顯示中 ? 唯讀::顯示時 : 唯讀::新增時);
+    if (locked) 設定唯讀欄位(控制項_[i]);
+    else 設定輸入欄位(控制項_[i]);
+    if (按鈕_[i]) 按鈕_[i]->setEnabled(!locked);
+  }
+}
+
 // ---- Values ---------------------------------------------------------------------------
 
 QString 欄位表::文字(const 欄位& f) const {
@@ -451,16 +469,14 @@ void 欄位表::填入代號(const QString& 名稱) {
   // The box first: its change empties what the pick then fills.
   設定欄位文字(控制項_[i], value(d.顯示));
   if (!d.標籤.isEmpty()) 設定文字(控制項(d.標籤), value(1));
-  for (const 帶入值& v : d.帶入) 設定文字(控制項(v.名稱), value(v.值));
+  for (const 帶入值& v : d.帶入) 設定文字(控制項(v.名稱), qn::core::lookupValue(v.欄));
 }
 
 bool 欄位表::未確認(int i) const {
   const 欄位& f = 欄位_[i];
   if (f.種類 != 控制項::代號 || f.代號.留未確認) return false;
   QString mark = f.代號.標籤;
-  if (mark.isEmpty())
-    for (const 帶入值& v : f.代號.帶入)
-      if (v.值 == 0) mark = v.名稱;
+  if (mark.isEmpty() && !f.代號.帶入.isEmpty()) mark = f.代號.帶入.first().名稱;
   const QWidget* confirm = mark.isEmpty() ? nullptr : 控制項(mark);
   if (!confirm) return false;
   return !欄位文字(控制項_[i]).trimmed().isEmpty() && 取得文字(confirm).trimmed().isEmpty();

@@ -53,6 +53,20 @@ enum class 存值 {
 
 enum class 寫入 { 新增與修改, 僅新增, 不寫 };
 
+// When a box is read-only (its look-up button disabled with it): while a new
+// record is typed, while a stored one is shown, or always. With no record
+// on screen every box is locked anyway.
+enum class 唯讀 { 從不, 新增時, 顯示時, 總是 };
+
+class 欄位表;
+// Puts a field's control into a member of the window (綁定成員), when the
+// window binds its table (欄位表::綁定).
+using 成員綁定 = std::function<void(QWidget* 視窗, QWidget* 控制項)>;
+template <class W, class T>
+成員綁定 綁定成員(T* W::*member) {
+  return [member](QWidget* window, QWidget* control) { static_cast<W*>(window)->*member = qobject_cast<T*>(control); };
+}
+
 // A code box of a master (控制項::代號), with its look-up button (欄位::按鈕)
 // and the name label beside it:
 //  - Enter takes the row whose code or name is exactly the trimmed text
@@ -66,27 +80,27 @@ enum class 寫入 { 新增與修改, 僅新增, 不寫 };
 //    code counts only while it is confirmed;
 //  - a code never confirmed is not stored: 丟棄未確認代號 (run by 檢核)
 //    empties the box, and the save writes it empty.
-// A code is confirmed while its label (or, without one, the control that
-// takes value 0 of the pick) is filled.
+// A code is confirmed while its label (or, without one, the first 帶入
+// control: the code beside a box that holds the name) is filled.
 //
 //   {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
 //    .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
 //    .代號 = {.主檔 = &qn::customers::客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"}},
 //   {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = …, .寬 = 2700, .種類 = 控制項::標籤},
-// A further control a pick fills: its name, the value of the pick it takes,
-// and whether a change of the box empties it (a phone the clerk may change
-// afterwards stays).
+// A further control a pick fills: its name, the column of the pick it takes
+// (by the look-up's column name, lookupValue), and whether a change of the
+// box empties it (a phone the clerk may change afterwards stays).
 struct 帶入值 {
   QString 名稱;
-  int 值 = 0;
+  QString 欄;
   bool 隨改清除 = true;
 };
 
 struct 代號設定 {
   const 主檔設定* 主檔 = nullptr;
   QString 標籤;        // the name label, a 標籤 field of the same table: value 1 of the pick
-  int 顯示 = 0;        // the value of the pick the box itself shows (1: a box that holds the name)
-  // Further controls of the same table, by name, and the value of the pick each takes.
+  int 顯示 = 0;        // the value of the pick the box itself shows: 0 the code, 1 the name
+  // Further controls of the same table, by name, and the column of the pick each takes.
   QList<帶入值> 帶入;
   QString 按鈕後焦點;  // the control that takes the focus after a pick by the button; empty: unchanged
   bool 空白不查 = false;  // Enter in an empty box does nothing
@@ -139,6 +153,11 @@ struct 欄位 {
   int 列數 = 1;
   // 控制項::代號: the master and what a pick fills.
   代號設定 代號 = {};
+  唯讀 唯讀時機 = 唯讀::從不;
+  // The window's members that hold the control and its look-up button:
+  // .綁定 = 綁定成員(&frm訂單作業系統::txt客戶代號).
+  成員綁定 綁定 = {};
+  成員綁定 綁定按鈕 = {};
 };
 
 // The geometry of a panel of rows.
@@ -193,6 +212,11 @@ class 欄位表 {
   // Runs after every pick into a code box (Enter or button), the box's field
   // given; g輔助視窗結果 still holds the row (a window takes further values).
   std::function<void(const 欄位&)> 選定後;
+
+  // Every control (and button) into the window's member its field names.
+  void 綁定(QWidget* 視窗) const;
+  // The read-only boxes of the state: a stored record shown, or a new one typed.
+  void 套用唯讀(bool 顯示中) const;
 
   // Shows row `列` of `r` (every column read by name); false when a 下拉 that
   // takes no other value met one.

@@ -87,10 +87,8 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   bool 檢核資料() override;
   bool 存檔前檢核(const QString& 標題) override;
   bool 計入明細(const 明細資料& 明細) const override;
-  void 配發代號(db::Connection& c) override;
   void 沖銷單據(db::Connection& c, const 單據& 原單) override;
   void 過帳單據(db::Connection& c, const 單據& 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
   // F9 in the order or operator column: its look-up.
   void 明細查詢(int 列, int 欄) override;
 

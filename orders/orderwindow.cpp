@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +34,9 @@ namespace qn::orders {
 using qn::common::控制項;
 using qn::common::存值;
 using qn::common::寫入;
+using qn::common::唯讀;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
@@ -59,65 +60,94 @@ const qn::common::主檔設定& 客戶主檔() {
 // clerk changed them; the material columns only by a new order.
 QList<欄位> 欄位表() {
   return {
-      {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10)},
+      {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt訂單單號)},
       {.欄名 = "訂單日期", .名稱 = "txt訂單日期", .標題 = "訂單日期:", .列 = 0, .左 = c2, .寬 = 975, .規則 = 日期規則(),
-       .預設今日 = true},
+       .預設今日 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt訂單日期)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
-       .代號 = {.主檔 = &客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"}},
-      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
-      {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
+       .代號 = {.主檔 = &客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt客戶代號), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd客戶代號)},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl客戶簡稱)},
+      {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt品名)},
       {.欄名 = "載紙月", .名稱 = "txt載紙月", .標題 = "載紙日期:", .列 = 1, .左 = c3, .寬 = 420, .規則 = 數字規則(2),
-       .單位 = "月", .單位寬 = 240},
+       .單位 = "月", .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙月)},
       {.欄名 = "載紙日", .名稱 = "txt載紙日", .列 = 1, .左 = c3 + 780, .寬 = 420, .規則 = 數字規則(2), .單位 = "日",
-       .單位寬 = 240},
-      {.欄名 = "客戶單號", .名稱 = "txt客戶單號", .列 = 1, .左 = c3 + 1620, .寬 = 1695, .規則 = 文字規則(12)},
+       .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙日)},
+      {.欄名 = "客戶單號", .名稱 = "txt客戶單號", .列 = 1, .左 = c3 + 1620, .寬 = 1695, .規則 = 文字規則(12),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt客戶單號)},
       {.欄名 = "上光尺寸", .名稱 = "cbo上光尺寸", .標題 = "上光尺寸:", .列 = 2, .左 = c1, .寬 = 2475, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光尺寸)},
       {.欄名 = "上光種類", .名稱 = "cbo上光種類", .標題 = "上光種類:", .列 = 2, .左 = c2, .寬 = 2475, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光種類)},
       {.欄名 = "載紙地點", .名稱 = "txt載紙地點", .標題 = "載紙地點:", .列 = 2, .左 = c3, .寬 = 1455,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙地點",
        .代號 = {.主檔 = &qn::vendors::上游廠商主檔(), .標籤 = "lbl載紙地點", .按鈕後焦點 = "cbo上光面數",
-               .空白不查 = true}},
-      {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+               .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙地點), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd載紙地點)},
+      {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl載紙地點)},
       {.欄名 = "上光面數", .名稱 = "cbo上光面數", .標題 = "上光面數:", .列 = 3, .左 = c1, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光面數)},
       {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo機別)},
       {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙司機",
        .代號 = {.主檔 = &qn::vendors::司機主檔(), .標籤 = "lbl載紙司機", .按鈕後焦點 = "txt進紙數量",
-               .空白不查 = true}},
-      {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+               .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙司機), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd載紙司機)},
+      {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl載紙司機)},
       {.欄名 = "進紙數量", .名稱 = "txt進紙數量", .標題 = "需求數量:", .列 = 4, .左 = c1, .寬 = 2475, .規則 = 金額規則(20),
-       .靠右 = true, .單位 = "車", .單位寬 = 240},
+       .靠右 = true, .單位 = "車", .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt進紙數量)},
       {.欄名 = "完工數量", .名稱 = "txt完工數量", .標題 = "完工數量:", .列 = 4, .左 = c2, .寬 = 1335, .規則 = 金額規則(10),
-       .值 = 存值::數值, .靠右 = true, .他處所有 = true},
+       .值 = 存值::數值, .靠右 = true, .他處所有 = true, .唯讀時機 = 唯讀::總是,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt完工數量)},
       {.欄名 = "完工日期", .名稱 = "txt完工日期", .標題 = "完工日期:", .列 = 4, .左 = c3, .寬 = 975, .規則 = 日期規則(),
-       .他處所有 = true},
+       .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt完工日期)},
       {.欄名 = "送貨狀態", .名稱 = "cbo送貨狀態", .標題 = "送貨:", .列 = 4, .左 = c3 + 1695, .寬 = 615,
-       .種類 = 控制項::下拉, .預設 = "N", .選項 = {"N", "Y"}, .保留 = true, .他處所有 = true, .標題寬 = 600},
+       .種類 = 控制項::下拉, .預設 = "N", .選項 = {"N", "Y"}, .保留 = true, .他處所有 = true, .標題寬 = 600,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo送貨狀態)},
       {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .列 = 4, .左 = c3 + 2370, .寬 = 975, .規則 = 日期規則(),
-       .他處所有 = true},
+       .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt送貨日期)},
       {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
        .種類 = 控制項::代號, .按鈕 = "scmd送貨地址",
-       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(), .顯示 = 1, .帶入 = {{"txt廠商代號", 0}, {"lbl廠商地址", 4}},
-               .按鈕後焦點 = "txt備註", .空白不查 = true}},
+       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(), .顯示 = 1, .帶入 = {{"txt廠商代號", "廠商代號"}, {"lbl廠商地址", "送貨地址1"}},
+               .按鈕後焦點 = "txt備註", .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt廠商簡稱), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd送貨地址)},
       {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 5, .左 = c1 + 1455 + 330 + 60, .寬 = 7020,
-       .種類 = 控制項::標籤},
+       .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl廠商地址)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 6, .左 = c1, .寬 = 8865, .規則 = 文字規則(255),
-       .種類 = 控制項::多行, .保留前空白 = true, .列數 = 2},
+       .種類 = 控制項::多行, .保留前空白 = true, .列數 = 2,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt備註)},
       // Never shown.
-      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 8, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
-      {.欄名 = "請款單號", .名稱 = "txt請款單號", .列 = 8, .寬 = 975, .規則 = 文字規則(10), .隱藏 = true},
+      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 8, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt廠商代號)},
+      {.欄名 = "請款單號", .名稱 = "txt請款單號", .列 = 8, .寬 = 975, .規則 = 文字規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt請款單號)},
       {.欄名 = "物料代號", .名稱 = "txt物料代號", .列 = 8, .寬 = 975, .規則 = 文字規則(15), .隱藏 = true,
-       .寫入時機 = 寫入::不寫},
+       .寫入時機 = 寫入::不寫,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt物料代號)},
       {.欄名 = "原出庫數量", .名稱 = "txt原出庫數量", .列 = 8, .寬 = 975, .值 = 存值::金額, .隱藏 = true,
-       .寫入時機 = 寫入::僅新增},
+       .寫入時機 = 寫入::僅新增,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt原出庫數量)},
       {.欄名 = "出庫數量", .名稱 = "txt出庫數量", .列 = 8, .寬 = 975, .值 = 存值::數值, .隱藏 = true,
        .寫入時機 = 寫入::僅新增},
-      {.欄名 = "送貨", .名稱 = "txt送貨", .列 = 8, .寬 = 975, .隱藏 = true, .他處所有 = true},
+      {.欄名 = "送貨", .名稱 = "txt送貨", .列 = 8, .寬 = 975, .隱藏 = true, .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt送貨)},
   };
 }
 
@@ -161,44 +191,12 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent)
       單號_(QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), QStringLiteral("本月訂單單號已編到9999號, 無法再自動編號!"),
             QStringLiteral("取得訂單單號流水號錯誤")) {
   setObjectName(QStringLiteral("frm訂單作業系統"));
-  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
-  auto combo = [this](const char* name) { return 方塊<QComboBox>(QString::fromUtf8(name)); };
-  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
-  auto button = [this](const char* name) { return fields()->按鈕(QString::fromUtf8(name)); };
-  txt訂單單號 = line("txt訂單單號");
-  txt訂單日期 = line("txt訂單日期");
-  txt客戶代號 = line("txt客戶代號");
-  scmd客戶代號 = button("scmd客戶代號");
-  lbl客戶簡稱 = label("lbl客戶簡稱");
-  txt品名 = line("txt品名");
-  txt載紙月 = line("txt載紙月");
-  txt載紙日 = line("txt載紙日");
+  // A new order without a number gets the month's next one inside the save's
+  // transaction; a number this window issued and another workstation took
+  // meanwhile is issued anew. A number the clerk typed is stored as typed.
+  設定單號配發(單號_);
+  fields()->綁定(this);
   for (QLineEdit* b : {txt載紙月, txt載紙日}) b->setAlignment(Qt::AlignHCenter);
-  txt客戶單號 = line("txt客戶單號");
-  cbo上光尺寸 = combo("cbo上光尺寸");
-  cbo上光種類 = combo("cbo上光種類");
-  txt載紙地點 = line("txt載紙地點");
-  scmd載紙地點 = button("scmd載紙地點");
-  lbl載紙地點 = label("lbl載紙地點");
-  cbo上光面數 = combo("cbo上光面數");
-  cbo機別 = combo("cbo機別");
-  txt載紙司機 = line("txt載紙司機");
-  scmd載紙司機 = button("scmd載紙司機");
-  lbl載紙司機 = label("lbl載紙司機");
-  txt進紙數量 = line("txt進紙數量");
-  txt完工數量 = line("txt完工數量");
-  txt完工日期 = line("txt完工日期");
-  cbo送貨狀態 = combo("cbo送貨狀態");
-  txt送貨日期 = line("txt送貨日期");
-  txt廠商簡稱 = line("txt廠商簡稱");
-  scmd送貨地址 = button("scmd送貨地址");
-  lbl廠商地址 = label("lbl廠商地址");
-  txt備註 = 方塊<QPlainTextEdit>(QStringLiteral("txt備註"));
-  txt廠商代號 = line("txt廠商代號");
-  txt請款單號 = line("txt請款單號");
-  txt物料代號 = line("txt物料代號");
-  txt原出庫數量 = line("txt原出庫數量");
-  txt送貨 = line("txt送貨");
   // A size may be typed as width and height; the other lists may hold a
   // stored text that is no longer offered, which is kept as it stands.
   for (QComboBox* c : {cbo上光尺寸, cbo上光種類, cbo上光面數, cbo機別}) {
@@ -255,8 +253,8 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent)
   // A customer picked brings its tax rate and closing day.
   fields()->選定後 = [](const 欄位& f) {
     if (f.欄名 != QStringLiteral("客戶代號")) return;
-    g發票稅率 = db::val(g輔助視窗結果[5].trimmed());
-    g結帳日 = g輔助視窗結果[8].trimmed();
+    g發票稅率 = db::val(qn::core::lookupValue(QStringLiteral("發票稅率")));
+    g結帳日 = qn::core::lookupValue(QStringLiteral("結帳日"));
   };
   connect(txt送貨, &QLineEdit::textChanged, this, [this] { 送貨標記變更(); });
   建立查詢面板();
@@ -281,7 +279,6 @@ void frm訂單作業系統::新增資料() {
   標示欄位(txt訂單單號);
   設定輸入欄位(txt客戶代號);
   scmd客戶代號->setEnabled(true);
-  設定唯讀欄位(txt完工數量);
   g訂單單號.clear();
   g結帳日.clear();
   g發票稅率 = 0;
@@ -306,11 +303,6 @@ void frm訂單作業系統::新增資料() {
   txt客戶代號->setFocus();
 }
 
-void frm訂單作業系統::移動(const QString& 方向) {
-  DocumentWindow::移動(方向);
-  設定唯讀欄位(txt完工數量);
-}
-
 void frm訂單作業系統::設定工具列2(bool 顯示中) {
   qn::common::工具列按鍵(Toolbar2, QStringLiteral("複製訂單"))->setEnabled(顯示中);
   // Pricing opens from here once the pricing window is built.
@@ -320,43 +312,32 @@ void frm訂單作業系統::設定工具列2(bool 顯示中) {
 // ---- Pick lists ------------------------------------------------------------------------------
 
 void frm訂單作業系統::取得所有片語資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      auto category = [&](const char* name) {
-        return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
-                       {QString::fromUtf8(name)});
-      };
-      auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
-        for (QComboBox* box : boxes) {
-          box->clear();
-          if (emptyFirst) box->addItem(QString());
-          for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
-          if (!emptyFirst) box->addItem(QString());
-        }
-      };
-      // The query panel offers the same sizes and kinds as the order.
-      fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
-      fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
-      fill({cbo機別}, category("C-機別"), true);
-      cbo上光尺寸->setCurrentIndex(-1);
-      cbo上光尺寸->clearEditText();
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+  qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
+    auto category = [&](const char* name) {
+      return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
+                     {QString::fromUtf8(name)});
+    };
+    auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
+      for (QComboBox* box : boxes) {
+        box->clear();
+        if (emptyFirst) box->addItem(QString());
+        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+        if (!emptyFirst) box->addItem(QString());
+      }
+    };
+    // The query panel offers the same sizes and kinds as the order.
+    fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
+    fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
+    fill({cbo機別}, category("C-機別"), true);
+    cbo上光尺寸->setCurrentIndex(-1);
+    cbo上光尺寸->clearEditText();
+  });
 }
 
 // ---- Display -----------------------------------------------------------------------------------
 
 bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) {
   訂單顯示中_ = false;
-  設定唯讀欄位(txt訂單單號);
-  設定唯讀欄位(txt完工數量);
   設定工具列2(true);
   for (QLabel* l : {lbl客戶簡稱, lbl載紙地點, lbl載紙司機}) l->clear();
   g訂單單號.clear();
@@ -391,43 +372,28 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
   lbl經辦->setText(QStringLiteral("經辦：") + clerk);
   lbl經辦->setVisible(!clerk.isEmpty());
 
-  const db::RecordArray priced =
-      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {key.trimmed()});
-  if (!priced.isEmpty()) {
-    const double amount = db::val(priced(0, 0)), extra = db::val(priced(1, 0));
-    lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
-    lbl金額->setVisible(amount != 0);
-    lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
-    lbl另計->setVisible(extra != 0);
-  }
+  顯示金額標籤(c, key);
   送貨標記變更();
   訂單顯示中_ = true;
   return true;
 }
 
+// The priced amount and the extra charges of the order, each shown when not 0.
+void frm訂單作業系統::顯示金額標籤(db::Connection& c, const QString& 單號) {
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
+  if (r.isEmpty()) return;
+  const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
+  lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
+  lbl金額->setVisible(amount != 0);
+  lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
+  lbl另計->setVisible(extra != 0);
+}
+
 void frm訂單作業系統::顯示金額(const QString& 單號) {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    lbl金額->hide();
-    lbl另計->hide();
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray r =
-          c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
-      if (!r.isEmpty()) {
-        const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
-        lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
-        lbl金額->setVisible(amount != 0);
-        lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
-        lbl另計->setVisible(extra != 0);
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("顯示金額錯誤"));
+  lbl金額->hide();
+  lbl另計->hide();
+  qn::common::執行讀取(QStringLiteral("顯示金額錯誤"), [&](db::Connection& c) { 顯示金額標籤(c, 單號); });
 }
 
 // A priced order keeps its customer.
@@ -445,25 +411,8 @@ void frm訂單作業系統::送貨標記變更() {
 // ---- The partner groups ---------------------------------------------------------------------
 
 bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客戶代號) {
-  for (QString& v : g輔助視窗結果) v.clear();
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray r =
-          c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"), {客戶代號});
-      if (!r.isEmpty()) {
-        g輔助視窗結果[0] = r(0, 0).trimmed();
-        g輔助視窗結果[1] = r(1, 0).trimmed();
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
-  return !g輔助視窗結果[0].isEmpty();
+  return qn::common::精確比對(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"),
+                              {客戶代號}, QStringLiteral("依客戶代號取得單價資料錯誤"));
 }
 
 // ---- Save ------------------------------------------------------------------------------------------
@@ -502,13 +451,6 @@ bool frm訂單作業系統::檢核資料() {
          檢核載紙日期();
 }
 
-// A new order without a number gets the month's next one, inside the save's
-// transaction; a number this window issued and another workstation took
-// meanwhile is issued anew. A number the clerk typed is stored as typed.
-void frm訂單作業系統::配發代號(db::Connection& c) {
-  if (目前模式() == qn::common::模式::新增) 單號_.配發(c, *txt訂單單號);
-}
-
 QString frm訂單作業系統::取得訂單單號流水號() { return 單號_.流水號(); }
 
 // The material an order took from the stock (原出庫數量 of 物料代號, written
@@ -533,18 +475,6 @@ void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單
     move(oldCode, oldQty);
     move(newCode, -newQty);
   }
-}
-
-void frm訂單作業系統::存檔完成(bool 修改, bool 改號) {
-  if (修改 && !改號) {
-    ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-    return;
-  }
-  if (修改) ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-  else ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
-  單號_.清除();
-  取得所有代號();
-  顯示所選資料(txt訂單單號->text().trimmed());
 }
 
 // ---- Copy --------------------------------------------------------------------------------------------
@@ -599,22 +529,6 @@ void frm訂單作業系統::複製訂單() {
 
 // ---- The second toolbar ----------------------------------------------------------------------------
 
-namespace {
-// Shows a working window of the registry modally over `caller` and waits
-// until it is closed.
-void 開啟視窗(QWidget* caller, const QString& name) {
-  QPointer<QWidget> w(qn::core::makeWindow(name));
-  if (!w) return;
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  w->setWindowModality(Qt::ApplicationModal);
-  w->show();
-  QEventLoop loop;
-  QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-  loop.exec();
-  if (caller) caller->activateWindow();
-}
-}  // namespace
-
 void frm訂單作業系統::工具列2按下(const QString& key) {
   // The copy and the pricing work on the order on screen: with none shown
   // (a display that failed, or the last order deleted) they say so.
@@ -640,7 +554,7 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
   if (key == QStringLiteral("批價")) {
     g訂單單號 = 目前代號();
     g確認結果 = false;
-    開啟視窗(this, QStringLiteral("frm訂單批價"));
+    qn::core::強制顯示視窗(QStringLiteral("frm訂單批價"), this);
     if (g確認結果) 顯示金額(g訂單單號);
     return;
   }
@@ -657,7 +571,7 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     依客戶代號取得單價資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   }
-  開啟視窗(this, QString::fromUtf8(l.window));
+  qn::core::強制顯示視窗(QString::fromUtf8(l.window), this);
   if (key == QStringLiteral("片語資料")) 取得所有片語資料();
 }
 

@@ -132,21 +132,18 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   // An option chosen: its input, and the order dates from the first of the
   // month sixty days ago to the end of this month.
   void 設定查詢條件(int index) override;
-  // A move that cannot happen leaves the number and the finished quantity read-only.
-  void 移動(const QString& 方向) override;
 
  protected:
   // The pick lists and the sides, then the newest number and a new order.
   void 首次啟動() override;
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
-  void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   bool 檢核載紙日期();
+  void 顯示金額標籤(db::Connection& c, const QString& 單號);
   void 送貨標記變更();
   void 工具列2按下(const QString& key);
   void 設定工具列2(bool 顯示中);

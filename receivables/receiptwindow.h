@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 
 class QLabel;
@@ -75,8 +76,6 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   short 資料列數() { return 明細().資料列數; }
 
   void 新增資料() override;
-  void 修改資料() override;
-  void 查詢資料() override;
   int 取得所有代號() override;
   void 設定查詢條件(int index) override;
 
@@ -84,9 +83,7 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
   void 整理存檔明細(QList<明細資料>& 明細) override;
-  void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
 
  private:
   void 設定明細規則();
@@ -97,8 +94,7 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 檢核支票號碼();
   double 儲存格數值(int 列, int 欄) const;
 
-  QString 建議單號_;        // the number this window last proposed
-  bool 重設查詢_ = true;    // the next query starts from its first option
+  qn::common::單號配發 單號_;  // the day's next number, proposed as a receipt starts
   bool 顯示中_ = false;     // a stored receipt is being put on screen
 };
 

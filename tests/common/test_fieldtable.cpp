@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -141,7 +142,8 @@ QList<欄位> documentFields(const common::主檔設定* m) {
       {.欄名 = "單號", .名稱 = "txt單號", .標題 = "單號:", .列 = 0, .左 = 1560, .寬 = 1335, .規則 = 代號規則(10)},
       {.欄名 = "主檔代號", .名稱 = "txt主檔代號", .標題 = "主檔:", .列 = 1, .左 = 1560, .寬 = 1335,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd主檔代號",
-       .代號 = {.主檔 = m, .標籤 = "lbl主檔名稱", .帶入 = {{"txt電話", 2, false}}, .按鈕後焦點 = "txt備註"}},
+       .代號 = {.主檔 = m, .標籤 = "lbl主檔名稱", .帶入 = {{"txt電話", "電話", false}}, .按鈕後焦點 = "txt備註"},
+       .唯讀時機 = common::唯讀::顯示時},
       {.名稱 = "lbl主檔名稱", .列 = 1, .左 = 3500, .寬 = 2400, .種類 = 控制項::標籤},
       {.名稱 = "txt電話", .標題 = "電話:", .列 = 2, .左 = 1560, .寬 = 2475, .規則 = 文字規則(19)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備註:", .列 = 3, .左 = 1560, .寬 = 2475, .規則 = 文字規則(20)},
@@ -523,6 +525,30 @@ class TestFieldTable : public QObject {
     QTest::keyClick(w.code(), Qt::Key_Return);
     QTest::keyClick(w.box("txt備註"), Qt::Key_F8);
     QCOMPARE(db->scalar("SELECT [主檔代號] FROM [測試文件] WHERE [單號] = 'N2'"), QString("A01"));
+  }
+
+  // A box declared read-only while a stored record is shown takes typing,
+  // with its button, only while a new one is typed, also after a move that
+  // could not happen.
+  void readOnlyAsTheTableDeclaresPerState() {
+    storeRow("A01", "甲公司");
+    db->execute("INSERT INTO [測試文件] ([單號], [主檔代號], [備註]) VALUES ('D1', 'A01', '')");
+    CodeWindow w;
+    open(w);
+    QPushButton* button = w.fields()->按鈕("scmd主檔代號");
+    auto editable = [&] { return !是否鎖定(w.code()) && (w.code()->focusPolicy() & Qt::TabFocus) && button->isEnabled(); };
+    QCOMPARE(w.目前代號(), QString("D1"));
+    QVERIFY(是否鎖定(w.code()));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!是否鎖定(w.box("txt備註")));
+    QTest::keyClick(&w, Qt::Key_PageUp);  // no record before: the row stays shown
+    QVERIFY(是否鎖定(w.code()));
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(editable());
+    test::clickTool(w, "edit");
+    QCOMPARE(w.目前代號(), QString("D1"));
+    QVERIFY(!editable());
   }
 
   void aRemarkOfSeveralLinesTakesEnterAsANewLine() {
