@@ -250,7 +250,7 @@ void DocumentWindow::配發代號(db::Connection& c) {
 
 void DocumentWindow::存檔完成(bool 修改, bool 改號) {
   if (單號_) 單號_->清除();
-  if (settings().newAfterSave) {
+  if (settings().newAfterSave || 改號) {
     RecordWindow::存檔完成(修改, 改號);
     return;
   }

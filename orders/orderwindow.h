@@ -138,6 +138,8 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   void 首次啟動() override;
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
+  // A renumbered order stays on screen under its new number.
+  void 存檔完成(bool 修改, bool 改號) override { DocumentWindow::存檔完成(修改, false); }
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
