@@ -46,43 +46,15 @@ class KeyCatcher : public QObject {
 }  // namespace
 
 QToolBar* 建立工具列(QWidget* 視窗, std::initializer_list<工具鈕> 按鈕, std::function<void(const QString&)> 按下) {
-  auto* bar = new QToolBar(視窗);
-  bar->setObjectName(QStringLiteral("Toolbar1"));
-  bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  QList<qn::common::工具列按鈕> keys;
   for (const 工具鈕& b : 按鈕) {
     const QString 鍵 = QString::fromUtf8(b.鍵);
-    QAction* a = bar->addAction(視窗->style()->standardIcon(圖片(鍵)), QString::fromUtf8(b.標題));
-    a->setObjectName(鍵);
-    a->setToolTip(QString::fromUtf8(b.提示));
-    QObject::connect(a, &QAction::triggered, 視窗, [按下, 鍵] { 按下(鍵); });
+    keys.append({鍵, QString::fromUtf8(b.標題), QString::fromUtf8(b.提示), 圖片(鍵)});
   }
-  return bar;
-}
-
-QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵) {
-  for (QAction* a : 工具列->actions())
-    if (a->objectName() == 鍵) return a;
-  return nullptr;
+  return qn::common::建立工具列(視窗, QStringLiteral("Toolbar1"), keys, std::move(按下));
 }
 
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理) { new KeyCatcher(視窗, std::move(處理)); }
-
-bool 執行資料庫作業(const QString& 錯誤標題, const std::function<void()>& 作業) {
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      作業();
-      return true;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    } catch (const std::exception& e) {
-      錯誤 = QString::fromLocal8Bit(e.what());
-    }
-  }
-  qn::ui::error(錯誤, 錯誤標題);
-  return false;
-}
 
 QString 本機備份資料夾() { return QDir::homePath(); }
 

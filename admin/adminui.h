@@ -1,10 +1,13 @@
 #pragma once
 // What the administration windows share: their small toolbars, with the
 // pictures of the record windows' toolbar, and keys caught for a whole window.
+// Their database work runs through common/transaction.h (執行作業).
 
 #include <QString>
 #include <functional>
 #include <initializer_list>
+
+#include "common/toolbar.h"
 
 class QAction;
 class QKeyEvent;
@@ -20,21 +23,16 @@ struct 工具鈕 {
   const char* 提示;  // "新增"
 };
 
-// A toolbar named Toolbar1 holding the buttons in the order given; a click
-// calls `按下` with the button's key.
+// A toolbar named Toolbar1 (common/toolbar.h) holding the buttons in the
+// order given, with the record windows' pictures; a click calls `按下` with
+// the button's key.
 QToolBar* 建立工具列(QWidget* 視窗, std::initializer_list<工具鈕> 按鈕, std::function<void(const QString&)> 按下);
 // A button of such a toolbar by its key; nullptr when there is none.
-QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵);
+inline QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵) { return qn::common::工具列按鍵(工具列, 鍵); }
 
 // `處理` sees every key pressed in `視窗` (in any of its controls) before the
 // control does; it returns true when it has dealt with the key.
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理);
-
-// Runs `作業` under the hourglass. A failure of the database (or of the
-// password hashing) it throws is shown, once the pointer is back, in an error
-// box under `錯誤標題`; an open transaction of `作業` has been rolled back by
-// then. True when `作業` went through.
-bool 執行資料庫作業(const QString& 錯誤標題, const std::function<void()>& 作業);
 
 // The folder of this workstation where backups are proposed and the safety
 // copy of the history deletion is kept: the user's home folder.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminui.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -112,7 +113,7 @@ void frm公司基本資料::showEvent(QShowEvent* e) {
 void frm公司基本資料::取得公司基本資料() {
   清除畫面資料(this);
   qn::ui::repaint();
-  執行資料庫作業(QStringLiteral("取得公司基本資料錯誤"), [this] {
+  qn::common::執行作業(QStringLiteral("取得公司基本資料錯誤"), [this] {
     qn::db::Connection c(g連線字串);
     const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
     if (r.isEmpty()) return;
@@ -124,7 +125,7 @@ void frm公司基本資料::取得公司基本資料() {
 }
 
 bool frm公司基本資料::儲存公司基本資料() {
-  const bool 完成 = 執行資料庫作業(QStringLiteral("儲存錯誤"), [this] {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("儲存錯誤"), [this] {
     const qn::db::Params 值{txt公司名稱->text().trimmed(), txt請款名稱->text().trimmed(), txt公司地址->text().trimmed(),
                             txt傳真->text().trimmed(),     txt電話->text().trimmed(),     txt統一編號->text().trimmed(),
                             txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminui.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -53,7 +54,7 @@ bool 刪除歷史資料(const QString& 年月) {
        "WHERE h.[廠商代號] = [廠商帳款].[廠商代號] AND substr(h.[日期], 1, 5) = [廠商帳款].[請款年月])",
        月},
   };
-  const bool 完成 = 執行資料庫作業(QStringLiteral("資料刪除錯誤"), [&] {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("資料刪除錯誤"), [&] {
     // Nobody else may work while the copy is made and the old rows go.
     qn::db::ExclusiveUse 獨占(g連線字串);
     qn::db::copyDatabase(g連線字串, 安全備份檔());

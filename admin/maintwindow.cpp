@@ -14,6 +14,7 @@
 #include "admin/adminui.h"
 #include "admin/history.h"
 #include "admin/ordercheck.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
@@ -175,7 +176,7 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
 
 時間紀錄 frm系統維護作業::取得上次備份時間與重整時間() {
   時間紀錄 紀錄;
-  執行資料庫作業(QStringLiteral("取得上次備份時間與重整時間錯誤"), [&紀錄] {
+  qn::common::執行作業(QStringLiteral("取得上次備份時間與重整時間錯誤"), [&紀錄] {
     qn::db::Connection c(g連線字串);
     const qn::db::RecordArray r =
         c.query(QStringLiteral("SELECT [備份時間], [重整時間] FROM [系統資料] ORDER BY rowid LIMIT 1"));
@@ -188,7 +189,7 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
 }
 
 void frm系統維護作業::儲存備份時間與重整時間(const QString& 備份時間, const QString& 重整時間) {
-  執行資料庫作業(QStringLiteral("儲存備份時間與重整時間錯誤"), [&] {
+  qn::common::執行作業(QStringLiteral("儲存備份時間與重整時間錯誤"), [&] {
     qn::db::Connection c(g連線字串);
     qn::db::Transaction t(c);
     QString 列 = c.scalar(QStringLiteral("SELECT rowid FROM [系統資料] ORDER BY rowid LIMIT 1"));
@@ -206,7 +207,7 @@ void frm系統維護作業::儲存備份時間與重整時間(const QString& 備
 }
 
 int frm系統維護作業::重整(bool 空格) {
-  if (!執行資料庫作業(QStringLiteral("錯誤"), [] { qn::db::compactInPlace(g連線字串); })) return 9;
+  if (!qn::common::執行作業(QStringLiteral("錯誤"), [] { qn::db::compactInPlace(g連線字串); })) return 9;
   const QString 紀錄 = 時間紀錄文字(空格);
   lbl重整時間->setText(紀錄);
   儲存備份時間與重整時間(QString(), 紀錄);
@@ -228,7 +229,7 @@ void frm系統維護作業::資料重整() {
 void frm系統維護作業::資料備份() {
   if (壓縮資料庫() != 0) return;
   const QString 備份檔 = txt資料備份目錄名稱->text();
-  if (!執行資料庫作業(QStringLiteral("錯誤"), [&備份檔] { qn::db::copyDatabase(g連線字串, 備份檔); })) return;
+  if (!qn::common::執行作業(QStringLiteral("錯誤"), [&備份檔] { qn::db::copyDatabase(g連線字串, 備份檔); })) return;
   const QString 紀錄 = 時間紀錄文字(true);
   lbl備份時間->setText(紀錄);
   儲存備份時間與重整時間(紀錄, QString());
@@ -243,7 +244,7 @@ void frm系統維護作業::瀏覽() {
 
 int frm系統維護作業::變更密碼(const QString& 舊密碼, const QString& 新密碼) {
   int 結果 = 1;
-  const bool 完成 = 執行資料庫作業(QStringLiteral("變更密碼錯誤"), [&] {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("變更密碼錯誤"), [&] {
     qn::db::Connection c(g連線字串);
     qn::db::Transaction t(c);
     const qn::db::RecordArray r =

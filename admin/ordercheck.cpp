@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "admin/adminui.h"
+#include "common/transaction.h"
 #include "core/globals.h"
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
@@ -14,7 +15,7 @@ namespace {
 // everything back and is shown under `標題`. True when committed.
 template <class F>
 bool 交易執行(const QString& 標題, F&& work) {
-  return 執行資料庫作業(標題, [&work] {
+  return qn::common::執行作業(標題, [&work] {
     qn::db::Connection c(g連線字串);
     qn::db::Transaction t(c);
     work(c);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -70,19 +71,10 @@ void frm設定::showEvent(QShowEvent* e) {
 void frm設定::取得設定值() {
   清除畫面資料(this);
   qn::ui::repaint();
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [設定]"));
-      if (!r.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(r.value(QStringLiteral("設定值"), 0))));
-      return;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  qn::ui::error(錯誤, QStringLiteral("取得密碼資料錯誤"));
+  qn::common::執行讀取(QStringLiteral("取得密碼資料錯誤"), [this](qn::db::Connection& c) {
+    const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [設定]"));
+    if (!r.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(r.value(QStringLiteral("設定值"), 0))));
+  });
 }
 
 int frm設定::儲存設定值() {
@@ -93,23 +85,14 @@ int frm設定::儲存設定值() {
     txt設定值->setFocus();
     return 1;
   }
-  QString 錯誤;
-  {
-    qn::ui::Hourglass 沙漏;
-    try {
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      c.execute(QStringLiteral("DELETE FROM [設定]"));
-      c.execute(QStringLiteral("INSERT INTO [設定] ([設定值]) VALUES (?)"), {設定值});
-      t.commit();
-      g設定值 = 設定值;
-      return 0;
-    } catch (const qn::db::Error& e) {
-      錯誤 = e.text();
-    }
-  }
-  qn::ui::error(錯誤, QStringLiteral("儲存錯誤"));
-  return 9;
+  const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
+    c.execute(QStringLiteral("DELETE FROM [設定]"));
+    c.execute(QStringLiteral("INSERT INTO [設定] ([設定值]) VALUES (?)"), {設定值});
+    return true;
+  });
+  if (result != qn::common::交易結果::完成) return 9;
+  g設定值 = 設定值;
+  return 0;
 }
 
 bool frm設定::eventFilter(QObject* o, QEvent* e) {

@@ -13,6 +13,7 @@
 
 #include "admin/adminui.h"
 #include "admin/users.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -144,7 +145,7 @@ void frm使用者設定::showEvent(QShowEvent* e) {
 }
 
 void frm使用者設定::取得使用者資料() {
-  執行資料庫作業(QStringLiteral("取得使用者資料錯誤"), [this] {
+  qn::common::執行作業(QStringLiteral("取得使用者資料錯誤"), [this] {
     qn::db::Connection c(g連線字串);
     const qn::db::RecordArray r = 讀取使用者(c, g選取使用者);
     if (r.isEmpty()) return;
@@ -190,7 +191,7 @@ int frm使用者設定::儲存使用者資料() {
     權限 << 權限字串(勾選);
   }
   bool 重複 = false;
-  const bool 完成 = 執行資料庫作業(k儲存錯誤, [&] {
+  const bool 完成 = qn::common::執行作業(k儲存錯誤, [&] {
     try {
       QString 欄位;
       for (const 權限區段& 區段 : 權限區段表()) 欄位 += QStringLiteral(",[%1]").arg(區段.欄位);

@@ -11,6 +11,7 @@
 #include "admin/adminui.h"
 #include "admin/usereditor.h"
 #include "admin/users.h"
+#include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -93,7 +94,7 @@ int frm系統權限管理::取得所有使用者資料() {
   清除表格(*fml資料);
   設定表格列高(400, *fml資料);
   g使用者資料陣列 = qn::db::RecordArray();
-  return 執行資料庫作業(QStringLiteral("取得所有使用者資料錯誤"),
+  return qn::common::執行作業(QStringLiteral("取得所有使用者資料錯誤"),
                         [] {
                           qn::db::Connection c(g連線字串);
                           // The administrator first, then the users by name; rows without a flag last.
@@ -192,7 +193,7 @@ void frm系統權限管理::刪除使用者() {
     qn::ui::info(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"));
     return;
   }
-  const bool 完成 = 執行資料庫作業(QStringLiteral("刪除錯誤"), [] {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("刪除錯誤"), [] {
     qn::db::Connection c(g連線字串);
     // A user another workstation deleted meanwhile is no success.
     if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {g選取使用者}) == 0)

@@ -81,6 +81,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/master.h"
 #include "core/general.h"
 #include "platform/db/db.h"
 
@@ -94,32 +95,6 @@ class QToolBar;
 namespace qn::common {
 
 class LookupWindow;
-
-// A master table whose codes a criteria box takes: customers, vendors,
-// staff, materials … Each subsystem that owns a master gives one (e.g.
-// qn::customers::客戶主檔()); it must outlive the windows that use it.
-struct 主檔設定 {
-  // Code and name (fields 0 and 1) of every row, in code order, read once at
-  // the first activation into the window's cache. Enter and printing then
-  // search the cache only. Empty: the master has no cache; Enter runs 比對,
-  // and printing takes the box's text as it stands.
-  QString 快取語法;
-  QString 快取錯誤標題;  // "取得所有客戶資料錯誤"
-  // Shown (訊息, information) when the cache holds no row; the activation
-  // then ends with every box empty. Empty: an empty master is accepted.
-  QString 無資料訊息;
-  // Without a cache: the exact code-or-name match of a trimmed text on the
-  // database, filling g輔助視窗結果 (0 the code, 1 the name); true when found.
-  std::function<bool(const QString& 文字)> 比對;
-  // The master's look-up window, shown modally; g輔助視窗條件 holds the text.
-  std::function<std::unique_ptr<LookupWindow>(QWidget* 呼叫者)> 輔助視窗;
-  // The look-up button hands an empty text (every row is listed) instead of
-  // the box's text.
-  bool 按鈕空白條件 = false;
-  // Enter found nothing, the look-up gave nothing and no name stands beside
-  // the box: the box is emptied (true) or keeps what was typed (false).
-  bool 未選清空 = true;
-};
 
 enum class 條件種類 {
   日期範圍,  // two boxes of YYYMMDD ("～" between): digits only, a lost leading zero restored on

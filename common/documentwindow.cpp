@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/documentnumber.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/windowutil.h"
@@ -228,6 +229,36 @@ int DocumentWindow::刪除記錄(db::Connection& c, const QString& key) {
   const int n = RecordWindow::刪除記錄(c, key);
   if (n > 0) 異動單據(c, &原單, nullptr);
   return n;
+}
+
+// ---- Numbers and the end of a save ---------------------------------------------------------
+
+void DocumentWindow::設定單號配發(單號配發& 單號, bool 建議) {
+  單號_ = &單號;
+  建議單號_ = 建議;
+}
+
+void DocumentWindow::配發代號(db::Connection& c) {
+  if (!單號_) {
+    RecordWindow::配發代號(c);
+    return;
+  }
+  if (目前模式() != 模式::新增 || !代號欄位()) return;
+  if (建議單號_) 單號_->重新配發(c, *代號欄位());
+  else 單號_->配發(c, *代號欄位());
+}
+
+void DocumentWindow::存檔完成(bool 修改, bool 改號) {
+  if (單號_) 單號_->清除();
+  if (settings().newAfterSave || 改號) {
+    RecordWindow::存檔完成(修改, 改號);
+    return;
+  }
+  if (修改) ui::info(存檔完畢訊息(true), QStringLiteral("資料更新"));
+  else ui::info(存檔完畢訊息(false), settings().savedTitle);
+  const QString key = 代號欄位() ? 代號欄位()->text().trimmed() : 目前代號();
+  if (取得所有代號() == k失敗) return;
+  顯示所選資料(key);
 }
 
 }  // namespace qn::common

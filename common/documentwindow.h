@@ -46,6 +46,8 @@ class SheetGrid;
 
 namespace qn::common {
 
+class 單號配發;
+
 class DocumentWindow : public RecordWindow {
  public:
   struct 明細設定 {
@@ -106,6 +108,13 @@ class DocumentWindow : public RecordWindow {
   // Deletes every line of `key`.
   void 刪除明細(db::Connection& c, const QString& key) const;
 
+  // The numbers of new documents (common/documentnumber.h), in the key box:
+  // a new document's save issues the next number into an empty box (配發),
+  // or, where the window proposes its numbers (建議), issues a proposal anew
+  // only when another workstation took it; the number given last is
+  // forgotten once the save committed. `單號` must outlive the window.
+  void 設定單號配發(單號配發& 單號, bool 建議 = false);
+
  protected:
   // Inside the save or delete transaction, once the document is written:
   // `原單` as it was stored before (nullptr for a new document), `新單` as it
@@ -129,6 +138,12 @@ class DocumentWindow : public RecordWindow {
   virtual void 整理存檔明細(QList<明細資料>& 明細) {}
 
   bool 讀取資料(db::Connection& c, const QString& key) override;
+  // The numbering given by 設定單號配發; without one the record window's.
+  void 配發代號(db::Connection& c) override;
+  // After a save that committed: "資料儲存完畢!" (a change: "資料更新完畢!"),
+  // then the document as saved, in 修改. A renumbered document, and every
+  // save under Settings::newAfterSave, end the record window's way.
+  void 存檔完成(bool 修改, bool 改號) override;
   // The lines read for the save, checked for clashing keys.
   bool 存檔前檢核(const QString& 標題) override;
   void 寫入新資料(db::Connection& c) override;
@@ -146,6 +161,8 @@ class DocumentWindow : public RecordWindow {
   QStringList 排序欄() const;
 
   明細設定 lines_;
+  單號配發* 單號_ = nullptr;
+  bool 建議單號_ = false;
   std::unique_ptr<明細表格> 明細_;
   QList<明細資料> 存檔明細_;
 };

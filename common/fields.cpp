@@ -14,6 +14,8 @@
 #include <QTextCursor>
 #include <algorithm>
 
+#include "common/lookupwindow.h"
+#include "core/globals.h"
 #include "core/windowutil.h"
 #include "platform/base/units.h"
 #include "platform/ui/dialogs.h"
@@ -57,6 +59,8 @@ bool 是日期欄(const 欄位& f) { return f.規則.補零位數 == 0 || f.規�
     : 欄位_(std::move(fields)), 版面_(std::move(版面)), panel_(panel) {
   for (const 欄位& f : 欄位_) 建立(f);
   for (int i = 1; i < 跳位_.size(); ++i) QWidget::setTabOrder(跳位_[i - 1], 跳位_[i]);
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (欄位_[i].種類 == 控制項::代號) 連結代號(i);
 }
 
 void 欄位表::建立(const 欄位& f) {
@@ -67,7 +71,8 @@ void 欄位表::建立(const 欄位& f) {
   const int height = rows > 1 ? 版面_.列距 * rows - (版面_.列距 - 版面_.方塊高) : 版面_.方塊高;
   QWidget* box = nullptr;
   switch (f.種類) {
-    case 控制項::文字: {
+    case 控制項::文字:
+    case 控制項::代號: {
       auto* e = new QLineEdit(panel_);
       box = e;
       if (f.靠右) e->setAlignment(Qt::AlignRight);
@@ -117,7 +122,7 @@ void 欄位表::建立(const 欄位& f) {
   box->setObjectName(f.名稱);
   box->setFont(font);
   if (f.保留) box->setProperty("Tag", QStringLiteral("-1"));
-  if (f.種類 == 控制項::文字 || f.種類 == 控制項::下拉) 設定欄位行為(box, f.規則);
+  if (f.種類 == 控制項::文字 || f.種類 == 控制項::代號 || f.種類 == 控制項::下拉) 設定欄位行為(box, f.規則);
 
   const int left = twips(f.左);
   int width = twips(f.寬);
@@ -206,6 +211,24 @@ QWidget* 欄位表::下一欄(const QString& 欄名) const {
   return nullptr;
 }
 
+void 欄位表::綁定(QWidget* 視窗) const {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    if (欄位_[i].綁定) 欄位_[i].綁定(視窗, 控制項_[i]);
+    if (欄位_[i].綁定按鈕) 欄位_[i].綁定按鈕(視窗, 按鈕_[i]);
+  }
+}
+
+void 欄位表::套用唯讀(bool 顯示中) const {
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 唯讀 when = 欄位_[i].唯讀時機;
+    if (when == 唯讀::從不) continue;
+    const bool locked = when == 唯讀::總是 || when == (顯示中 ? 唯讀::顯示時 : 唯讀::新增時);
+    if (locked) 設定唯讀欄位(控制項_[i]);
+    else 設定輸入欄位(控制項_[i]);
+    if (按鈕_[i]) 按鈕_[i]->setEnabled(!locked);
+  }
+}
+
 // ---- Values ---------------------------------------------------------------------------
 
 QString 欄位表::文字(const 欄位& f) const {
@@ -259,8 +282,11 @@ QStringList 欄位表::寫入欄(bool 新增) const {
 
 db::Params 欄位表::寫入值(bool 新增) const {
   db::Params out;
-  for (const 欄位& f : 欄位_)
-    if (要寫入(f, 新增, 文字(f), 顯示值_.value(f.欄名))) out << 值(f);
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 欄位& f = 欄位_[i];
+    if (!要寫入(f, 新增, 文字(f), 顯示值_.value(f.欄名))) continue;
+    out << (未確認(i) ? QVariant(QStringLiteral("")) : 值(f));
+  }
   return out;
 }
 
@@ -276,6 +302,7 @@ bool 欄位表::顯示(const db::RecordArray& r, int 列) {
     if (f.值 == 存值::金額) v = db::numberText(db::val(v));
     switch (f.種類) {
       case 控制項::文字:
+      case 控制項::代號:
       case 控制項::多行: 設定欄位文字(box, v); break;
       case 控制項::標籤: static_cast<QLabel*>(box)->setText(v); break;
       case 控制項::下拉: {
@@ -317,6 +344,7 @@ void 欄位表::填入預設() {
         static_cast<QLabel*>(box)->setText(f.預設);
         break;
       case 控制項::文字:
+      case 控制項::代號:
       case 控制項::多行:
         if (f.預設今日) 設定欄位文字(box, 取得今日日期());
         else if (!f.預設.isEmpty()) 設定欄位文字(box, f.預設);
@@ -341,6 +369,130 @@ void 欄位表::填入預設() {
   }
 }
 
+// ---- Code boxes ------------------------------------------------------------------------------
+
+namespace {
+void 設定文字(QWidget* w, const QString& text) {
+  if (!w) return;
+  if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
+  else 設定欄位文字(w, text);
+}
+QString 取得文字(const QWidget* w) {
+  if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  return 欄位文字(w);
+}
+}  // namespace
+
+int 欄位表::索引(const QString& 名稱) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (欄位_[i].名稱 == 名稱) return i;
+  return -1;
+}
+
+void 欄位表::連結代號(int i) {
+  const 欄位& f = 欄位_[i];
+  auto* box = static_cast<QLineEdit*>(控制項_[i]);
+  QList<QWidget*> cleared;
+  if (!f.代號.標籤.isEmpty()) cleared << 控制項(f.代號.標籤);
+  for (const 帶入值& v : f.代號.帶入)
+    if (v.隨改清除) cleared << 控制項(v.名稱);
+  cleared.removeAll(nullptr);
+  QObject::connect(box, &QLineEdit::textChanged, box, [cleared] {
+    for (QWidget* w : cleared) 設定文字(w, QString());
+  });
+  欄位規則 rule = f.規則;
+  rule.按下Enter = [this, name = f.名稱] {
+    代號按下Enter(name);
+    return true;
+  };
+  設定欄位行為(box, rule);
+  if (QPushButton* b = 按鈕_[i])
+    QObject::connect(b, &QPushButton::clicked, box, [this, name = f.名稱] { 代號按鈕(name); });
+}
+
+void 欄位表::設定Enter後(const QString& 名稱, std::function<bool()> 之後) {
+  QWidget* box = 控制項(名稱);
+  if (!box) return;
+  欄位規則 rule = 取得欄位規則(box);
+  rule.按下Enter = [this, 名稱, 之後 = std::move(之後)] {
+    代號按下Enter(名稱);
+    return 之後();
+  };
+  設定欄位行為(box, rule);
+}
+
+bool 欄位表::代號按下Enter(const QString& 名稱) {
+  const int i = 索引(名稱);
+  if (i < 0 || !欄位_[i].代號.主檔) return false;
+  const 欄位& f = 欄位_[i];
+  const 主檔設定& m = *f.代號.主檔;
+  QWidget* box = 控制項_[i];
+  const QString typed = 欄位文字(box).trimmed();
+  if (f.代號.空白不查 && typed.isEmpty()) return false;
+  qn::core::clearLookupResult();
+  bool found = m.比對 && m.比對(typed);
+  if (!found && m.輔助視窗) {
+    const std::unique_ptr<LookupWindow> lookup = m.輔助視窗(panel_->window());
+    found = 開啟輔助視窗(*lookup, typed);
+  }
+  if (found) {
+    填入代號(名稱);
+    if (選定後) 選定後(f);
+    return true;
+  }
+  if (m.未選清空) {
+    設定欄位文字(box, QString());
+    if (!f.代號.標籤.isEmpty()) 設定文字(控制項(f.代號.標籤), QString());
+    for (const 帶入值& v : f.代號.帶入) 設定文字(控制項(v.名稱), QString());
+  }
+  return false;
+}
+
+bool 欄位表::代號按鈕(const QString& 名稱) {
+  const int i = 索引(名稱);
+  if (i < 0 || !欄位_[i].代號.主檔 || !欄位_[i].代號.主檔->輔助視窗) return false;
+  const 欄位& f = 欄位_[i];
+  const 主檔設定& m = *f.代號.主檔;
+  const QString text = m.按鈕空白條件 ? QString() : 欄位文字(控制項_[i]).trimmed();
+  const std::unique_ptr<LookupWindow> lookup = m.輔助視窗(panel_->window());
+  if (!開啟輔助視窗(*lookup, text)) return false;
+  填入代號(名稱);
+  if (選定後) 選定後(f);
+  if (QWidget* next = f.代號.按鈕後焦點.isEmpty() ? nullptr : 控制項(f.代號.按鈕後焦點)) next->setFocus();
+  return true;
+}
+
+void 欄位表::填入代號(const QString& 名稱) {
+  const int i = 索引(名稱);
+  if (i < 0) return;
+  const 代號設定& d = 欄位_[i].代號;
+  auto value = [](int k) { return k >= 0 && k < int(g輔助視窗結果.size()) ? g輔助視窗結果[k].trimmed() : QString(); };
+  // The box first: its change empties what the pick then fills.
+  設定欄位文字(控制項_[i], value(d.顯示));
+  if (!d.標籤.isEmpty()) 設定文字(控制項(d.標籤), value(1));
+  for (const 帶入值& v : d.帶入) 設定文字(控制項(v.名稱), qn::core::lookupValue(v.欄));
+}
+
+bool 欄位表::未確認(int i) const {
+  const 欄位& f = 欄位_[i];
+  if (f.種類 != 控制項::代號 || f.代號.留未確認) return false;
+  QString mark = f.代號.標籤;
+  if (mark.isEmpty() && !f.代號.帶入.isEmpty()) mark = f.代號.帶入.first().名稱;
+  const QWidget* confirm = mark.isEmpty() ? nullptr : 控制項(mark);
+  if (!confirm) return false;
+  return !欄位文字(控制項_[i]).trimmed().isEmpty() && 取得文字(confirm).trimmed().isEmpty();
+}
+
+bool 欄位表::已確認(const QString& 名稱) const {
+  const int i = 索引(名稱);
+  return i >= 0 && !未確認(i);
+}
+
+void 欄位表::丟棄未確認代號(const QStringList& 除外) const {
+  for (int i = 0; i < 欄位_.size(); ++i)
+    if (!除外.contains(欄位_[i].名稱) && 未確認(i)) 設定欄位文字(控制項_[i], QString());
+}
+
 // ---- Checks ---------------------------------------------------------------------------------
 
 void 欄位表::日期補零() const {
@@ -349,6 +501,7 @@ void 欄位表::日期補零() const {
 }
 
 bool 欄位表::檢核(const QString& 空白訊息) const {
+  丟棄未確認代號();
   日期補零();
   return 檢核必填(空白訊息) && 檢核日期();
 }

@@ -22,7 +22,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
+#include "common/master.h"
 #include "common/querypanel.h"
 #include "core/general.h"
 #include "platform/db/db.h"
@@ -40,6 +42,7 @@ enum class 控制項 {
   下拉,  // QComboBox: `選項` its items, or items the window fills itself
   選項,  // QGroupBox of QRadioButtons "opt<欄名>(i)": `選項` their captions, the value the index
   標籤,  // QLabel, sunken: a value the window shows and stores but the user does not type
+  代號,  // QLineEdit taking a code (or name) of a master: `代號` says which master and how (below)
 };
 
 enum class 存值 {
@@ -51,6 +54,60 @@ enum class 存值 {
 };
 
 enum class 寫入 { 新增與修改, 僅新增, 不寫 };
+
+// When a box is read-only (its look-up button disabled with it): while a new
+// record is typed, while a stored one is shown, or always. With no record
+// on screen every box is locked anyway.
+enum class 唯讀 { 從不, 新增時, 顯示時, 總是 };
+
+class 欄位表;
+// Puts a field's control into a member of the window (綁定成員), when the
+// window binds its table (欄位表::綁定).
+using 成員綁定 = std::function<void(QWidget* 視窗, QWidget* 控制項)>;
+template <class W, class T>
+成員綁定 綁定成員(T* W::*member) {
+  return [member](QWidget* window, QWidget* control) { static_cast<W*>(window)->*member = qobject_cast<T*>(control); };
+}
+
+// A code box of a master (控制項::代號), with its look-up button (欄位::按鈕)
+// and the name label beside it:
+//  - Enter takes the row whose code or name is exactly the trimmed text
+//    (主檔設定::比對), else opens the master's look-up with that text;
+//  - the button opens the look-up at once (with the box's text, or an empty
+//    one where the master says 按鈕空白條件);
+//  - a pick puts its code (or name, 顯示) into the box, its name into the
+//    label and the values of 帶入 into their controls; a look-up closed with
+//    nothing empties them all where the master says 未選清空;
+//  - any change of the box empties the label and the 帶入 controls, so a
+//    code counts only while it is confirmed;
+//  - a code never confirmed is not stored: 丟棄未確認代號 (run by 檢核)
+//    empties the box, and the save writes it empty.
+// A code is confirmed while its label (or, without one, the first 帶入
+// control: the code beside a box that holds the name) is filled.
+//
+//   {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
+//    .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+//    .代號 = {.主檔 = &qn::customers::客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"}},
+//   {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = …, .寬 = 2700, .種類 = 控制項::標籤},
+// A further control a pick fills: its name, the column of the pick it takes
+// (by the look-up's column name, lookupValue), and whether a change of the
+// box empties it (a phone the clerk may change afterwards stays).
+struct 帶入值 {
+  QString 名稱;
+  QString 欄;
+  bool 隨改清除 = true;
+};
+
+struct 代號設定 {
+  const 主檔設定* 主檔 = nullptr;
+  QString 標籤;        // the name label, a 標籤 field of the same table: value 1 of the pick
+  int 顯示 = 0;        // the value of the pick the box itself shows: 0 the code, 1 the name
+  // Further controls of the same table, by name, and the column of the pick each takes.
+  QList<帶入值> 帶入;
+  QString 按鈕後焦點;  // the control that takes the focus after a pick by the button; empty: unchanged
+  bool 空白不查 = false;  // Enter in an empty box does nothing
+  bool 留未確認 = false;  // a text typed without a pick is kept and stored as typed (a name written by hand)
+};
 
 struct 查詢欄 {
   int 序 = 0;       // position among the query grid's columns, from 1; 0: not in the grid
@@ -96,6 +153,13 @@ struct 欄位 {
   int 標題寬 = 0;
   // Rows the box spans (a remark of several lines); 1 for a one-line box.
   int 列數 = 1;
+  // 控制項::代號: the master and what a pick fills.
+  代號設定 代號 = {};
+  唯讀 唯讀時機 = 唯讀::從不;
+  // The window's members that hold the control and its look-up button:
+  // .綁定 = 綁定成員(&frm訂單作業系統::txt客戶代號).
+  成員綁定 綁定 = {};
+  成員綁定 綁定按鈕 = {};
 };
 
 // The geometry of a panel of rows.
@@ -132,6 +196,30 @@ class 欄位表 {
   // The first visible box after the field of `欄名` in tab order.
   QWidget* 下一欄(const QString& 欄名) const;
 
+  // ---- Code boxes (控制項::代號), by the box's control name --------------------------
+  // Enter in the box: the exact match, else the look-up; true when a row was taken.
+  bool 代號按下Enter(const QString& 名稱);
+  // The look-up button: true when a row was taken.
+  bool 代號按鈕(const QString& 名稱);
+  // What Enter in the box does after its match or look-up (the focus into a
+  // line grid …): `之後` returns whether the focus moves on to the next box.
+  void 設定Enter後(const QString& 名稱, std::function<bool()> 之後);
+  // The row now in g輔助視窗結果 into the box, its label and 帶入 controls.
+  void 填入代號(const QString& 名稱);
+  // Whether the box holds a confirmed code (or is empty).
+  bool 已確認(const QString& 名稱) const;
+  // Empties every code box whose code was never confirmed (but those named in
+  // `除外` and those that keep a typed text).
+  void 丟棄未確認代號(const QStringList& 除外 = {}) const;
+  // Runs after every pick into a code box (Enter or button), the box's field
+  // given; g輔助視窗結果 still holds the row (a window takes further values).
+  std::function<void(const 欄位&)> 選定後;
+
+  // Every control (and button) into the window's member its field names.
+  void 綁定(QWidget* 視窗) const;
+  // The read-only boxes of the state: a stored record shown, or a new one typed.
+  void 套用唯讀(bool 顯示中) const;
+
   // Shows row `列` of `r` (every column read by name); false when a 下拉 that
   // takes no other value met one.
   bool 顯示(const db::RecordArray& r, int 列 = 0);
@@ -155,7 +243,7 @@ class 欄位表 {
   // Dates of the given columns (every date field when empty), in that order.
   bool 檢核日期(const QStringList& 欄名 = {}) const;
 
-  // Save steps before the writes: dates get their lost leading zero back;
+  // Save steps before the writes: unconfirmed codes are emptied; dates get their lost leading zero back;
   // every required field must hold more than blanks (else `空白訊息`, or
   // "「a」、「b」欄位不可為空白!" over the required columns); every date must be
   // empty or valid (else "「<column>」日期輸入錯誤!", warning, with the focus
@@ -167,6 +255,9 @@ class 欄位表 {
 
  private:
   void 建立(const 欄位& f);
+  void 連結代號(int i);
+  int 索引(const QString& 名稱) const;
+  bool 未確認(int i) const;
   QList<欄位> 欄位_;
   面板版面 版面_;
   QWidget* panel_;

@@ -117,9 +117,12 @@ void LookupWindow::顯示結果(std::shared_ptr<db::Rows> rows, const QList<int>
 
 void LookupWindow::選取資料() {
   if (!isEnabled()) return;
-  qn::core::clearLookupResult();
   const QStringList values = MSHFlexGrid1->currentValues();
+  QStringList names;
+  for (int i = 0; i < values.size(); ++i) names << MSHFlexGrid1->columnName(i);
+  qn::core::clearLookupResult();
   for (int i = 0; i < values.size() && i < int(g輔助視窗結果.size()); ++i) g輔助視窗結果[i] = values[i];
+  g輔助視窗欄名 = names.mid(0, int(g輔助視窗結果.size()));
   accept();
 }
 
@@ -136,9 +139,7 @@ bool 精確比對(const QString& sql, const db::Params& params, const QString& e
     try {
       db::Connection c(g連線字串);
       const db::RecordArray rows = c.query(sql, params);
-      if (!rows.isEmpty())
-        for (int i = 0; i < rows.fieldCount() && i < int(g輔助視窗結果.size()); ++i)
-          g輔助視窗結果[i] = rows(i, 0).trimmed();
+      if (!rows.isEmpty()) qn::core::setLookupResult(rows.names(), rows.row(0));
     } catch (const db::Error& e) {
       error = e.text();
     }

@@ -67,13 +67,19 @@ void 取得公司抬頭(db::Connection& c, bool 請款名稱) {
   g公司傳真 = rows(3, 0).trimmed();
 }
 
-void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
-                  const std::function<void(db::Connection&)>& 讀取抬頭) {
+namespace {
+// The print steps; `讀取列` reads the selection's rows for the layout, else
+// the selection is only checked for a row.
+void 列印(const 範圍語法& 選取, bool 讀取列,
+          const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽,
+          const std::function<void(db::Connection&)>& 讀取抬頭) {
   std::optional<ui::Hourglass> wait(std::in_place);
   try {
+    db::RecordArray rows;
     {
       db::Connection c(g連線字串);
-      if (!c.exists(選取.sql, 選取.params)) {
+      const bool found = 讀取列 ? !(rows = c.query(選取.sql, 選取.params)).isEmpty() : c.exists(選取.sql, 選取.params);
+      if (!found) {
         wait.reset();
         ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
         return;
@@ -83,12 +89,26 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
     }
     wait.reset();
     if (!建立) return;
-    const std::unique_ptr<report::Report> layout = 建立();
+    const std::unique_ptr<report::Report> layout = 建立(rows);
     report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
     ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
   }
+}
+}  // namespace
+
+void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭) {
+  列印(選取, false,
+       建立 ? [&建立](const db::RecordArray&) { return 建立(); }
+            : std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>(),
+       預覽, 讀取抬頭);
+}
+
+void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
+                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭) {
+  列印(選取, true, 建立, 預覽, 讀取抬頭);
 }
 
 QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印) {

@@ -76,6 +76,10 @@ void 取得公司抬頭(db::Connection& c, bool 請款名稱);
 // shows meanwhile.
 void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
                   const std::function<void(db::Connection&)>& 讀取抬頭 = {});
+// The same for an array-fed printout: the selection is read once, and the
+// layout is made from its rows.
+void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
+                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭 = {});
 
 // The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of
 // the row the returned layout holds.

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/recordwindow.h"
-
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -33,7 +31,7 @@ void setCaptionColour(QWidget* w, const QColor& c) {
 }
 }  // namespace
 
-QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
+QueryPanel::QueryPanel(QWidget* owner, Owner hooks) : QWidget(owner), owner_(owner), hooks_(std::move(hooks)) {
   auto* layout = new QVBoxLayout(this);
 
   // The grid and the condition frame share one place; the frame lies behind
@@ -76,7 +74,7 @@ QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
     }
   }
   cbo代號清單 = new QComboBox(輸入區_);
-  cbo代號清單->setObjectName("cbo" + owner->settings().keyColumn);
+  cbo代號清單->setObjectName("cbo" + hooks_.keyColumn);
   cbo代號清單->setEditable(true);
   cbo代號清單->setInsertPolicy(QComboBox::NoInsert);
   cbo代號清單->setCompleter(nullptr);  // typed text stays as typed
@@ -118,7 +116,7 @@ QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
   });
   connect(scmd取消, &QPushButton::clicked, this, [this] { 條件框置後(); });
   connect(scmd看此資料, &QPushButton::clicked, this, [this] { 顯示目前列(); });
-  connect(scmd回前畫面_查詢, &QPushButton::clicked, this, [this] { owner_->回前畫面(); });
+  connect(scmd回前畫面_查詢, &QPushButton::clicked, this, [this] { hooks_.回前畫面(); });
   // Enter and the right button show the highlighted row; a double-click does nothing.
   MSHFlexGrid1->onShowRow = [this](int) { 顯示目前列(); };
   // The count grows with the rows of a long result as they arrive.
@@ -133,7 +131,7 @@ QueryPanel::QueryPanel(RecordWindow* owner) : QWidget(owner), owner_(owner) {
   span查詢條件->hide();
 }
 
-void QueryPanel::顯示筆數() { owner_->狀態列[1]->setText(QString::number(MSHFlexGrid1->rowsShown())); }
+void QueryPanel::顯示筆數() { hooks_.顯示筆數(QString::number(MSHFlexGrid1->rowsShown())); }
 
 void QueryPanel::設定查詢(const Spec& spec) {
   spec_ = spec;
@@ -191,7 +189,7 @@ void QueryPanel::選擇條件(int index) {
   if (index < 0 || index >= sopt查詢條件.size()) return;
   sopt查詢條件[index]->setChecked(true);
   標示條件(index);
-  owner_->設定查詢條件(index);
+  hooks_.設定查詢條件(index);
 }
 
 void QueryPanel::顯示輸入(int index, bool keepText) {
@@ -209,7 +207,7 @@ void QueryPanel::顯示輸入(int index, bool keepText) {
       cbo代號清單->show();
       if (取得所有代號資料(cbo代號清單, o.input) == k無資料) {
         鎖定畫面欄位(owner_);
-        ui::info(QStringLiteral("請先新增「%1」!").arg(owner_->settings().table));
+        ui::info(QStringLiteral("請先新增「%1」!").arg(hooks_.table));
       }
       break;
     case Input::Text:
@@ -224,7 +222,6 @@ void QueryPanel::顯示輸入(int index, bool keepText) {
 }
 
 int QueryPanel::取得所有代號資料(QComboBox* list, Input style) {
-  const RecordWindow::Settings& s = owner_->settings();
   int result = k完成;
   QString error;
   {
@@ -235,7 +232,7 @@ int QueryPanel::取得所有代號資料(QComboBox* list, Input style) {
     try {
       db::Connection c(g連線字串);
       db::RecordArray rows = c.query(QStringLiteral("SELECT [%1], [%2] FROM [%3] ORDER BY [%1]")
-                                         .arg(s.keyColumn, spec_.nameColumn, s.table));
+                                         .arg(hooks_.keyColumn, spec_.nameColumn, hooks_.table));
       for (int r = 0; r < rows.rowCount(); ++r) {
         const QString code = rows(0, r).trimmed();
         const QString name = rows(1, r).trimmed();
@@ -255,7 +252,7 @@ int QueryPanel::取得所有代號資料(QComboBox* list, Input style) {
     list->setCurrentIndex(-1);
     list->setEditText(QString());
   }
-  if (result == k失敗) ui::error(error, QStringLiteral("取得所有%1資料錯誤").arg(s.keyColumn));
+  if (result == k失敗) ui::error(error, QStringLiteral("取得所有%1資料錯誤").arg(hooks_.keyColumn));
   return result;
 }
 
@@ -279,15 +276,14 @@ QString QueryPanel::條件值() const {
 }
 
 QueryStatement QueryPanel::產生語法() const {
-  const RecordWindow::Settings& s = owner_->settings();
   QueryStatement st;
   QStringList columns;
   for (const Column& c : spec_.columns) {
     columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
     st.widths << c.widthTwips;
   }
-  const QString from = spec_.from.isEmpty() ? QStringLiteral("[%1]").arg(s.table) : spec_.from;
-  const QString order = spec_.orderBy.isEmpty() ? QStringLiteral("[%1]").arg(s.keyColumn) : spec_.orderBy;
+  const QString from = spec_.from.isEmpty() ? QStringLiteral("[%1]").arg(hooks_.table) : spec_.from;
+  const QString order = spec_.orderBy.isEmpty() ? QStringLiteral("[%1]").arg(hooks_.keyColumn) : spec_.orderBy;
   st.sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(", "), from);
   if (!spec_.options.isEmpty()) {
     const Option& o = spec_.options[選取條件()];
@@ -322,7 +318,7 @@ void QueryPanel::開始查詢() {
     ui::Hourglass wait;
     ui::repaint();
     try {
-      const QueryStatement st = owner_->產生查詢語法();
+      const QueryStatement st = hooks_.產生查詢語法();
       // The first rows show at once; a long result's other rows follow as they are read.
       std::shared_ptr<db::Rows> rows = db::readInBatches(g連線字串, st.sql, st.params);
       const int remembered = MSHFlexGrid1->currentRow();
@@ -350,7 +346,7 @@ void QueryPanel::開始查詢() {
 void QueryPanel::顯示目前列() {
   if (MSHFlexGrid1->cols() == 0) return;
   const QString key = MSHFlexGrid1->text(MSHFlexGrid1->currentRow(), MSHFlexGrid1->cols() - 1).trimmed();
-  if (!key.isEmpty()) owner_->顯示所選資料(key);
+  if (!key.isEmpty()) hooks_.顯示所選資料(key);
 }
 
 void QueryPanel::啟用按鈕(bool on) {

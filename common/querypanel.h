@@ -30,7 +30,10 @@ class ListGrid;
 
 namespace qn::common {
 
-class RecordWindow;
+// Results of the pattern's procedures.
+constexpr int k完成 = 0;
+constexpr int k無資料 = 1;
+constexpr int k失敗 = 9;
 
 // A query as the grid runs it: the statement, its parameters and the grid's
 // column widths in twips, column 0 first.
@@ -94,7 +97,18 @@ class QueryPanel : public QWidget {
     int firstOption = 0;
   };
 
-  explicit QueryPanel(RecordWindow* owner);
+  // What the panel asks of the window it stands in (the record window).
+  struct Owner {
+    QString table;      // the window's table and key: the code list, the default FROM and ORDER BY
+    QString keyColumn;
+    std::function<void()> 回前畫面;
+    std::function<void(const QString&)> 顯示筆數;       // the rows shown, into the status bar
+    std::function<void(int)> 設定查詢條件;               // an option chosen
+    std::function<QueryStatement()> 產生查詢語法;
+    std::function<void(const QString&)> 顯示所選資料;   // the row of a key picked in the grid
+  };
+
+  QueryPanel(QWidget* owner, Owner hooks);
 
   // ---- Controls ------------------------------------------------------------------
   qn::grid::ListGrid* MSHFlexGrid1;
@@ -147,7 +161,8 @@ class QueryPanel : public QWidget {
   void 啟用按鈕(bool on);
   // The rows shown, in the status bar.
   void 顯示筆數();
-  RecordWindow* owner_;
+  QWidget* owner_;
+  Owner hooks_;
   Spec spec_;
   QStringList remembered_;
   Input listStyle_ = Input::CodeList;

@@ -96,7 +96,14 @@ RecordWindow::RecordWindow(Settings s, QWidget* parent) : QWidget(parent), s_(st
   面板區 = new QStackedWidget(this);
   pic基本資料 = new QWidget(面板區);
   pic基本資料->setObjectName("pic基本資料");
-  pic查詢明細表 = new QueryPanel(this);
+  pic查詢明細表 = new QueryPanel(
+      this, {.table = s_.table,
+             .keyColumn = s_.keyColumn,
+             .回前畫面 = [this] { 回前畫面(); },
+             .顯示筆數 = [this](const QString& n) { 狀態列[1]->setText(n); },
+             .設定查詢條件 = [this](int index) { 設定查詢條件(index); },
+             .產生查詢語法 = [this] { return 產生查詢語法(); },
+             .顯示所選資料 = [this](const QString& key) { 顯示所選資料(key); }});
   pic查詢明細表->setObjectName("pic查詢明細表");
   pic列印 = new QWidget(面板區);
   pic列印->setObjectName("pic列印");
@@ -285,6 +292,7 @@ void RecordWindow::新增資料() {
     代號欄位_->setText(lastProposal_);
   }
   填入預設值();
+  if (欄位表_) 欄位表_->套用唯讀(false);
   if (s_.keySet) 顯示目前筆數();
   按鈕("save")->setEnabled(true);
   代號欄位_->setFocus();
@@ -516,6 +524,7 @@ void RecordWindow::移動(const QString& 方向) {
   // again and holding the shown row's key, so a later save cannot carry a
   // key that was typed after the rename question.
   設定唯讀欄位(代號欄位_);
+  if (欄位表_) 欄位表_->套用唯讀(true);
   renameAllowed_ = false;
   代號欄位_->setText(currentKey_);
   if (r != k無資料) return;
@@ -589,6 +598,7 @@ int RecordWindow::顯示資料(const QString& key) {
     } catch (const std::exception&) {
       return k失敗;
     }
+    if (欄位表_) 欄位表_->套用唯讀(true);
   }
   setEnabled(true);
   shown_ = true;

@@ -47,10 +47,6 @@ class QueryPanel;
 enum class 模式 { 無, 新增, 修改, 查詢, 列印 };
 QString 模式文字(模式 m);  // "新增" …; "" for 無
 
-// Results of the pattern's procedures.
-constexpr int k完成 = 0;
-constexpr int k無資料 = 1;
-constexpr int k失敗 = 9;
 
 // A table (and its column) that still using a key keeps the key's row from
 // being deleted.
@@ -123,6 +119,10 @@ class RecordWindow : public QWidget {
     // defaults, the date range …) and remembers the boxes as they then are;
     // otherwise a query runs the conditions of the last run again.
     bool queryStartsAfresh = false;
+    // A document window: after a save the next new document starts (and a
+    // renumbered one shows the first), as in a record window, instead of the
+    // document staying on screen as saved.
+    bool newAfterSave = false;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -285,7 +285,6 @@ class RecordWindow : public QWidget {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  friend class QueryPanel;
   void 建立工具列();
   void 建立狀態列();
   void 工具列按下(const QString& key);

@@ -29,4 +29,29 @@ namespace qn::common {
   return 交易結果::失敗;
 }
 
+bool 執行作業(const QString& 標題, const std::function<void()>& 工作) {
+  QString 錯誤;
+  {
+    ui::Hourglass wait;
+    ui::repaint();
+    try {
+      工作();
+      return true;
+    } catch (const db::Error& e) {
+      錯誤 = e.text();
+    } catch (const std::exception& e) {
+      錯誤 = QString::fromUtf8(e.what());
+    }
+  }
+  ui::error(錯誤, 標題);
+  return false;
+}
+
+bool 執行讀取(const QString& 標題, const std::function<void(db::Connection&)>& 工作) {
+  return 執行作業(標題, [&工作] {
+    db::Connection c(g連線字串);
+    工作(c);
+  });
+}
+
 }  // namespace qn::common

@@ -19,6 +19,7 @@ QString g報價作業權限;
 double g設定值 = 0;
 QString g輔助視窗條件;
 std::array<QString, 51> g輔助視窗結果;
+QStringList g輔助視窗欄名;
 QString g呼叫來源;
 QString g廠商種類;
 QString g開啟客戶代號;
@@ -118,7 +119,22 @@ QColor colourOf(const QString& storedText) {
   return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
-void clearLookupResult() { g輔助視窗結果.fill(QString()); }
+void clearLookupResult() {
+  g輔助視窗結果.fill(QString());
+  g輔助視窗欄名.clear();
+}
+
+void setLookupResult(const QStringList& names, const QStringList& values) {
+  clearLookupResult();
+  for (int i = 0; i < values.size() && i < int(g輔助視窗結果.size()); ++i) g輔助視窗結果[i] = values[i].trimmed();
+  g輔助視窗欄名 = names.mid(0, int(g輔助視窗結果.size()));
+}
+
+QString lookupValue(const QString& name) {
+  for (int i = 0; i < g輔助視窗欄名.size(); ++i)
+    if (g輔助視窗欄名[i].compare(name, Qt::CaseInsensitive) == 0) return g輔助視窗結果[i].trimmed();
+  return {};
+}
 
 void resetGlobals() {
   g連線字串 = QString();
@@ -140,6 +156,7 @@ void resetGlobals() {
   g設定值 = 0;
   g輔助視窗條件 = QString();
   g輔助視窗結果.fill(QString());
+  g輔助視窗欄名.clear();
   g呼叫來源 = QString();
   g廠商種類 = QString();
   g開啟客戶代號 = QString();

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -50,6 +51,9 @@ extern double g設定值;  // price factor (設定.設定值); 1 when unset, not
 // ---- Look-ups -----------------------------------------------------------------
 extern QString g輔助視窗條件;
 extern std::array<QString, 51> g輔助視窗結果;
+// The column names of g輔助視窗結果, as the look-up or exact match that filled
+// it named its columns ("客戶代號", "發票稅率" …).
+extern QStringList g輔助視窗欄名;
 extern QString g呼叫來源;
 extern QString g廠商種類;
 
@@ -142,8 +146,13 @@ void setGridColours();
 // A colour variable's text as a colour ("12632064" → red 0, green 192, blue 192).
 QColor colourOf(const QString& storedText);
 
-// Empties g輔助視窗結果 (every look-up does this when it opens).
+// Empties g輔助視窗結果 and its names (every look-up does this when it opens).
 void clearLookupResult();
+// Fills g輔助視窗結果 with `values` (each trimmed) under their column `names`.
+void setLookupResult(const QStringList& names, const QStringList& values);
+// The value of the last pick's column `name` (compared without regard to
+// case), trimmed; "" when the pick has no such column.
+QString lookupValue(const QString& name);
 
 // Puts every variable back to its start value (tests).
 void resetGlobals();

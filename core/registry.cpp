@@ -2,6 +2,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
@@ -89,6 +90,23 @@ QStringList registeredWindows() {
   QStringList names = factories().keys();
   names.sort();
   return names;
+}
+
+void 強制顯示(QWidget* w) {
+  QPointer<QWidget> window(w);
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  w->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
+  w->show();
+  if (window) loop.exec();
+}
+
+void 強制顯示視窗(const QString& name, QWidget* caller) {
+  QWidget* w = makeWindow(name);
+  if (!w) return;
+  強制顯示(w);
+  if (caller) caller->activateWindow();
 }
 
 QWidget* makeWindow(const QString& name) {

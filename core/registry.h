@@ -34,6 +34,13 @@ QWidget* makeWindow(const QString& name);
 // Forgets every registration (tests).
 void unregisterAll();
 
+// Shows `w` application-modal over every other window, deleted once it is
+// closed, and waits until it is.
+void 強制顯示(QWidget* w);
+// The window `name` of the registry made and shown so over `caller`, which
+// is activated again once it closed; nothing when the name is unknown.
+void 強制顯示視窗(const QString& name, QWidget* caller);
+
 // Opens the working window `name` modelessly and returns it (nullptr when the
 // name is unknown, the rights refuse it, or its factory failed).
 //  - `reportName`, when given, is put into g報表名稱 before the window is made,

@@ -3,7 +3,8 @@
 // the code and short name of every customer, read once into the window's
 // cache (取得所有客戶資料, failures under "取得所有客戶資料錯誤"),
 // "請先新增「客戶資料」!" when there is no customer, and frm客戶輔助視窗 as the
-// look-up (positions 0 and 1 of its result are read).
+// look-up (positions 0 and 1 of its result are read). A field table's code
+// box matches on the database (依客戶代號取得客戶資料, the look-up's nine values).
 //
 //   {.種類 = 條件種類::代號範圍, .名稱 = {"txt客戶代號(0)", "txt客戶代號(1)"},
 //    .標籤 = {"lbl客戶簡稱(0)", "lbl客戶簡稱(1)"}, .標題 = "客　　戶:", .上限 = 10,

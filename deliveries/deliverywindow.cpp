@@ -29,6 +29,7 @@ using qn::common::QueryPanel;
 using qn::common::模式;
 using qn::common::明細欄位;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::控制項;
 using qn::common::輸入方式;
 
@@ -41,31 +42,76 @@ constexpr int c1 = 1560;
 // The grid's columns by their place (from 1).
 enum 明細欄 { 欄訂單單號 = 1, 欄品名, 欄上光尺寸, 欄上光種類, 欄面數, 欄請款數量, 欄完工數量, 欄車別, 欄領機, 欄領機代號 };
 
+// The customer box: the customer of that exact code or short name, else one
+// chosen among those with undelivered orders (the button lists them all);
+// nothing found and nothing chosen empties the code, the name and the phone.
+const qn::common::主檔設定& 送貨客戶主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm客戶輔助視窗_送貨>(
+      [](const QString& text) { return qn::customers::依客戶代號取得客戶資料(text); }, true, true);
+  return k;
+}
+
+// The driver box: the staff member of that exact code or name, else one
+// chosen in the staff look-up (the button lists them all); nothing chosen
+// empties the driver.
+const qn::common::主檔設定& 送貨司機主檔() {
+  static const qn::common::主檔設定 k = [] {
+    qn::common::主檔設定 m = qn::vendors::司機主檔();
+    m.按鈕空白條件 = true;
+    m.未選清空 = true;
+    return m;
+  }();
+  return k;
+}
+
 // The header, row by row, in tab order. The destination's short name comes
 // before its code, address and phone: setting it empties them.
 QList<欄位> 表頭欄位() {
   constexpr int c2 = 4500, c3 = 10245;
   return {
       {.欄名 = "送貨單號", .名稱 = "txt送貨單號", .標題 = "送貨單號:", .列 = 0, .左 = c1, .寬 = 1215,
-       .規則 = 代號規則(k單號長度)},
+       .規則 = 代號規則(k單號長度),
+       .綁定 = 綁定成員(&frm送貨作業系統::txt送貨單號)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
-      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &送貨客戶主檔(), .標籤 = "lbl客戶簡稱", .帶入 = {{"txt聯絡電話", "聯絡電話", false}},
+               .按鈕後焦點 = "txt送貨日期"},
+       .綁定 = 綁定成員(&frm送貨作業系統::txt客戶代號), .綁定按鈕 = 綁定成員(&frm送貨作業系統::scmd客戶代號)},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm送貨作業系統::lbl客戶簡稱)},
       {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .標題 = "送貨日期:", .列 = 0, .左 = c3, .寬 = 975, .規則 = 日期規則(),
-       .預設今日 = true},
+       .預設今日 = true,
+       .綁定 = 綁定成員(&frm送貨作業系統::txt送貨日期)},
       {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 1, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨地址"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨地址",
+       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(),
+               .顯示 = 1,
+               .帶入 = {{"txt廠商代號", "廠商代號"}, {"lbl廠商地址", "送貨地址1"}, {"txt廠商電話", "聯絡電話"}},
+               .按鈕後焦點 = "txt聯絡電話",
+               .空白不查 = true,
+               .留未確認 = true},
+       .綁定 = 綁定成員(&frm送貨作業系統::txt廠商簡稱), .綁定按鈕 = 綁定成員(&frm送貨作業系統::scmd送貨地址)},
       {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 1, .左 = c1 + 1455 + 330 + 60, .寬 = 7800,
-       .種類 = 控制項::標籤},
-      {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 2, .左 = c1, .寬 = 2475, .規則 = 文字規則(20)},
-      {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
-      {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 9600, .規則 = 文字規則(100)},
+       .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm送貨作業系統::lbl廠商地址)},
+      {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 2, .左 = c1, .寬 = 2475, .規則 = 文字規則(20),
+       .綁定 = 綁定成員(&frm送貨作業系統::txt聯絡電話)},
+      {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 9600, .規則 = 文字規則(100),
+       .綁定 = 綁定成員(&frm送貨作業系統::txt備註1)},
+      {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 9600, .規則 = 文字規則(100),
+       .綁定 = 綁定成員(&frm送貨作業系統::txt備註2)},
       {.欄名 = "送貨司機", .名稱 = "txt送貨司機", .標題 = "送貨司機:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨司機"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨司機",
+       .代號 = {.主檔 = &送貨司機主檔(), .顯示 = 1, .帶入 = {{"txt送貨司機代號", "司機代號"}}, .按鈕後焦點 = "txt送貨司機",
+               .留未確認 = true},
+       .綁定 = 綁定成員(&frm送貨作業系統::txt送貨司機), .綁定按鈕 = 綁定成員(&frm送貨作業系統::scmd送貨司機)},
       // Never shown.
-      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
-      {.欄名 = "廠商電話", .名稱 = "txt廠商電話", .列 = 6, .寬 = 975, .規則 = 文字規則(20), .隱藏 = true},
-      {.欄名 = "送貨司機代號", .名稱 = "txt送貨司機代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
+      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm送貨作業系統::txt廠商代號)},
+      {.欄名 = "廠商電話", .名稱 = "txt廠商電話", .列 = 6, .寬 = 975, .規則 = 文字規則(20), .隱藏 = true,
+       .綁定 = 綁定成員(&frm送貨作業系統::txt廠商電話)},
+      {.欄名 = "送貨司機代號", .名稱 = "txt送貨司機代號", .列 = 6, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm送貨作業系統::txt送貨司機代號)},
   };
 }
 
@@ -115,25 +161,8 @@ frm送貨作業系統::frm送貨作業系統(QWidget* parent)
       單號_(QStringLiteral("送貨資料"), QStringLiteral("送貨單號"), QStringLiteral("本月送貨單號已編到9999號, 無法再自動編號!"),
             QStringLiteral("取得送貨單號流水號錯誤")) {
   setObjectName(QStringLiteral("frm送貨作業系統"));
-  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
-  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
-  auto button = [this](const char* name) { return fields()->按鈕(QString::fromUtf8(name)); };
-  txt送貨單號 = line("txt送貨單號");
-  txt客戶代號 = line("txt客戶代號");
-  scmd客戶代號 = button("scmd客戶代號");
-  lbl客戶簡稱 = label("lbl客戶簡稱");
-  txt送貨日期 = line("txt送貨日期");
-  txt廠商簡稱 = line("txt廠商簡稱");
-  scmd送貨地址 = button("scmd送貨地址");
-  lbl廠商地址 = label("lbl廠商地址");
-  txt聯絡電話 = line("txt聯絡電話");
-  txt備註1 = line("txt備註1");
-  txt備註2 = line("txt備註2");
-  txt送貨司機 = line("txt送貨司機");
-  scmd送貨司機 = button("scmd送貨司機");
-  txt廠商代號 = line("txt廠商代號");
-  txt廠商電話 = line("txt廠商電話");
-  txt送貨司機代號 = line("txt送貨司機代號");
+  設定單號配發(單號_);
+  fields()->綁定(this);
   txt送貨單號->setMaxLength(k單號長度);
 
   scmd輔助 = new QPushButton(QStringLiteral("輔助(F9)"), SSFrame1);
@@ -163,101 +192,15 @@ frm送貨作業系統::frm送貨作業系統(QWidget* parent)
 // ---- The header's look-ups ------------------------------------------------------------------------
 
 void frm送貨作業系統::連結表頭() {
-  // A customer counts only while its name shows: any change of the code empties it.
-  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
-  // Whoever sets the destination sets its name first, then its code, address and phone.
-  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
-    txt廠商代號->clear();
-    lbl廠商地址->clear();
-    txt廠商電話->clear();
-  });
-  設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               客戶按下Enter();
-                               return true;
-                             }});
-  設定欄位行為(txt廠商簡稱, {.位元組上限 = 10, .按下Enter = [this] {
-                               送貨地址按下Enter();
-                               return true;
-                             }});
   // Enter in the driver box leads into the lines, at their first cell.
-  設定欄位行為(txt送貨司機, {.位元組上限 = 10, .按下Enter = [this] {
-                               送貨司機按下Enter();
-                               fml明細->setActiveCell(1, 1);
-                               fml明細->setFocus(Qt::TabFocusReason);
-                               return false;
-                             }});
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 客戶按鈕(); });
-  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 送貨地址按鈕(); });
-  connect(scmd送貨司機, &QPushButton::clicked, this, [this] { 送貨司機按鈕(); });
+  fields()->設定Enter後(QStringLiteral("txt送貨司機"), [this] {
+    fml明細->setActiveCell(1, 1);
+    fml明細->setFocus(Qt::TabFocusReason);
+    return false;
+  });
 }
 
-// Enter in the customer box: the customer of that exact code or short name,
-// else one chosen among those with undelivered orders; nothing found and
-// nothing chosen empties the code, the name and the phone.
-void frm送貨作業系統::客戶按下Enter() {
-  const QString typed = txt客戶代號->text().trimmed();
-  if (!qn::customers::依客戶代號取得客戶資料(typed)) {
-    frm客戶輔助視窗_送貨 lookup(this);
-    qn::common::開啟輔助視窗(lookup, typed);
-  }
-  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
-  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
-}
-
-void frm送貨作業系統::客戶按鈕() {
-  frm客戶輔助視窗_送貨 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  txt客戶代號->setText(g輔助視窗結果[0].trimmed());
-  lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
-  txt送貨日期->setFocus();
-}
-
-void frm送貨作業系統::填入送貨地址() {
-  const auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
-  const QString code = v(0), address = v(4), phone = v(2);
-  txt廠商簡稱->setText(v(1));
-  txt廠商代號->setText(code);
-  lbl廠商地址->setText(address);
-  txt廠商電話->setText(phone);
-}
-
-// Enter in the destination box: a firm of any kind by its exact code or
-// short name, else one chosen among the downstream firms; nothing chosen
-// keeps the typed name without code, address and phone.
-void frm送貨作業系統::送貨地址按下Enter() {
-  const QString typed = txt廠商簡稱->text().trimmed();
-  if (typed.isEmpty()) return;
-  g廠商種類 = QStringLiteral("下游");
-  if (!qn::vendors::選取廠商(this, typed, QStringLiteral("依廠商代號取得廠商資料錯誤"))) return;
-  填入送貨地址();
-}
-
-void frm送貨作業系統::送貨地址按鈕() {
-  g廠商種類 = QStringLiteral("下游");
-  qn::vendors::frm廠商輔助視窗 lookup(this);
-  qn::common::開啟輔助視窗(lookup, txt廠商簡稱->text().trimmed());
-  if (g輔助視窗結果[1].trimmed().isEmpty()) return;
-  填入送貨地址();
-  txt聯絡電話->setFocus();
-}
-
-// Enter in the driver box: the staff member of that exact code or name, else
-// one chosen in the staff look-up; nothing empties the driver.
-void frm送貨作業系統::送貨司機按下Enter() {
-  qn::vendors::選取司機(this, txt送貨司機->text().trimmed());
-  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
-  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
-}
-
-void frm送貨作業系統::送貨司機按鈕() {
-  qn::vendors::frm司機輔助視窗 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  txt送貨司機->setText(g輔助視窗結果[1].trimmed());
-  txt送貨司機代號->setText(g輔助視窗結果[0].trimmed());
-  txt送貨司機->setFocus();
-}
+void frm送貨作業系統::填入送貨地址() { fields()->填入代號(QStringLiteral("txt廠商簡稱")); }
 
 // ---- The lines ----------------------------------------------------------------------------------------
 
@@ -472,26 +415,11 @@ QString frm送貨作業系統::存檔完畢訊息(bool 修改) const {
 }
 
 // A new note left without a number gets the month's next one inside the save.
-void frm送貨作業系統::配發代號(db::Connection& c) {
-  if (目前模式() == 模式::新增) 單號_.配發(c, *txt送貨單號);
-}
-
 QString frm送貨作業系統::取得送貨單號流水號() { return 單號_.流水號(); }
 
 void frm送貨作業系統::沖銷單據(db::Connection& c, const 單據& 原單) { 沖銷送貨單(c, 原單.明細); }
 
 void frm送貨作業系統::過帳單據(db::Connection& c, const 單據& 新單) { 過帳送貨單(c, 新單.表頭, 新單.明細, g設定值); }
-
-void frm送貨作業系統::存檔完成(bool 修改, bool 改號) {
-  if (修改) {
-    DocumentWindow::存檔完成(修改, 改號);
-    return;
-  }
-  單號_.清除();
-  ui::info(存檔完畢訊息(false), settings().savedTitle);
-  // The newest note: the one just saved when its number is the highest.
-  修改資料();
-}
 
 // ---- Query -----------------------------------------------------------------------------------------------
 

@@ -89,10 +89,8 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   bool 檢核資料() override;
   bool 存檔前檢核(const QString& 標題) override;
   bool 計入明細(const 明細資料& 明細) const override;
-  void 配發代號(db::Connection& c) override;
   void 沖銷單據(db::Connection& c, const 單據& 原單) override;
   void 過帳單據(db::Connection& c, const 單據& 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
   // The saved text, saying so when the note holds no delivered order.
   QString 存檔完畢訊息(bool 修改) const override;
   // F9 in the order or operator column: its look-up.
@@ -102,12 +100,7 @@ class frm送貨作業系統 : public qn::common::DocumentWindow {
   void 連結表頭();
   void 連結明細();
   void 建立查詢();
-  void 客戶按下Enter();
-  void 客戶按鈕();
-  void 送貨地址按下Enter();
-  void 送貨地址按鈕();
-  void 送貨司機按下Enter();
-  void 送貨司機按鈕();
+  // The firm now in g輔助視窗結果 as the destination.
   void 填入送貨地址();
   // The order in g輔助視窗結果 into row `列`: its product columns, and its
   // vendor as the note's destination.

@@ -106,10 +106,7 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
                        {月份, head("送貨司機代號"), head("送貨司機"), size, kind, sides, number("數量", r), 請款數量, 單價,
                         小計, 版費, line("車別", r), line("領機人員代號", r), line("領機人員", r), order}),
              order);
-    if (!月份.isEmpty())
-      c.execute(QStringLiteral("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) SELECT ?, ?, 0 "
-                               "WHERE NOT EXISTS (SELECT 1 FROM [客戶帳款] WHERE [客戶代號] = ? AND [請款年月] = ?)"),
-                {客戶, 月份, 客戶, 月份});
+    開立客戶帳款(c, 客戶, 月份);
     QString sets = QStringLiteral("[完工數量] = ?");
     db::Params params{number("數量", r)};
     if (小計 > 0) {
@@ -123,6 +120,13 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
     params << order;
     必須更新(c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(sets), params), order);
   }
+}
+
+void 開立客戶帳款(db::Connection& c, const QString& 客戶, const QString& 月份) {
+  if (客戶.isEmpty() || 月份.isEmpty()) return;
+  c.execute(QStringLiteral("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) SELECT ?, ?, 0 "
+                           "WHERE NOT EXISTS (SELECT 1 FROM [客戶帳款] WHERE [客戶代號] = ? AND [請款年月] = ?)"),
+            {客戶, 月份, 客戶, 月份});
 }
 
 }  // namespace qn::deliveries

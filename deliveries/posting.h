@@ -35,6 +35,10 @@ void 沖銷送貨單(db::Connection& c, const db::RecordArray& 明細);
 // the note cannot be posted.
 void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db::RecordArray& 明細, double 設定值);
 
+// The customer's receivable month (客戶帳款, nothing received yet) added
+// when it is missing; nothing for an empty customer or month.
+void 開立客戶帳款(db::Connection& c, const QString& 客戶, const QString& 月份);
+
 // The message of the three refusals, for the window's own check of the grid.
 QString 重複訂單訊息(const QString& 訂單單號);
 

@@ -67,7 +67,7 @@ void frm發票列印作業::接管明細規則() {
       if (選取品名(this, e.text)) {
         e.text = g輔助視窗結果[0].trimmed();
         g.setCellText(e.row, k發票品名, g輔助視窗結果[1].trimmed());
-        g.setCellText(e.row, k單價, qn::db::numberText(qn::db::val(g輔助視窗結果[2])));
+        g.setCellText(e.row, k單價, qn::db::numberText(qn::db::val(qn::core::lookupValue(QStringLiteral("單價")))));
       } else {
         e.cancel = true;
       }
@@ -119,7 +119,7 @@ void frm發票列印作業::品名輔助() {
   const int row = g.row();
   g.setCellText(row, k品名代號, g輔助視窗結果[0].trimmed());
   g.setCellText(row, k發票品名, g輔助視窗結果[1].trimmed());
-  g.setCellText(row, k單價, qn::db::numberText(qn::db::val(g輔助視窗結果[2])));
+  g.setCellText(row, k單價, qn::db::numberText(qn::db::val(qn::core::lookupValue(QStringLiteral("單價")))));
   遞增資料列數(明細().資料列數, g);
   明細().設定按鈕();
   g.setActiveCell(row, k數量);
@@ -130,15 +130,13 @@ void frm發票列印作業::品名輔助() {
 void frm發票列印作業::帶入客戶() {
   txt客戶代號->setText(g輔助視窗結果[0].trimmed());
   lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  g發票稅率 = qn::db::val(g輔助視窗結果[5]);
-  txt統一編號->setText(g輔助視窗結果[6].trimmed());
+  g發票稅率 = qn::db::val(qn::core::lookupValue(QStringLiteral("發票稅率")));
+  txt統一編號->setText(qn::core::lookupValue(QStringLiteral("統一編號")));
 }
 
 void frm發票列印作業::選擇客戶() {
   const QString typed = txt客戶代號->text().trimmed();
-  if (!qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
-                                QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), typed,
-                                QStringLiteral("依客戶代號取得客戶資料錯誤"))) {
+  if (!qn::customers::依客戶代號取得客戶資料(typed)) {
     qn::customers::frm客戶輔助視窗 lookup(this);
     qn::common::開啟輔助視窗(lookup, typed);
   }

@@ -14,6 +14,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "common/toolbar.h"
+#include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -267,22 +268,14 @@ void frm發票列印作業::修改資料() {
 // ---- The newest invoice and the order of entry ------------------------------------------------
 
 int frm發票列印作業::取得所有代號() {
-  QString error;
-  {
-    qn::ui::Hourglass wait;
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = c.query(QStringLiteral(
-          "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
-      if (r.isEmpty()) return k無資料;
-      設定目前代號(r(0, 0).trimmed());
-      return k完成;
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
-  }
-  qn::ui::error(error, QStringLiteral("取得所有發票號碼錯誤"));
-  return k失敗;
+  int result = k失敗;
+  qn::common::執行讀取(QStringLiteral("取得所有發票號碼錯誤"), [&](qn::db::Connection& c) {
+    const qn::db::RecordArray r = c.query(QStringLiteral(
+        "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
+    result = r.isEmpty() ? k無資料 : k完成;
+    if (!r.isEmpty()) 設定目前代號(r(0, 0).trimmed());
+  });
+  return result;
 }
 
 int frm發票列印作業::移動資料(const QString& 方向) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +20,7 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "core/windowutil.h"
+#include "customers/customercriteria.h"
 #include "customers/customerlookup.h"
 #include "orders/copydialog.h"
 #include "platform/base/units.h"
@@ -35,12 +35,25 @@ namespace qn::orders {
 using qn::common::控制項;
 using qn::common::存值;
 using qn::common::寫入;
+using qn::common::唯讀;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
 constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
 constexpr int k夥伴標籤左 = c3 + 1455 + 330 + 60;  // a partner's name beside its code box and button
+
+// The customer box: the customers' match and look-up; a look-up closed with
+// nothing keeps the typed code (never stored unconfirmed).
+const qn::common::主檔設定& 客戶主檔() {
+  static const qn::common::主檔設定 k = [] {
+    qn::common::主檔設定 m = qn::customers::客戶主檔();
+    m.未選清空 = false;
+    return m;
+  }();
+  return k;
+}
 
 // The record panel, row by row, in tab order. The combos of the pick lists
 // keep their Tag "-1": the window fills and empties them itself. The marks
@@ -48,58 +61,94 @@ constexpr int k夥伴標籤左 = c3 + 1455 + 330 + 60;  // a partner's name besi
 // clerk changed them; the material columns only by a new order.
 QList<欄位> 欄位表() {
   return {
-      {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10)},
+      {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt訂單單號)},
       {.欄名 = "訂單日期", .名稱 = "txt訂單日期", .標題 = "訂單日期:", .列 = 0, .左 = c2, .寬 = 975, .規則 = 日期規則(),
-       .預設今日 = true},
+       .預設今日 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt訂單日期)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
-      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
-      {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt品名"},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt客戶代號), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd客戶代號)},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl客戶簡稱)},
+      {.欄名 = "品名", .名稱 = "txt品名", .標題 = "品　　名:", .列 = 1, .左 = c1, .寬 = 6435, .規則 = 文字規則(50),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt品名)},
       {.欄名 = "載紙月", .名稱 = "txt載紙月", .標題 = "載紙日期:", .列 = 1, .左 = c3, .寬 = 420, .規則 = 數字規則(2),
-       .單位 = "月", .單位寬 = 240},
+       .單位 = "月", .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙月)},
       {.欄名 = "載紙日", .名稱 = "txt載紙日", .列 = 1, .左 = c3 + 780, .寬 = 420, .規則 = 數字規則(2), .單位 = "日",
-       .單位寬 = 240},
-      {.欄名 = "客戶單號", .名稱 = "txt客戶單號", .列 = 1, .左 = c3 + 1620, .寬 = 1695, .規則 = 文字規則(12)},
+       .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙日)},
+      {.欄名 = "客戶單號", .名稱 = "txt客戶單號", .列 = 1, .左 = c3 + 1620, .寬 = 1695, .規則 = 文字規則(12),
+       .綁定 = 綁定成員(&frm訂單作業系統::txt客戶單號)},
       {.欄名 = "上光尺寸", .名稱 = "cbo上光尺寸", .標題 = "上光尺寸:", .列 = 2, .左 = c1, .寬 = 2475, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光尺寸)},
       {.欄名 = "上光種類", .名稱 = "cbo上光種類", .標題 = "上光種類:", .列 = 2, .左 = c2, .寬 = 2475, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光種類)},
       {.欄名 = "載紙地點", .名稱 = "txt載紙地點", .標題 = "載紙地點:", .列 = 2, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd載紙地點"},
-      {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙地點",
+       .代號 = {.主檔 = &qn::vendors::上游廠商主檔(), .標籤 = "lbl載紙地點", .按鈕後焦點 = "cbo上光面數",
+               .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙地點), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd載紙地點)},
+      {.名稱 = "lbl載紙地點", .列 = 2, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl載紙地點)},
       {.欄名 = "上光面數", .名稱 = "cbo上光面數", .標題 = "上光面數:", .列 = 3, .左 = c1, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo上光面數)},
       {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo機別)},
       {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd載紙司機"},
-      {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙司機",
+       .代號 = {.主檔 = &qn::vendors::司機主檔(), .標籤 = "lbl載紙司機", .按鈕後焦點 = "txt進紙數量",
+               .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt載紙司機), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd載紙司機)},
+      {.名稱 = "lbl載紙司機", .列 = 3, .左 = k夥伴標籤左, .寬 = 2700, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl載紙司機)},
       {.欄名 = "進紙數量", .名稱 = "txt進紙數量", .標題 = "需求數量:", .列 = 4, .左 = c1, .寬 = 2475, .規則 = 金額規則(20),
-       .靠右 = true, .單位 = "車", .單位寬 = 240},
+       .靠右 = true, .單位 = "車", .單位寬 = 240,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt進紙數量)},
       {.欄名 = "完工數量", .名稱 = "txt完工數量", .標題 = "完工數量:", .列 = 4, .左 = c2, .寬 = 1335, .規則 = 金額規則(10),
-       .值 = 存值::數值, .靠右 = true, .他處所有 = true},
+       .值 = 存值::數值, .靠右 = true, .他處所有 = true, .唯讀時機 = 唯讀::總是,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt完工數量)},
       {.欄名 = "完工日期", .名稱 = "txt完工日期", .標題 = "完工日期:", .列 = 4, .左 = c3, .寬 = 975, .規則 = 日期規則(),
-       .他處所有 = true},
+       .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt完工日期)},
       {.欄名 = "送貨狀態", .名稱 = "cbo送貨狀態", .標題 = "送貨:", .列 = 4, .左 = c3 + 1695, .寬 = 615,
-       .種類 = 控制項::下拉, .預設 = "N", .選項 = {"N", "Y"}, .保留 = true, .他處所有 = true, .標題寬 = 600},
+       .種類 = 控制項::下拉, .預設 = "N", .選項 = {"N", "Y"}, .保留 = true, .他處所有 = true, .標題寬 = 600,
+       .綁定 = 綁定成員(&frm訂單作業系統::cbo送貨狀態)},
       {.欄名 = "送貨日期", .名稱 = "txt送貨日期", .列 = 4, .左 = c3 + 2370, .寬 = 975, .規則 = 日期規則(),
-       .他處所有 = true},
+       .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt送貨日期)},
       {.欄名 = "廠商簡稱", .名稱 = "txt廠商簡稱", .標題 = "送貨地址:", .列 = 5, .左 = c1, .寬 = 1455, .規則 = 文字規則(10),
-       .按鈕 = "scmd送貨地址"},
+       .種類 = 控制項::代號, .按鈕 = "scmd送貨地址",
+       .代號 = {.主檔 = &qn::vendors::下游廠商主檔(), .顯示 = 1, .帶入 = {{"txt廠商代號", "廠商代號"}, {"lbl廠商地址", "送貨地址1"}},
+               .按鈕後焦點 = "txt備註", .空白不查 = true},
+       .綁定 = 綁定成員(&frm訂單作業系統::txt廠商簡稱), .綁定按鈕 = 綁定成員(&frm訂單作業系統::scmd送貨地址)},
       {.欄名 = "送貨地址", .名稱 = "lbl廠商地址", .列 = 5, .左 = c1 + 1455 + 330 + 60, .寬 = 7020,
-       .種類 = 控制項::標籤},
+       .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm訂單作業系統::lbl廠商地址)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 6, .左 = c1, .寬 = 8865, .規則 = 文字規則(255),
-       .種類 = 控制項::多行, .保留前空白 = true, .列數 = 2},
+       .種類 = 控制項::多行, .保留前空白 = true, .列數 = 2,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt備註)},
       // Never shown.
-      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 8, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true},
-      {.欄名 = "請款單號", .名稱 = "txt請款單號", .列 = 8, .寬 = 975, .規則 = 文字規則(10), .隱藏 = true},
+      {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .列 = 8, .寬 = 975, .規則 = 代號規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt廠商代號)},
+      {.欄名 = "請款單號", .名稱 = "txt請款單號", .列 = 8, .寬 = 975, .規則 = 文字規則(10), .隱藏 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt請款單號)},
       {.欄名 = "物料代號", .名稱 = "txt物料代號", .列 = 8, .寬 = 975, .規則 = 文字規則(15), .隱藏 = true,
-       .寫入時機 = 寫入::不寫},
+       .寫入時機 = 寫入::不寫,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt物料代號)},
       {.欄名 = "原出庫數量", .名稱 = "txt原出庫數量", .列 = 8, .寬 = 975, .值 = 存值::金額, .隱藏 = true,
-       .寫入時機 = 寫入::僅新增},
+       .寫入時機 = 寫入::僅新增,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt原出庫數量)},
       {.欄名 = "出庫數量", .名稱 = "txt出庫數量", .列 = 8, .寬 = 975, .值 = 存值::數值, .隱藏 = true,
        .寫入時機 = 寫入::僅新增},
-      {.欄名 = "送貨", .名稱 = "txt送貨", .列 = 8, .寬 = 975, .隱藏 = true, .他處所有 = true},
+      {.欄名 = "送貨", .名稱 = "txt送貨", .列 = 8, .寬 = 975, .隱藏 = true, .他處所有 = true,
+       .綁定 = 綁定成員(&frm訂單作業系統::txt送貨)},
   };
 }
 
@@ -143,44 +192,12 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent)
       單號_(QStringLiteral("訂單作業"), QStringLiteral("訂單單號"), QStringLiteral("本月訂單單號已編到9999號, 無法再自動編號!"),
             QStringLiteral("取得訂單單號流水號錯誤")) {
   setObjectName(QStringLiteral("frm訂單作業系統"));
-  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
-  auto combo = [this](const char* name) { return 方塊<QComboBox>(QString::fromUtf8(name)); };
-  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
-  auto button = [this](const char* name) { return fields()->按鈕(QString::fromUtf8(name)); };
-  txt訂單單號 = line("txt訂單單號");
-  txt訂單日期 = line("txt訂單日期");
-  txt客戶代號 = line("txt客戶代號");
-  scmd客戶代號 = button("scmd客戶代號");
-  lbl客戶簡稱 = label("lbl客戶簡稱");
-  txt品名 = line("txt品名");
-  txt載紙月 = line("txt載紙月");
-  txt載紙日 = line("txt載紙日");
+  // A new order without a number gets the month's next one inside the save's
+  // transaction; a number this window issued and another workstation took
+  // meanwhile is issued anew. A number the clerk typed is stored as typed.
+  設定單號配發(單號_);
+  fields()->綁定(this);
   for (QLineEdit* b : {txt載紙月, txt載紙日}) b->setAlignment(Qt::AlignHCenter);
-  txt客戶單號 = line("txt客戶單號");
-  cbo上光尺寸 = combo("cbo上光尺寸");
-  cbo上光種類 = combo("cbo上光種類");
-  txt載紙地點 = line("txt載紙地點");
-  scmd載紙地點 = button("scmd載紙地點");
-  lbl載紙地點 = label("lbl載紙地點");
-  cbo上光面數 = combo("cbo上光面數");
-  cbo機別 = combo("cbo機別");
-  txt載紙司機 = line("txt載紙司機");
-  scmd載紙司機 = button("scmd載紙司機");
-  lbl載紙司機 = label("lbl載紙司機");
-  txt進紙數量 = line("txt進紙數量");
-  txt完工數量 = line("txt完工數量");
-  txt完工日期 = line("txt完工日期");
-  cbo送貨狀態 = combo("cbo送貨狀態");
-  txt送貨日期 = line("txt送貨日期");
-  txt廠商簡稱 = line("txt廠商簡稱");
-  scmd送貨地址 = button("scmd送貨地址");
-  lbl廠商地址 = label("lbl廠商地址");
-  txt備註 = 方塊<QPlainTextEdit>(QStringLiteral("txt備註"));
-  txt廠商代號 = line("txt廠商代號");
-  txt請款單號 = line("txt請款單號");
-  txt物料代號 = line("txt物料代號");
-  txt原出庫數量 = line("txt原出庫數量");
-  txt送貨 = line("txt送貨");
   // A size may be typed as width and height; the other lists may hold a
   // stored text that is no longer offered, which is kept as it stands.
   for (QComboBox* c : {cbo上光尺寸, cbo上光種類, cbo上光面數, cbo機別}) {
@@ -234,7 +251,12 @@ frm訂單作業系統::frm訂單作業系統(QWidget* parent)
   qn::common::工具列按鍵(Toolbar2, QStringLiteral("送貨"))->setEnabled(qn::core::isRegistered("frm送貨作業系統"));
   設定工具列2(false);
 
-  連結夥伴欄位();
+  // A customer picked brings its tax rate and closing day.
+  fields()->選定後 = [](const 欄位& f) {
+    if (f.欄名 != QStringLiteral("客戶代號")) return;
+    g發票稅率 = db::val(qn::core::lookupValue(QStringLiteral("發票稅率")));
+    g結帳日 = qn::core::lookupValue(QStringLiteral("結帳日"));
+  };
   connect(txt送貨, &QLineEdit::textChanged, this, [this] { 送貨標記變更(); });
   建立查詢面板();
   建立列印面板();
@@ -258,7 +280,6 @@ void frm訂單作業系統::新增資料() {
   標示欄位(txt訂單單號);
   設定輸入欄位(txt客戶代號);
   scmd客戶代號->setEnabled(true);
-  設定唯讀欄位(txt完工數量);
   g訂單單號.clear();
   g結帳日.clear();
   g發票稅率 = 0;
@@ -283,11 +304,6 @@ void frm訂單作業系統::新增資料() {
   txt客戶代號->setFocus();
 }
 
-void frm訂單作業系統::移動(const QString& 方向) {
-  DocumentWindow::移動(方向);
-  設定唯讀欄位(txt完工數量);
-}
-
 void frm訂單作業系統::設定工具列2(bool 顯示中) {
   qn::common::工具列按鍵(Toolbar2, QStringLiteral("複製訂單"))->setEnabled(顯示中);
   // Pricing opens from here once the pricing window is built.
@@ -297,43 +313,32 @@ void frm訂單作業系統::設定工具列2(bool 顯示中) {
 // ---- Pick lists ------------------------------------------------------------------------------
 
 void frm訂單作業系統::取得所有片語資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      auto category = [&](const char* name) {
-        return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
-                       {QString::fromUtf8(name)});
-      };
-      auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
-        for (QComboBox* box : boxes) {
-          box->clear();
-          if (emptyFirst) box->addItem(QString());
-          for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
-          if (!emptyFirst) box->addItem(QString());
-        }
-      };
-      // The query panel offers the same sizes and kinds as the order.
-      fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
-      fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
-      fill({cbo機別}, category("C-機別"), true);
-      cbo上光尺寸->setCurrentIndex(-1);
-      cbo上光尺寸->clearEditText();
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+  qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
+    auto category = [&](const char* name) {
+      return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
+                     {QString::fromUtf8(name)});
+    };
+    auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
+      for (QComboBox* box : boxes) {
+        box->clear();
+        if (emptyFirst) box->addItem(QString());
+        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+        if (!emptyFirst) box->addItem(QString());
+      }
+    };
+    // The query panel offers the same sizes and kinds as the order.
+    fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
+    fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
+    fill({cbo機別}, category("C-機別"), true);
+    cbo上光尺寸->setCurrentIndex(-1);
+    cbo上光尺寸->clearEditText();
+  });
 }
 
 // ---- Display -----------------------------------------------------------------------------------
 
 bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) {
   訂單顯示中_ = false;
-  設定唯讀欄位(txt訂單單號);
-  設定唯讀欄位(txt完工數量);
   設定工具列2(true);
   for (QLabel* l : {lbl客戶簡稱, lbl載紙地點, lbl載紙司機}) l->clear();
   g訂單單號.clear();
@@ -368,43 +373,28 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
   lbl經辦->setText(QStringLiteral("經辦：") + clerk);
   lbl經辦->setVisible(!clerk.isEmpty());
 
-  const db::RecordArray priced =
-      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {key.trimmed()});
-  if (!priced.isEmpty()) {
-    const double amount = db::val(priced(0, 0)), extra = db::val(priced(1, 0));
-    lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
-    lbl金額->setVisible(amount != 0);
-    lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
-    lbl另計->setVisible(extra != 0);
-  }
+  顯示金額標籤(c, key);
   送貨標記變更();
   訂單顯示中_ = true;
   return true;
 }
 
+// The priced amount and the extra charges of the order, each shown when not 0.
+void frm訂單作業系統::顯示金額標籤(db::Connection& c, const QString& 單號) {
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
+  if (r.isEmpty()) return;
+  const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
+  lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
+  lbl金額->setVisible(amount != 0);
+  lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
+  lbl另計->setVisible(extra != 0);
+}
+
 void frm訂單作業系統::顯示金額(const QString& 單號) {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    lbl金額->hide();
-    lbl另計->hide();
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray r =
-          c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
-      if (!r.isEmpty()) {
-        const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
-        lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
-        lbl金額->setVisible(amount != 0);
-        lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
-        lbl另計->setVisible(extra != 0);
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("顯示金額錯誤"));
+  lbl金額->hide();
+  lbl另計->hide();
+  qn::common::執行讀取(QStringLiteral("顯示金額錯誤"), [&](db::Connection& c) { 顯示金額標籤(c, 單號); });
 }
 
 // A priced order keeps its customer.
@@ -421,166 +411,9 @@ void frm訂單作業系統::送貨標記變更() {
 
 // ---- The partner groups ---------------------------------------------------------------------
 
-bool frm訂單作業系統::依客戶代號取得客戶資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
-                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
-                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
-}
-
-bool frm訂單作業系統::依廠商代號取得廠商資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::vendors::frm廠商輔助視窗::k欄位, QStringLiteral("廠商資料"),
-                                  QStringLiteral("廠商代號"), QStringLiteral("廠商簡稱"), text,
-                                  QStringLiteral("依廠商代號取得廠商資料錯誤"));
-}
-
-bool frm訂單作業系統::依司機代號取得司機資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::vendors::frm司機輔助視窗::k欄位, QStringLiteral("司機資料"),
-                                  QStringLiteral("司機代號"), QStringLiteral("司機名稱"), text,
-                                  QStringLiteral("依司機代號取得司機資料錯誤"));
-}
-
 bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客戶代號) {
-  for (QString& v : g輔助視窗結果) v.clear();
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray r =
-          c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"), {客戶代號});
-      if (!r.isEmpty()) {
-        g輔助視窗結果[0] = r(0, 0).trimmed();
-        g輔助視窗結果[1] = r(1, 0).trimmed();
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得單價資料錯誤"));
-  return !g輔助視窗結果[0].isEmpty();
-}
-
-void frm訂單作業系統::連結夥伴欄位() {
-  // A partner counts only while its confirming display is filled: any change
-  // of the box empties it.
-  connect(txt客戶代號, &QLineEdit::textChanged, this, [this] { lbl客戶簡稱->clear(); });
-  connect(txt載紙地點, &QLineEdit::textChanged, this, [this] { lbl載紙地點->clear(); });
-  connect(txt載紙司機, &QLineEdit::textChanged, this, [this] { lbl載紙司機->clear(); });
-  connect(txt廠商簡稱, &QLineEdit::textChanged, this, [this] {
-    txt廠商代號->clear();
-    lbl廠商地址->clear();
-  });
-  const std::pair<QLineEdit*, 夥伴> boxes[] = {{txt客戶代號, 夥伴::客戶},
-                                               {txt載紙地點, 夥伴::載紙地點},
-                                               {txt載紙司機, 夥伴::載紙司機},
-                                               {txt廠商簡稱, 夥伴::送貨地址}};
-  for (const auto& [box, p] : boxes) {
-    欄位規則 rule = 取得欄位規則(box);
-    rule.按下Enter = [this, p = p] {
-      夥伴按下Enter(p);
-      return true;
-    };
-    設定欄位行為(box, rule);
-  }
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::客戶); });
-  connect(scmd載紙地點, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙地點); });
-  connect(scmd載紙司機, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::載紙司機); });
-  connect(scmd送貨地址, &QPushButton::clicked, this, [this] { 夥伴按鈕(夥伴::送貨地址); });
-}
-
-bool frm訂單作業系統::夥伴已找到(夥伴 p) const {
-  return !g輔助視窗結果[p == 夥伴::送貨地址 ? 1 : 0].trimmed().isEmpty();
-}
-
-void frm訂單作業系統::填入夥伴(夥伴 p) {
-  auto v = [](int i) { return g輔助視窗結果[i].trimmed(); };
-  switch (p) {
-    case 夥伴::客戶:
-      txt客戶代號->setText(v(0));
-      lbl客戶簡稱->setText(v(1));
-      g發票稅率 = db::val(v(5));
-      g結帳日 = v(8);
-      break;
-    case 夥伴::載紙地點:
-      txt載紙地點->setText(v(0));
-      lbl載紙地點->setText(v(1));
-      break;
-    case 夥伴::載紙司機:
-      txt載紙司機->setText(v(0));
-      lbl載紙司機->setText(v(1));
-      break;
-    case 夥伴::送貨地址:
-      txt廠商簡稱->setText(v(1));
-      txt廠商代號->setText(v(0));
-      lbl廠商地址->setText(v(4));
-      break;
-  }
-}
-
-namespace {
-// The look-up of a partner over `caller`, the kind of vendor asked for where there is one.
-bool 開啟查詢(QWidget* caller, int p, const QString& text) {
-  switch (p) {
-    case 0: {
-      qn::customers::frm客戶輔助視窗 lookup(caller);
-      return qn::common::開啟輔助視窗(lookup, text);
-    }
-    case 1:
-    case 3: {
-      g廠商種類 = p == 1 ? QStringLiteral("上游") : QStringLiteral("下游");
-      qn::vendors::frm廠商輔助視窗 lookup(caller);
-      qn::common::開啟輔助視窗(lookup, text);
-      return !g輔助視窗結果[p == 3 ? 1 : 0].trimmed().isEmpty();
-    }
-    default: {
-      qn::vendors::frm司機輔助視窗 lookup(caller);
-      return qn::common::開啟輔助視窗(lookup, text);
-    }
-  }
-}
-}  // namespace
-
-void frm訂單作業系統::夥伴按下Enter(夥伴 p) {
-  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
-                   : p == 夥伴::載紙地點 ? txt載紙地點
-                   : p == 夥伴::載紙司機 ? txt載紙司機
-                                         : txt廠商簡稱;
-  const QString typed = box->text().trimmed();
-  // Only the customer is looked up from an empty box.
-  if ((p == 夥伴::載紙地點 || p == 夥伴::載紙司機) && box->text().isEmpty()) return;
-  if (p == 夥伴::送貨地址 && typed.isEmpty()) return;
-  for (QString& v : g輔助視窗結果) v.clear();
-  switch (p) {
-    case 夥伴::客戶: 依客戶代號取得客戶資料(typed); break;
-    case 夥伴::載紙地點:
-    case 夥伴::送貨地址: 依廠商代號取得廠商資料(typed); break;
-    case 夥伴::載紙司機: 依司機代號取得司機資料(typed); break;
-  }
-  if (!夥伴已找到(p) && !開啟查詢(this, int(p), typed)) return;
-  填入夥伴(p);
-}
-
-void frm訂單作業系統::夥伴按鈕(夥伴 p) {
-  QLineEdit* box = p == 夥伴::客戶     ? txt客戶代號
-                   : p == 夥伴::載紙地點 ? txt載紙地點
-                   : p == 夥伴::載紙司機 ? txt載紙司機
-                                         : txt廠商簡稱;
-  if (!開啟查詢(this, int(p), box->text().trimmed())) return;
-  填入夥伴(p);
-  QWidget* next = p == 夥伴::客戶     ? static_cast<QWidget*>(txt品名)
-                  : p == 夥伴::載紙地點 ? static_cast<QWidget*>(cbo上光面數)
-                  : p == 夥伴::載紙司機 ? static_cast<QWidget*>(txt進紙數量)
-                                        : static_cast<QWidget*>(txt備註);
-  next->setFocus();
-}
-
-// Codes typed but never confirmed by Enter or a look-up are dropped.
-void frm訂單作業系統::丟棄未確認代號(bool 含送貨地址) {
-  if (lbl客戶簡稱->text().isEmpty()) txt客戶代號->clear();
-  if (lbl載紙地點->text().isEmpty()) txt載紙地點->clear();
-  if (lbl載紙司機->text().isEmpty()) txt載紙司機->clear();
-  if (含送貨地址 && txt廠商代號->text().isEmpty()) txt廠商簡稱->clear();
+  return qn::common::精確比對(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"),
+                              {客戶代號}, QStringLiteral("依客戶代號取得單價資料錯誤"));
 }
 
 // ---- Save ------------------------------------------------------------------------------------------
@@ -606,7 +439,7 @@ bool frm訂單作業系統::檢核載紙日期() {
 
 bool frm訂單作業系統::檢核資料() {
   fields()->日期補零();
-  丟棄未確認代號(true);
+  fields()->丟棄未確認代號();
   if (目前模式() == qn::common::模式::修改 && txt訂單單號->text().trimmed().isEmpty()) {
     ui::error(QStringLiteral("「訂單單號」欄位不可為空白!"));
     return false;
@@ -617,13 +450,6 @@ bool frm訂單作業系統::檢核資料() {
   }
   return fields()->檢核日期({QStringLiteral("訂單日期"), QStringLiteral("送貨日期"), QStringLiteral("完工日期")}) &&
          檢核載紙日期();
-}
-
-// A new order without a number gets the month's next one, inside the save's
-// transaction; a number this window issued and another workstation took
-// meanwhile is issued anew. A number the clerk typed is stored as typed.
-void frm訂單作業系統::配發代號(db::Connection& c) {
-  if (目前模式() == qn::common::模式::新增) 單號_.配發(c, *txt訂單單號);
 }
 
 QString frm訂單作業系統::取得訂單單號流水號() { return 單號_.流水號(); }
@@ -652,23 +478,12 @@ void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單
   }
 }
 
-void frm訂單作業系統::存檔完成(bool 修改, bool 改號) {
-  if (修改 && !改號) {
-    ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-    return;
-  }
-  if (修改) ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-  else ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
-  單號_.清除();
-  取得所有代號();
-  顯示所選資料(txt訂單單號->text().trimmed());
-}
-
 // ---- Copy --------------------------------------------------------------------------------------------
 
 void frm訂單作業系統::複製訂單() {
   日期補零(txt訂單日期, 7);
-  丟棄未確認代號(false);
+  // A destination name typed without a pick goes into the copy as typed.
+  fields()->丟棄未確認代號({QStringLiteral("txt廠商簡稱")});
   if (txt訂單單號->text().trimmed().isEmpty() || lbl客戶簡稱->text().trimmed().isEmpty() ||
       txt客戶代號->text().trimmed().isEmpty()) {
     ui::error(QStringLiteral("「訂單單號」、「客戶」欄位不可為空白!"));
@@ -715,22 +530,6 @@ void frm訂單作業系統::複製訂單() {
 
 // ---- The second toolbar ----------------------------------------------------------------------------
 
-namespace {
-// Shows a working window of the registry modally over `caller` and waits
-// until it is closed.
-void 開啟視窗(QWidget* caller, const QString& name) {
-  QPointer<QWidget> w(qn::core::makeWindow(name));
-  if (!w) return;
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  w->setWindowModality(Qt::ApplicationModal);
-  w->show();
-  QEventLoop loop;
-  QObject::connect(w.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
-  loop.exec();
-  if (caller) caller->activateWindow();
-}
-}  // namespace
-
 void frm訂單作業系統::工具列2按下(const QString& key) {
   // The copy and the pricing work on the order on screen: with none shown
   // (a display that failed, or the last order deleted) they say so.
@@ -756,7 +555,7 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
   if (key == QStringLiteral("批價")) {
     g訂單單號 = 目前代號();
     g確認結果 = false;
-    開啟視窗(this, QStringLiteral("frm訂單批價"));
+    qn::core::強制顯示視窗(QStringLiteral("frm訂單批價"), this);
     if (g確認結果) 顯示金額(g訂單單號);
     return;
   }
@@ -767,14 +566,13 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     return;
   }
   if (key == QStringLiteral("客戶資料")) {
-    for (QString& v : g輔助視窗結果) v.clear();
-    依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
+    qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   } else if (key == QStringLiteral("單價資料")) {
     依客戶代號取得單價資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   }
-  開啟視窗(this, QString::fromUtf8(l.window));
+  qn::core::強制顯示視窗(QString::fromUtf8(l.window), this);
   if (key == QStringLiteral("片語資料")) 取得所有片語資料();
 }
 

@@ -115,10 +115,6 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   QString 取得訂單單號流水號();
   void 複製訂單();
   void 取得所有片語資料();
-  // The exact code-or-name matches of the partner groups (g輔助視窗結果).
-  bool 依客戶代號取得客戶資料(const QString& text);
-  bool 依廠商代號取得廠商資料(const QString& text);
-  bool 依司機代號取得司機資料(const QString& text);
   // The customer's price list: g輔助視窗結果 position 0 its 客戶代號, 1 its
   // 客戶簡稱; empty when the customer has none or the read failed (shown).
   bool 依客戶代號取得單價資料(const QString& 客戶代號);
@@ -136,28 +132,20 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   // An option chosen: its input, and the order dates from the first of the
   // month sixty days ago to the end of this month.
   void 設定查詢條件(int index) override;
-  // A move that cannot happen leaves the number and the finished quantity read-only.
-  void 移動(const QString& 方向) override;
 
  protected:
   // The pick lists and the sides, then the newest number and a new order.
   void 首次啟動() override;
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
-  void 配發代號(db::Connection& c) override;
+  // A renumbered order stays on screen under its new number.
+  void 存檔完成(bool 修改, bool 改號) override { DocumentWindow::存檔完成(修改, false); }
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  enum class 夥伴 { 客戶, 載紙地點, 載紙司機, 送貨地址 };
-  void 連結夥伴欄位();
-  void 夥伴按下Enter(夥伴 p);
-  void 夥伴按鈕(夥伴 p);
-  void 填入夥伴(夥伴 p);
-  bool 夥伴已找到(夥伴 p) const;
-  void 丟棄未確認代號(bool 含送貨地址);
   bool 檢核載紙日期();
+  void 顯示金額標籤(db::Connection& c, const QString& 單號);
   void 送貨標記變更();
   void 工具列2按下(const QString& key);
   void 設定工具列2(bool 顯示中);

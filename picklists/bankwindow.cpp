@@ -27,6 +27,7 @@ const QString kKey = QStringLiteral("銀行代號");
 
 using qn::common::存值;
 using qn::common::寫入;
+using qn::common::唯讀;
 using qn::common::欄位;
 constexpr int c1 = 1560;
 
@@ -42,7 +43,7 @@ const QList<欄位> k欄位 = {
      .查詢 = {3, 2500}},
     {.欄名 = "金額", .名稱 = "txt期初金額", .標題 = "期初金額:", .列 = 3, .左 = c1, .寬 = 1935,
      .規則 = {.按鍵模式 = 1, .字元上限 = 10}, .值 = 存值::金額, .寫入時機 = 寫入::僅新增, .靠右 = true,
-     .查詢 = {4, 1200}},
+     .查詢 = {4, 1200}, .唯讀時機 = 唯讀::顯示時},
     {.欄名 = "帳戶種類", .名稱 = "fra帳戶種類", .標題 = "帳戶種類", .列 = 4, .左 = c1 - 1440, .寬 = 3600,
      .種類 = qn::common::控制項::選項, .選項 = {"活存", "支存"}},
 };
@@ -103,18 +104,6 @@ frm銀行基本資料::frm銀行基本資料(QWidget* parent) : 清單視窗(win
 
 // ---- Modes ---------------------------------------------------------------------------------
 
-// The opening amount can be typed only for a new account.
-void frm銀行基本資料::填入預設值() {
-  RecordWindow::填入預設值();
-  設定輸入欄位(txt期初金額);
-}
-
-void frm銀行基本資料::移動(const QString& 方向) {
-  RecordWindow::移動(方向);
-  // A move that stayed put unlocked the boxes without showing the account again.
-  if (目前模式() == qn::common::模式::修改) 設定唯讀欄位(txt期初金額);
-}
-
 void frm銀行基本資料::列印銀行報表() { 列印面板_銀行->列印資料(); }
 
 // Up arrow steps back and Down arrow on through the tab order, wherever the
@@ -136,11 +125,6 @@ bool frm銀行基本資料::eventFilter(QObject* o, QEvent* e) {
 }
 
 // ---- Display and save --------------------------------------------------------------------------
-
-bool frm銀行基本資料::讀取資料(db::Connection& c, const QString& code) {
-  設定唯讀欄位(txt期初金額);
-  return RecordWindow::讀取資料(c, code);
-}
 
 void frm銀行基本資料::檢查名稱重複(db::Connection& c, const QString& name, const QString& ownCode) {
   const QString other = c.scalar(

@@ -42,14 +42,10 @@ class frm銀行基本資料 : public 清單視窗 {
   QueryStatement 產生銀行查詢語法() { return 產生查詢語法(); }
   void 列印銀行報表();
 
-  void 移動(const QString& 方向) override;
-
  protected:
-  bool 讀取資料(db::Connection& c, const QString& code) override;
   void 寫入新資料(db::Connection& c) override;
   int 寫入修改資料(db::Connection& c, const QString& oldCode, const QString& newCode, bool rename) override;
   void 顯示刪除拒絕() override;
-  void 填入預設值() override;
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:

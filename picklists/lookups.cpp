@@ -76,6 +76,16 @@ bool 選取片語(QWidget* caller, const QString& 類別) {
   return qn::common::開啟輔助視窗(lookup, 類別.trimmed());
 }
 
+const qn::common::主檔設定& 銀行主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm銀行輔助視窗>(
+      [](const QString& text) {
+        return qn::common::代號名稱比對(k銀行欄位, QStringLiteral("銀行資料"), QStringLiteral("銀行代號"),
+                                        QStringLiteral("銀行名稱"), text, QStringLiteral("依銀行代號取得銀行資料錯誤"));
+      },
+      true);
+  return k;
+}
+
 bool 選取銀行(QWidget* caller, const QString& text) {
   if (qn::common::代號名稱比對(k銀行欄位, QStringLiteral("銀行資料"), QStringLiteral("銀行代號"),
                                QStringLiteral("銀行名稱"), text, k銀行錯誤))

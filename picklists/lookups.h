@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "common/lookupwindow.h"
+#include "common/master.h"
 
 namespace qn::picklists {
 
@@ -44,5 +45,11 @@ bool 選取片語(QWidget* caller, const QString& 類別);
 // A bank account: the account whose code or name is exactly `text`
 // (trimmed), else the look-up; true when one was taken (its name is value 1).
 bool 選取銀行(QWidget* caller, const QString& text);
+
+// The bank account as a code box knows it (common/master.h): the exact code
+// or name on the database (failures under "依銀行代號取得銀行資料錯誤"), else
+// frm銀行輔助視窗 listing every account; its button hands no text, and a
+// look-up closed with nothing keeps the typed text.
+const qn::common::主檔設定& 銀行主檔();
 
 }  // namespace qn::picklists

@@ -47,6 +47,7 @@ QList<qn::common::欄位> 表頭欄位() {
 
 qn::common::RecordWindow::Settings 記錄設定(const 價格表視窗::設定& s) {
   qn::common::RecordWindow::Settings r;
+  r.newAfterSave = true;
   r.caption = s.標題;
   r.table = s.表->表頭;
   r.keyColumn = QStringLiteral("客戶代號");

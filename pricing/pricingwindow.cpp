@@ -1,3 +1,4 @@
+#include "deliveries/posting.h"
 #include "deliveries/printing.h"
 #include "pricing/pricingwindow.h"
 
@@ -565,9 +566,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
 
     // The customer's billing month exists from now on; what was received
     // against it is the receipts' to keep.
-    if (!月.isEmpty() && !客戶.isEmpty() &&
-        !c.exists(QStringLiteral("SELECT 1 FROM [客戶帳款] WHERE [客戶代號] = ? AND [請款年月] = ?"), {客戶, 月}))
-      c.execute(QStringLiteral("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) VALUES (?, ?, 0)"), {客戶, 月});
+    qn::deliveries::開立客戶帳款(c, 客戶, 月);
     return true;
   });
   if (result == qn::common::交易結果::中止 && 訂單不存在)

@@ -7,6 +7,7 @@
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
+#include "common/transaction.h"
 #include "platform/grid/listgrid.h"
 #include "common/rosterreport.h"
 #include "core/general.h"
@@ -168,23 +169,15 @@ frm報價基本資料::frm報價基本資料(QWidget* parent) : RecordWindow(記
 int frm報價基本資料::取得所有代號() {
   const int r = RecordWindow::取得所有代號();
   if (r == k失敗) return r;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray rows = c.query(QStringLiteral("SELECT [代號] FROM [報價資料] ORDER BY [代號]"));
-      代號_.clear();
-      for (int i = 0; i < rows.rowCount(); ++i) 代號_ << rows(0, i).trimmed();
-      位置_ = int(代號_.size()) - 1;
-      if (!代號_.isEmpty()) 設定目前代號(代號_.last());
-      return 代號_.isEmpty() ? k無資料 : k完成;
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ui::error(error, settings().highestKeyTitle);
-  return k失敗;
+  const bool read = qn::common::執行讀取(settings().highestKeyTitle, [this](db::Connection& c) {
+    const db::RecordArray rows = c.query(QStringLiteral("SELECT [代號] FROM [報價資料] ORDER BY [代號]"));
+    代號_.clear();
+    for (int i = 0; i < rows.rowCount(); ++i) 代號_ << rows(0, i).trimmed();
+    位置_ = int(代號_.size()) - 1;
+    if (!代號_.isEmpty()) 設定目前代號(代號_.last());
+  });
+  if (!read) return k失敗;
+  return 代號_.isEmpty() ? k無資料 : k完成;
 }
 
 int frm報價基本資料::移動資料(const QString& 方向) {
@@ -264,22 +257,14 @@ void frm報價基本資料::設定列印畫面() {
 }
 
 void frm報價基本資料::取得所有單位資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    cbo單位->clear();
-    try {
-      db::Connection c(g連線字串);
-      const db::RecordArray r = c.query(
-          QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = 'D-單位' ORDER BY [代號]"));
-      for (int i = 0; i < r.rowCount(); ++i) cbo單位->addItem(r(0, i));
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-    cbo單位->setCurrentIndex(-1);
-    cbo單位->setEditText(QString());
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有單位資料錯誤"));
+  cbo單位->clear();
+  qn::common::執行讀取(QStringLiteral("取得所有單位資料錯誤"), [this](db::Connection& c) {
+    const db::RecordArray r =
+        c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = 'D-單位' ORDER BY [代號]"));
+    for (int i = 0; i < r.rowCount(); ++i) cbo單位->addItem(r(0, i));
+  });
+  cbo單位->setCurrentIndex(-1);
+  cbo單位->setEditText(QString());
 }
 
 bool frm報價基本資料::檢核資料() {

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,6 +26,7 @@
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
+#include "core/registry.h"
 #include "core/price.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
@@ -112,6 +112,7 @@ QList<欄位> 表頭欄位() {
 qn::common::RecordWindow::Settings 記錄設定() {
   qn::common::RecordWindow::Settings s;
   s.caption = QStringLiteral("報價作業系統");
+  s.newAfterSave = true;
   s.queryStartsAfresh = true;
   s.table = QStringLiteral("報價作業");
   s.keyColumn = QStringLiteral("報價單號");
@@ -161,17 +162,6 @@ QStringList 找小算盤() {
     if (!path.isEmpty()) return {path};
   }
   return {};
-}
-
-// Shows a working window modally over the others until it is closed.
-void 強制顯示(QWidget* w) {
-  QPointer<QWidget> window(w);
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  w->setWindowModality(Qt::ApplicationModal);
-  QEventLoop loop;
-  QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
-  w->show();
-  if (window) loop.exec();
 }
 
 // A process still running (one that has ended and waits to be reaped counts
@@ -447,8 +437,8 @@ void frm報價作業系統::開啟明細輔助視窗() {
     if (!選取報價項目(this)) return;
     g.setCellText(列, k代號欄, g輔助視窗結果[0].trimmed());
     g.setCellText(列, k內容欄, g輔助視窗結果[1].trimmed());
-    g.setCellText(列, k單位欄, g輔助視窗結果[3].trimmed());
-    g.setCellText(列, k單價欄, g輔助視窗結果[2].trimmed());
+    g.setCellText(列, k單位欄, qn::core::lookupValue(QStringLiteral("單位")));
+    g.setCellText(列, k單價欄, qn::core::lookupValue(QStringLiteral("單價")));
     記錄列();
     g.setActiveCell(列, k內容欄);
   } else if (h == k規格 || h == k單位) {
@@ -505,33 +495,25 @@ void frm報價作業系統::填入客戶() {
   // The code first: its change empties the short name put in after it.
   txt客戶代號->setText(g輔助視窗結果[0].trimmed());
   lbl客戶簡稱->setText(g輔助視窗結果[1].trimmed());
-  txt聯絡電話->setText(g輔助視窗結果[2].trimmed());
-  txt傳真電話->setText(g輔助視窗結果[3].trimmed());
-  txt聯絡人->setText(g輔助視窗結果[4].trimmed());
-  稅率_ = qn::db::val(g輔助視窗結果[5].trimmed());
+  txt聯絡電話->setText(qn::core::lookupValue(QStringLiteral("聯絡電話")));
+  txt傳真電話->setText(qn::core::lookupValue(QStringLiteral("傳真號碼")));
+  txt聯絡人->setText(qn::core::lookupValue(QStringLiteral("聯絡人")));
+  稅率_ = qn::db::val(qn::core::lookupValue(QStringLiteral("發票稅率")));
   計算合計();
 }
 
 void frm報價作業系統::取得所有片語資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      for (auto [box, category] : {std::pair{cbo尺寸, "A-上光尺寸"}, {cbo種類, "B-上光種類"}}) {
-        box->clear();
-        box->addItem(QString());
-        const db::RecordArray r = c.query(
-            QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {QString::fromUtf8(category)});
-        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
+  qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
+    for (auto [box, category] : {std::pair{cbo尺寸, "A-上光尺寸"}, {cbo種類, "B-上光種類"}}) {
+      box->clear();
+      box->addItem(QString());
+      const db::RecordArray r = c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
+                                        {QString::fromUtf8(category)});
+      for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
     }
-    cbo尺寸->setCurrentIndex(-1);
-    cbo種類->setCurrentIndex(-1);
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+  });
+  cbo尺寸->setCurrentIndex(-1);
+  cbo種類->setCurrentIndex(-1);
 }
 
 // ---- Modes -------------------------------------------------------------------------------
@@ -708,12 +690,12 @@ void frm報價作業系統::複製報價單() {
 
 void frm報價作業系統::客戶資料() {
   if (!有權限(g基本資料權限, 1)) return 權限不足();
-  強制顯示(new qn::customers::frm客戶管理系統);
+  qn::core::強制顯示(new qn::customers::frm客戶管理系統);
 }
 
 void frm報價作業系統::報價資料() {
   if (!有權限(g報價作業權限, 2)) return 權限不足();
-  強制顯示(new frm報價基本資料);
+  qn::core::強制顯示(new frm報價基本資料);
 }
 
 void frm報價作業系統::開啟小算盤() {

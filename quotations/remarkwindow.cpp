@@ -97,18 +97,9 @@ bool frm備註預設值::event(QEvent* e) {
 }
 
 void frm備註預設值::取得備註預設值() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      if (const auto remark = 讀取備註預設值(c)) txt備註->setPlainText(去除前後空白(*remark));
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("錯誤"));
+  qn::common::執行讀取(QStringLiteral("錯誤"), [this](db::Connection& c) {
+    if (const auto remark = 讀取備註預設值(c)) txt備註->setPlainText(去除前後空白(*remark));
+  });
 }
 
 void frm備註預設值::儲存備註預設值() {

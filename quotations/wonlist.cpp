@@ -13,6 +13,7 @@
 
 #include "common/lookupwindow.h"
 #include "common/printpanel.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
@@ -226,19 +227,11 @@ void frm報價明細表::showEvent(QShowEvent* e) {
 }
 
 int frm報價明細表::取得所有客戶資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      客戶_ = c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
-      return 客戶_.isEmpty() ? 1 : 0;
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ui::show(error, QStringLiteral("取得所有客戶資料錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
-  return 9;
+  const bool read = qn::common::執行讀取(QStringLiteral("取得所有客戶資料錯誤"), [this](db::Connection& c) {
+    客戶_ = c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
+  });
+  if (!read) return 9;
+  return 客戶_.isEmpty() ? 1 : 0;
 }
 
 void frm報價明細表::選擇客戶(int i) {

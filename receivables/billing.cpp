@@ -113,30 +113,6 @@ common::範圍語法 應收票據語法() {
           {g列印日期起.trimmed(), g列印日期迄.trimmed()}};
 }
 
-void 列印陣列報表(const common::範圍語法& 選取, const std::function<void(db::Connection&)>& 公司,
-                  const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽) {
-  std::optional<ui::Hourglass> wait(std::in_place);
-  try {
-    db::RecordArray rows;
-    {
-      db::Connection c(g連線字串);
-      rows = c.query(選取.sql, 選取.params);
-      if (rows.isEmpty()) {
-        wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-        return;
-      }
-      公司(c);
-    }
-    wait.reset();
-    const std::unique_ptr<report::Report> layout = 建立(rows);
-    report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(common::例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
-  }
-}
-
 // ---- The billing statement ---------------------------------------------------------------------
 
 // One statement per customer and billing month, from the rows handed over:
@@ -606,13 +582,13 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
 frm請款明細表::frm請款明細表(QWidget* parent) : ReportCriteriaWindow(請款明細表設定(), parent) {}
 
 void frm請款明細表::列印請款明細表(bool 預覽) {
-  列印陣列報表(請款明細語法(), [](db::Connection& c) { common::取得公司抬頭(c, true); },
+  common::列印選取陣列(請款明細語法(),
                [](const db::RecordArray& rows) {
                  auto r = std::make_unique<rpt請款明細表_xp>();
                  r->取得欲列印陣列資料(rows);
                  return r;
                },
-               預覽);
+               預覽, [](db::Connection& c) { common::取得公司抬頭(c, true); });
 }
 
 frm每月請款總表::frm每月請款總表(QWidget* parent) : ReportCriteriaWindow(每月請款總表設定(), parent) {}
@@ -658,13 +634,13 @@ void frm應收帳齡分析::showEvent(QShowEvent* e) {
 void frm應收帳齡分析::列印應收帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已收款") : state == 1 ? QStringLiteral("未收款") : QStringLiteral("全部");
-  列印陣列報表(應收帳齡語法(), 公司名稱,
+  common::列印選取陣列(應收帳齡語法(),
                [](const db::RecordArray& rows) {
                  auto r = std::make_unique<rpt應收帳齡分析>();
                  r->取得欲列印陣列資料(rows);
                  return r;
                },
-               預覽);
+               預覽, 公司名稱);
 }
 
 }  // namespace qn::receivables

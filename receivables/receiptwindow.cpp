@@ -9,6 +9,7 @@
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
+#include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -25,9 +26,11 @@ namespace qn::receivables {
 
 using qn::common::QueryPanel;
 using qn::common::存值;
+using qn::common::唯讀;
 using qn::common::明細欄位;
 using qn::common::模式;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::輸入方式;
 
 namespace {
@@ -37,38 +40,65 @@ constexpr int k金額位數 = 10;  // an amount in a box or a cell: ten digits
 // Grid columns by number.
 constexpr int k請款年月 = 1, k未收金額 = 4, k本次沖帳 = 5, k折讓金額 = 6;
 
+// The customer box: customers by exact code or name, else the look-up of
+// the customers that still owe (its button lists them all); nothing chosen
+// empties the box.
+const qn::common::主檔設定& 帳款客戶主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm客戶輔助視窗_帳款>(
+      [](const QString& text) { return qn::customers::依客戶代號取得客戶資料(text); }, true, true);
+  return k;
+}
+
 // The record panel, row by row, in tab order. The totals are labels: what
-// they show is what the save stores.
+// they show is what the save stores. The account is stored by its name.
 QList<欄位> 欄位表() {
   using qn::common::控制項;
   return {
       {.欄名 = "銷帳單號", .名稱 = "txt銷帳單號", .標題 = "銷帳單號:", .列 = 0, .左 = c1, .寬 = 1455,
-       .規則 = 代號規則(10)},
+       .規則 = 代號規則(10),
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt銷帳單號)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = c2, .寬 = 1455,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
-      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd客戶代號",
+       .代號 = {.主檔 = &帳款客戶主檔(), .標籤 = "lbl客戶簡稱", .按鈕後焦點 = "txt票面銀行"},
+       .唯讀時機 = 唯讀::顯示時,
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt客戶代號), .綁定按鈕 = 綁定成員(&frm收款銷帳作業::scmd客戶代號)},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = c2 + 1455 + 330 + 60, .寬 = 2400, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm收款銷帳作業::lbl客戶簡稱)},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "收款日期:", .列 = 1, .左 = c1, .寬 = 975, .規則 = 日期規則(),
-       .預設今日 = true},
+       .預設今日 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt日期)},
       {.欄名 = "票面銀行", .名稱 = "txt票面銀行", .標題 = "票面銀行:", .列 = 1, .左 = c2, .寬 = 2475,
-       .規則 = 文字規則(20), .按鈕 = "scmd票面銀行"},
+       .規則 = 文字規則(20), .按鈕 = "scmd票面銀行",
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt票面銀行), .綁定按鈕 = 綁定成員(&frm收款銷帳作業::scmd票面銀行)},
       {.欄名 = "支票號碼", .名稱 = "txt支票號碼", .標題 = "支票號碼:", .列 = 2, .左 = c1, .寬 = 2475,
-       .規則 = 代號規則(20)},
+       .規則 = 代號規則(20),
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt支票號碼)},
       {.欄名 = "支票金額", .名稱 = "txt支票金額", .標題 = "支票金額:", .列 = 2, .左 = c2, .寬 = 1455,
-       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true},
+       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt支票金額)},
       {.欄名 = "現金", .名稱 = "txt現金", .標題 = "現　　金:", .列 = 2, .左 = c3, .寬 = 1455,
-       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true},
-      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6435, .規則 = 文字規則(50)},
-      {.欄名 = "到期日", .名稱 = "txt到期日", .標題 = "到期日:", .列 = 4, .左 = c1, .寬 = 975, .規則 = 日期規則()},
+       .規則 = 數字規則(k金額位數), .值 = 存值::金額, .靠右 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt現金)},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6435, .規則 = 文字規則(50),
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt備註)},
+      {.欄名 = "到期日", .名稱 = "txt到期日", .標題 = "到期日:", .列 = 4, .左 = c1, .寬 = 975, .規則 = 日期規則(),
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt到期日)},
       {.欄名 = "請款年月", .名稱 = "txt請款年月", .標題 = "請款年月:", .列 = 4, .左 = c2, .寬 = 735,
-       .規則 = {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}},
+       .規則 = {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}, .唯讀時機 = 唯讀::顯示時,
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt請款年月)},
       {.欄名 = "入帳銀行", .名稱 = "txt入帳銀行", .標題 = "入帳銀行:", .列 = 4, .左 = c3, .寬 = 2475,
-       .規則 = 文字規則(20), .按鈕 = "scmd入帳銀行"},
+       .規則 = 文字規則(20), .種類 = 控制項::代號, .按鈕 = "scmd入帳銀行",
+       .代號 = {.主檔 = &qn::picklists::銀行主檔(), .顯示 = 1, .留未確認 = true},
+       .綁定 = 綁定成員(&frm收款銷帳作業::txt入帳銀行), .綁定按鈕 = 綁定成員(&frm收款銷帳作業::scmd入帳銀行)},
       {.欄名 = "合計", .名稱 = "lbl合計", .標題 = "合　　計:", .列 = 5, .左 = c1, .寬 = 1455, .種類 = 控制項::標籤,
-       .值 = 存值::金額, .靠右 = true},
+       .值 = 存值::金額, .靠右 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::lbl合計)},
       {.欄名 = "收款未銷", .名稱 = "lbl收款未銷", .標題 = "收款未銷:", .列 = 5, .左 = c2, .寬 = 1455,
-       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
+       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::lbl收款未銷)},
       {.欄名 = "未收總計", .名稱 = "lbl未收總計", .標題 = "未收總計:", .列 = 5, .左 = c3, .寬 = 1455,
-       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
+       .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true,
+       .綁定 = 綁定成員(&frm收款銷帳作業::lbl未收總計)},
   };
 }
 
@@ -80,6 +110,7 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.highestKeyTitle = QStringLiteral("取得所有銷帳單號錯誤");
   s.keyLength = 10;
   s.keySet = true;
+  s.queryStartsAfresh = true;
   s.renamesKey = false;
   s.duplicateMessage = QStringLiteral("銷帳單號重複!");
   s.fields = 欄位表();
@@ -107,28 +138,15 @@ QString 數字文字(double v) { return db::numberText(v); }
 
 }  // namespace
 
-frm收款銷帳作業::frm收款銷帳作業(QWidget* parent) : DocumentWindow(記錄設定(), 收款明細規格(), parent) {
+frm收款銷帳作業::frm收款銷帳作業(QWidget* parent)
+    : DocumentWindow(記錄設定(), 收款明細規格(), parent),
+      單號_(QStringLiteral("收款銷帳資料"), QStringLiteral("銷帳單號"), QStringLiteral("取得銷帳單號流水號錯誤"),
+            [](db::Connection& c) { return 取得銷帳單號(c); }) {
   setObjectName(QStringLiteral("frm收款銷帳作業"));
-  auto line = [this](const char* name) { return 方塊<QLineEdit>(QString::fromUtf8(name)); };
-  auto label = [this](const char* name) { return 方塊<QLabel>(QString::fromUtf8(name)); };
-  txt銷帳單號 = line("txt銷帳單號");
-  txt客戶代號 = line("txt客戶代號");
-  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
-  lbl客戶簡稱 = label("lbl客戶簡稱");
-  txt日期 = line("txt日期");
-  txt票面銀行 = line("txt票面銀行");
-  scmd票面銀行 = fields()->按鈕(QStringLiteral("scmd票面銀行"));
-  txt支票號碼 = line("txt支票號碼");
-  txt支票金額 = line("txt支票金額");
-  txt現金 = line("txt現金");
-  txt備註 = line("txt備註");
-  txt到期日 = line("txt到期日");
-  txt請款年月 = line("txt請款年月");
-  txt入帳銀行 = line("txt入帳銀行");
-  scmd入帳銀行 = fields()->按鈕(QStringLiteral("scmd入帳銀行"));
-  lbl合計 = label("lbl合計");
-  lbl收款未銷 = label("lbl收款未銷");
-  lbl未收總計 = label("lbl未收總計");
+  // The day's next number is proposed as a receipt starts; the save issues
+  // it anew only when another workstation took it meanwhile.
+  設定單號配發(單號_, true);
+  fields()->綁定(this);
   設定首欄(txt日期);
 
   // The buttons beside the grid, 明細刪除 among them.
@@ -160,32 +178,22 @@ frm收款銷帳作業::frm收款銷帳作業(QWidget* parent) : DocumentWindow(�
   connect(txt支票金額, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
   connect(txt現金, &QLineEdit::textChanged, this, [this] { 計算收款合計(); });
 
-  auto onEnter = [](QLineEdit* box, std::function<bool()> act) {
-    欄位規則 rule = 取得欄位規則(box);
-    rule.按下Enter = std::move(act);
-    設定欄位行為(box, rule);
-  };
-  onEnter(txt客戶代號, [this] {
-    客戶代號按下Enter();
-    return true;
-  });
-  onEnter(txt支票號碼, [this] {
+  欄位規則 cheque = 取得欄位規則(txt支票號碼);
+  cheque.按下Enter = [this] {
     檢核支票號碼();
     return true;
+  };
+  設定欄位行為(txt支票號碼, cheque);
+  // Enter in the account leads into the write-off grid.
+  fields()->設定Enter後(QStringLiteral("txt入帳銀行"), [this] {
+    fml明細->setFocus();
+    fml明細->setActiveCell(1, 1);
+    return false;
   });
-  onEnter(txt入帳銀行, [this] {
-    入帳銀行按下Enter();
-    return false;  // the focus went into the grid
-  });
-  connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 開啟帳款客戶視窗(); });
   connect(scmd票面銀行, &QPushButton::clicked, this, [this] {
     if (!qn::picklists::選取片語(this, QStringLiteral("G-支票銀行"))) return;
     txt票面銀行->setText(g輔助視窗結果[0].trimmed());
     txt支票號碼->setFocus();
-  });
-  connect(scmd入帳銀行, &QPushButton::clicked, this, [this] {
-    qn::picklists::frm銀行輔助視窗 lookup(this);
-    if (qn::common::開啟輔助視窗(lookup, QString())) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
   });
 
   // The query: one condition of six, the first three within a span of receipt dates.
@@ -283,21 +291,12 @@ double frm收款銷帳作業::儲存格數值(int 列, int 欄) const { return d
 
 void frm收款銷帳作業::依客戶與請款年月取得未銷帳明細資料() {
   明細().清除();
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      const 語法 q = 未銷月份語法(txt客戶代號->text(), txt請款年月->text());
-      明細().顯示明細(c.query(q.sql, q.params));
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
+  qn::common::執行讀取(QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤"), [this](db::Connection& c) {
+    const 語法 q = 未銷月份語法(txt客戶代號->text(), txt請款年月->text());
+    明細().顯示明細(c.query(q.sql, q.params));
+  });
   fml明細->setMaxRow(std::max<int>(1, 資料列數()));
   計算沖帳合計();
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶與請款年月取得未銷帳明細資料錯誤"));
 }
 
 // The money received, oldest month first: each month takes what it still
@@ -338,132 +337,46 @@ void frm收款銷帳作業::計算沖帳合計() {
 
 // ---- Customer, banks, cheque number --------------------------------------------------------------
 
-bool frm收款銷帳作業::依客戶代號取得客戶資料(const QString& text) {
-  return qn::common::代號名稱比對(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
-                                  QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱"), text,
-                                  QStringLiteral("依客戶代號取得客戶資料錯誤"));
-}
-
-bool frm收款銷帳作業::依銀行代號取得銀行資料(const QString& text) {
-  return qn::common::代號名稱比對(QStringLiteral("[銀行代號], [銀行名稱]"), QStringLiteral("銀行資料"),
-                                  QStringLiteral("銀行代號"), QStringLiteral("銀行名稱"), text,
-                                  QStringLiteral("依銀行代號取得銀行資料錯誤"));
-}
-
 // Any change of the customer empties its name and the write-off lines: the
 // grid then offers a hundred empty rows that take nothing.
 void frm收款銷帳作業::客戶代號變更() {
-  lbl客戶簡稱->clear();
   明細().清除();
   fml明細->setMaxRow(100);
   if (!顯示中_) 計算沖帳合計();
-}
-
-void frm收款銷帳作業::客戶代號按下Enter() {
-  const QString typed = txt客戶代號->text().trimmed();
-  for (QString& v : g輔助視窗結果) v.clear();
-  if (!依客戶代號取得客戶資料(typed)) {
-    frm客戶輔助視窗_帳款 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) {
-      txt客戶代號->clear();
-      lbl客戶簡稱->clear();
-      return;
-    }
-  }
-  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
-  txt客戶代號->setText(code);
-  lbl客戶簡稱->setText(name);
-}
-
-void frm收款銷帳作業::開啟帳款客戶視窗() {
-  frm客戶輔助視窗_帳款 lookup(this);
-  if (!qn::common::開啟輔助視窗(lookup, QString())) return;
-  const QString code = g輔助視窗結果[0].trimmed(), name = g輔助視窗結果[1].trimmed();
-  txt客戶代號->setText(code);
-  lbl客戶簡稱->setText(name);
-  txt票面銀行->setFocus();
-}
-
-void frm收款銷帳作業::入帳銀行按下Enter() {
-  const QString typed = txt入帳銀行->text().trimmed();
-  for (QString& v : g輔助視窗結果) v.clear();
-  bool found = 依銀行代號取得銀行資料(typed);
-  if (!found) {
-    qn::picklists::frm銀行輔助視窗 lookup(this);
-    found = qn::common::開啟輔助視窗(lookup, typed);
-  }
-  if (found) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
-  fml明細->setFocus();
-  fml明細->setActiveCell(1, 1);
 }
 
 // A cheque number already stored on another receipt is refused when typed.
 void frm收款銷帳作業::檢核支票號碼() {
   const QString number = txt支票號碼->text().trimmed();
   if (number.isEmpty()) return;
-  QString error;
   bool taken = false;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      const bool editing = 目前模式() == 模式::修改;
-      taken = c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ?%1")
-                           .arg(editing ? QStringLiteral(" AND [銷帳單號] <> ?") : QString()),
-                       editing ? db::Params{number, 目前代號()} : db::Params{number});
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) {
-    ui::error(error);
-    return;
-  }
-  if (!taken) return;
+  const bool read = qn::common::執行讀取(QStringLiteral("錯誤"), [&](db::Connection& c) {
+    const bool editing = 目前模式() == 模式::修改;
+    taken = c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ?%1")
+                         .arg(editing ? QStringLiteral(" AND [銷帳單號] <> ?") : QString()),
+                     editing ? db::Params{number, 目前代號()} : db::Params{number});
+  });
+  if (!read || !taken) return;
   ui::show(QStringLiteral("支票號碼不得重復!!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
   txt支票號碼->clear();
 }
 
 // ---- Modes ------------------------------------------------------------------------------------------
 
-QString frm收款銷帳作業::取得銷帳單號流水號() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      return 取得銷帳單號(c);
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ui::error(error, QStringLiteral("取得銷帳單號流水號錯誤"));
-  return {};
-}
+QString frm收款銷帳作業::取得銷帳單號流水號() { return 單號_.流水號(); }
 
 void frm收款銷帳作業::新增資料() {
-  重設查詢_ = true;
   DocumentWindow::新增資料();
   明細().清除();
   fml明細->setMaxRow(100);
   lbl合計->setText(QStringLiteral("0"));
   lbl收款未銷->setText(QStringLiteral("0"));
   lbl未收總計->clear();
-  設定輸入欄位(txt客戶代號);
-  設定輸入欄位(txt請款年月);
-  scmd客戶代號->setEnabled(true);
   scmd確定請款年月->setEnabled(true);
-  建議單號_ = 取得銷帳單號流水號();
-  txt銷帳單號->setText(建議單號_);
+  txt銷帳單號->setText(單號_.建議());
   setEnabled(true);
   txt銷帳單號->setFocus();
   選取全部文字(txt銷帳單號);
-}
-
-void frm收款銷帳作業::修改資料() {
-  重設查詢_ = true;
-  DocumentWindow::修改資料();
 }
 
 // With no receipt stored nothing has been received: entering 修改 then
@@ -472,16 +385,6 @@ int frm收款銷帳作業::取得所有代號() {
   const int r = DocumentWindow::取得所有代號();
   if (r == qn::common::k無資料 && 目前模式() == 模式::修改) 重設客戶已收金額();
   return r;
-}
-
-// After 新增 or 修改 the query starts from its first option.
-void frm收款銷帳作業::查詢資料() {
-  if (重設查詢_) {
-    重設查詢_ = false;
-    pic查詢明細表->選擇條件(0);
-    pic查詢明細表->記住條件文字();
-  }
-  DocumentWindow::查詢資料();
 }
 
 // An option: its caption and limit, the receipt dates from the first of the
@@ -518,9 +421,6 @@ bool frm收款銷帳作業::讀取資料(db::Connection& c, const QString& key) 
   if (!DocumentWindow::讀取資料(c, key)) return false;
   lbl客戶簡稱->setText(customer(0, 0).trimmed());
   fml明細->setMaxRow(std::max<int>(1, 資料列數()));
-  設定唯讀欄位(txt客戶代號);
-  設定唯讀欄位(txt請款年月);
-  scmd客戶代號->setEnabled(false);
   scmd確定請款年月->setEnabled(false);
   return true;
 }
@@ -529,7 +429,7 @@ bool frm收款銷帳作業::檢核資料() {
   fml明細->endEdit();
   計算沖帳合計();
   日期補零(txt日期, 7);
-  if (lbl客戶簡稱->text().trimmed().isEmpty()) txt客戶代號->clear();
+  fields()->丟棄未確認代號();
   auto refuse = [](QLineEdit* box, const char* text, ui::Icon icon) {
     ui::show(QString::fromUtf8(text), QStringLiteral("錯誤"), ui::Buttons::Ok, icon);
     box->setFocus();
@@ -544,7 +444,7 @@ bool frm收款銷帳作業::檢核資料() {
   // An account typed by its code without Enter is stored by its name, as
   // receipts name their accounts.
   const QString bank = txt入帳銀行->text().trimmed();
-  if (!bank.isEmpty() && 依銀行代號取得銀行資料(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
+  if (!bank.isEmpty() && qn::picklists::銀行主檔().比對(bank)) txt入帳銀行->setText(g輔助視窗結果[1].trimmed());
   return true;
 }
 
@@ -557,27 +457,6 @@ void frm收款銷帳作業::整理存檔明細(QList<明細資料>& 明細) {
   }
 }
 
-// A number this window proposed and another workstation took meanwhile is
-// issued anew inside the save's transaction; a number typed is kept.
-void frm收款銷帳作業::配發代號(db::Connection& c) {
-  const QString typed = txt銷帳單號->text().trimmed();
-  if (建議單號_.isEmpty() || typed != 建議單號_) return;
-  if (!c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [銷帳單號] = ?"), {typed})) return;
-  建議單號_ = 取得銷帳單號(c);
-  txt銷帳單號->setText(建議單號_);
-}
-
 void frm收款銷帳作業::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) { 收款過帳(c, 原單, 新單); }
-
-void frm收款銷帳作業::存檔完成(bool 修改, bool) {
-  if (!修改) {
-    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
-    建議單號_.clear();
-    修改資料();
-    return;
-  }
-  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-  if (顯示資料(txt銷帳單號->text().trimmed()) == qn::common::k完成) 顯示目前筆數();
-}
 
 }  // namespace qn::receivables

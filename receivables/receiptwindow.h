@@ -17,6 +17,7 @@
 
 #include <QString>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 
 class QLabel;
@@ -71,15 +72,10 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 計算收款合計();
   // After a change of the grid, and first of all in a save: 收款未銷 and 未收總計.
   void 計算沖帳合計();
-  // The exact code-or-name matches (g輔助視窗結果); true when one was found.
-  bool 依客戶代號取得客戶資料(const QString& text);
-  bool 依銀行代號取得銀行資料(const QString& text);
   // Rows 1 … n of the grid are the receipt's lines.
   short 資料列數() { return 明細().資料列數; }
 
   void 新增資料() override;
-  void 修改資料() override;
-  void 查詢資料() override;
   int 取得所有代號() override;
   void 設定查詢條件(int index) override;
 
@@ -87,9 +83,7 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
   void 整理存檔明細(QList<明細資料>& 明細) override;
-  void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
 
  private:
   void 設定明細規則();
@@ -97,14 +91,10 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 明細按鍵按下(int& 按鍵);
   void 明細結束編輯(qn::grid::SheetGrid::EditEnd& e);
   void 客戶代號變更();
-  void 客戶代號按下Enter();
-  void 開啟帳款客戶視窗();
-  void 入帳銀行按下Enter();
   void 檢核支票號碼();
   double 儲存格數值(int 列, int 欄) const;
 
-  QString 建議單號_;        // the number this window last proposed
-  bool 重設查詢_ = true;    // the next query starts from its first option
+  qn::common::單號配發 單號_;  // the day's next number, proposed as a receipt starts
   bool 顯示中_ = false;     // a stored receipt is being put on screen
 };
 

@@ -35,6 +35,14 @@ void frm司機輔助視窗::篩選司機資料(const QString& text) {
        {pattern, pattern}, QStringLiteral("SELECT %1 FROM [司機資料] ORDER BY [司機代號]").arg(k欄位), kWidths);
 }
 
+const qn::common::主檔設定& 司機主檔() {
+  static const qn::common::主檔設定 k = qn::common::資料庫主檔<frm司機輔助視窗>([](const QString& text) {
+    return qn::common::代號名稱比對(frm司機輔助視窗::k欄位, "司機資料", "司機代號", "司機名稱", text,
+                                    QStringLiteral("依司機代號取得司機資料錯誤"));
+  });
+  return k;
+}
+
 bool 選取司機(QWidget* caller, const QString& text) {
   if (qn::common::代號名稱比對(frm司機輔助視窗::k欄位, "司機資料", "司機代號", "司機名稱", text, kTitle)) return true;
   frm司機輔助視窗 lookup(caller);

@@ -6,6 +6,7 @@
 // beneath it.
 
 #include "common/lookupwindow.h"
+#include "common/master.h"
 
 namespace qn::vendors {
 
@@ -25,5 +26,10 @@ class frm司機輔助視窗 : public qn::common::LookupWindow {
 // (trimmed, not empty), else the look-up with that text. True when a staff
 // member was taken; g輔助視窗結果 then holds the columns.
 bool 選取司機(QWidget* caller, const QString& text);
+
+// The staff as a code box knows them (common/master.h): the exact code or
+// name on the database (failures under "依司機代號取得司機資料錯誤"), else
+// frm司機輔助視窗; a look-up closed with nothing keeps the typed text.
+const qn::common::主檔設定& 司機主檔();
 
 }  // namespace qn::vendors

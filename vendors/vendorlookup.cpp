@@ -61,6 +61,29 @@ bool 依廠商代號取得廠商資料(const QString& text, const QString& 錯�
   return qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, 錯誤標題);
 }
 
+namespace {
+// The look-up offers the vendors of one kind first.
+qn::common::主檔設定 廠商主檔(const QString& 種類) {
+  qn::common::主檔設定 m =
+      qn::common::資料庫主檔<frm廠商輔助視窗>([](const QString& text) { return 依廠商代號取得廠商資料(text); });
+  m.輔助視窗 = [種類](QWidget* caller) -> std::unique_ptr<qn::common::LookupWindow> {
+    g廠商種類 = 種類;
+    return std::make_unique<frm廠商輔助視窗>(caller);
+  };
+  return m;
+}
+}  // namespace
+
+const qn::common::主檔設定& 上游廠商主檔() {
+  static const qn::common::主檔設定 k = 廠商主檔(QStringLiteral("上游"));
+  return k;
+}
+
+const qn::common::主檔設定& 下游廠商主檔() {
+  static const qn::common::主檔設定 k = 廠商主檔(QStringLiteral("下游"));
+  return k;
+}
+
 bool 選取廠商(QWidget* caller, const QString& text, const QString& 比對錯誤標題) {
   if (qn::common::代號名稱比對(frm廠商輔助視窗::k欄位, "廠商資料", "廠商代號", "廠商簡稱", text, 比對錯誤標題)) {
     clearHandOver();

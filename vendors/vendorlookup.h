@@ -9,6 +9,7 @@
 // Closing empties g輔助視窗條件, g廠商種類 and g報表選項.
 
 #include "common/lookupwindow.h"
+#include "common/master.h"
 
 namespace qn::vendors {
 
@@ -39,5 +40,12 @@ bool 依廠商代號取得廠商資料(const QString& text,
 // `比對錯誤標題`.
 bool 選取廠商(QWidget* caller, const QString& text,
               const QString& 比對錯誤標題 = QStringLiteral("取得所有廠商資料錯誤"));
+
+// The vendor as a code box knows it (common/master.h): matched on the
+// database (依廠商代號取得廠商資料, any kind), the look-up offering the
+// upstream firms (上游: where paper is picked up) or the downstream ones
+// (下游: where goods are delivered) first.
+const qn::common::主檔設定& 上游廠商主檔();
+const qn::common::主檔設定& 下游廠商主檔();
 
 }  // namespace qn::vendors

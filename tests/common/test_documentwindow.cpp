@@ -168,6 +168,32 @@ class TestDocumentWindow : public QObject {
     QCOMPARE(w.reversals, 0);
   }
 
+  // After a save the document stays on screen as stored, in 修改, also when
+  // it is not the highest number.
+  void aSavedDocumentStaysOnScreenInEdit() {
+    storeDocument("R9", {{"P1", 1}});
+    進貨視窗 w;
+    QVERIFY(test::showActive(w));
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt單號"), "r1");
+    Hands h{w, *w.fml明細};
+    h.line(1, "P2", "3");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(w.目前模式(), common::模式::修改);
+    QCOMPARE(w.目前代號(), QString("R1"));
+    QCOMPARE(w.box("txt單號")->text(), QString("R1"));
+    QCOMPARE(w.fml明細->cellText(1, 1), QString("P2"));
+    // A change saved stays on it too.
+    typeOver(w.box("txt備註"), "改");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(w.目前代號(), QString("R1"));
+    QCOMPARE(w.box("txt備註")->text(), QString("改"));
+  }
+
   // Lines the window leaves out are not stored; the serial counts the stored ones.
   void linesTheWindowLeavesOutAreNotStored() {
     進貨視窗 w;

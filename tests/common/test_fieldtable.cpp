@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "common/lookupwindow.h"
 #include "common/recordwindow.h"
+#include "platform/grid/listgrid.h"
 #include "core/globals.h"
 #include "platform/base/clock.h"
 #include "schema/references.h"
 #include "tests/common/keys.h"
+#include "tests/common/modal.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -91,6 +95,81 @@ class FieldWindow : public common::RecordWindow {
   }
 };
 
+// ---- A code box of a master: documents that take a code of 測試主檔 ----------------------------
+
+const char* kDocument = "CREATE TABLE [測試文件] ([單號] TEXT NOT NULL PRIMARY KEY, [主檔代號] TEXT, [備註] TEXT)";
+
+// Lists the master rows whose code or name contains the handed text, all of them when none does.
+class MasterLookup : public common::LookupWindow {
+ public:
+  explicit MasterLookup(QWidget* parent) : LookupWindow(settings(), parent) {}
+  static Settings settings() {
+    Settings s;
+    s.name = "frm測試主檔輔助視窗";
+    s.caption = "測試主檔輔助視窗";
+    s.failureTitle = "取得所有測試主檔錯誤";
+    return s;
+  }
+
+ protected:
+  void 篩選資料(const QString& text) override {
+    const QString pattern = "%" + db::likeEscape(text) + "%";
+    篩選("SELECT [代號], [名稱], [電話] FROM [測試主檔] WHERE [代號] LIKE ? ESCAPE '\\' OR [名稱] LIKE ? ESCAPE '\\' "
+         "ORDER BY [代號]",
+         {pattern, pattern}, "SELECT [代號], [名稱], [電話] FROM [測試主檔] ORDER BY [代號]", {1000, 2000, 0});
+  }
+};
+
+common::主檔設定 master(bool emptiesUnpicked) {
+  return {.快取語法 = {},
+          .快取錯誤標題 = {},
+          .無資料訊息 = {},
+          .比對 =
+              [](const QString& text) {
+                return common::代號名稱比對("[代號], [名稱], [電話]", "測試主檔", "代號", "名稱", text, "依代號取得主檔錯誤");
+              },
+          .輔助視窗 = [](QWidget* caller) -> std::unique_ptr<common::LookupWindow> {
+            return std::make_unique<MasterLookup>(caller);
+          },
+          .按鈕空白條件 = false,
+          .未選清空 = emptiesUnpicked};
+}
+const common::主檔設定 kKeepsUnpicked = master(false);
+const common::主檔設定 kEmptiesUnpicked = master(true);
+
+QList<欄位> documentFields(const common::主檔設定* m) {
+  return {
+      {.欄名 = "單號", .名稱 = "txt單號", .標題 = "單號:", .列 = 0, .左 = 1560, .寬 = 1335, .規則 = 代號規則(10)},
+      {.欄名 = "主檔代號", .名稱 = "txt主檔代號", .標題 = "主檔:", .列 = 1, .左 = 1560, .寬 = 1335,
+       .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd主檔代號",
+       .代號 = {.主檔 = m, .標籤 = "lbl主檔名稱", .帶入 = {{"txt電話", "電話", false}}, .按鈕後焦點 = "txt備註"},
+       .唯讀時機 = common::唯讀::顯示時},
+      {.名稱 = "lbl主檔名稱", .列 = 1, .左 = 3500, .寬 = 2400, .種類 = 控制項::標籤},
+      {.名稱 = "txt電話", .標題 = "電話:", .列 = 2, .左 = 1560, .寬 = 2475, .規則 = 文字規則(19)},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備註:", .列 = 3, .左 = 1560, .寬 = 2475, .規則 = 文字規則(20)},
+  };
+}
+
+class CodeWindow : public common::RecordWindow {
+ public:
+  explicit CodeWindow(const common::主檔設定* m = &kKeepsUnpicked) : RecordWindow(settings(m)) {
+    設定查詢({});
+    resize(1000, 600);
+  }
+  static Settings settings(const common::主檔設定* m) {
+    Settings s;
+    s.caption = "測試文件";
+    s.table = "測試文件";
+    s.keyColumn = "單號";
+    s.highestKeyTitle = "取得所有單號錯誤";
+    s.fields = documentFields(m);
+    return s;
+  }
+  QLineEdit* code() const { return 方塊<QLineEdit>("txt主檔代號"); }
+  QLabel* name() const { return 方塊<QLabel>("lbl主檔名稱"); }
+  QLineEdit* box(const char* n) const { return 方塊<QLineEdit>(n); }
+};
+
 }  // namespace
 
 class TestFieldTable : public QObject {
@@ -105,13 +184,13 @@ class TestFieldTable : public QObject {
   QString stored(const QString& code, const QString& column) {
     return db->scalar(QString("SELECT [%1] FROM [測試主檔] WHERE [代號] = ?").arg(column), {code});
   }
-  void open(FieldWindow& w) { QVERIFY(test::showActive(w)); }
+  void open(QWidget& w) { QVERIFY(test::showActive(w)); }
 
  private slots:
   void init() {
     core::resetGlobals();
     db = std::make_unique<test::TempDatabase>();
-    for (const char* sql : {kMaster, kUser, kLedger}) db->execute(sql);
+    for (const char* sql : {kMaster, kUser, kLedger, kDocument}) db->execute(sql);
     g連線字串 = db->connectionString();
     clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
     ui = std::make_unique<test::ScriptedResponder>();
@@ -308,6 +387,169 @@ class TestFieldTable : public QObject {
     QCOMPARE(headers, (QStringList{"代號", "簡稱", "金額", "H代號"}));
     QCOMPARE(columns[1].expression, QString("[名稱]"));
     QCOMPARE(columns[3].widthTwips, 0);
+  }
+
+  // ---- Code boxes ------------------------------------------------------------------------------
+
+  // Enter takes the row whose code or name is exactly the text; anything else
+  // goes through the look-up, which is handed the text.
+  void enterTakesTheExactCodeOrNameElseTheLookUp_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");  // rows moved down in the look-up before Enter picks; -1: none opens
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("exact code, typed in lower case") << "a02" << -1 << "A02" << "乙公司";
+    QTest::newRow("exact name") << "甲公司" << -1 << "A01" << "甲公司";
+    QTest::newRow("a code's beginning is no match") << "A0" << 1 << "A02" << "乙公司";
+    QTest::newRow("part of a name") << "公司" << 0 << "A01" << "甲公司";
+    QTest::newRow("empty box: every row") << "" << 2 << "B01" << "丙行";
+  }
+  void enterTakesTheExactCodeOrNameElseTheLookUp() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QString, code);
+    QFETCH(QString, name);
+    storeRow("A01", "甲公司");
+    storeRow("A02", "乙公司");
+    storeRow("B01", "丙行");
+    CodeWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QString condition = "(none)";
+    test::ModalCatcher<MasterLookup> lookup([&](MasterLookup& l) {
+      condition = g輔助視窗條件;
+      for (int i = 0; i < downs; ++i) QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+    });
+    typeOver(w.code(), typed);
+    QTest::keyClick(w.code(), Qt::Key_Return);
+    QCOMPARE(lookup.shown, downs < 0 ? 0 : 1);
+    if (downs >= 0) QCOMPARE(condition, typed);
+    QCOMPARE(w.code()->text(), code);
+    QCOMPARE(w.name()->text(), name);
+    QCOMPARE(w.box("txt電話")->text(), QString("02-1"));
+    QCOMPARE(w.focusWidget(), w.box("txt電話"));
+  }
+
+  // The button opens the look-up at once with the box's text; a pick fills
+  // the box and its label and moves on to the box the table names.
+  void theButtonOpensTheLookUp() {
+    storeRow("A01", "甲公司");
+    storeRow("A02", "乙公司");
+    CodeWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QString condition;
+    test::ModalCatcher<MasterLookup> lookup([&](MasterLookup& l) {
+      condition = g輔助視窗條件;
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+    });
+    typeOver(w.code(), "A0");
+    QTest::mouseClick(w.fields()->按鈕("scmd主檔代號"), Qt::LeftButton);
+    QCOMPARE(lookup.shown, 1);
+    QCOMPARE(condition, QString("A0"));
+    QCOMPARE(w.code()->text(), QString("A02"));
+    QCOMPARE(w.name()->text(), QString("乙公司"));
+    QCOMPARE(w.focusWidget(), w.box("txt備註"));
+  }
+
+  // A look-up closed with nothing keeps the typed code unconfirmed, or
+  // empties the box, as the master says.
+  void aLookUpClosedWithNothing_data() {
+    QTest::addColumn<bool>("empties");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("kept") << false << "ZZ";
+    QTest::newRow("emptied") << true << "";
+  }
+  void aLookUpClosedWithNothing() {
+    QFETCH(bool, empties);
+    QFETCH(QString, left);
+    storeRow("A01", "甲公司");
+    CodeWindow w(empties ? &kEmptiesUnpicked : &kKeepsUnpicked);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt電話"), "07-1");
+    test::ModalCatcher<MasterLookup> lookup([](MasterLookup& l) { QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Escape); });
+    typeOver(w.code(), "zz");
+    QTest::keyClick(w.code(), Qt::Key_Return);
+    QCOMPARE(lookup.shown, 1);
+    QCOMPARE(w.code()->text(), left);
+    QCOMPARE(w.name()->text(), QString());
+    QCOMPARE(w.box("txt電話")->text(), empties ? QString() : QString("07-1"));
+    QVERIFY(!w.fields()->已確認("txt主檔代號") || left.isEmpty());
+  }
+
+  // Any change of a confirmed code empties its name: the code counts again
+  // only once confirmed; what the pick brought that the clerk may change stays.
+  void aChangedCodeClearsItsLabel() {
+    storeRow("A01", "甲公司");
+    CodeWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.code(), "A01");
+    QTest::keyClick(w.code(), Qt::Key_Return);
+    QCOMPARE(w.name()->text(), QString("甲公司"));
+    QVERIFY(w.fields()->已確認("txt主檔代號"));
+    w.code()->setFocus();
+    w.code()->end(false);
+    QTest::keyClick(w.code(), Qt::Key_Backspace);
+    QCOMPARE(w.code()->text(), QString("A0"));
+    QCOMPARE(w.name()->text(), QString());
+    QCOMPARE(w.box("txt電話")->text(), QString("02-1"));
+    QVERIFY(!w.fields()->已確認("txt主檔代號"));
+  }
+
+  // A code typed but never confirmed is not stored: the save's checks empty
+  // the box, and the values a save writes hold it empty even where a window
+  // checks in an order of its own.
+  void anUnconfirmedCodeIsNeverStored() {
+    storeRow("A01", "甲公司");
+    CodeWindow w;
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt單號"), "N1");
+    typeOver(w.code(), "A01");  // no Enter
+    const db::Params values = w.fields()->寫入值(true);
+    QCOMPARE(w.fields()->寫入欄(true).indexOf("主檔代號"), 1);
+    QCOMPARE(values.value(1).toString(), QString(""));
+    typeOver(w.box("txt備註"), "未確認");
+    ui->clear();
+    QTest::keyClick(w.box("txt備註"), Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(db->scalar("SELECT [主檔代號] FROM [測試文件] WHERE [單號] = 'N1'"), QString(""));
+    QCOMPARE(db->scalar("SELECT [備註] FROM [測試文件] WHERE [單號] = 'N1'"), QString("未確認"));
+    // Confirmed by Enter, the same code is stored.
+    QTest::keyClick(&w, Qt::Key_F1);
+    typeOver(w.box("txt單號"), "N2");
+    typeOver(w.code(), "A01");
+    QTest::keyClick(w.code(), Qt::Key_Return);
+    QTest::keyClick(w.box("txt備註"), Qt::Key_F8);
+    QCOMPARE(db->scalar("SELECT [主檔代號] FROM [測試文件] WHERE [單號] = 'N2'"), QString("A01"));
+  }
+
+  // A box declared read-only while a stored record is shown takes typing,
+  // with its button, only while a new one is typed, also after a move that
+  // could not happen.
+  void readOnlyAsTheTableDeclaresPerState() {
+    storeRow("A01", "甲公司");
+    db->execute("INSERT INTO [測試文件] ([單號], [主檔代號], [備註]) VALUES ('D1', 'A01', '')");
+    CodeWindow w;
+    open(w);
+    QPushButton* button = w.fields()->按鈕("scmd主檔代號");
+    auto editable = [&] { return !是否鎖定(w.code()) && (w.code()->focusPolicy() & Qt::TabFocus) && button->isEnabled(); };
+    QCOMPARE(w.目前代號(), QString("D1"));
+    QVERIFY(是否鎖定(w.code()));
+    QVERIFY(!button->isEnabled());
+    QVERIFY(!是否鎖定(w.box("txt備註")));
+    QTest::keyClick(&w, Qt::Key_PageUp);  // no record before: the row stays shown
+    QVERIFY(是否鎖定(w.code()));
+    QVERIFY(!button->isEnabled());
+    QTest::keyClick(&w, Qt::Key_F1);
+    QVERIFY(editable());
+    test::clickTool(w, "edit");
+    QCOMPARE(w.目前代號(), QString("D1"));
+    QVERIFY(!editable());
   }
 
   void aRemarkOfSeveralLinesTakesEnterAsANewLine() {
