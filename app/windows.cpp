@@ -43,6 +43,9 @@ QUENLAC_SUBSYSTEM(stock)
 #ifdef QUENLAC_HAS_EXPENSES
 QUENLAC_SUBSYSTEM(expenses)
 #endif
+#ifdef QUENLAC_HAS_FINANCE
+QUENLAC_SUBSYSTEM(finance)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -89,6 +92,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_EXPENSES
   qn::expenses::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_FINANCE
+  qn::finance::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

@@ -43,6 +43,28 @@ QString mapInserted(const 欄位規則& rule, const QString& inserted) {
   return out;
 }
 
+// What a signed-number box keeps of an inserted piece that stands between
+// `before` and `after`: digits, a "-" only at the very start (and nothing in
+// front of it), and a "." only when the text holds none yet.
+QString keepSignedNumber(const QString& before, const QString& piece, const QString& after) {
+  QString out;
+  // Nothing goes in front of the sign.
+  if (before.isEmpty() && after.startsWith(QLatin1Char('-'))) return out;
+  bool point = before.contains(QLatin1Char('.')) || after.contains(QLatin1Char('.'));
+  const bool minusAfter = after.contains(QLatin1Char('-'));
+  for (QChar ch : piece) {
+    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+      out.append(ch);
+    } else if (ch == QLatin1Char('.') && !point) {
+      out.append(ch);
+      point = true;
+    } else if (ch == QLatin1Char('-') && before.isEmpty() && out.isEmpty() && !minusAfter) {
+      out.append(ch);
+    }
+  }
+  return out;
+}
+
 class RuleValidator : public QValidator {
  public:
   RuleValidator(QLineEdit* edit, const 欄位規則& rule) : QValidator(edit), edit_(edit), rule_(rule), last_(edit->text()) {
@@ -70,6 +92,7 @@ class RuleValidator : public QValidator {
     if (inserted.isEmpty()) return Acceptable;  // a deletion
 
     QString kept = mapInserted(rule_, inserted);
+    if (rule_.有號數字) kept = keepSignedNumber(input.left(prefix), kept, input.right(suffix));
     if (rule_.位元組上限 > 0) {
       const int room = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
       kept = 截取字串長度(kept, room);

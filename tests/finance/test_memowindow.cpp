@@ -1,0 +1,6 @@
+#include <QtTest>
+class TestMemoWindow : public QObject {
+  Q_OBJECT
+};
+QTEST_MAIN(TestMemoWindow)
+#include "test_memowindow.moc"
