@@ -13,6 +13,7 @@
 
 #include "common/querypanel.h"
 #include "core/launch.h"
+#include "core/mainwindow.h"
 #include "core/registry.h"
 #include "finance/entrywindow.h"
 #include "finance/finance.h"
@@ -385,6 +386,32 @@ class TestEntryWindow : public QObject {
     } else {
       QCOMPARE(t.ui->lastText(), QString("你的權限無法使用該項功能!"));
     }
+  }
+
+  // On the main window the image stands in the panel's fifth slot, below
+  // the fourth and above the exit image, and opens the window modeless.
+  void mainWindowImage() {
+    g其它作業權限 = "00001";
+    g使用者 = "clerk";
+    frm主畫面::結束程式 = [] {};
+    frm主畫面 main;
+    QVERIFY(qn::test::showActive(main));
+    main.顯示功能面板(main.findChild<QWidget*>("Pic其它作業"));
+    auto* fourth = main.findChild<圖示*>("img大宗郵件明細1");
+    auto* img = main.findChild<圖示*>("img其他收支作業1");
+    auto* exit = main.findChild<圖示*>("img其它作業離開1");
+    QVERIFY(fourth && img && exit);
+    QVERIFY(img->geometry().top() > fourth->geometry().bottom());
+    QVERIFY(img->geometry().bottom() < exit->geometry().top());
+    QVERIFY(!fourth->isEnabled());
+    QVERIFY(img->isEnabled());
+    QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(10, 10));
+    QPointer<QWidget> opened = qn::core::openedWindow("frm其他收支作業");
+    QVERIFY(opened);
+    QVERIFY(!opened->isModal());
+    QVERIFY(dynamic_cast<frm其他收支作業*>(opened.data()));
+    opened->close();
+    main.hide();
   }
 };
 
