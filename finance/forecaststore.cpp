@@ -27,17 +27,23 @@ const 合計定義 k合計[8] = {
 
 }  // namespace
 
-資金預估 計算資金預估(db::Connection& c, const QString& D, const QString& 今日, const QString& 明日) {
-  資金預估 out;
+std::vector<std::pair<QString, db::Params>> 資金預估語法(const QString& D, const QString& 今日, const QString& 明日) {
+  std::vector<std::pair<QString, db::Params>> out;
   for (int i = 0; i < 8; ++i) {
     const 合計定義& d = k合計[i];
     const QString 欄位 = QString::fromUtf8(d.欄位);
-    const QString sql = QStringLiteral("SELECT SUM(Val([%1])) AS [%1] FROM [%2] WHERE %3")
-                            .arg(欄位, QString::fromUtf8(d.表格), QString::fromUtf8(d.條件));
-    const db::Params params = i < 6 ? db::Params{D} : db::Params{今日, 明日};
-    // The sum over no rows comes back empty and counts 0.
-    out.合計[i] = db::val(c.scalar(sql, params));
+    out.emplace_back(QStringLiteral("SELECT SUM(Val([%1])) AS [%1] FROM [%2] WHERE %3")
+                         .arg(欄位, QString::fromUtf8(d.表格), QString::fromUtf8(d.條件)),
+                     i < 6 ? db::Params{D} : db::Params{今日, 明日});
   }
+  return out;
+}
+
+資金預估 計算資金預估(db::Connection& c, const QString& D, const QString& 今日, const QString& 明日) {
+  資金預估 out;
+  const auto statements = 資金預估語法(D, 今日, 明日);
+  // The sum over no rows comes back empty and counts 0.
+  for (int i = 0; i < 8; ++i) out.合計[i] = db::val(c.scalar(statements[i].first, statements[i].second));
   return out;
 }
 

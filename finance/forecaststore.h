@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "platform/db/db.h"
 
@@ -35,6 +37,9 @@ struct 資金預估 {
 // dates are trimmed and compared with D, today and tomorrow as texts. Throws
 // db::Error when a table cannot be read.
 資金預估 計算資金預估(db::Connection& c, const QString& D, const QString& 今日, const QString& 明日);
+
+// The eight statements of those sums, A1 first, each with its parameters.
+std::vector<std::pair<QString, db::Params>> 資金預估語法(const QString& D, const QString& 今日, const QString& 明日);
 
 // A figure as the forecast prints it: 格式化數字 of its shortest decimal text.
 QString 預估金額文字(double 金額);
