@@ -358,6 +358,30 @@ class TestEntryWindow : public QObject {
     QCOMPARE(t.ui->texts(), QStringList{"查無任何資料!"});
   }
 
+  // The range in the heading of the totals: written out, an empty start or
+  // an end left open not shown.
+  void totalsHeading_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("both") << "0981201" << "0990131" << QStringList{"98 年 12 月 1 日", "99 年 1 月 31 日"};
+    QTest::newRow("open end") << "0981201" << "9999999" << QStringList{"98 年 12 月 1 日"};
+    QTest::newRow("open start") << "" << "1000105" << QStringList{"100 年 1 月 5 日"};
+    QTest::newRow("neither") << "" << "9999999" << QStringList{};
+  }
+  void totalsHeading() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QStringList, shown);
+    t.entry("0981210001", "0981210", "房租", 1);
+    g列印日期起 = from;
+    g列印日期迄 = to;
+    qn::finance::rpt其他收支明細表2 r;
+    const qn::report::Document& d = r.run();
+    QCOMPARE(d.textsOf("txt日期_起") + d.textsOf("txt日期_末"), shown);
+    QCOMPARE(d.textsOf("txt內容"), QStringList{"房租"});
+  }
+
   // The 其它作業 panel's fifth image, under the fifth right of its section:
   // users whose rights predate it have no access until granted.
   void launcher_data() {
