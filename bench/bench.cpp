@@ -25,6 +25,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "expenses/voucherstore.h"
+#include "finance/forecaststore.h"
 #include "platform/base/clock.h"
 #include "customers/customerreports.h"
 #include "platform/base/password.h"
@@ -148,6 +149,22 @@ int main(int argc, char** argv) {
   g公司名稱 = QStringLiteral("晨光印刷加工股份有限公司");
   g列印起 = QStringLiteral("-9");
   g列印迄.clear();
+
+  // The cash forecast's eight sums at the end of this month over every
+  // receipt and payment; raw, the same statements with the columns summed
+  // as stored (the command line has no Val, which reads a stored number as it is).
+  if (wanted("forecast")) {
+    const auto statements = qn::finance::資金預估語法(取得本月月底日期(), 取得今日日期(), 取得加減天數日期(1));
+    QStringList raw;
+    for (const auto& [sql, params] : statements) raw << literal(QString(sql).replace("Val(", "("), params);
+    qn::db::Connection c(g連線字串);
+    double 預估 = 0;
+    const double ours = timeIt(runs, [&] {
+      預估 = qn::finance::計算資金預估(c, 取得本月月底日期(), 取得今日日期(), 取得加減天數日期(1)).預估資金();
+    });
+    line(QStringLiteral("cash forecast, eight sums (%1)").arg(qn::finance::預估金額文字(預估)), ours,
+         qn::bench::原始耗時(path, raw, runs));
+  }
 
   // The customer list over every customer.
   if (wanted("customers")) {

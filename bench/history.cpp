@@ -39,8 +39,27 @@ void 產生十年資料(db::Connection& c, int scale) {
   }
   for (int n = 0; n < 80000 * scale; ++n)
     c.execute("INSERT INTO [送貨資料] ([送貨單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("D%1").arg(n), some(n)});
+  // Receipts and payments over the ten years: cash, and every other one a
+  // cheque due one to ninety days after it (the cash forecast's columns).
+  const QDate start = qn::clock::today().addYears(-10);
+  auto 轉民國日期 = [](const QDate& d) {
+    return QStringLiteral("%1%2%3")
+        .arg(d.year() - 1911, 3, 10, QChar('0'))
+        .arg(d.month(), 2, 10, QChar('0'))
+        .arg(d.day(), 2, 10, QChar('0'));
+  };
+  auto 付款 = [&](int n, int count) {
+    const QDate day = start.addDays(int(qint64(n) * 3650 / count));
+    const bool cheque = n % 2 == 0;
+    return db::Params{轉民國日期(day), 100 + n % 900, cheque ? 1000 + n % 9000 : 0,
+                      cheque ? 轉民國日期(day.addDays(1 + n % 90)) : QString()};
+  };
   for (int n = 0; n < 30000 * scale; ++n)
-    c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("R%1").arg(n), some(n)});
+    c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[客戶代號],[日期],[現金],[支票金額],[到期日]) VALUES (?, ?, ?, ?, ?, ?)",
+              db::Params{QStringLiteral("R%1").arg(n), some(n)} + 付款(n, 30000 * scale));
+  for (int n = 0; n < 15000 * scale; ++n)
+    c.execute("INSERT INTO [付款銷帳資料] ([付款單號],[日期],[現金],[支票金額],[到期日]) VALUES (?, ?, ?, ?, ?)",
+              db::Params{QStringLiteral("P%1").arg(n)} + 付款(n, 15000 * scale));
   for (int n = 0; n < 40000 * scale; ++n) {
     c.execute("INSERT INTO [發票列印作業] ([發票號碼],[客戶代號]) VALUES (?, ?)", {QStringLiteral("AB%1").arg(n), some(n)});
     if (n % 2 == 0)

@@ -2,7 +2,8 @@
 // A generated database of ten years of a shop's history, for the timings:
 // 3,000 customers each with a unit-price list of 20 lines (60,000 lines),
 // 120,000 orders with a schedule row for every fourth, 80,000 delivery notes,
-// 30,000 receipts, 40,000 invoices (half of them registered), 5,000
+// 30,000 receipts and 15,000 payments (dates, cash and cheques with their
+// due dates), 40,000 invoices (half of them registered), 5,000
 // quotations, twelve ledger months a customer, and 300 vendors with 20,000
 // expense vouchers of three lines each (60,000 lines) over the 120 months
 // that end with this month. `scale` multiplies it.

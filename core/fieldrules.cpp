@@ -48,6 +48,28 @@ QString mapInserted(const 欄位規則& rule, const QString& inserted) {
   return out;
 }
 
+// What a signed-number box keeps of an inserted piece that stands between
+// `before` and `after`: digits, a "-" only at the very start (and nothing in
+// front of it), and a "." only when the text holds none yet.
+QString keepSignedNumber(const QString& before, const QString& piece, const QString& after) {
+  QString out;
+  // Nothing goes in front of the sign.
+  if (before.isEmpty() && after.startsWith(QLatin1Char('-'))) return out;
+  bool point = before.contains(QLatin1Char('.')) || after.contains(QLatin1Char('.'));
+  const bool minusAfter = after.contains(QLatin1Char('-'));
+  for (QChar ch : piece) {
+    if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) {
+      out.append(ch);
+    } else if (ch == QLatin1Char('.') && !point) {
+      out.append(ch);
+      point = true;
+    } else if (ch == QLatin1Char('-') && before.isEmpty() && out.isEmpty() && !minusAfter) {
+      out.append(ch);
+    }
+  }
+  return out;
+}
+
 class RuleValidator : public QValidator {
  public:
   RuleValidator(QLineEdit* edit, const 欄位規則& rule) : QValidator(edit), edit_(edit), rule_(rule), last_(edit->text()) {
@@ -77,15 +99,19 @@ class RuleValidator : public QValidator {
     const int byteRoom = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
     const int charRoom = std::max(0, rule_.字元上限 - int(input.size() - inserted.size()));
     QString kept;
-    if (rule_.按鍵模式 != 0 && inserted.size() > 1) {
+    if ((rule_.按鍵模式 != 0 || rule_.有號數字) && inserted.size() > 1) {
       // A piece (pasted, dropped) in a box of digits is taken whole or not
       // at all: without its sign, separators or exponent, or cut short, it
       // would be another number.
       kept = 過濾插入文字(qn::typed::oneLine(inserted), [this](int code) { return mapKey(rule_, code); });
+      if (rule_.有號數字 && !kept.isEmpty() &&
+          keepSignedNumber(input.left(prefix), kept, input.right(suffix)) != kept)
+        return Invalid;
       if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom))
         return Invalid;
     } else {
       kept = mapInserted(rule_, inserted);
+      if (rule_.有號數字) kept = keepSignedNumber(input.left(prefix), kept, input.right(suffix));
       if (rule_.位元組上限 > 0) kept = 截取字串長度(kept, byteRoom);
       if (rule_.字元上限 > 0) kept = kept.left(charRoom);
     }

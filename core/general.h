@@ -102,6 +102,9 @@ struct 欄位規則 {
   // Runs first when Enter is pressed; returning false keeps the focus in the box.
   std::function<bool()> 按下Enter = {};
   int 字元上限 = 0;     // characters, whatever the script (boxes whose limit counts characters); 0 none
+  // A signed number: digits, one "-" (only as the first character) and one
+  // "." are all the box takes, so "1,200" can never stand in it.
+  bool 有號數字 = false;
 };
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
 // non-editable QComboBox; other widgets get Enter and select-on-entry only.
@@ -115,6 +118,7 @@ inline 欄位規則 文字規則(int 位元組) { return {.位元組上限 = 位
 inline 欄位規則 代號規則(int 位元組) { return {.大寫 = true, .位元組上限 = 位元組}; }
 inline 欄位規則 數字規則(int 位元組 = 0) { return {.按鍵模式 = 1, .位元組上限 = 位元組}; }
 inline 欄位規則 金額規則(int 位元組 = 0) { return {.按鍵模式 = 3, .位元組上限 = 位元組}; }
+inline 欄位規則 有號金額規則(int 位元組 = 0) { return {.位元組上限 = 位元組, .有號數字 = true}; }
 inline 欄位規則 日期規則() { return {.按鍵模式 = 1, .位元組上限 = 7, .補零位數 = 0}; }
 inline 欄位規則 年月規則() { return {.按鍵模式 = 1, .位元組上限 = 5, .補零位數 = 5}; }
 

@@ -72,6 +72,7 @@ std::vector<LaunchEntry> build() {
       image(others, 2, "img廠商發票登錄1", "廠商發票登錄", "frm廠商發票登錄"),
       image(others, 3, "img備忘錄1", "備　忘　錄", "frm備忘錄"),
       image(others, 4, "img大宗郵件明細1", "大宗郵件明細", "frm大宗郵件明細"),
+      image(others, 5, "img其他收支作業1", "其他收支作業", "frm其他收支作業"),
 
       item("m發票", &g電子發票權限, 1, "m發票列印作業", "發票列印作業", "frm發票列印作業"),
       item("m發票", &g電子發票權限, 2, "m發票月份資料", "發票月份資料", "frm發票月份資料"),

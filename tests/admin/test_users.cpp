@@ -1,5 +1,5 @@
 // Users and rights: the list with its summary letters, the editor with its
-// sixty-three boxes, and what a saved user may open after signing in.
+// sixty-four boxes, and what a saved user may open after signing in.
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,7 +27,7 @@ using qn::test::ModalWatch;
 using qn::test::typeOver;
 
 namespace {
-const QList<int> kSizes = {6, 7, 7, 5, 9, 4, 6, 11, 5, 3};
+const QList<int> kSizes = {6, 7, 7, 5, 9, 5, 6, 11, 5, 3};
 
 QStringList same(const QString& s) { return QStringList(10, s); }
 
@@ -88,7 +88,7 @@ class TestUsers : public QObject {
   }
   void cleanup() { t.end(); }
 
-  // ---- Rights strings and the sixty-three boxes--------------------------------------------
+  // ---- Rights strings and the sixty-four boxes--------------------------------------------
 
   void rightsStringsThroughTheBoxes_data() {
     QTest::addColumn<QStringList>("stored");
@@ -119,7 +119,7 @@ class TestUsers : public QObject {
     }() << QStringList();
     QTest::newRow("mixed sections") << QStringList({"101010", "0000000", "1111111", "1", "", "0001", "110011",
                                                     "10000000001", "01010", "010"})
-                                    << QStringList({"101010", "0000000", "1111111", "10000", "000000000", "0001", "110011",
+                                    << QStringList({"101010", "0000000", "1111111", "10000", "000000000", "00010", "110011",
                                                     "10000000001", "01010", "010"})
                                     << QStringList();
   }
@@ -161,7 +161,7 @@ class TestUsers : public QObject {
       QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
     clickTool(e->Toolbar1, "save");
     QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
-    QCOMPARE(t.rightsOf("mary"), QStringList({"001000", "0000000", "0000000", "00000", "000000000", "0000", "000000",
+    QCOMPARE(t.rightsOf("mary"), QStringList({"001000", "0000000", "0000000", "00000", "000000000", "00000", "000000",
                                               "00000000001", "00000", "011"}));
     QCOMPARE(t.db->scalar("SELECT [管理者] FROM [使用者資料] WHERE [使用者]='mary'"), QString("N"));
 
@@ -449,11 +449,11 @@ class TestUsers : public QObject {
     frm使用者設定* e = nullptr;
     edit(e, QString());
     std::unique_ptr<frm使用者設定> owner(e);
-    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "0000", "000000", "00000000000",
+    QCOMPARE(ticks(*e), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "00000", "000000", "00000000000",
                                      "00000", "000"}));
     typeOver(e->txt使用者名稱, "guest");
     QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
-    QCOMPARE(t.rightsOf("guest"), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "0000", "000000",
+    QCOMPARE(t.rightsOf("guest"), QStringList({"000000", "0000000", "0000000", "00000", "000000000", "00000", "000000",
                                                "00000000000", "00000", "000"}));
     // The empty password is stored as a hash too.
     const QString stored = t.db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者]='guest'");
@@ -475,7 +475,7 @@ class TestUsers : public QObject {
     QCOMPARE(e->ssc系統維護權限[0]->text(), QString("系統參數設定"));
     int boxes = 0;
     for (QList<QCheckBox*>* a : e->權限勾選框()) boxes += a->size();
-    QCOMPARE(boxes, 63);
+    QCOMPARE(boxes, 64);
     QVERIFY(e->txt使用者名稱->hasFocus());
     QTest::keyClick(e->txt使用者名稱, Qt::Key_Return);
     QVERIFY(e->txt密碼->hasFocus());

@@ -1,0 +1,35 @@
+// Owns the statements that number the other income and expense entries,
+// read their content pick list and select the rows of their two lists.
+#include "finance/entrystore.h"
+
+#include "core/general.h"
+
+namespace qn::finance {
+
+const QString k收支單號用完 = QStringLiteral("本日單號已編到999號, 無法再自動編號!");
+
+QString 下一收支單號(db::Connection& c) {
+  return 取得單號流水號(c, QStringLiteral("其他收支資料"), QStringLiteral("單號"), 取得今日日期(), k收支流水位數,
+                       k收支單號用完);
+}
+
+QStringList 收支內容清單(db::Connection& c) {
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {QStringLiteral("E-收支內容")});
+  QStringList out;
+  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i).trimmed();
+  return out;
+}
+
+qn::common::範圍語法 其他收支明細語法(const QString& 日期起, const QString& 日期迄) {
+  return {QStringLiteral("SELECT * FROM [其他收支資料] WHERE [日期] >= ? AND [日期] <= ? ORDER BY [日期], [單號]"),
+          {日期起, 日期迄}};
+}
+
+qn::common::範圍語法 其他收支彙總語法(const QString& 日期起, const QString& 日期迄) {
+  return {QStringLiteral("SELECT [內容], SUM(Val([收支金額])) AS [金額] FROM [其他收支資料] "
+                         "WHERE [日期] >= ? AND [日期] <= ? GROUP BY [內容] ORDER BY [內容]"),
+          {日期起, 日期迄}};
+}
+
+}  // namespace qn::finance
