@@ -67,14 +67,14 @@ void 取得公司抬頭(db::Connection& c, bool 請款名稱) {
 }
 
 void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
-                  const std::function<void(db::Connection&)>& 讀取抬頭) {
+                  const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
   std::optional<ui::Hourglass> wait(std::in_place);
   try {
     {
       db::Connection c(g連線字串);
       if (!c.exists(選取.sql, 選取.params)) {
         wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+        ui::show(訊息.無資料, 訊息.無資料標題, ui::Buttons::Ok, 訊息.無資料圖示);
         return;
       }
       if (讀取抬頭) 讀取抬頭(c);
@@ -86,7 +86,7 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
     report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+    ui::show(例外文字(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
   }
 }
 

@@ -16,8 +16,10 @@
 // inside the transaction), and adds a new cheque bank to the pick list.
 
 #include <QString>
+#include <memory>
 
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 
 class QLabel;
 class QLineEdit;
@@ -93,9 +95,6 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
 
  private:
   void 設定明細規則();
-  void 明細按鍵(int& 字元);
-  void 明細按鍵按下(int& 按鍵);
-  void 明細結束編輯(qn::grid::SheetGrid::EditEnd& e);
   void 客戶代號變更();
   void 客戶代號按下Enter();
   void 開啟帳款客戶視窗();
@@ -105,7 +104,7 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
 
   QString 建議單號_;        // the number this window last proposed
   bool 重設查詢_ = true;    // the next query starts from its first option
-  bool 顯示中_ = false;     // a stored receipt is being put on screen
+  std::unique_ptr<qn::common::沖帳明細> 沖帳_;  // the write-off grid's rules
 };
 
 }  // namespace qn::receivables

@@ -1,0 +1,4 @@
+#include <QtTest>
+class TestPaymentList : public QObject { Q_OBJECT };
+QTEST_MAIN(TestPaymentList)
+#include "test_paymentlist.moc"

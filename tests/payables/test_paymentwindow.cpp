@@ -1,0 +1,4 @@
+#include <QtTest>
+class TestPaymentWindow : public QObject { Q_OBJECT };
+QTEST_MAIN(TestPaymentWindow)
+#include "test_paymentwindow.moc"
