@@ -26,6 +26,7 @@ struct PaymentData {
   std::unique_ptr<TempDatabase> db;
   std::unique_ptr<ScriptedResponder> ui;
   int vouchers = 0;
+  int payments = 0;
 
   void begin() {
     core::resetGlobals();
@@ -81,6 +82,15 @@ struct PaymentData {
     insert("付款銷帳明細", {{"付款單號", number}, {"序", serial}, {"請款年月", month}, {"應付金額", 0},
                             {"已付金額", 0}, {"未付金額", 0}, {"本次沖帳", written}, {"折讓金額", allowed},
                             {"原資料", "Y"}, {"原本次沖帳", written}, {"原折讓金額", allowed}});
+  }
+
+  // What an earlier payment wrote off on a month: the payment with its one
+  // line and the ledger row holding the amount (as the window keeps them).
+  void paidMonth(const QString& code, const QString& month, double amount) {
+    const QString number = QString("0970101%1").arg(++payments, 3, 10, QChar('0'));
+    storedPayment(number, code, "0970101", 0, amount);
+    storedLine(number, 1, month, amount);
+    ledgerRow(code, month, amount);
   }
 
   // "" for a month without a ledger row.
