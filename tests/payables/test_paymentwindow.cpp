@@ -5,6 +5,9 @@
 #include <QtTest>
 
 #include "common/querypanel.h"
+#include "core/mainwindow.h"
+#include "core/registry.h"
+#include "payables/payables.h"
 #include "payables/ledger.h"
 #include "payables/paymentlookup.h"
 #include "platform/grid/listgrid.h"
@@ -61,6 +64,7 @@ class TestPaymentWindow : public QObject {
   }
 
  private slots:
+  void initTestCase() { qn::payables::registerWindows(); }
   void init() { d.begin(); }
   void cleanup() { d.end(); }
 
@@ -354,6 +358,29 @@ class TestPaymentWindow : public QObject {
     QCOMPARE(w.目前模式(), common::模式::修改);
     QVERIFY(w.按鈕("save")->isEnabled());
     QVERIFY(w.按鈕("del")->isEnabled());
+  }
+
+  // The main window's image on the 應付帳款 panel: enabled by the second
+  // character of the rights, it opens the payment window modeless.
+  void theLauncher() {
+    g使用者 = "clerk";
+    frm主畫面::結束程式 = [] {};
+    for (const QString rights : {"1011111", "0100000"}) {
+      g庫存管理權限 = rights;
+      frm主畫面 main;
+      QVERIFY(test::showActive(main));
+      main.顯示功能面板(main.findChild<QWidget*>("Pic系統維護"));
+      auto* img = main.findChild<圖示*>("img付款銷帳作業1");
+      QVERIFY(img);
+      QCOMPARE(img->isEnabled(), rights[1] == QChar('1'));
+      if (!img->isEnabled()) continue;
+      QTest::mouseClick(img, Qt::LeftButton, {}, QPoint(10, 10));
+      QPointer<QWidget> opened = qn::core::openedWindow("frm付款銷帳作業");
+      QVERIFY(opened);
+      QVERIFY(!opened->isModal());
+      QVERIFY(dynamic_cast<frm付款銷帳作業*>(opened.data()));
+      opened->close();
+    }
   }
 };
 
