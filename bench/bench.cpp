@@ -31,6 +31,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "prices/unitpricereport.h"
+#include "payables/ledger.h"
 #include "receivables/ledger.h"
 #include "schema/builder.h"
 
@@ -297,6 +298,40 @@ int main(int argc, char** argv) {
     timed(QStringLiteral("every owing customer"), qn::receivables::帳款客戶語法(QString()));
     timed(QStringLiteral("  the same through 送貨未銷明細"),
           {QStringLiteral("SELECT DISTINCT [客戶代號] FROM [送貨未銷明細] WHERE [未收金額] <> 0 ORDER BY [客戶代號]"), {}});
+  }
+
+  // Payments over ten years of expense vouchers (bench/history.h): one
+  // vendor's open months (the allocation grid's loader) and the unpaid
+  // vendors' look-up, beside the same figures through the saved query
+  // 訂單未付明細.
+  if (wanted("payments")) {
+    const QString payables = dir.filePath(QStringLiteral("payables.mdb"));
+    qn::schema::DefaultRows defaults;
+    defaults.adminPassword = QStringLiteral("bench-admin");
+    qn::schema::build(payables, QString::fromLatin1(qn::bench::kPassword), defaults);
+    const QString cs = qn::db::connectionStringForFile(payables, QString::fromLatin1(qn::bench::kPassword));
+    {
+      qn::db::Connection c(cs);
+      qn::bench::產生應付資料(c, scale);
+    }
+    out() << "payments: " << 20000 * scale << " vouchers, " << 15000 * scale << " payments, 15600 ledger months\n";
+    const QString one = qn::bench::廠商代號(42);
+    auto timed = [&](const QString& what, const qn::payables::語法& q) {
+      const double ours = timeIt(runs, [&] {
+        qn::db::Connection c(cs);
+        c.query(q.sql, q.params);
+      });
+      line(what, ours, qn::bench::原始耗時(payables, {literal(q.sql, q.params)}, runs));
+    };
+    timed(QStringLiteral("a vendor's open months"), qn::payables::未付月份語法(one));
+    timed(QStringLiteral("  the same through 訂單未付明細"),
+          {QStringLiteral("SELECT [請款年月], [應付金額], [已付金額], [未付金額] FROM [訂單未付明細] "
+                          "WHERE [廠商代號] = ? AND [未付金額] <> 0 ORDER BY [請款年月]"),
+           {one}});
+    timed(QStringLiteral("unpaid vendors beginning with a text"), qn::payables::帳款廠商語法(one.left(one.size() - 1)));
+    timed(QStringLiteral("every unpaid vendor"), qn::payables::帳款廠商語法(QString()));
+    timed(QStringLiteral("  the same through 訂單未付明細"),
+          {QStringLiteral("SELECT DISTINCT [廠商代號] FROM [訂單未付明細] WHERE [未付金額] <> 0 ORDER BY [廠商代號]"), {}});
   }
   return 0;
 }

@@ -52,6 +52,54 @@ void 產生十年資料(db::Connection& c, int scale) {
   t.commit();
 }
 
+QString 廠商代號(int i) { return QStringLiteral("V%1").arg(i, 4, 10, QChar('0')); }
+
+void 產生應付資料(db::Connection& c, int scale) {
+  constexpr int vendors = 130, months = 120;
+  auto month = [](int m) {
+    return QStringLiteral("%1%2").arg(89 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
+  };
+  db::Transaction t(c);
+  for (int v = 0; v < vendors; ++v)
+    c.execute("INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [廠商全銜], [電話1], [發票稅率]) VALUES (?, ?, ?, ?, 5)",
+              {廠商代號(v), QStringLiteral("廠商%1").arg(v), QStringLiteral("晨光廠商%1有限公司").arg(v), "02-22223333"});
+  const int vouchers = 20000 * scale;
+  for (int i = 0; i < vouchers; ++i) {
+    const int m = i * months / vouchers;
+    const QString number = QStringLiteral("%1%2").arg(month(m)).arg(i % 10000, 4, 10, QChar('0'));
+    const double amount = 1000 + i % 97;
+    c.execute("INSERT INTO [材料入庫資料] ([入庫單號], [廠商代號], [日期], [合計], [稅額], [總計]) VALUES (?, ?, ?, ?, ?, ?)",
+              {number, 廠商代號(i % vendors), month(m) + "10", amount, 50, amount + 50});
+    c.execute("INSERT INTO [材料入庫明細] ([入庫單號], [序], [材料名稱], [數量], [單價], [小計]) VALUES (?, 1, '紙張', 1, ?, ?)",
+              {number, amount, amount});
+  }
+  for (int v = 0; v < vendors; ++v)
+    for (int m = 0; m < months; ++m)
+      c.execute("INSERT INTO [廠商帳款] ([廠商代號], [請款年月], [已付金額]) VALUES (?, ?, 0)", {廠商代號(v), month(m)});
+  // What each vendor month owes, paid off by the payments in turn (the last year left open).
+  const db::RecordArray owed = c.query(
+      "SELECT [廠商代號], substr([日期], 1, 5), SUM([總計]) FROM [材料入庫資料] WHERE [日期] < '09801' "
+      "GROUP BY [廠商代號], substr([日期], 1, 5) ORDER BY substr([日期], 1, 5), [廠商代號]");
+  const int payments = 15000 * scale;
+  for (int n = 0; n < payments; ++n) {
+    const int r = n % std::max(1, owed.rowCount());
+    const bool first = n < owed.rowCount();
+    const double amount = first ? db::val(owed(2, r)) : 0;
+    const QString number = QStringLiteral("%1%2").arg(month(std::min(months - 1, n * months / payments)) + "15")
+                               .arg(n % 1000, 3, 10, QChar('0'));
+    c.execute("INSERT INTO [付款銷帳資料] ([付款單號], [廠商代號], [日期], [支票金額], [現金], [合計], [付款未銷]) "
+              "VALUES (?, ?, ?, ?, 0, ?, 0)",
+              {number, owed(0, r), number.left(7), amount, amount});
+    c.execute("INSERT INTO [付款銷帳明細] ([請款年月], [應付金額], [已付金額], [未付金額], [本次沖帳], [折讓金額], "
+              "[原資料], [原本次沖帳], [原折讓金額], [序], [付款單號]) VALUES (?, ?, 0, ?, ?, 0, 'Y', ?, 0, 1, ?)",
+              {owed(1, r), amount, amount, amount, amount, number});
+    if (amount != 0)
+      c.execute("UPDATE [廠商帳款] SET [已付金額] = [已付金額] + ? WHERE [廠商代號] = ? AND [請款年月] = ?",
+                {amount, owed(0, r), owed(1, r)});
+  }
+  t.commit();
+}
+
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {
   const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
   if (cli.isEmpty()) return -1;

@@ -17,6 +17,13 @@ namespace qn::bench {
 constexpr const char* kPassword = "bench-key";
 QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
+// Ten years of payables: 130 vendors, 20,000 expense vouchers with a line
+// each, a ledger month per vendor and month (15,600), and 15,000 payments
+// with a write-off line each, every month but the last year's paid in full
+// (the ledger holding what the payments wrote off). `scale` multiplies the
+// vouchers and payments.
+QString 廠商代號(int i);
+void 產生應付資料(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line
