@@ -105,7 +105,14 @@ class TestPaymentPosting : public QObject {
     QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!", "資料庫無任何資料, 請先新增資料!"}));
     QCOMPARE(ledger(), (QStringList{"0", "0"}));
     QCOMPARE(d.lines(number), QStringList{});
-    // Nothing shown: delete and save do nothing and say nothing.
+    // Nothing shown: back from the print panel the record keys stay off;
+    // delete and save do nothing and say nothing.
+    press(w, Qt::Key_F4);
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    QVERIFY(!w.按鈕("del")->isEnabled());
+    QVERIFY(!w.按鈕("save")->isEnabled());
+    QVERIFY(!w.按鈕("next")->isEnabled());
     d.ui->clear();
     press(w, Qt::Key_F3);
     QTest::mouseClick(w.scmd確定請款年月, Qt::LeftButton);
