@@ -1,5 +1,6 @@
 #include "admin/maintwindow.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include "admin/ordercheck.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
 #include "platform/base/password.h"
@@ -129,11 +131,12 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   scmd資料匯入 = 按鈕(轉檔框, "scmd資料匯入", QStringLiteral("資料匯入"));
   scmd資料匯出 = 按鈕(轉檔框, "scmd資料匯出", QStringLiteral("資料匯出"));
   scmd資料轉檔 = 按鈕(轉檔框, "scmd資料轉檔", QStringLiteral("資料轉檔"));
-  // The import, export and conversion windows are not part of this build.
-  for (QPushButton* b : {scmd資料匯入, scmd資料匯出, scmd資料轉檔}) {
-    b->setEnabled(false);
-    g5->addWidget(b);
-  }
+  // The import and export windows open when the program holds them; the
+  // conversion window is not part of this build.
+  scmd資料匯入->setEnabled(qn::core::isRegistered(QStringLiteral("frm資料匯入")));
+  scmd資料匯出->setEnabled(qn::core::isRegistered(QStringLiteral("frm資料匯出")));
+  scmd資料轉檔->setEnabled(false);
+  for (QPushButton* b : {scmd資料匯入, scmd資料匯出, scmd資料轉檔}) g5->addWidget(b);
 
   auto* 下排 = new QHBoxLayout;
   下排->addWidget(密碼框, 2);
@@ -157,6 +160,8 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   connect(cmd瀏覽, &QPushButton::clicked, this, [this] { 瀏覽(); });
   connect(cmd變更密碼, &QPushButton::clicked, this, [this] { 變更密碼按下(); });
   connect(scmd歷史資料刪除, &QPushButton::clicked, this, [this] { 歷史資料刪除(); });
+  connect(scmd資料匯入, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯入")); });
+  connect(scmd資料匯出, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯出")); });
 
   resize(qn::core::twips(9000), qn::core::twips(6600));
   // Loading: centred, boxes empty, the records shown, the default backup file.
@@ -272,6 +277,15 @@ void frm系統維護作業::變更密碼按下() {
   txt新的密碼->clear();
   txt確認新的密碼->clear();
   txt舊的密碼->setFocus();
+}
+
+void frm系統維護作業::開啟轉檔視窗(const QString& 名稱) {
+  std::unique_ptr<QWidget> 視窗(qn::core::makeWindow(名稱));
+  auto* 對話框 = qobject_cast<QDialog*>(視窗.get());
+  if (!對話框) return;
+  對話框->setParent(this, 對話框->windowFlags());
+  對話框->exec();
+  activateWindow();
 }
 
 void frm系統維護作業::歷史資料刪除() {

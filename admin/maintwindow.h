@@ -5,8 +5,12 @@
 //   ...           picks the backup file
 //   變更密碼      the signed-in user's own password
 //   歷史資料刪除  the history deletion window (modal)
-//   資料匯入, 資料匯出, 資料轉檔: the data-transfer windows, not part of this
-//   build: their buttons stay disabled.
+//   資料匯入      the import chooser (modal)
+//   資料匯出      the export window (modal)
+//   資料轉檔      the database conversion, not part of this build: its button
+//                 stays disabled.
+// The import and export buttons are enabled when the program holds those
+// windows (the window registry knows them).
 // The last backup and compaction are recorded in 系統資料 as
 // "[user] YYYY/MM/DD  hh:mm:ss" (the 資料重整 button writes "[user]" with no
 // blank behind it). Compaction and backup need every other workstation out of
@@ -72,6 +76,8 @@ class frm系統維護作業 : public QWidget {
   void 瀏覽();
   void 變更密碼按下();
   void 歷史資料刪除();
+  // Shows the registered window `名稱` modally over this one.
+  void 開啟轉檔視窗(const QString& 名稱);
 
  private:
   int 重整(bool 空格);

@@ -43,8 +43,17 @@ QUENLAC_SUBSYSTEM(payables)
 #ifdef QUENLAC_HAS_STOCK
 QUENLAC_SUBSYSTEM(stock)
 #endif
+#ifdef QUENLAC_HAS_EXPENSES
+QUENLAC_SUBSYSTEM(expenses)
+#endif
+#ifdef QUENLAC_HAS_PERSONNEL
+QUENLAC_SUBSYSTEM(personnel)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+QUENLAC_SUBSYSTEM(transfer)
 #endif
 
 void registerAllWindows() {
@@ -87,7 +96,16 @@ void registerAllWindows() {
 #ifdef QUENLAC_HAS_STOCK
   qn::stock::registerWindows();
 #endif
+#ifdef QUENLAC_HAS_EXPENSES
+  qn::expenses::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PERSONNEL
+  qn::personnel::registerWindows();
+#endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_TRANSFER
+  qn::transfer::registerWindows();
 #endif
 }

@@ -22,7 +22,10 @@
 #include <vector>
 
 #include "bench/history.h"
+#include "core/general.h"
 #include "core/globals.h"
+#include "expenses/voucherstore.h"
+#include "platform/base/clock.h"
 #include "customers/customerreports.h"
 #include "platform/base/password.h"
 #include "platform/db/db.h"
@@ -76,6 +79,36 @@ QString literal(QString sql, const qn::db::Params& params) {
     sql.replace(at, 1, QStringLiteral("'") + p.toString().replace("'", "''") + QStringLiteral("'"));
   }
   return sql;
+}
+
+// A query grid filled from `sql`: from the call until the grid is painted
+// with its first rows, and until it holds every row of the result, each
+// beside `raw`, the statement run raw; the rows found.
+int gridTimes(const QString& what, const QString& sql, const qn::db::Params& params, int runs, double raw) {
+  qn::grid::ListGrid grid;
+  grid.resize(900, 500);
+  grid.show();
+  QCoreApplication::processEvents();
+  int rows = 0;
+  std::vector<double> first, whole;
+  for (int i = 0; i <= runs; ++i) {
+    QElapsedTimer t;
+    t.start();
+    grid.setRows(qn::db::readInBatches(g連線字串, sql, params));
+    QCoreApplication::processEvents();
+    grid.repaint();
+    const double shown = t.nsecsElapsed() / 1e6;
+    if (!grid.indexAt(QPoint(2, 2)).isValid()) out() << "  (the first screen was painted without rows)\n";
+    rows = grid.dataRows();
+    const double all = t.nsecsElapsed() / 1e6;
+    QCoreApplication::processEvents();
+    if (i == 0) continue;  // warm-up
+    first.push_back(shown);
+    whole.push_back(all);
+  }
+  line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
+  line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
+  return rows;
 }
 
 }  // namespace
@@ -181,31 +214,7 @@ int main(int argc, char** argv) {
     for (const auto& [what, sql] : {std::pair{QStringLiteral("customer query grid"), customers},
                                     std::pair{QStringLiteral("unit-price query grid"), lines}}) {
       const double raw = qn::bench::原始耗時(path, {sql}, runs);
-      qn::grid::ListGrid grid;
-      grid.resize(900, 500);
-      grid.show();
-      QCoreApplication::processEvents();
-      // From the call until the grid is painted with its first rows, and
-      // until it holds every row of the result.
-      int rows = 0;
-      std::vector<double> first, whole;
-      for (int i = 0; i <= runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        grid.setRows(qn::db::readInBatches(g連線字串, sql));
-        QCoreApplication::processEvents();
-        grid.repaint();
-        const double shown = t.nsecsElapsed() / 1e6;
-        if (!grid.indexAt(QPoint(2, 2)).isValid()) out() << "  (the first screen was painted without rows)\n";
-        rows = grid.dataRows();
-        const double all = t.nsecsElapsed() / 1e6;
-        QCoreApplication::processEvents();
-        if (i == 0) continue;  // warm-up
-        first.push_back(shown);
-        whole.push_back(all);
-      }
-      line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
-      line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
+      int rows = gridTimes(what, sql, {}, runs, raw);
       const double read = timeIt(runs, [&] { rows = qn::db::readInBatches(g連線字串, sql)->waitForAll(); });
       line(QStringLiteral("  of which the rows read"), read, raw);
       const double readWhole = timeIt(runs, [&] {
@@ -239,6 +248,21 @@ int main(int argc, char** argv) {
                    .arg(texts, 0, 'f', 1);
       out().flush();
     }
+  }
+
+  // Expense vouchers over ten years (20,000 vouchers, 60,000 lines): the
+  // query the window opens with (every voucher line from the first day of
+  // the month 60 days back to the end of this month), and a content search
+  // over the whole decade, whose first rows show before the rest is read.
+  if (wanted("vouchers")) {
+    const qn::common::QueryStatement recent = qn::expenses::費用支出查詢語法(
+        {0, QString(), 取得前六十天日期().left(5) + QStringLiteral("01"), 取得本月月底日期()});
+    gridTimes(QStringLiteral("voucher query, the last two months"), recent.sql, recent.params, runs,
+              qn::bench::原始耗時(path, {literal(recent.sql, recent.params)}, runs));
+    const qn::common::QueryStatement decade = qn::expenses::費用支出查詢語法(
+        {3, QStringLiteral("維修"), 轉民國日期(qn::clock::today().addYears(-10)), 取得本月月底日期()});
+    gridTimes(QStringLiteral("voucher content search over ten years"), decade.sql, decade.params, runs,
+              qn::bench::原始耗時(path, {literal(decade.sql, decade.params)}, runs));
   }
 
   // Receipts over ten years of billing: 120,000 priced orders of 200
@@ -300,28 +324,18 @@ int main(int argc, char** argv) {
           {QStringLiteral("SELECT DISTINCT [客戶代號] FROM [送貨未銷明細] WHERE [未收金額] <> 0 ORDER BY [客戶代號]"), {}});
   }
 
-  // Payments over ten years of expense vouchers (bench/history.h): one
+  // Payments over the ten years of expense vouchers of the history (20,000
+  // vouchers, 15,000 payments, a ledger month per vendor and month): one
   // vendor's open months (the allocation grid's loader) and the unpaid
-  // vendors' look-up, beside the same figures through the saved query
-  // 訂單未付明細.
+  // vendors' look-up, beside the same figures through the saved query 訂單未付明細.
   if (wanted("payments")) {
-    const QString payables = dir.filePath(QStringLiteral("payables.mdb"));
-    qn::schema::DefaultRows defaults;
-    defaults.adminPassword = QStringLiteral("bench-admin");
-    qn::schema::build(payables, QString::fromLatin1(qn::bench::kPassword), defaults);
-    const QString cs = qn::db::connectionStringForFile(payables, QString::fromLatin1(qn::bench::kPassword));
-    {
-      qn::db::Connection c(cs);
-      qn::bench::產生應付資料(c, scale);
-    }
-    out() << "payments: " << 20000 * scale << " vouchers, " << 15000 * scale << " payments, 15600 ledger months\n";
     const QString one = qn::bench::廠商代號(42);
     auto timed = [&](const QString& what, const qn::payables::語法& q) {
       const double ours = timeIt(runs, [&] {
-        qn::db::Connection c(cs);
+        qn::db::Connection c(g連線字串);
         c.query(q.sql, q.params);
       });
-      line(what, ours, qn::bench::原始耗時(payables, {literal(q.sql, q.params)}, runs));
+      line(what, ours, qn::bench::原始耗時(path, {literal(q.sql, q.params)}, runs));
     };
     timed(QStringLiteral("a vendor's open months"), qn::payables::未付月份語法(one));
     timed(QStringLiteral("  the same through 訂單未付明細"),

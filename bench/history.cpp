@@ -1,5 +1,7 @@
 #include "bench/history.h"
 
+#include <QDate>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/clock.h"
 #include "platform/db/db.h"
 
 namespace qn::bench {
@@ -49,55 +52,102 @@ void 產生十年資料(db::Connection& c, int scale) {
     c.execute("INSERT INTO [報價作業] ([報價單號],[客戶代號]) VALUES (?, ?)", {QStringLiteral("Q%1").arg(n), some(n)});
   for (int i = 0; i < customers; ++i)
     for (int m = 0; m < 12; ++m) c.execute("INSERT INTO [客戶帳款] VALUES (?, ?, 0)", {客戶代號(i), QStringLiteral("1%1").arg(m + 501)});
+  產生費用支出單(c, scale);
+  產生應付帳款(c, scale);
+  t.commit();
+}
+
+namespace {
+QString 民國年月(const QDate& d) {
+  return QStringLiteral("%1%2").arg(d.year() - 1911, 3, 10, QChar('0')).arg(d.month(), 2, 10, QChar('0'));
+}
+}  // namespace
+
+void 產生費用支出單(db::Connection& c, int scale) {
+  const int vendors = 300;
+  for (int v = 0; v < vendors; ++v)
+    c.execute("INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [廠商全銜], [發票稅率], [電話1], [種類]) "
+              "VALUES (?, ?, ?, 5, '02-22225555', '一般')",
+              {QStringLiteral("V%1").arg(v, 4, 10, QChar('0')), QStringLiteral("廠商%1").arg(v),
+               QStringLiteral("供應廠商%1有限公司").arg(v)});
+  const QStringList contents = {"上光油", "砂紙", "膠帶", "刀片", "機台維修", "運費", "紙箱", "電費", "螺絲", "滾輪"};
+  const QDate first = qn::clock::today().addMonths(-119);
+  const int vouchers = 20000 * scale;
+  QString month;
+  int serial = 0;
+  for (int i = 0; i < vouchers; ++i) {
+    const QDate day = QDate(first.year(), first.month(), 1).addMonths(int(qint64(i) * 120 / vouchers));
+    const QString ym = 民國年月(day);
+    serial = ym == month ? serial + 1 : 1;
+    month = ym;
+    const QString number = ym + QStringLiteral("%1").arg(serial, 4, 10, QChar('0'));
+    const QString vendor = QStringLiteral("V%1").arg((i * 7919) % vendors, 4, 10, QChar('0'));
+    c.execute("INSERT INTO [材料入庫資料] ([入庫單號], [廠商代號], [日期], [業務員代號], [業務員名稱], [發票號碼], "
+              "[合計], [稅額], [總計]) VALUES (?, ?, ?, 'S01', '王小明', ?, 600, 30, 630)",
+              {number, vendor, ym + QStringLiteral("%1").arg(1 + i % 28, 2, 10, QChar('0')),
+               QStringLiteral("XY%1").arg(i, 8, 10, QChar('0'))});
+    for (int k = 0; k < 3; ++k)
+      c.execute("INSERT INTO [材料入庫明細] ([材料代號], [材料名稱], [數量], [單位], [單價], [小計], [序], [入庫單號]) "
+                "VALUES (?, ?, 2, '張', 100, 200, ?, ?)",
+                {QStringLiteral("M%1").arg((i + k) % 50, 3, 10, QChar('0')),
+                 contents[(i * 3 + k) % contents.size()] + QString::number(i % 97), k + 1, number});
+  }
+}
+
+QString 員工代號(int i) { return QStringLiteral("E%1").arg(i, 3, 10, QChar('0')); }
+
+void 產生員工十年資料(db::Connection& c, int scale) {
+  constexpr int employees = 40;
+  db::Transaction t(c);
+  auto name = [](int i) { return QStringLiteral("員工%1").arg(i); };
+  for (int i = 0; i < employees; ++i)
+    c.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[日月薪],[月薪],[日薪],[特休天數],[已休天數]) "
+              "VALUES (?, ?, '月薪', '30000', '1000', '7', '0')",
+              {員工代號(i), name(i)});
+  for (int i = 0; i < employees; ++i)
+    for (int m = 0; m < 120; ++m) {
+      const QString month = QStringLiteral("%1%2").arg(105 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
+      c.execute("INSERT INTO [發薪資料] ([薪資單號],[員工代號]) VALUES (?, ?)", {month + 員工代號(i), 員工代號(i)});
+    }
+  const struct {
+    const char* table;
+    const char* key;
+    int rows;
+  } kinds[] = {{"加班資料", "加班單號", 30000}, {"請假資料", "請假單號", 12600}, {"遲到資料", "遲到單號", 12600}};
+  for (const auto& k : kinds)
+    for (int n = 0; n < k.rows * scale; ++n)
+      c.execute(QStringLiteral("INSERT INTO [%1] ([%2],[員工代號],[員工姓名]) VALUES (?, ?, ?)").arg(k.table, k.key),
+                {QStringLiteral("%1").arg(n, 10, 10, QChar('0')), 員工代號(n % employees), name(n % employees)});
   t.commit();
 }
 
 QString 廠商代號(int i) { return QStringLiteral("V%1").arg(i, 4, 10, QChar('0')); }
 
-void 產生應付資料(db::Connection& c, int scale) {
-  constexpr int vendors = 130, months = 120;
-  auto month = [](int m) {
-    return QStringLiteral("%1%2").arg(89 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
-  };
-  db::Transaction t(c);
-  for (int v = 0; v < vendors; ++v)
-    c.execute("INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [廠商全銜], [電話1], [發票稅率]) VALUES (?, ?, ?, ?, 5)",
-              {廠商代號(v), QStringLiteral("廠商%1").arg(v), QStringLiteral("晨光廠商%1有限公司").arg(v), "02-22223333"});
-  const int vouchers = 20000 * scale;
-  for (int i = 0; i < vouchers; ++i) {
-    const int m = i * months / vouchers;
-    const QString number = QStringLiteral("%1%2").arg(month(m)).arg(i % 10000, 4, 10, QChar('0'));
-    const double amount = 1000 + i % 97;
-    c.execute("INSERT INTO [材料入庫資料] ([入庫單號], [廠商代號], [日期], [合計], [稅額], [總計]) VALUES (?, ?, ?, ?, ?, ?)",
-              {number, 廠商代號(i % vendors), month(m) + "10", amount, 50, amount + 50});
-    c.execute("INSERT INTO [材料入庫明細] ([入庫單號], [序], [材料名稱], [數量], [單價], [小計]) VALUES (?, 1, '紙張', 1, ?, ?)",
-              {number, amount, amount});
-  }
-  for (int v = 0; v < vendors; ++v)
-    for (int m = 0; m < months; ++m)
-      c.execute("INSERT INTO [廠商帳款] ([廠商代號], [請款年月], [已付金額]) VALUES (?, ?, 0)", {廠商代號(v), month(m)});
-  // What each vendor month owes, paid off by the payments in turn (the last year left open).
+void 產生應付帳款(db::Connection& c, int scale) {
+  c.execute("INSERT INTO [廠商帳款] ([廠商代號], [請款年月], [已付金額]) SELECT [廠商代號], substr([日期], 1, 5), 0 "
+            "FROM [材料入庫資料] GROUP BY [廠商代號], substr([日期], 1, 5)");
+  const QString open = 民國年月(qn::clock::today().addMonths(-11));
   const db::RecordArray owed = c.query(
-      "SELECT [廠商代號], substr([日期], 1, 5), SUM([總計]) FROM [材料入庫資料] WHERE [日期] < '09801' "
-      "GROUP BY [廠商代號], substr([日期], 1, 5) ORDER BY substr([日期], 1, 5), [廠商代號]");
-  const int payments = 15000 * scale;
-  for (int n = 0; n < payments; ++n) {
-    const int r = n % std::max(1, owed.rowCount());
-    const bool first = n < owed.rowCount();
-    const double amount = first ? db::val(owed(2, r)) : 0;
-    const QString number = QStringLiteral("%1%2").arg(month(std::min(months - 1, n * months / payments)) + "15")
-                               .arg(n % 1000, 3, 10, QChar('0'));
-    c.execute("INSERT INTO [付款銷帳資料] ([付款單號], [廠商代號], [日期], [支票金額], [現金], [合計], [付款未銷]) "
-              "VALUES (?, ?, ?, ?, 0, ?, 0)",
-              {number, owed(0, r), number.left(7), amount, amount});
+      "SELECT [廠商代號], substr([日期], 1, 5), SUM([總計]) FROM [材料入庫資料] WHERE substr([日期], 1, 5) < ? "
+      "GROUP BY [廠商代號], substr([日期], 1, 5) ORDER BY substr([日期], 1, 5), [廠商代號]",
+      {open});
+  if (owed.isEmpty()) return;
+  QHash<QString, int> serials;  // per payment date
+  for (int n = 0; n < 15000 * scale; ++n) {
+    const int r = n % owed.rowCount();
+    const double amount = n < owed.rowCount() ? db::val(owed(2, r)) : 0;
+    const QString date = owed(1, r) + QStringLiteral("28");
+    const QString number = date + QStringLiteral("%1").arg(++serials[date], 3, 10, QChar('0'));
+    c.execute("INSERT INTO [付款銷帳資料] ([付款單號], [廠商代號], [日期], [支票金額], [支票號碼], [到期日], [付款銀行], "
+              "[現金], [合計], [請款年月], [付款未銷]) VALUES (?, ?, ?, ?, ?, ?, '台灣銀行', 0, ?, '', 0)",
+              {number, owed(0, r), date, amount, QStringLiteral("CK%1").arg(n), date, amount});
     c.execute("INSERT INTO [付款銷帳明細] ([請款年月], [應付金額], [已付金額], [未付金額], [本次沖帳], [折讓金額], "
               "[原資料], [原本次沖帳], [原折讓金額], [序], [付款單號]) VALUES (?, ?, 0, ?, ?, 0, 'Y', ?, 0, 1, ?)",
-              {owed(1, r), amount, amount, amount, amount, number});
+              {owed(1, r), db::val(owed(2, r)), db::val(owed(2, r)), amount, amount, number});
     if (amount != 0)
       c.execute("UPDATE [廠商帳款] SET [已付金額] = [已付金額] + ? WHERE [廠商代號] = ? AND [請款年月] = ?",
                 {amount, owed(0, r), owed(1, r)});
   }
-  t.commit();
 }
 
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {

@@ -3,7 +3,10 @@
 // 3,000 customers each with a unit-price list of 20 lines (60,000 lines),
 // 120,000 orders with a schedule row for every fourth, 80,000 delivery notes,
 // 30,000 receipts, 40,000 invoices (half of them registered), 5,000
-// quotations and twelve ledger months a customer. `scale` multiplies it.
+// quotations, twelve ledger months a customer, and 300 vendors with 20,000
+// expense vouchers of three lines each (60,000 lines) over the 120 months
+// that end with this month, their ledger months and 15,000 payments. `scale`
+// multiplies it.
 // Nothing of it is committed as a file: every run makes it anew.
 
 #include <QString>
@@ -17,13 +20,20 @@ namespace qn::bench {
 constexpr const char* kPassword = "bench-key";
 QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
-// Ten years of payables: 130 vendors, 20,000 expense vouchers with a line
-// each, a ledger month per vendor and month (15,600), and 15,000 payments
-// with a write-off line each, every month but the last year's paid in full
-// (the ledger holding what the payments wrote off). `scale` multiplies the
-// vouchers and payments.
+// The vendors and expense vouchers alone, on the caller's transaction.
+void 產生費用支出單(qn::db::Connection& c, int scale = 1);
+// Ten years of 40 employees' pay and attendance: a payslip a month each
+// (4,800), 30,000 overtime, 12,600 leave and 12,600 lateness records, about
+// 60,000 rows that store an employee code. `scale` multiplies the records.
+QString 員工代號(int i);
+void 產生員工十年資料(qn::db::Connection& c, int scale = 1);
+// The vendor ledger and the payments over those vouchers: a ledger month per
+// vendor and voucher month, and 15,000 payments with a write-off line each
+// that pay the months off in full, oldest first, the last year left open
+// (the ledger holding what the payments wrote off). On the caller's
+// transaction; `scale` multiplies the payments.
 QString 廠商代號(int i);
-void 產生應付資料(qn::db::Connection& c, int scale = 1);
+void 產生應付帳款(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
   switch (c.種類) {
     case 條件種類::日期範圍: return 日期規則();
     case 條件種類::年月範圍: return 年月規則();
+    case 條件種類::月日範圍: return {.按鍵模式 = 1, .位元組上限 = 4, .補零位數 = 4};
     case 條件種類::代號範圍:
     case 條件種類::代號: return 代號規則(c.上限);
     case 條件種類::文字:
@@ -62,7 +64,7 @@ QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
 
 bool 是範圍(const 條件& c) {
   return c.種類 == 條件種類::日期範圍 || c.種類 == 條件種類::年月範圍 || c.種類 == 條件種類::代號範圍 ||
-         c.種類 == 條件種類::文字範圍;
+         c.種類 == 條件種類::文字範圍 || c.種類 == 條件種類::月日範圍;
 }
 
 // What an empty "to" of a range is sent as.
@@ -71,11 +73,18 @@ QString 空白迄(const 條件& c) {
   switch (c.種類) {
     case 條件種類::日期範圍: return QStringLiteral("9999999");
     case 條件種類::年月範圍: return QStringLiteral("99999");
+    case 條件種類::月日範圍: return QStringLiteral("9999");
     default: return QString(c.上限 > 0 ? c.上限 : 10, QLatin1Char('z'));
   }
 }
 bool 是代號(const 條件& c) { return c.種類 == 條件種類::代號範圍 || c.種類 == 條件種類::代號; }
 bool 有快取(const 條件& c) { return 是代號(c) && c.主檔 && !c.主檔->快取語法.isEmpty(); }
+
+// A month and day MMDD of the calendar, 29 February included.
+bool 檢核月日(const QString& 文字) {
+  if (文字.size() != 4 || std::any_of(文字.begin(), 文字.end(), [](QChar ch) { return ch < u'0' || ch > u'9'; })) return false;
+  return QDate(2000, 文字.left(2).toInt(), 文字.right(2).toInt()).isValid();
+}
 
 QString 項目名稱(const 條件& c) {
   if (!c.項目.isEmpty()) return c.項目;
@@ -440,15 +449,19 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         case 條件種類::日期範圍: d = i == 0 ? 預設值::前六十天 : 預設值::本月月底; break;
         case 條件種類::年月範圍: d = 預設值::本月; break;
         case 條件種類::代號範圍: d = i == 0 ? 預設值::首筆 : 預設值::末筆; break;
+        case 條件種類::月日範圍: d = i == 0 ? 預設值::本月首日 : 預設值::本月月底; break;
         default: d = 預設值::無;
       }
     }
     起始值 v;
+    const bool 月日 = c.種類 == 條件種類::月日範圍;
     switch (d) {
       case 預設值::今日: v.文字 = 日期(取得今日日期()); break;
       case 預設值::前六十天: v.文字 = 日期(取得前六十天日期()); break;
-      case 預設值::本月首日: v.文字 = 日期(取得今日日期().left(5) + QStringLiteral("01")); break;
-      case 預設值::本月月底: v.文字 = 日期(取得本月月底日期()); break;
+      case 預設值::本月首日:
+        v.文字 = 月日 ? 取得今日日期().mid(3, 2) + QStringLiteral("01") : 日期(取得今日日期().left(5) + QStringLiteral("01"));
+        break;
+      case 預設值::本月月底: v.文字 = 月日 ? 取得本月月底日期().right(4) : 日期(取得本月月底日期()); break;
       case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
       case 預設值::本期發票月份: v.文字 = 取得本期發票月份(); break;
       case 預設值::最大: v.文字 = 空白迄(c); break;
@@ -523,13 +536,16 @@ bool ReportCriteriaWindow::檢核條件() {
     const 條件& c = s_.criteria.at(k);
     if (!選取中(k)) continue;
     const bool 日期 = c.種類 == 條件種類::日期範圍;
-    if (!日期 && c.種類 != 條件種類::年月範圍) continue;
-    for (const QString& n : c.名稱) 日期補零(控制項(n), 日期 ? 7 : 5);
+    const bool 月日 = c.種類 == 條件種類::月日範圍;
+    if (!日期 && !月日 && c.種類 != 條件種類::年月範圍) continue;
+    for (const QString& n : c.名稱) 日期補零(控制項(n), 日期 ? 7 : 月日 ? 4 : 5);
     for (const QString& n : c.名稱) {
       QWidget* box = 控制項(n);
       const QString text = 欄位文字(box);
       // A month is valid only as the first day of a real month; an empty month is not.
-      const bool valid = 日期 ? 檢核日期(text) == 0 : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
+      const bool valid = 日期 ? 檢核日期(text) == 0
+                         : 月日 ? 檢核月日(text)
+                                : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
       if (valid) continue;
       ui::show(c.錯誤訊息.isEmpty() ? QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)) : c.錯誤訊息,
                QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);

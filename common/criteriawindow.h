@@ -19,7 +19,7 @@
 //    the trimmed text (from the cache, or from the database for a master
 //    without one) and otherwise opens the master's look-up; the button
 //    beside a box opens the look-up at once;
-//  - 列印 and 預覽列印: each date or month range is padded and checked
+//  - 列印 and 預覽列印: each date, month or month-day range is padded and checked
 //    ("「訂單日期」日期輸入錯誤!", focus in the wrong box; an empty date passes,
 //    an empty month does not), each cached code box is resolved once more
 //    against its cache (a text that names no row is emptied), every
@@ -136,6 +136,10 @@ enum class 條件種類 {
              // as many "z" as the limit (10 without one)
   勾選,      // a check box in the boxes' column, its caption 選項[0]; nothing is sent: the print
              // procedure reads it (方塊<QCheckBox>(名稱[0]))
+  月日範圍,  // two boxes of a month and day MMDD (birthdays): digits only, a lost leading zero
+             // restored on leaving ("101" → "0101"); each must be a day of the calendar, 0229
+             // included (an empty box is refused); by default the first and the last day of
+             // the current month; an empty "to" is sent as "9999"
 };
 
 // Where a box starts at the first activation.
@@ -144,7 +148,7 @@ enum class 預設值 {
   無,
   今日,
   前六十天,  // 60 days before today
-  本月首日,  // the first day of the current month
+  本月首日,  // the first day of the current month (a month-day range: its MMDD)
   本月月底,  // its last day
   本月,      // the current billing month YYYMM
   首筆,      // the first code of the master's cache, its name in the label

@@ -235,6 +235,7 @@ QString 欄位表::文字(const QString& 欄名) const {
 QVariant 欄位表::值(const 欄位& f) const {
   const QString t = 文字(f);
   if (f.值 == 存值::文字) return t;
+  if (f.值 == 存值::數字文字) return db::numberText(db::val(t));
   return db::val(t);
 }
 

@@ -46,6 +46,8 @@ enum class 存值 {
   文字,  // the trimmed text
   數值,  // the number the text begins with (db::val); shown as stored
   金額,  // stored like 數值; shown as the stored number's text, "0" when empty
+  數字文字,  // a text column holding a number: the number the text begins with, written in its
+             // shortest plain form ("0" for an empty box, "12.5", "30000"); shown as stored
 };
 
 enum class 寫入 { 新增與修改, 僅新增, 不寫 };

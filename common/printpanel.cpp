@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
@@ -129,7 +130,10 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     sopt選擇報表 << o;
     reportGroup->addButton(o);
     reports->addWidget(o);
-    connect(o, &QRadioButton::clicked, this, [this] { 標示列印選項(sopt選擇報表); });
+    connect(o, &QRadioButton::clicked, this, [this] {
+      標示列印選項(sopt選擇報表);
+      顯示條件(true);
+    });
   }
   reports->addStretch(1);
   // A window with one report prints it without a choice.
@@ -137,30 +141,33 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   Label22->setVisible(choice);
   for (QRadioButton* o : sopt選擇報表) o->setVisible(choice);
 
-  auto* ranges = new QGridLayout;
-  Label21 = new QLabel(QStringLiteral("條件設定"), this);
+  span資料表 = new QWidget(this);
+  span資料表->setObjectName("span資料表");
+  auto* ranges = new QGridLayout(span資料表);
+  ranges->setContentsMargins(0, 0, 0, 0);
+  Label21 = new QLabel(QStringLiteral("條件設定"), span資料表);
   Label21->setObjectName("Label21");
   ranges->addWidget(Label21, 0, 0, 1, 4);
   const char* captions[] = {"列印單筆", "列印全部", "列印範圍"};
   auto* rangeGroup = new QButtonGroup(this);
   for (int i = 0; i < 3; ++i) {
-    sopt條件設定[i] = new QRadioButton(QString::fromUtf8(captions[i]), this);
+    sopt條件設定[i] = new QRadioButton(QString::fromUtf8(captions[i]), span資料表);
     rangeGroup->addButton(sopt條件設定[i]);
     sopt條件設定[i]->setObjectName(QStringLiteral("sopt條件設定(%1)").arg(i));
     connect(sopt條件設定[i], &QRadioButton::clicked, this, [this, i] { 條件設定按下(i); });
   }
-  lbl列印單筆 = new QLabel(this);
+  lbl列印單筆 = new QLabel(span資料表);
   lbl列印單筆->setObjectName("lbl列印單筆");
   lbl列印單筆->setAutoFillBackground(true);
   lbl列印單筆->setMinimumWidth(twips(1500));
   for (int i = 0; i < 2; ++i) {
-    txt列印範圍[i] = new QLineEdit(this);
+    txt列印範圍[i] = new QLineEdit(span資料表);
     txt列印範圍[i]->setObjectName(QStringLiteral("txt列印範圍(%1)").arg(i));
     txt列印範圍[i]->setMaxLength(10);
     // Enter moves on, the whole text selected on entry; any characters, in upper case where asked.
     設定欄位行為(txt列印範圍[i], {.大寫 = s_.upperCaseRange});
   }
-  Label2 = new QLabel(QStringLiteral("～"), this);
+  Label2 = new QLabel(QStringLiteral("～"), span資料表);
   Label2->setObjectName("Label2(0)");
   ranges->addWidget(sopt條件設定[0], 1, 0);
   ranges->addWidget(lbl列印單筆, 1, 1, 1, 3);
@@ -183,8 +190,16 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
     else 列印資料();
   });
 
+  // The range options, or in their place the criteria of the report chosen.
+  auto* criteria = new QVBoxLayout;
+  criteria->addWidget(span資料表);
+  for (const 報表& r : std::as_const(s_.reports)) {
+    if (!r.條件) continue;
+    r.條件->setParent(this);
+    criteria->addWidget(r.條件);
+  }
   grid->addLayout(reports, 0, 0);
-  grid->addLayout(ranges, 0, 1);
+  grid->addLayout(criteria, 0, 1);
   grid->addLayout(buttons, 1, 0, 1, 2);
   grid->setColumnStretch(2, 1);
 
@@ -195,6 +210,20 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   標示列印選項(sopt選擇報表);
   標示列印選項({sopt條件設定.begin(), sopt條件設定.end()});
   設定單筆色彩(lbl列印單筆, true);
+  顯示條件(false);
+}
+
+void RecordPrintPanel::顯示條件(bool 移入焦點) {
+  const int chosen = 選擇報表();
+  QWidget* own = chosen < s_.reports.size() ? s_.reports[chosen].條件 : nullptr;
+  for (const 報表& r : std::as_const(s_.reports))
+    if (r.條件) r.條件->setVisible(r.條件 == own);
+  span資料表->setVisible(!own);
+  if (!own || !移入焦點) return;
+  if (auto* first = own->findChild<QLineEdit*>()) {
+    first->setFocus();
+    選取全部文字(first);
+  }
 }
 
 void RecordPrintPanel::進入列印(const QString& 目前代號, int 代號長度) {
@@ -236,6 +265,10 @@ void RecordPrintPanel::條件設定按下(int i) {
 void RecordPrintPanel::列印資料() {
   if (s_.列印) {
     s_.列印();
+    return;
+  }
+  if (!s_.reports.isEmpty() && s_.reports[選擇報表()].列印) {
+    s_.reports[選擇報表()].列印();
     return;
   }
   switch (條件設定()) {

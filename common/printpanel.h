@@ -103,6 +103,12 @@ class RecordPrintPanel : public PrintPanel {
     QString 名稱;  // the caption of its option ("簡易報表")
     // Creates the layout; it reads the module variables as it is made.
     std::function<std::unique_ptr<report::Report>()> 建立;
+    // A report with criteria of its own (the birthday list's month-day
+    // boxes): while it is chosen its panel stands in the place of the range
+    // options, its first box takes the focus, and 列印 prints it (after
+    // 列印動作 is set) instead of the range. nullptr / empty: the range.
+    QWidget* 條件 = nullptr;
+    std::function<void()> 列印;
   };
   struct Settings {
     QString table;      // "客戶資料"
@@ -127,6 +133,7 @@ class RecordPrintPanel : public PrintPanel {
   // ---- Controls ------------------------------------------------------------------
   QLabel* Label22;                             // "選擇報表" (Settings::reportCaption)
   QList<QRadioButton*> sopt選擇報表;           // one per report
+  QWidget* span資料表;                          // the range options below
   QLabel* Label21;                             // "條件設定"
   std::array<QRadioButton*, 3> sopt條件設定{};  // 列印單筆, 列印全部, 列印範圍
   QLabel* lbl列印單筆;                          // the key on screen
@@ -152,6 +159,8 @@ class RecordPrintPanel : public PrintPanel {
 
  private:
   void 條件設定按下(int i);
+  // The chosen report's own criteria, or the range options, shown.
+  void 顯示條件(bool 移入焦點);
 
   Settings s_;
   QString 列印動作_;

@@ -1,5 +1,7 @@
 #include "common/querypanel.h"
 
+#include <algorithm>
+
 #include "common/recordwindow.h"
 
 #include <QComboBox>
@@ -152,11 +154,12 @@ void QueryPanel::設定查詢(const Spec& spec) {
       list->hide();
     }
   }
-  // A new window starts with the first option, its caption red.
+  // A new window starts with its first option (Spec::firstOption), its caption red.
   if (!sopt查詢條件.isEmpty()) {
-    sopt查詢條件[0]->setChecked(true);
-    標示條件(0);
-    const Option& first = spec_.options[0];
+    const int k = std::clamp(spec_.firstOption, 0, int(sopt查詢條件.size()) - 1);
+    sopt查詢條件[k]->setChecked(true);
+    標示條件(k);
+    const Option& first = spec_.options[k];
     lbl查詢名稱[0]->setText(first.inputCaption);
   }
 }
@@ -179,8 +182,9 @@ void QueryPanel::標示條件(int index) {
 
 void QueryPanel::選取首項條件() {
   if (sopt查詢條件.isEmpty()) return;
-  sopt查詢條件[0]->setChecked(true);
-  標示條件(0);
+  const int first = std::clamp(spec_.firstOption, 0, int(sopt查詢條件.size()) - 1);
+  sopt查詢條件[first]->setChecked(true);
+  標示條件(first);
 }
 
 void QueryPanel::選擇條件(int index) {
@@ -364,6 +368,7 @@ void QueryPanel::條件框置前() {
 void QueryPanel::條件框置後() {
   span查詢條件->hide();
   啟用按鈕(true);
+  if (spec_.viewNeedsRows && MSHFlexGrid1->rowsShown() == 0) scmd看此資料->setEnabled(false);
 }
 
 bool QueryPanel::條件框在前() const { return !span查詢條件->isHidden(); }

@@ -85,8 +85,13 @@ class QueryPanel : public QWidget {
     // The condition boxes' texts are remembered at every query; otherwise
     // only at the first entry into the mode 查詢.
     bool rememberEveryQuery = true;
+    // 看此資料 stays disabled while the result is empty, also when the
+    // condition frame is left with 取消; otherwise 取消 enables it again.
+    bool viewNeedsRows = false;
     // Built afresh at every run; none when empty.
     std::function<Filter()> filter;
+    // The option the first entry into 查詢 selects (0 the first).
+    int firstOption = 0;
   };
 
   explicit QueryPanel(RecordWindow* owner);
@@ -133,7 +138,8 @@ class QueryPanel : public QWidget {
   void 記住條件文字();
   void 還原條件文字();
   QStringList 記住的條件文字() const { return remembered_; }
-  // The rows of the first entry are those of an empty code list: all rows.
+  // The option of the first entry (Spec::firstOption); the rows of the first
+  // entry are those of an empty code list or box: all rows.
   void 選取首項條件();
 
  private:

@@ -86,7 +86,7 @@ QString 建檔日期文字(const QString& 日期) {
   g.header.repeatOnEveryPage = true;
   txt公司名稱 = &g.header.addField("txt公司名稱", v.公司名稱).setFont("標楷體", 20).center();
   g.header.addLabel("Label1", v.報表標題, v.標題).setFont("標楷體", 18).center();
-  Control& 日期標籤 = text(g.header.addLabel(v.印表日期標籤名, "印表日期：", v.印表日期標籤));
+  Control& 日期標籤 = text(g.header.addLabel(v.印表日期標籤名, v.印表日期標題, v.印表日期標籤));
   txt列表日期 = &text(g.header.addField(v.印表日期名, v.印表日期));
   if (v.標籤置中) 日期標籤.center();
   if (!v.頁次.isNull()) {

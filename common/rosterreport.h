@@ -80,6 +80,7 @@ struct 名冊版面 {
   int 頁首高 = 2085;
   QRect 公司名稱, 標題;  // 標楷體 20 and 18, centred
   QRect 印表日期標籤, 印表日期;
+  QString 印表日期標題 = QStringLiteral("印表日期：");  // "列表日期：" on some lists
   QString 印表日期標籤名 = QStringLiteral("Label9");
   QString 印表日期名 = QStringLiteral("txt列表日期");
   // The print date as it prints; empty: 取得今日日期斜線 (98/12/21).

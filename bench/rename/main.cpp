@@ -2,7 +2,9 @@
 // in one transaction, rolled back so that each round finds the same rows) on a
 // database holding ten years of history: first with the indexes, then with
 // them dropped, each beside the same statements through the sqlcipher command
-// line (its own timer, so the key derivation of opening is left out).
+// line (its own timer, so the key derivation of opening is left out). Then
+// the employee rename the same way over ten years of payslips and attendance
+// records, against its budget: the write lock held at most 50 ms.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -16,6 +18,7 @@
 #include "platform/base/password.h"
 #include "platform/db/db.h"
 #include "schema/builder.h"
+#include "schema/references.h"
 #include "bench/history.h"
 
 using namespace qn;
@@ -42,6 +45,48 @@ const QStringList kRename = {
 };
 
 QString customer(int i) { return bench::客戶代號(i); }
+
+// The employee rename as the employee master's save runs it: every table of
+// the reference map's employee entry (the code, and the name beside it where
+// one is kept), then the employee's own row.
+QStringList employeeRename() {
+  QStringList out;
+  for (const schema::參照欄位& r : schema::主檔(QStringLiteral("員工資料")).參照) {
+    QStringList sets{QStringLiteral("[%1] = ?1").arg(r.欄位)};
+    for (const auto& copy : r.複本) sets << QStringLiteral("[%1] = '改名'").arg(copy.first);
+    out << QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?2").arg(r.表格, sets.join(", "), r.欄位);
+  }
+  out << QStringLiteral("UPDATE [員工資料] SET [員工代號] = ?1, [員工姓名] = '改名' WHERE [員工代號] = ?2");
+  return out;
+}
+
+// Milliseconds the employee rename holds the write lock (its transaction, begun
+// to rolled back), median of five rounds; `rows` the rows it changed.
+double employeeRenameThroughProgram(const QString& cs, int& rows) {
+  std::vector<double> rounds;
+  for (int r = 0; r < 5; ++r) {
+    db::Connection c(cs);
+    QElapsedTimer timer;
+    timer.start();
+    {
+      db::Transaction t(c);
+      rows = 0;
+      for (const QString& sql : employeeRename()) rows += c.execute(sql, {"X001", bench::員工代號(7)});
+      t.rollback();
+    }
+    rounds.push_back(timer.nsecsElapsed() / 1e6);
+  }
+  std::sort(rounds.begin(), rounds.end());
+  return rounds[rounds.size() / 2];
+}
+
+double employeeRenameRaw(const QString& path) {
+  QStringList statements{"BEGIN IMMEDIATE"};
+  for (QString sql : employeeRename())
+    statements << sql.replace("?1", "'X001'").replace("?2", "'" + bench::員工代號(7) + "'");
+  statements << "ROLLBACK";
+  return bench::原始耗時(path, statements, 5);
+}
 
 // Milliseconds of the rename through the access layer, median of five rounds.
 double renameThroughProgram(const QString& cs) {
@@ -87,9 +132,17 @@ int main(int argc, char** argv) {
     timer.start();
     db::Connection c(cs);
     bench::產生十年資料(c, scale);
+    bench::產生員工十年資料(c, scale);
     std::printf("history of %d x ten years filled in %.1f s\n", scale, timer.elapsed() / 1000.0);
   }
   report("rename with the indexes", renameThroughProgram(cs), renameRaw(path));
+  {
+    int rows = 0;
+    const double held = employeeRenameThroughProgram(cs, rows);
+    report("employee rename with the indexes", held, employeeRenameRaw(path));
+    std::printf("%-34s %d rows, write lock %.2f ms of 50 ms: %s\n", "employee rename", rows, held,
+                held <= 50 ? "within" : "OVER");
+  }
   {
     db::Connection c(cs);
     const db::RecordArray made = c.query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
@@ -97,5 +150,9 @@ int main(int argc, char** argv) {
   }
   db::releasePool();
   report("rename without them", renameThroughProgram(cs), renameRaw(path));
+  {
+    int rows = 0;
+    report("employee rename without them", employeeRenameThroughProgram(cs, rows), employeeRenameRaw(path));
+  }
   return 0;
 }

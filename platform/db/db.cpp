@@ -23,6 +23,13 @@ namespace qn::db {
 
 Error::Error(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
 
+bool Error::refusesRow() const {
+  if (code_ == kDuplicateKey) return true;
+  if (code_ < 0) return false;
+  const int primary = code_ & 0xff;
+  return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG;
+}
+
 RecordArray::RecordArray(QStringList names, std::vector<QStringList> columns)
     : names_(std::move(names)), columns_(std::move(columns)) {}
 

@@ -36,6 +36,9 @@ class Error : public std::runtime_error {
   int code() const { return code_; }
   QString text() const { return text_; }
   bool isDuplicateKey() const { return code_ == kDuplicateKey; }
+  // The table refused the row: a key it holds already, an empty key, a value
+  // of the wrong kind or size, or another of its rules.
+  bool refusesRow() const;
 
  private:
   int code_;

@@ -74,7 +74,9 @@ class UserResponder : public Responder {
   QString file(const FileRequest& r) override {
     switch (r.kind) {
       case FileRequest::Open: return QFileDialog::getOpenFileName(parentWindow(), r.title, r.initial, r.filter);
-      case FileRequest::Save: return QFileDialog::getSaveFileName(parentWindow(), r.title, r.initial, r.filter);
+      case FileRequest::Save:
+        return QFileDialog::getSaveFileName(parentWindow(), r.title, r.initial, r.filter, nullptr,
+                                            r.askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
       case FileRequest::Folder: return QFileDialog::getExistingDirectory(parentWindow(), r.title, r.initial);
     }
     return {};
@@ -110,8 +112,8 @@ bool ask(const QString& text, const QString& title, Icon icon) {
 QString openFile(const QString& title, const QString& initial, const QString& filter) {
   return responder()->file(FileRequest{FileRequest::Open, title, initial, filter});
 }
-QString saveFile(const QString& title, const QString& initial, const QString& filter) {
-  return responder()->file(FileRequest{FileRequest::Save, title, initial, filter});
+QString saveFile(const QString& title, const QString& initial, const QString& filter, bool askReplace) {
+  return responder()->file(FileRequest{FileRequest::Save, title, initial, filter, askReplace});
 }
 QString chooseFolder(const QString& title, const QString& initial) {
   return responder()->file(FileRequest{FileRequest::Folder, title, initial, {}});

@@ -28,6 +28,7 @@ struct FileRequest {
   QString title;
   QString initial;  // folder or suggested file
   QString filter;   // "文字檔 (*.txt)"
+  bool askReplace = true;  // Save: ask before an existing file is replaced
 };
 
 struct InputRequest {
@@ -62,7 +63,8 @@ void error(const QString& text, const QString& title = QStringLiteral("錯誤"))
 bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 
 QString openFile(const QString& title, const QString& initial, const QString& filter);
-QString saveFile(const QString& title, const QString& initial, const QString& filter);
+// `askReplace` false: an existing file chosen is replaced without a question.
+QString saveFile(const QString& title, const QString& initial, const QString& filter, bool askReplace = true);
 QString chooseFolder(const QString& title, const QString& initial);
 bool printDialog(QPrinter& printer);
 QString input(const QString& prompt, const QString& title, const QString& initial, bool* ok);

@@ -10,6 +10,11 @@ CREATE INDEX IF NOT EXISTS [ix_客戶資料_客戶簡稱] ON [客戶資料] ([�
 CREATE INDEX IF NOT EXISTS [ix_廠商資料_廠商簡稱] ON [廠商資料] ([廠商簡稱]);
 CREATE INDEX IF NOT EXISTS [ix_廠商資料_種類] ON [廠商資料] ([種類]);
 CREATE INDEX IF NOT EXISTS [ix_司機資料_司機名稱] ON [司機資料] ([司機名稱]);
+-- The import looks for a stored telephone or fax number before it numbers a row.
+CREATE INDEX IF NOT EXISTS [ix_客戶資料_電話1] ON [客戶資料] ([電話1]);
+CREATE INDEX IF NOT EXISTS [ix_客戶資料_傳真號碼] ON [客戶資料] ([傳真號碼]);
+CREATE INDEX IF NOT EXISTS [ix_廠商資料_電話1] ON [廠商資料] ([電話1]);
+CREATE INDEX IF NOT EXISTS [ix_廠商資料_傳真號碼] ON [廠商資料] ([傳真號碼]);
 CREATE INDEX IF NOT EXISTS [ix_員工資料_員工姓名] ON [員工資料] ([員工姓名]);
 CREATE INDEX IF NOT EXISTS [ix_物料資料_物料名稱] ON [物料資料] ([物料名稱]);
 CREATE INDEX IF NOT EXISTS [ix_物料資料_上光種類] ON [物料資料] ([上光種類]);

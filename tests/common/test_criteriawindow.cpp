@@ -509,6 +509,55 @@ class TestCriteriaWindow : public QObject {
     }
   }
 
+  // A month-day range: the first and last day of this month to start with,
+  // digits only, a lost zero restored, 29 February taken, an empty or
+  // impossible day refused; the order of the two is not checked.
+  void monthDayRanges_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("wrongBox");  // "" when the check passes
+    QTest::addColumn<QString>("sentFrom");
+    QTest::addColumn<QString>("sentTo");
+    QTest::newRow("as proposed") << "1201" << "1231" << "" << "1201" << "1231";
+    QTest::newRow("three digits get their zero") << "101" << "a229" << "" << "0101" << "0229";
+    QTest::newRow("reversed passes") << "1201" << "0131" << "" << "1201" << "0131";
+    QTest::newRow("30 February") << "0230" << "0301" << "txt月日_起" << "" << "";
+    QTest::newRow("month 13") << "0101" << "1301" << "txt月日_末" << "" << "";
+    QTest::newRow("0000") << "0000" << "0101" << "txt月日_起" << "" << "";
+    QTest::newRow("two digits") << "12" << "1231" << "txt月日_起" << "" << "";
+    QTest::newRow("empty to") << "0101" << "" << "txt月日_末" << "" << "";
+  }
+  void monthDayRanges() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, wrongBox);
+    QFETCH(QString, sentFrom);
+    QFETCH(QString, sentTo);
+    ReportCriteriaWindow::Settings s;
+    s.name = "frm測試月日";
+    s.criteria = {{.種類 = 條件種類::月日範圍, .名稱 = {"txt月日_起", "txt月日_末"}, .標題 = "出生月日:",
+                   .變數起 = &g列印日期起, .變數迄 = &g列印日期迄}};
+    測試視窗 w(s);
+    w.全部 = true;
+    open(w);
+    QCOMPARE(text(w, "txt月日_起"), QString("1201"));
+    QCOMPARE(text(w, "txt月日_末"), QString("1231"));
+    retype(box(w, "txt月日_起"), from);
+    retype(box(w, "txt月日_末"), to);
+    PreviewWatch preview;
+    QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
+    if (wrongBox.isEmpty()) {
+      QCOMPARE(w.printed, 1);
+      QCOMPARE(g列印日期起, sentFrom);
+      QCOMPARE(g列印日期迄, sentTo);
+    } else {
+      QCOMPARE(w.printed, 0);
+      QCOMPARE(t.ui->lastText(), QString("「出生月日」日期輸入錯誤!"));
+      QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
+      QCOMPARE(w.focusWidget(), w.控制項(wrongBox));
+    }
+  }
+
   // A range may say its own message for a wrong date, and name its caption
   // so the window can change it.
   void aRangeWithItsOwnMessageAndANamedCaption() {

@@ -197,6 +197,28 @@ class TestQueryPanel : public QObject {
     QCOMPARE(w.目前模式(), 模式::查詢);
   }
 
+  // A panel whose 看此資料 needs rows keeps it disabled after 取消 too.
+  void anEmptyResultKeepsItsViewButtonDisabled() {
+    TestWindow w;
+    QueryPanel* p = w.pic查詢明細表;
+    QueryPanel::Spec spec = p->spec();
+    spec.viewNeedsRows = true;
+    p->設定查詢(spec);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QVERIFY(p->scmd看此資料->isEnabled());
+    p->scmd查詢條件->click();
+    p->scmd取消->click();
+    QVERIFY(p->scmd看此資料->isEnabled());
+    query(w, 2, "zz");
+    QVERIFY(!p->scmd看此資料->isEnabled());
+    p->scmd查詢條件->click();
+    p->scmd取消->click();
+    QVERIFY(!p->scmd看此資料->isEnabled());
+    QVERIFY(p->scmd查詢條件->isEnabled());
+    QVERIFY(p->scmd回前畫面_查詢->isEnabled());
+  }
+
   void cancelKeepsTheGridAndTheCount() {
     TestWindow w;
     open(w);

@@ -1,0 +1,214 @@
+// The export window: the bytes it writes for each table, the file dialog it
+// asks, what it does on a cancel, an existing file, a database or table it
+// cannot read and a character Big5 lacks; and the maintenance window's
+// buttons that open the export and the import.
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "admin/maintwindow.h"
+#include "core/registry.h"
+#include "platform/base/big5.h"
+#include "tests/common/keys.h"
+#include "tests/common/modal.h"
+#include "tests/transfer/dbffixture.h"
+#include "tests/transfer/transferfixture.h"
+#include "transfer/exportwindow.h"
+#include "transfer/importchooser.h"
+#include "transfer/transfer.h"
+
+using qn::transfer::frm資料匯出;
+using qn::test::readFile;
+
+class TestExport : public QObject {
+  Q_OBJECT
+  qn::test::TransferFixture t;
+
+  // One run of the window as the clerk does it: the option, 開始匯出, the file.
+  void run(frm資料匯出& w, int option, const QString& file) {
+    qn::test::clickOption(w.opt匯出資料[option]);
+    QVERIFY(w.opt匯出資料[option]->isChecked());
+    t.ui->answerFile(file);
+    QTest::mouseClick(w.scmd確定, Qt::LeftButton);
+    QVERIFY(w.scmd確定->isEnabled());
+    QVERIFY(w.scmd離開->isEnabled());
+  }
+
+ private slots:
+  void init() { t.begin(); }
+  void cleanup() { t.end(); }
+
+  void opensOnCustomers() {
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    QCOMPARE(w.windowTitle(), QString("資料匯出"));
+    QVERIFY(w.opt匯出資料[0]->isChecked());
+    QCOMPARE(w.opt匯出資料[2]->text(), QString("司機資料"));
+    QCOMPARE(w.scmd確定->text(), QString("開始匯出"));
+    QCOMPARE(w.scmd離開->text(), QString("回前畫面"));
+  }
+
+  void writesTheTableAsLines_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a staff row with only code and name")
+        << 2 << QStringList{"INSERT INTO [司機資料] ([司機代號], [司機名稱]) VALUES ('A01', '甲')"}
+        << QByteArray("A01,\xA5\xD2,,,,,,,,\r\n");
+    QTest::newRow("an empty table gives no byte") << 2 << QStringList{} << QByteArray();
+    QTest::newRow("numbers plain, a Null EMAIL leaves the last comma")
+        << 0
+        << QStringList{"DELETE FROM [客戶資料]",
+                       "INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [建檔日期], [發票稅率], [結帳日], [版費], "
+                       "[全紙價格]) VALUES ('C1', 'AB', '0981221', 5, '25', 0.05, 1200)"}
+        << QByteArray("C1,AB,,0981221,,,,5,,,25,,,,,,,,,,0.05,1200,\r\n");
+    QTest::newRow("a vendor address with a comma is quoted; rows follow one another")
+        << 1
+        << QStringList{"INSERT INTO [廠商資料] ([廠商代號], [通訊地址], [種類], [月數]) VALUES ('V1', 'A路1號,2樓', "
+                       "'上游', '2')",
+                       "INSERT INTO [廠商資料] ([廠商代號], [廠商簡稱], [EMAIL]) VALUES ('V2', ' sp ', 'v@x')"}
+        << (QByteArray("V1,,,,,,,,,,") + qn::big5::encode("上游") + ",,,,\"" + qn::big5::encode("A路1號,2樓") +
+            "\",,,,,,,2\r\n" + "V2,sp,,,,,,,,,,,,,,,,,v@x,,,\r\n");
+  }
+  void writesTheTableAsLines() {
+    QFETCH(int, option);
+    QFETCH(QStringList, setup);
+    QFETCH(QByteArray, bytes);
+    for (const QString& sql : setup) t.db->execute(sql);
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    const QString file = t.path("out.txt");
+    run(w, option, file);
+    QCOMPARE(t.ui->texts(), QStringList({"資料匯出至檔案完畢!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(readFile(file), bytes);
+  }
+
+  void asksForTheFileOfTheChosenTable_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("customers") << 0 << "匯出「客戶資料」至" << "客戶.TXT";
+    QTest::newRow("vendors") << 1 << "匯出「廠商資料」至" << "廠商.TXT";
+    QTest::newRow("staff") << 2 << "匯出「司機資料」至" << "司機.TXT";
+  }
+  void asksForTheFileOfTheChosenTable() {
+    QFETCH(int, option);
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    run(w, option, QString());  // cancelled
+    QCOMPARE(t.ui->requests.size(), 1);
+    const qn::ui::FileRequest& r = t.ui->requests.front();
+    QCOMPARE(r.kind, qn::ui::FileRequest::Save);
+    QCOMPARE(r.title, title);
+    QCOMPARE(r.initial, name);
+    QCOMPARE(r.filter, QString("Export Files 匯出檔案(*.txt) (*.[tT][xX][tT])"));
+    QVERIFY(!r.askReplace);
+    // A cancel shows nothing and writes nothing.
+    QVERIFY(t.ui->messages().isEmpty());
+    QVERIFY(QDir(t.files->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  void replacesAnExistingFileWithoutAQuestion() {
+    const QString file = t.path("客戶.TXT");
+    QVERIFY(qn::test::writeFile(file, QByteArray(5000, 'x')));
+    t.db->execute("DELETE FROM [客戶資料]");
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    run(w, 0, file);
+    QCOMPARE(t.ui->texts(), QStringList({"資料匯出至檔案完畢!"}));
+    QCOMPARE(readFile(file), QByteArray());
+  }
+
+  void failuresSayWhatWentWrong_data() {
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<bool>("badDatabase");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("fileMade");
+    QTest::newRow("the database cannot be opened") << QStringList{} << true << "資料庫路徑錯誤!" << false;
+    QTest::newRow("no such table") << QStringList{"DROP TABLE [司機資料]"} << false << "業務檔路徑錯誤!" << true;
+    QTest::newRow("a column missing")
+        << QStringList{"DROP TABLE [司機資料]", "CREATE TABLE [司機資料] ([司機代號] TEXT, [司機名稱] TEXT)"} << false
+        << "業務檔格式錯誤!" << true;
+  }
+  void failuresSayWhatWentWrong() {
+    QFETCH(QStringList, setup);
+    QFETCH(bool, badDatabase);
+    QFETCH(QString, message);
+    QFETCH(bool, fileMade);
+    t.db->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱]) VALUES ('A01', '甲')");
+    for (const QString& sql : setup) t.db->execute(sql);
+    if (badDatabase) g連線字串 = qn::db::connectionStringForFile(t.path("none.mdb"), "x");
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    const QString file = t.path("司機.TXT");
+    run(w, 2, file);
+    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(QFile::exists(file), fileMade);
+    if (fileMade) QCOMPARE(readFile(file), QByteArray());
+  }
+
+  void aFileThatCannotBeMadeShowsWhy() {
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    run(w, 0, t.path("no/such/folder/客戶.TXT"));
+    QCOMPARE(t.ui->messages().size(), 1);
+    QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
+    QVERIFY(t.ui->lastText().contains("no/such/folder"));
+  }
+
+  void charactersBig5LacksAreCountedAndTheirRowsNamed() {
+    t.db->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱]) VALUES ('A01', '甲')");
+    t.db->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱], [備註]) VALUES ('B02', '한국', 'x😀')");
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    const QString file = t.path("司機.TXT");
+    run(w, 2, file);
+    QCOMPARE(readFile(file), QByteArray("A01,\xA5\xD2,,,,,,,,\r\nB02,??,,,,,,,,x?\r\n"));
+    QCOMPARE(t.ui->lastText(), QString("資料匯出至檔案完畢!\n\n有 3 個字無法以 Big5 寫出, 已寫成「?」:\n第 2 筆 (B02)"));
+  }
+
+  void maintenanceWindowOpensExportAndImport() {
+    qn::core::unregisterAll();
+    {
+      qn::admin::frm系統維護作業 before;
+      QVERIFY(!before.scmd資料匯出->isEnabled());  // a program without these windows
+    }
+    qn::transfer::registerWindows();
+    qn::admin::frm系統維護作業 w;
+    QVERIFY(qn::test::showActive(w));
+    QVERIFY(w.scmd資料匯入->isEnabled());
+    QVERIFY(w.scmd資料匯出->isEnabled());
+    QVERIFY(!w.scmd資料轉檔->isEnabled());
+    QString seen;
+    {
+      qn::test::ModalCatcher<frm資料匯出> c([&](frm資料匯出& d) {
+        seen = d.windowTitle();
+        QTest::mouseClick(d.scmd離開, Qt::LeftButton);
+      });
+      QTest::mouseClick(w.scmd資料匯出, Qt::LeftButton);
+      QCOMPARE(c.shown, 1);
+    }
+    QCOMPARE(seen, QString("資料匯出"));
+    {
+      qn::test::ModalCatcher<qn::transfer::frm資料匯入> c([&](qn::transfer::frm資料匯入& d) {
+        seen = d.windowTitle();
+        QTest::mouseClick(d.scmd離開, Qt::LeftButton);
+      });
+      QTest::mouseClick(w.scmd資料匯入, Qt::LeftButton);
+      QCOMPARE(c.shown, 1);
+    }
+    QCOMPARE(seen, QString("資料匯入"));
+    QVERIFY(w.isVisible());
+    qn::core::unregisterAll();
+  }
+};
+
+QTEST_MAIN(TestExport)
+#include "test_export.moc"

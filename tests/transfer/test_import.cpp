@@ -1,0 +1,522 @@
+// The import windows and their chooser: what a window shows when it opens and
+// asks in its file dialogs; dBase files (written here) and text files
+// imported into the program's database or another file, with the rows
+// refused counted and listed, codes given to rows without one, the failure
+// messages and what a failure keeps; the numbering against stored rows; and
+// an export file that comes back whole.
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "platform/base/big5.h"
+#include "tests/common/keys.h"
+#include "tests/common/modal.h"
+#include "tests/transfer/dbffixture.h"
+#include "tests/transfer/transferfixture.h"
+#include "transfer/exportwindow.h"
+#include "transfer/importchooser.h"
+#include "transfer/importwindow.h"
+#include "transfer/numbering.h"
+#include "transfer/stagedrow.h"
+#include "transfer/tables.h"
+
+using namespace qn::transfer;
+using qn::test::DbfField;
+using qn::test::DbfRecord;
+using qn::test::makeDbf;
+using qn::test::writeFile;
+
+namespace {
+enum Format { DBF = 0, MDB = 1, TXT = 2 };
+
+// A customer record by field name, in the order of custFields().
+DbfRecord cust(const QMap<QString, QString>& v, bool withDday = true, bool deleted = false) {
+  DbfRecord r;
+  for (const DbfField& f : qn::test::custFields(withDday)) r.values << v.value(QString::fromLatin1(f.name));
+  r.deleted = deleted;
+  return r;
+}
+
+QStringList listed(const 匯入視窗& w) {
+  QStringList out;
+  for (int i = 0; i < w.lst重複名稱->count(); ++i) out << w.lst重複名稱->item(i)->text();
+  return out;
+}
+
+// A text line of n comma-separated values, the first ones given.
+QByteArray line(QStringList values, int n) {
+  while (values.size() < n) values << QString();
+  return qn::big5::encode(values.join(",") + "\r\n");
+}
+}  // namespace
+
+class TestImport : public QObject {
+  Q_OBJECT
+  qn::test::TransferFixture t;
+
+  // A run as the clerk starts it: the format, the two paths typed, 開始.
+  void start(匯入視窗& w, Format format, const QString& source, const QString& target = {}) {
+    qn::test::clickOption(w.opt資料[format]);
+    QVERIFY(w.opt資料[format]->isChecked());
+    if (!source.isEmpty()) qn::test::typeOver(w.txt舊資料庫路徑, source);  // else the window's default
+    if (!target.isEmpty()) qn::test::typeOver(w.txt新資料庫路徑, target);
+    t.ui->clear();
+    QTest::mouseClick(w.cmd開始, Qt::LeftButton);
+    QVERIFY(w.cmd開始->isEnabled());
+    QVERIFY(w.cmd離開->isEnabled());
+    QCOMPARE(w.lbl結束時間->text(), QString("14:15:07"));
+  }
+  QStringList counters(const 匯入視窗& w) {
+    return {w.lbl資料總筆數->text(), w.lbl已轉檔筆數->text(), w.lbl重複筆數->text()};
+  }
+  QString customer(const QString& code, const QString& columns) {
+    const auto r = t.db->query("SELECT " + columns + " FROM [客戶資料] WHERE [客戶代號] = ?", {code});
+    return r.isEmpty() ? QString("<none>") : r.row(0).join("|");
+  }
+  int count(const QString& table) { return t.db->scalar("SELECT count(*) FROM [" + table + "]").toInt(); }
+
+ private slots:
+  void init() { t.begin(); }
+  void cleanup() { t.end(); }
+
+  void opensWithItsDefaults_data() {
+    QTest::addColumn<bool>("vendors");
+    QTest::newRow("customers") << false;
+    QTest::newRow("vendors") << true;
+  }
+  void opensWithItsDefaults() {
+    QFETCH(bool, vendors);
+    std::unique_ptr<匯入視窗> w;
+    if (vendors) w = std::make_unique<frm廠商基本資料_轉檔>();
+    else w = std::make_unique<frm客戶基本資料_轉檔>();
+    QVERIFY(qn::test::showActive(*w));
+    QCOMPARE(w->windowTitle(), vendors ? QString("匯入「廠商基本資料」") : QString("匯入「客戶基本資料」"));
+    QCOMPARE(w->fra重複名稱->title(), vendors ? QString("重複廠商名稱") : QString("重複客戶名稱"));
+    QCOMPARE(w->lst重複名稱->objectName(), vendors ? QString("lst重複廠商名稱") : QString("lst重複客戶名稱"));
+    QVERIFY(w->opt資料[DBF]->isChecked());
+    QCOMPARE(w->opt資料[MDB]->text(), QString("MDB 資料"));
+    QVERIFY(!w->opt資料[MDB]->isEnabled());
+    QCOMPARE(w->txt舊資料庫路徑->text(), t.files->path() + "/");
+    QCOMPARE(w->txt新資料庫路徑->text(), t.db->path());
+    QCOMPARE(counters(*w), QStringList({"0", "0", "0"}));
+    QVERIFY(w->lbl開始時間->text().isEmpty());
+    QVERIFY(w->lbl結束時間->text().isEmpty());
+    QCOMPARE(w->lst重複名稱->count(), 0);
+  }
+
+  void fileDialogsOfferTheFormatsFiles() {
+    frm廠商基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    const QString before = w.txt舊資料庫路徑->text();
+    QTest::mouseClick(w.cmd開啟舊資料庫檔案, Qt::LeftButton);  // cancelled
+    QCOMPARE(w.txt舊資料庫路徑->text(), before);
+    t.ui->answerFile("/data/VENDER.DBF");
+    QTest::mouseClick(w.cmd開啟舊資料庫檔案, Qt::LeftButton);
+    QCOMPARE(w.txt舊資料庫路徑->text(), QString("/data/VENDER.DBF"));
+    qn::test::clickOption(w.opt資料[TXT]);
+    QTest::mouseClick(w.cmd開啟舊資料庫檔案, Qt::LeftButton);  // cancelled: the path stays
+    QCOMPARE(w.txt舊資料庫路徑->text(), QString("/data/VENDER.DBF"));
+    const QString target = w.txt新資料庫路徑->text();
+    QTest::mouseClick(w.cmd開啟新資料庫檔案, Qt::LeftButton);  // cancelled
+    QCOMPARE(w.txt新資料庫路徑->text(), target);
+    t.ui->answerFile("/data/other.mdb");
+    QTest::mouseClick(w.cmd開啟新資料庫檔案, Qt::LeftButton);
+    QCOMPARE(w.txt新資料庫路徑->text(), QString("/data/other.mdb"));
+    QStringList filters;
+    for (const auto& r : t.ui->requests) {
+      QCOMPARE(r.kind, qn::ui::FileRequest::Open);
+      filters << r.filter;
+    }
+    QCOMPARE(filters, QStringList({"廠商資料(vender.dbf) ([vV][eE][nN][dD][eE][rR].[dD][bB][fF])",
+                                   "廠商資料(vender.dbf) ([vV][eE][nN][dD][eE][rR].[dD][bB][fF])",
+                                   "廠商資料(廠商.txt) (*.[tT][xX][tT])",
+                                   "Microsoft Access 資料庫(*.mdb) (*.[mM][dD][bB])",
+                                   "Microsoft Access 資料庫(*.mdb) (*.[mM][dD][bB])"}));
+    QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  void dbaseCustomersAreAddedNumberedAndRefused() {
+    // Stored: the default customer 0000, C0005, and a customer whose phone
+    // and another whose fax the file repeats.
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [電話1], [傳真號碼]) VALUES ('C0005', '02-111', '02-999')");
+    const QList<DbfRecord> records = {
+        cust({{"CUST", "D1"}, {"NAME", "ABCDEFGHIJKLMNOPQRST"}, {"COMPANY", "丁公司"}, {"DATE", "20110105"},
+              {"PAY", "月結"}, {"NAM1", "王"}, {"NAM2", "李"}, {"RATE", "12.25"}, {"TEL1", "03-1"},
+              {"TEL2", "03-2"}, {"TEL3", "0911"}, {"FAX", "03-9"}, {"TNO", "12345678"}, {"ADD1", "通訊"},
+              {"ADD2", "送一"}, {"ADD3", "送二"}, {"REM", "備"}, {"DDAY", "25"}}),
+        cust({{"CUST", ""}, {"COMPANY", "無號甲"}, {"TEL1", "04-1"}}),
+        cust({{"CUST", "D1"}, {"COMPANY", "重複丁"}}),
+        cust({{"CUST", ""}, {"COMPANY", "同電話"}, {"TEL1", "02-111"}}),
+        cust({{"CUST", "E1"}, {"COMPANY", "已刪除"}}, true, true),
+        cust({{"CUST", ""}, {"COMPANY", "無號乙"}, {"TEL1", "04-2"}}),
+        cust({{"CUST", ""}, {"COMPANY", "同傳真"}, {"FAX", "02-999"}}),
+        cust({{"CUST", "C0006"}, {"COMPANY", "被占號"}}),
+    };
+    QVERIFY(writeFile(t.path("CUST.DBF"), makeDbf(qn::test::custFields(), records)));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, "  " + t.path("cust.dbf") + " ");
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+    QCOMPARE(w.lbl開始時間->text(), QString("14:15:07"));
+    // Codeless records come first, in file order; the deleted one is not counted.
+    QCOMPARE(counters(w), QStringList({"7", "3", "4"}));
+    QCOMPARE(listed(w), QStringList({"同電話", "同傳真", "被占號", "重複丁"}));
+    QCOMPARE(customer("C0006", "[客戶全銜], [電話1], [建檔日期]"), QString("無號甲|04-1|0981221"));
+    QCOMPARE(customer("C0007", "[客戶全銜]"), QString("無號乙"));
+    QCOMPARE(customer("E1", "[客戶全銜]"), QString("<none>"));
+    QCOMPARE(customer("D1",
+                      "[客戶簡稱], [客戶全銜], [建檔日期], [收款方式], [負責人], [聯絡人], [發票稅率], [電話1], "
+                      "[電話2], [結帳日], [行動電話], [傳真號碼], [統一編號], [通訊地址], [送貨地址1], [送貨地址2], "
+                      "[備註], [版費], [全紙價格]"),
+             QString("ABCDEFGHIJKLMNO|丁公司|1000105|月結|王|李|12.2|03-1|03-2|25|0911|03-9|12345678|通訊|送一|送二|"
+                     "備|0|0"));
+    // Empty texts are written as such; EMAIL keeps the table's default.
+    QCOMPARE(t.db->scalar("SELECT [送貨地址3] IS NOT NULL AND [發票抬頭] = '' AND [EMAIL] IS NULL FROM [客戶資料] "
+                          "WHERE [客戶代號] = 'D1'"),
+             QString("1"));
+    QCOMPARE(count("客戶資料"), 2 + 3);
+  }
+
+  void dbaseDatesAsTextAndCustomerFileWithoutDday() {
+    QList<DbfField> fields = qn::test::custFields(false);
+    fields[3].type = 'C';  // DATE as text
+    fields[3].length = 10;
+    const QList<DbfRecord> records = {cust({{"CUST", "K1"}, {"DATE", "2011/1/5"}}, false),
+                                      cust({{"CUST", "K2"}, {"DATE", "2008-12-31"}}, false),
+                                      cust({{"CUST", "K3"}, {"DATE", ""}}, false)};
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(fields, records)));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"));
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(customer("K1", "[建檔日期], [結帳日]"), QString("1000105|"));
+    QCOMPARE(customer("K2", "[建檔日期]"), QString("0971231"));
+    QCOMPARE(customer("K3", "[建檔日期]"), QString("0981221"));
+  }
+
+  void dbaseVendorsNeedNeitherDdayNorPay() {
+    const QList<DbfField> fields = {{"VENDER", 'C', 8}, {"NAME", 'C', 10}, {"COMPANY", 'C', 20}, {"DATE", 'D', 8},
+                                    {"NAM1", 'C', 8},   {"NAM2", 'C', 8},  {"RATE", 'N', 5},     {"TEL1", 'C', 12},
+                                    {"TEL2", 'C', 12},  {"TEL3", 'C', 12}, {"FAX", 'C', 12},     {"TNO", 'C', 8},
+                                    {"ADD1", 'C', 12},  {"ADD2", 'C', 12}, {"ADD3", 'C', 12},    {"REM", 'C', 8}};
+    t.db->execute("INSERT INTO [廠商資料] ([廠商代號], [電話1]) VALUES ('V0009', '05-1')");
+    const QList<DbfRecord> records = {
+        {{"V1", "乙", "乙廠", "20091201", "王", "", "5", "05-2", "", "", "05-8", "", "地一", "地二", "地三", "註"}},
+        {{"", "", "無號廠", "", "", "", "", "05-3", "", "", "", "", "", "", "", ""}},
+    };
+    QVERIFY(writeFile(t.path("vender.dbf"), makeDbf(fields, records)));
+    frm廠商基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("vender.dbf"));
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(w), QStringList({"2", "2", "0"}));
+    const auto r = t.db->query(
+        "SELECT [廠商代號], [廠商全銜], [建檔日期], [付款方式], [發票稅率], [種類], [傳真號碼], [性質], [月數], "
+        "[通訊地址], [送貨地址1], [送貨地址2], [送貨地址3], [EMAIL] IS NOT NULL, [備註] FROM [廠商資料] "
+        "WHERE [廠商代號] <> 'V0009' ORDER BY [廠商代號]");
+    QCOMPARE(r.rowCount(), 2);
+    QCOMPARE(r.row(0).join("|"), QString("V0010|無號廠|0981221||0|||||||||1|"));
+    QCOMPARE(r.row(1).join("|"), QString("V1|乙廠|0981201||5||05-8|||地一|地二|地三||1|註"));
+  }
+
+  void failuresEndTheRunWithTheirMessage_data() {
+    QTest::addColumn<bool>("vendors");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("total");
+    const QString none = "/no/such/Quenlac.mdb";
+    QTest::newRow("default source path") << false << "" << "" << int(DBF) << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("default source path, vendors, text")
+        << true << "" << "" << int(TXT) << "廠商檔路徑錯誤!" << "0";
+    QTest::newRow("no such file") << false << "cust2.dbf" << "" << int(DBF) << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("no such folder") << false << "nodir/cust.dbf" << "" << int(DBF) << "資料庫路徑錯誤!" << "0";
+    QTest::newRow("no CUST field: a vendor file") << false << "vender.dbf" << "" << int(DBF) << "客戶檔格式錯誤!"
+                                                  << "0";
+    QTest::newRow("no VENDER field: a customer file") << true << "cust.dbf" << "" << int(DBF) << "廠商檔格式錯誤!"
+                                                      << "0";
+    QTest::newRow("a text file that is not Big5") << false << "bad.txt" << "" << int(TXT) << "客戶檔格式錯誤!"
+                                                  << "0";
+    QTest::newRow("no target file: the total shown first")
+        << false << "cust.dbf" << none << int(DBF) << "資料庫路徑錯誤!" << "1";
+    QTest::newRow("a target that is no database") << false << "cust.dbf" << "bad.txt" << int(DBF)
+                                                  << "資料庫路徑錯誤!" << "1";
+    QTest::newRow("a text file of 19 columns") << false << "short.txt" << "" << int(TXT)
+                                               << "文字檔只有 19 個欄位, 至少要有 20 個欄位。" << "1";
+  }
+  void failuresEndTheRunWithTheirMessage() {
+    QFETCH(bool, vendors);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, format);
+    QFETCH(QString, message);
+    QFETCH(QString, total);
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(qn::test::custFields(), {cust({{"CUST", "Z1"}})})));
+    QVERIFY(writeFile(t.path("vender.dbf"), makeDbf({{"VENDER", 'C', 5}, {"NAME", 'C', 5}}, {{{"V1", "x"}}})));
+    QVERIFY(writeFile(t.path("bad.txt"), QByteArray("Z1,\xA5\r\n")));
+    QVERIFY(writeFile(t.path("short.txt"), line({"Z1"}, 19)));
+    QDir(t.files->path()).mkdir("nodir-not-this");
+    const int before = count("客戶資料") + count("廠商資料");
+    std::unique_ptr<匯入視窗> w;
+    if (vendors) w = std::make_unique<frm廠商基本資料_轉檔>();
+    else w = std::make_unique<frm客戶基本資料_轉檔>();
+    QVERIFY(qn::test::showActive(*w));
+    const QString targetPath = target.isEmpty() || target.startsWith('/') ? target : t.path(target);
+    start(*w, Format(format), source.isEmpty() ? QString() : t.path(source), targetPath);
+    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(counters(*w), QStringList({total, "0", "0"}));
+    QCOMPARE(count("客戶資料") + count("廠商資料"), before);
+  }
+
+  void aFailureMidwayKeepsTheRowsBefore() {
+    QList<DbfField> fields = qn::test::custFields();
+    fields[3].type = 'C';
+    const QList<DbfRecord> records = {cust({{"CUST", "M1"}, {"DATE", "20091201"}}),
+                                      cust({{"CUST", "M2"}, {"COMPANY", "重"}}), cust({{"CUST", "M2"}}),
+                                      cust({{"CUST", "M3"}, {"DATE", "廿日"}}), cust({{"CUST", "M4"}})};
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(fields, records)));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"));
+    QCOMPARE(t.ui->texts(), QStringList({"DATE 欄的內容不是日期: 廿日"}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(counters(w), QStringList({"5", "2", "1"}));
+    QCOMPARE(t.db->scalar("SELECT group_concat([客戶代號]) FROM (SELECT [客戶代號] FROM [客戶資料] WHERE "
+                          "[客戶代號] LIKE 'M%' ORDER BY 1)"),
+             QString("M1,M2"));
+  }
+
+  void codesNumberedAfterTheLastInTextOrderMayBeRefused() {
+    t.db->execute("DELETE FROM [客戶資料]");
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號]) VALUES ('9')");
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號]) VALUES ('10')");
+    QVERIFY(writeFile(t.path("cust.dbf"),
+                      makeDbf(qn::test::custFields(), {cust({{"CUST", ""}, {"COMPANY", "第十一家"}})})));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"));
+    QCOMPARE(counters(w), QStringList({"1", "0", "1"}));
+    QCOMPARE(listed(w), QStringList({"第十一家"}));
+    QCOMPARE(count("客戶資料"), 2);
+  }
+
+  void numberingAsksTheStoredRows_data() {
+    QTest::addColumn<QStringList>("stored");  // code:phone:fax
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QString>("fax");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("empty table, even with a phone") << QStringList{} << "02-1" << "" << "00001";
+    QTest::newRow("after 00012") << QStringList{"00012:02-1:02-2", "00003::"} << "02-3" << "02-4" << "00013";
+    QTest::newRow("a stored phone") << QStringList{"00012:02-1:02-2"} << " 02-1 " << "09-9" << "";
+    QTest::newRow("a stored fax") << QStringList{"00012:02-1:02-2"} << "09-9" << "02-2" << "";
+    QTest::newRow("a phone stored as a fax is no repeat") << QStringList{"00012:02-1:02-2"} << "02-2" << "" << "00013";
+    QTest::newRow("neither phone nor fax") << QStringList{"00012::"} << "" << "" << "00013";
+    QTest::newRow("text order: 9 after 10") << QStringList{"9::", "10::"} << "" << "" << "10";
+    QTest::newRow("no digit") << QStringList{"ABC::"} << "" << "" << "ABC";
+    QTest::newRow("a quote is a character") << QStringList{"A1:02'1:"} << "02'1" << "" << "";
+  }
+  void numberingAsksTheStoredRows() {
+    QFETCH(QStringList, stored);
+    QFETCH(QString, phone);
+    QFETCH(QString, fax);
+    QFETCH(QString, code);
+    t.db->execute("DELETE FROM [客戶資料]");
+    for (const QString& s : stored) {
+      const QStringList p = s.split(':');
+      t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [電話1], [傳真號碼]) VALUES (?, ?, ?)",
+                    {p[0], p[1].isEmpty() ? QVariant() : QVariant(p[1]), p[2].isEmpty() ? QVariant() : QVariant(p[2])});
+    }
+    暫存列 列(客戶匯入表格());
+    列.放入(客戶匯入表格().電話1, phone);
+    列.放入(客戶匯入表格().傳真, fax);
+    QCOMPARE(取得匯入代號流水號(g連線字串, 列), code);
+    QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  void anotherTargetIsNumberedFromTheProgramsOwnRows() {
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [電話1]) VALUES ('C0005', '02-111')");
+    qn::test::TempDatabase other;
+    other.execute("DELETE FROM [客戶資料]");
+    QVERIFY(writeFile(t.path("cust.dbf"),
+                      makeDbf(qn::test::custFields(), {cust({{"COMPANY", "新甲"}, {"TEL1", "07-1"}}),
+                                                       cust({{"COMPANY", "同電話"}, {"TEL1", "02-111"}})})));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"), other.path());
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(w), QStringList({"2", "1", "1"}));
+    QCOMPARE(listed(w), QStringList({"同電話"}));
+    QCOMPARE(other.scalar("SELECT group_concat([客戶代號] || '=' || [客戶全銜]) FROM [客戶資料]"), QString("C0006=新甲"));
+    QCOMPARE(customer("C0006", "[客戶全銜]"), QString("<none>"));
+  }
+
+  void aNumberingFailureIsShownAndItsRowRefused() {
+    // The rows go to another file; the numbering asks the program's own
+    // database, which cannot be opened.
+    qn::test::TempDatabase other;
+    g連線字串 = qn::db::connectionStringForFile(t.path("gone.mdb"), "x");
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(qn::test::custFields(), {cust({{"COMPANY", "無號"}}),
+                                                                          cust({{"CUST", "N1"}, {"COMPANY", "有號"}})})));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"), other.path());
+    QCOMPARE(t.ui->messages().size(), 2);
+    QCOMPARE(t.ui->messages()[0].title, QString("取得客戶代號流水號錯誤"));
+    QCOMPARE(t.ui->messages()[0].icon, qn::ui::Icon::Critical);
+    QCOMPARE(t.ui->lastText(), QString("轉檔完畢!"));
+    QCOMPARE(counters(w), QStringList({"2", "1", "1"}));
+    QCOMPARE(listed(w), QStringList({"無號"}));
+    QCOMPARE(other.scalar("SELECT [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = 'N1'"), QString("有號"));
+  }
+
+  void textFilesByPosition_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("counters");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("stored");  // 客戶代號|客戶簡稱|發票稅率|結帳日|版費|全紙價格 of the rows T%
+    QTest::newRow("no line of names: the first line is a row")
+        << line({"T1", "一", "", "", "", "", "", "5", "", "", "25", "", "", "", "", "", "", "", "", "", "3", "1200"}, 23) +
+               line({"T2", "二"}, 23)
+        << QStringList{"2", "2", "0"} << QStringList{} << QStringList{"T1|一|5|25|3|1200", "T2|二|0||0|0"};
+    QTest::newRow("a line of names is skipped")
+        << line({"客戶代號", "客戶簡稱"}, 22) + line({"T1", "一"}, 22) << QStringList{"1", "1", "0"} << QStringList{}
+        << QStringList{"T1|一|0||0|0"};
+    QTest::newRow("20 columns: no plate fee, no sheet price")
+        << line({"T1", "一", "", "", "", "", "", "x", "", "", "315"}, 20) << QStringList{"1", "1", "0"}
+        << QStringList{} << QStringList{"T1|一|0|31|0|0"};
+    QTest::newRow("21 columns: no sheet price") << line({"T1", "一"}, 20).chopped(2) + ",7\r\n"
+                                                << QStringList{"1", "1", "0"} << QStringList{}
+                                                << QStringList{"T1|一|0||7|0"};
+    QTest::newRow("codes trimmed and cut, repeats and empty codes refused")
+        << line({" T1 ", "一", "全一"}, 22) + line({"T1", "再一", "全再一"}, 22) + line({"", "空", " 全空 "}, 22) +
+               line({"T23456789012", "長"}, 22) + line({"T0000000000", "", "表內"}, 22)
+        << QStringList{"5", "2", "3"} << QStringList{"全再一", "全空", "表內"}
+        << QStringList{"T1|一|0||0|0", "T234567890|長|0||0|0"};
+    QTest::newRow("only a line of names") << line({"客戶代號"}, 22) << QStringList{"0", "0", "0"} << QStringList{}
+                                          << QStringList{};
+    QTest::newRow("an empty file") << QByteArray() << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
+  }
+  void textFilesByPosition() {
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, counters);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, stored);
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號]) VALUES ('t000000000')");
+    QVERIFY(writeFile(t.path("客戶.txt"), file));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, TXT, t.path("客戶.txt"));
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(this->counters(w), counters);
+    QCOMPARE(::listed(w), listed);
+    const auto r = t.db->query(
+        "SELECT [客戶代號], [客戶簡稱], [發票稅率], [結帳日], [版費], [全紙價格] FROM [客戶資料] WHERE [客戶代號] "
+        "LIKE 'T%' AND [客戶代號] <> 't000000000' ORDER BY 1");
+    QStringList got;
+    for (int i = 0; i < r.rowCount(); ++i) got << r.row(i).join("|");
+    QCOMPARE(got, stored);
+  }
+
+  void vendorTextFilesSkipColumnTen() {
+    QStringList v{"V1", "簡", "全", "0981201", "現金", "負", "聯", "5", "t1", "t2", "上游", "m", "f", "u",
+                  "a0", "a1", "a2", "a3", "e@x", "註", "性質", "3"};
+    QVERIFY(writeFile(t.path("廠商.TXT"), line(v, 22)));
+    frm廠商基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, TXT, t.path("廠商.txt"));
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    const auto r = t.db->query(
+        "SELECT [廠商代號], [廠商簡稱], [廠商全銜], [建檔日期], [付款方式], [負責人], [聯絡人], [發票稅率], [電話1], "
+        "[電話2], [種類], [行動電話], [傳真號碼], [統一編號], [通訊地址], [送貨地址1], [送貨地址2], [送貨地址3], "
+        "[EMAIL], [備註], [性質], [月數] FROM [廠商資料] WHERE [廠商代號] = 'V1'");
+    QCOMPARE(r.rowCount(), 1);
+    v[10] = v[20] = v[21] = "";
+    QCOMPARE(r.row(0), v);
+  }
+
+  void aSecondRunStartsAfresh() {
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(qn::test::custFields(), {cust({{"CUST", "R1"}, {"COMPANY", "甲"}}),
+                                                                          cust({{"CUST", "R2"}, {"COMPANY", "乙"}})})));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"));
+    QCOMPARE(counters(w), QStringList({"2", "2", "0"}));
+    QTest::mouseClick(w.cmd開始, Qt::LeftButton);
+    QCOMPARE(counters(w), QStringList({"2", "0", "2"}));
+    QCOMPARE(listed(w), QStringList({"甲", "乙"}));
+    QTest::mouseClick(w.cmd開始, Qt::LeftButton);
+    QCOMPARE(listed(w), QStringList({"甲", "乙"}));
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!", "轉檔完畢!", "轉檔完畢!"}));
+  }
+
+  void anExportedFileComesBackWhole() {
+    t.db->execute(
+        "INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [建檔日期], [收款方式], [負責人], [聯絡人], "
+        "[發票稅率], [電話1], [電話2], [結帳日], [行動電話], [傳真號碼], [統一編號], [通訊地址], [送貨地址1], "
+        "[送貨地址2], [送貨地址3], [發票抬頭], [備註], [版費], [全紙價格]) VALUES ('C001', '甲乙', '甲乙有限公司', "
+        "'0981221', '月結', '王', '李', 5, '02-1', '02-2', '25', '0911', '02-9', '12345678', '台北市,中山區', "
+        "'送\"一\"', '送二 ', '送三', '抬頭', '備, \"註\"', 0.05, 1200)");
+    // Numbers as the customer window stores them (an empty number field comes back as 0).
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [發票稅率], [版費], [全紙價格]) "
+                  "VALUES ('C002', '乙', 0, 0, 0)");
+    const QString file = t.path("客戶.TXT");
+    {
+      frm資料匯出 e;
+      QVERIFY(qn::test::showActive(e));
+      t.ui->answerFile(file);
+      QTest::mouseClick(e.scmd確定, Qt::LeftButton);
+      QCOMPARE(t.ui->texts(), QStringList({"資料匯出至檔案完畢!"}));
+    }
+    qn::test::TempDatabase target;
+    target.execute("DELETE FROM [客戶資料]");
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, TXT, file, target.path());
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(w), QStringList({"3", "3", "0"}));
+    const QString all = "SELECT * FROM [客戶資料] ORDER BY [客戶代號]";
+    const auto a = t.db->query(all);
+    const auto b = target.query(all);
+    QCOMPARE(b.rowCount(), 3);
+    for (int i = 0; i < a.rowCount(); ++i) QCOMPARE(b.row(i), a.row(i));
+    QCOMPARE(target.scalar("SELECT [通訊地址] || '/' || [送貨地址1] || '/' || [送貨地址2] || '/' || [備註] FROM "
+                           "[客戶資料] WHERE [客戶代號] = 'C001'"),
+             QString("台北市,中山區/送\"一\"/送二/備, \"註\""));
+  }
+
+  void chooserOpensTheChosenImport() {
+    frm資料匯入 c;
+    QVERIFY(qn::test::showActive(c));
+    QCOMPARE(c.windowTitle(), QString("資料匯入"));
+    QCOMPARE(c.Frame1->title(), QString("選擇一項欲匯入的資料"));
+    QCOMPARE(c.scmd確定->text(), QString("確     定 "));
+    QVERIFY(c.opt匯入資料[0]->isChecked());
+    qn::test::clickOption(c.opt匯入資料[1]);
+    QString seen;
+    {
+      qn::test::ModalCatcher<匯入視窗> m([&](匯入視窗& w) {
+        seen = w.windowTitle();
+        QTest::mouseClick(w.cmd離開, Qt::LeftButton);
+      });
+      QTest::mouseClick(c.scmd確定, Qt::LeftButton);
+      QCOMPARE(m.shown, 1);
+    }
+    QCOMPARE(seen, QString("匯入「廠商基本資料」"));
+    QVERIFY(c.isVisible());
+    QVERIFY(c.opt匯入資料[1]->isChecked());
+    QTest::mouseClick(c.scmd離開, Qt::LeftButton);
+    QVERIFY(!c.isVisible());
+  }
+};
+
+QTEST_MAIN(TestImport)
+#include "test_import.moc"

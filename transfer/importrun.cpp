@@ -1,0 +1,225 @@
+// The row protocol of the imports and its two sources, dBase and text files.
+#include "transfer/importrun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "core/general.h"
+#include "platform/base/tablefiles.h"
+#include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
+#include "transfer/numbering.h"
+#include "transfer/stagedrow.h"
+#include "transfer/tables.h"
+#include "transfer/transferstore.h"
+
+namespace qn::transfer {
+
+namespace {
+
+轉檔失敗 歸類(const files::Error& e) {
+  switch (e.condition()) {
+    case files::Condition::Folder: return {失敗類別::DatabasePath, e.text()};
+    case files::Condition::NoTable: return {失敗類別::FilePath, e.text()};
+    case files::Condition::Format: return {失敗類別::FileFormat, e.text()};
+    case files::Condition::Other: break;
+  }
+  return {失敗類別::Other, e.text()};
+}
+
+// The folder and the file name of a source path: a path that ends in its
+// separator names no file, a path without one no folder.
+void 分割路徑(const QString& 路徑, QString& 資料夾, QString& 檔名) {
+  const qsizetype cut = 路徑.lastIndexOf(QLatin1Char('/'));
+  if (cut < 0) {
+    資料夾.clear();
+    檔名 = 路徑;
+    return;
+  }
+  資料夾 = cut == 0 ? QStringLiteral("/") : 路徑.left(cut);
+  檔名 = 路徑.mid(cut + 1);
+}
+
+// Whether two paths name one file.
+bool 同一檔案(const QString& a, const QString& b) {
+  const QString ca = QFileInfo(a).canonicalFilePath();
+  return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+class DBF檔來源 : public 匯入來源 {
+ public:
+  DBF檔來源(const 匯入表格& 表, files::TextTable t) : 表_(表), t_(std::move(t)) {}
+  int 筆數() const override { return int(t_.rows.size()); }
+  bool 缺代號時編號() const override { return true; }
+
+  bool 下一列(暫存列& 列) override {
+    if (next_ >= t_.rows.size()) return false;
+    const QStringList& r = t_.rows[next_++];
+    列.清除();
+    for (size_t i = 0; i < 表_.欄位.size(); ++i) {
+      const 暫存欄位& f = 表_.欄位[i];
+      switch (f.dbf) {
+        case DBF來源::Empty: 列.放入(int(i), QString()); break;
+        case DBF來源::Zero: 列.放入(int(i), QStringLiteral("0")); break;
+        case DBF來源::Field: 列.放入(int(i), 值(r, f)); break;
+        case DBF來源::Rate: 列.放入(int(i), db::numberText(db::val(值(r, f)))); break;
+        case DBF來源::Date: {
+          const QString v = 值(r, f);
+          const QString d = DBF日期(v);
+          if (d.isEmpty())
+            throw 轉檔失敗(失敗類別::Other, QStringLiteral("%1 欄的內容不是日期: %2").arg(f.dbf欄, v));
+          列.放入(int(i), d);
+          break;
+        }
+      }
+    }
+    return true;
+  }
+
+ private:
+  QString 值(const QStringList& r, const 暫存欄位& f) const {
+    const int at = t_.fieldIndex(f.dbf欄);
+    if (at >= 0) return r.value(at);
+    if (f.dbf可缺) return {};
+    throw 轉檔失敗(失敗類別::Other, QStringLiteral("檔案沒有 %1 欄位。").arg(f.dbf欄));
+  }
+
+  const 匯入表格& 表_;
+  files::TextTable t_;
+  size_t next_ = 0;
+};
+
+class TXT檔來源 : public 匯入來源 {
+ public:
+  TXT檔來源(const 匯入表格& 表, files::TextTable t) : 表_(表), t_(std::move(t)) {
+    // The first line fixes the number of columns; it is a line of names only
+    // when its first value is the name of the code column.
+    if (!t_.rows.empty()) {
+      欄數_ = int(t_.rows.front().size());
+      if (t_.rows.front().value(0).trimmed() == 表_.名稱列首欄) next_ = 1;
+    }
+  }
+  int 筆數() const override { return int(t_.rows.size() - next_); }
+
+  bool 下一列(暫存列& 列) override {
+    if (next_ >= t_.rows.size()) return false;
+    if (欄數_ < 表_.最少欄數)
+      throw 轉檔失敗(失敗類別::Other,
+                     QStringLiteral("文字檔只有 %1 個欄位, 至少要有 %2 個欄位。").arg(欄數_).arg(表_.最少欄數));
+    const QStringList& r = t_.rows[next_++];
+    列.清除();
+    for (size_t i = 0; i < 表_.欄位.size(); ++i) {
+      const 暫存欄位& f = 表_.欄位[i];
+      const QString v = f.txt位置 >= 0 && f.txt位置 < 欄數_ ? r.value(f.txt位置) : QString();
+      switch (f.txt) {
+        case TXT來源::Empty: 列.放入(int(i), QString()); break;
+        case TXT來源::Text: 列.放入(int(i), v.trimmed()); break;
+        case TXT來源::Number: 列.放入(int(i), db::numberText(db::val(v))); break;
+      }
+    }
+    return true;
+  }
+
+ private:
+  const 匯入表格& 表_;
+  files::TextTable t_;
+  int 欄數_ = 0;
+  size_t next_ = 0;
+};
+}  // namespace
+
+QString DBF日期(const QString& 值) {
+  const QString v = 值.trimmed();
+  if (v.isEmpty()) return 取得今日日期();
+  static const QRegularExpression 八碼(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  static const QRegularExpression 分隔(QStringLiteral("^(\\d{4})([/-])(\\d{1,2})\\2(\\d{1,2})$"));
+  QDate d;
+  if (const auto m = 八碼.match(v); m.hasMatch())
+    d = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  else if (const auto m2 = 分隔.match(v); m2.hasMatch())
+    d = QDate(m2.captured(1).toInt(), m2.captured(3).toInt(), m2.captured(4).toInt());
+  // The Minguo calendar starts in 1912.
+  if (!d.isValid() || d.year() < 1912) return {};
+  return 轉民國日期(d);
+}
+
+std::unique_ptr<匯入來源> 開啟DBF來源(const 匯入表格& 表, const QString& 來源路徑) {
+  QString 資料夾, 檔名;
+  分割路徑(來源路徑, 資料夾, 檔名);
+  try {
+    return std::make_unique<DBF檔來源>(表, files::readDbase(資料夾, 檔名, 表.DBF鍵));
+  } catch (const files::Error& e) {
+    throw 歸類(e);
+  }
+}
+
+std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QString& 來源路徑) {
+  QString 資料夾, 檔名;
+  分割路徑(來源路徑, 資料夾, 檔名);
+  try {
+    return std::make_unique<TXT檔來源>(表, files::readTextTable(資料夾, 檔名));
+  } catch (const files::Error& e) {
+    throw 歸類(e);
+  }
+}
+
+void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開啟, const 匯入設定& 設定) {
+  const 匯入表格& 表 = 列.表格();
+  bool 完成 = false;
+  QString 錯誤;
+  {
+    ui::Hourglass 沙漏;
+    畫面.清除重複清單();
+    畫面.重繪();
+    try {
+      std::unique_ptr<匯入來源> 來源 = 開啟();
+      畫面.顯示總筆數(來源->筆數());
+      匯入目標 目標(設定.目標路徑, 設定.密碼, 表);
+      const bool 編號同庫 = 同一檔案(設定.目標路徑, db::ConnectionInfo::parse(設定.編號連線字串).dataSource);
+      while (來源->下一列(列)) {
+        // A row the numbering gives no code is a repeat; the table refuses
+        // any other row it cannot take.
+        bool 已存 = false;
+        if (來源->缺代號時編號() && 列.文字(表.代號).trimmed().isEmpty()) {
+          if (編號同庫) {
+            QString 編號錯誤;
+            已存 = 目標.編號後新增(列, [&列](db::Connection& c) { return 匯入代號(c, 列); }, &編號錯誤);
+            if (!編號錯誤.isEmpty()) ui::show(編號錯誤, 表.編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
+          } else {
+            列.放入(表.代號, 取得匯入代號流水號(設定.編號連線字串, 列));
+            畫面.重繪();
+            已存 = !列.文字(表.代號).trimmed().isEmpty() && 目標.新增(列);
+          }
+        } else {
+          已存 = !列.文字(表.代號).trimmed().isEmpty() && 目標.新增(列);
+        }
+        if (已存)
+          畫面.已匯入加一();
+        else
+          畫面.重複加一(列.文字(表.全銜).trimmed());
+        畫面.重繪();
+      }
+      完成 = true;
+    } catch (const 轉檔失敗& e) {
+      switch (e.類別()) {
+        case 失敗類別::DatabasePath: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
+        case 失敗類別::FilePath: 錯誤 = 表.檔案路徑錯誤; break;
+        case 失敗類別::FileFormat: 錯誤 = 表.檔案格式錯誤; break;
+        case 失敗類別::Other: 錯誤 = e.文字(); break;
+      }
+    } catch (const db::Error& e) {
+      const 轉檔失敗 f = 歸類(e);
+      錯誤 = f.類別() == 失敗類別::DatabasePath ? QStringLiteral("資料庫路徑錯誤!") : f.文字();
+    } catch (const std::exception& e) {
+      錯誤 = QString::fromStdString(e.what());
+    }
+  }
+  畫面.顯示結束時間();
+  if (完成)
+    ui::show(QStringLiteral("轉檔完畢!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
+  else
+    ui::show(錯誤, QStringLiteral("轉檔錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+}
+
+}  // namespace qn::transfer

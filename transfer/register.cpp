@@ -1,0 +1,13 @@
+#include "core/registry.h"
+#include "transfer/exportwindow.h"
+#include "transfer/importchooser.h"
+#include "transfer/transfer.h"
+
+namespace qn::transfer {
+
+void registerWindows() {
+  qn::core::registerWindow(QStringLiteral("frm資料匯入"), [] { return new frm資料匯入; });
+  qn::core::registerWindow(QStringLiteral("frm資料匯出"), [] { return new frm資料匯出; });
+}
+
+}  // namespace qn::transfer
