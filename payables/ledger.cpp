@@ -52,21 +52,27 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
   return q;
 }
 
+// Vendor by vendor, as far as the first open month: a voucher month whose
+// total differs from what the ledger holds for it, or a ledger month holding
+// an amount without vouchers (overpaid). The same months as 訂單未付明細,
+// without grouping the whole history first.
 語法 帳款廠商語法(const QString& 文字) {
   const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
-  // Only the vendors the text names are summed.
-  const 語法 months = 文字.trimmed().isEmpty()
-                          ? 應付月份語法(QString(), {})
-                          : 應付月份語法(QStringLiteral("%1 IN (SELECT [廠商代號] FROM [廠商資料] WHERE [廠商代號] LIKE ? "
-                                                       "ESCAPE '\\' OR [廠商簡稱] LIKE ? ESCAPE '\\')"),
-                                         {pattern, pattern});
   語法 q;
-  q.sql = QStringLiteral("SELECT [廠商代號], [廠商簡稱], [電話1] AS [聯絡電話], [發票稅率] FROM [廠商資料] "
-                         "WHERE [廠商代號] IN (SELECT [廠商代號] FROM (%1) WHERE [未付金額] <> 0) "
-                         "AND ([廠商代號] LIKE ? ESCAPE '\\' OR [廠商簡稱] LIKE ? ESCAPE '\\') ORDER BY [廠商代號]")
-              .arg(months.sql);
-  q.params = months.params;
-  q.params << pattern << pattern;
+  q.sql = QStringLiteral(
+      "SELECT v.[廠商代號], v.[廠商簡稱], v.[電話1] AS [聯絡電話], v.[發票稅率] FROM [廠商資料] v "
+      "WHERE (v.[廠商代號] LIKE ? ESCAPE '\\' OR v.[廠商簡稱] LIKE ? ESCAPE '\\') AND ("
+      " EXISTS (SELECT 1 FROM [材料入庫資料] h"
+      "  WHERE h.[廠商代號] = v.[廠商代號] AND trim(substr(IFNULL(h.[日期], ''), 1, 5)) <> ''"
+      "  GROUP BY substr(h.[日期], 1, 5)"
+      "  HAVING SUM(IFNULL(h.[總計], 0)) <> IFNULL((SELECT a.[已付金額] FROM [廠商帳款] a"
+      "   WHERE a.[廠商代號] = v.[廠商代號] AND a.[請款年月] = substr(h.[日期], 1, 5)), 0))"
+      " OR EXISTS (SELECT 1 FROM [廠商帳款] a"
+      "  WHERE a.[廠商代號] = v.[廠商代號] AND IFNULL(a.[已付金額], 0) <> 0"
+      "  AND NOT EXISTS (SELECT 1 FROM [材料入庫資料] h"
+      "   WHERE h.[廠商代號] = a.[廠商代號] AND substr(h.[日期], 1, 5) = a.[請款年月]))) "
+      "ORDER BY v.[廠商代號]");
+  q.params = {pattern, pattern};
   return q;
 }
 

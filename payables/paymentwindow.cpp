@@ -33,12 +33,12 @@ using qn::common::欄位;
 
 namespace {
 
-constexpr int c1 = 1500, c2 = 5400, c3 = 10300;
+constexpr int c1 = 1500, c2 = 5400, c3 = 10300, k右界 = 13800;
 constexpr int k金額位數 = qn::common::沖帳明細::k金額位數;
 // The hidden columns after the stored ones.
 constexpr int k序 = 10, k付款單號 = 11;
 
-// The record panel, four rows of three, in tab order. The totals are
+// The record panel, four rows of three and the remark, in tab order. The totals are
 // labels: what they show is what the save stores.
 QList<欄位> 欄位表() {
   using qn::common::控制項;
@@ -62,9 +62,11 @@ QList<欄位> 欄位表() {
       {.欄名 = "合計", .名稱 = "lbl合計", .標題 = "合        計:", .列 = 2, .左 = c3, .寬 = 1455,
        .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
       {.欄名 = "請款年月", .名稱 = "txt請款年月", .標題 = "請款年月:", .列 = 3, .左 = c1, .寬 = 735, .規則 = 年月規則()},
-      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備        註:", .列 = 3, .左 = c2, .寬 = 3400, .規則 = 文字規則(250)},
       {.欄名 = "付款未銷", .名稱 = "lbl付款未銷", .標題 = "付款未銷:", .列 = 3, .左 = c3, .寬 = 1455,
        .種類 = 控制項::標籤, .值 = 存值::金額, .靠右 = true},
+      // The remark's 250 characters take a row of their own, to the window's right edge.
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備        註:", .列 = 4, .左 = c1, .寬 = 14100 - c1,
+       .規則 = 文字規則(250)},
   };
 }
 
@@ -78,7 +80,7 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.duplicateMessage = QStringLiteral("付款單號重複!");
   s.queryStartsAfresh = true;
   s.fields = 欄位表();
-  s.panelLayout.右界 = 13800;
+  s.panelLayout.右界 = k右界;
   return s;
 }
 

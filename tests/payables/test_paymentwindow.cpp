@@ -113,18 +113,22 @@ class TestPaymentWindow : public QObject {
   void theUnpaidVendorsLookUp_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("every vendor owed") << "" << QStringList{"A001", "A002", "C001"};
+    const QStringList every{"A001", "A002", "C001", "E001"};
+    QTest::newRow("every vendor owed") << "" << every;
     QTest::newRow("a code's beginning") << "A" << QStringList{"A001", "A002"};
     QTest::newRow("a name's beginning") << "東陽" << QStringList{"A002"};
-    QTest::newRow("not a name's middle") << "紙業" << QStringList{"A001", "A002", "C001"};
-    QTest::newRow("a settled vendor") << "B001" << QStringList{"A001", "A002", "C001"};
+    QTest::newRow("an overpaid month with its voucher") << "E" << QStringList{"E001"};
+    QTest::newRow("not a name's middle") << "紙業" << every;
+    QTest::newRow("a settled vendor") << "B001" << every;
   }
   void theUnpaidVendorsLookUp() {
     QFETCH(QString, text);
     QFETCH(QStringList, listed);
     vendors();
+    d.vendor("E001", "德昌紙行");
+    d.voucher("E001", "0981110", 200);
+    d.paidMonth("E001", "09811", 250);
     QStringList got;
-    QString phone;
     {
       ModalCatcher<frm廠商輔助視窗_帳款> catcher([&](frm廠商輔助視窗_帳款& l) {
         for (int r = 1; r <= l.MSHFlexGrid1->dataRows(); ++r) got << l.MSHFlexGrid1->text(r, 0);
@@ -136,6 +140,12 @@ class TestPaymentWindow : public QObject {
       QCOMPARE(catcher.shown, 1);
     }
     QCOMPARE(got, listed);
+    // The vendors the saved query has open months for.
+    const db::RecordArray view =
+        d.db->query("SELECT DISTINCT [廠商代號] FROM [訂單未付明細] WHERE [未付金額] <> 0 ORDER BY [廠商代號]");
+    QStringList owed;
+    for (int r = 0; r < view.rowCount(); ++r) owed << view(0, r);
+    QCOMPARE(owed, (QStringList{"A001", "A002", "C001", "E001"}));
     QCOMPARE(g輔助視窗結果[0], listed.first());
     QCOMPARE(g輔助視窗結果[2], QString("02-5678"));  // the hidden columns come back too
     QCOMPARE(g輔助視窗結果[3], QString("5"));
