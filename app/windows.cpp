@@ -37,6 +37,9 @@ QUENLAC_SUBSYSTEM(quotations)
 #ifdef QUENLAC_HAS_REGISTERS
 QUENLAC_SUBSYSTEM(registers)
 #endif
+#ifdef QUENLAC_HAS_PAYABLES
+QUENLAC_SUBSYSTEM(payables)
+#endif
 #ifdef QUENLAC_HAS_STOCK
 QUENLAC_SUBSYSTEM(stock)
 #endif
@@ -89,6 +92,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_REGISTERS
   qn::registers::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PAYABLES
+  qn::payables::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_STOCK
   qn::stock::registerWindows();

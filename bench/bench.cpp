@@ -35,6 +35,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "prices/unitpricereport.h"
+#include "payables/ledger.h"
 #include "receivables/ledger.h"
 #include "schema/builder.h"
 
@@ -338,6 +339,30 @@ int main(int argc, char** argv) {
     timed(QStringLiteral("every owing customer"), qn::receivables::帳款客戶語法(QString()));
     timed(QStringLiteral("  the same through 送貨未銷明細"),
           {QStringLiteral("SELECT DISTINCT [客戶代號] FROM [送貨未銷明細] WHERE [未收金額] <> 0 ORDER BY [客戶代號]"), {}});
+  }
+
+  // Payments over the ten years of expense vouchers of the history (20,000
+  // vouchers, 15,000 payments, a ledger month per vendor and month): one
+  // vendor's open months (the allocation grid's loader) and the unpaid
+  // vendors' look-up, beside the same figures through the saved query 訂單未付明細.
+  if (wanted("payments")) {
+    const QString one = qn::bench::廠商代號(42);
+    auto timed = [&](const QString& what, const qn::payables::語法& q) {
+      const double ours = timeIt(runs, [&] {
+        qn::db::Connection c(g連線字串);
+        c.query(q.sql, q.params);
+      });
+      line(what, ours, qn::bench::原始耗時(path, {literal(q.sql, q.params)}, runs));
+    };
+    timed(QStringLiteral("a vendor's open months"), qn::payables::未付月份語法(one));
+    timed(QStringLiteral("  the same through 訂單未付明細"),
+          {QStringLiteral("SELECT [請款年月], [應付金額], [已付金額], [未付金額] FROM [訂單未付明細] "
+                          "WHERE [廠商代號] = ? AND [未付金額] <> 0 ORDER BY [請款年月]"),
+           {one}});
+    timed(QStringLiteral("unpaid vendors beginning with a text"), qn::payables::帳款廠商語法(one.left(one.size() - 1)));
+    timed(QStringLiteral("every unpaid vendor"), qn::payables::帳款廠商語法(QString()));
+    timed(QStringLiteral("  the same through 訂單未付明細"),
+          {QStringLiteral("SELECT DISTINCT [廠商代號] FROM [訂單未付明細] WHERE [未付金額] <> 0 ORDER BY [廠商代號]"), {}});
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "bench/history.h"
 
 #include <QDate>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -71,6 +72,7 @@ void 產生十年資料(db::Connection& c, int scale) {
   for (int i = 0; i < customers; ++i)
     for (int m = 0; m < 12; ++m) c.execute("INSERT INTO [客戶帳款] VALUES (?, ?, 0)", {客戶代號(i), QStringLiteral("1%1").arg(m + 501)});
   產生費用支出單(c, scale);
+  產生應付帳款(c, scale);
   t.commit();
 }
 
@@ -136,6 +138,35 @@ void 產生員工十年資料(db::Connection& c, int scale) {
       c.execute(QStringLiteral("INSERT INTO [%1] ([%2],[員工代號],[員工姓名]) VALUES (?, ?, ?)").arg(k.table, k.key),
                 {QStringLiteral("%1").arg(n, 10, 10, QChar('0')), 員工代號(n % employees), name(n % employees)});
   t.commit();
+}
+
+QString 廠商代號(int i) { return QStringLiteral("V%1").arg(i, 4, 10, QChar('0')); }
+
+void 產生應付帳款(db::Connection& c, int scale) {
+  c.execute("INSERT INTO [廠商帳款] ([廠商代號], [請款年月], [已付金額]) SELECT [廠商代號], substr([日期], 1, 5), 0 "
+            "FROM [材料入庫資料] GROUP BY [廠商代號], substr([日期], 1, 5)");
+  const QString open = 民國年月(qn::clock::today().addMonths(-11));
+  const db::RecordArray owed = c.query(
+      "SELECT [廠商代號], substr([日期], 1, 5), SUM([總計]) FROM [材料入庫資料] WHERE substr([日期], 1, 5) < ? "
+      "GROUP BY [廠商代號], substr([日期], 1, 5) ORDER BY substr([日期], 1, 5), [廠商代號]",
+      {open});
+  if (owed.isEmpty()) return;
+  QHash<QString, int> serials;  // per payment date
+  for (int n = 0; n < 15000 * scale; ++n) {
+    const int r = n % owed.rowCount();
+    const double amount = n < owed.rowCount() ? db::val(owed(2, r)) : 0;
+    const QString date = owed(1, r) + QStringLiteral("28");
+    const QString number = date + QStringLiteral("%1").arg(++serials[date], 3, 10, QChar('0'));
+    c.execute("INSERT INTO [付款銷帳資料] ([付款單號], [廠商代號], [日期], [支票金額], [支票號碼], [到期日], [付款銀行], "
+              "[現金], [合計], [請款年月], [付款未銷]) VALUES (?, ?, ?, ?, ?, ?, '台灣銀行', 0, ?, '', 0)",
+              {number, owed(0, r), date, amount, QStringLiteral("CK%1").arg(n), date, amount});
+    c.execute("INSERT INTO [付款銷帳明細] ([請款年月], [應付金額], [已付金額], [未付金額], [本次沖帳], [折讓金額], "
+              "[原資料], [原本次沖帳], [原折讓金額], [序], [付款單號]) VALUES (?, ?, 0, ?, ?, 0, 'Y', ?, 0, 1, ?)",
+              {owed(1, r), db::val(owed(2, r)), db::val(owed(2, r)), amount, amount, number});
+    if (amount != 0)
+      c.execute("UPDATE [廠商帳款] SET [已付金額] = [已付金額] + ? WHERE [廠商代號] = ? AND [請款年月] = ?",
+                {amount, owed(0, r), owed(1, r)});
+  }
 }
 
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {

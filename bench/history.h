@@ -6,7 +6,8 @@
 // due dates), 40,000 invoices (half of them registered), 5,000
 // quotations, twelve ledger months a customer, and 300 vendors with 20,000
 // expense vouchers of three lines each (60,000 lines) over the 120 months
-// that end with this month. `scale` multiplies it.
+// that end with this month, their ledger months and 15,000 payments. `scale`
+// multiplies it.
 // Nothing of it is committed as a file: every run makes it anew.
 
 #include <QString>
@@ -27,6 +28,13 @@ void 產生費用支出單(qn::db::Connection& c, int scale = 1);
 // 60,000 rows that store an employee code. `scale` multiplies the records.
 QString 員工代號(int i);
 void 產生員工十年資料(qn::db::Connection& c, int scale = 1);
+// The vendor ledger and the payments over those vouchers: a ledger month per
+// vendor and voucher month, and 15,000 payments with a write-off line each
+// that pay the months off in full, oldest first, the last year left open
+// (the ledger holding what the payments wrote off). On the caller's
+// transaction; `scale` multiplies the payments.
+QString 廠商代號(int i);
+void 產生應付帳款(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line

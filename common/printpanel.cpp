@@ -72,7 +72,7 @@ namespace {
 // the selection is only checked for a row.
 void 列印(const 範圍語法& 選取, bool 讀取列,
           const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽,
-          const std::function<void(db::Connection&)>& 讀取抬頭) {
+          const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
   std::optional<ui::Hourglass> wait(std::in_place);
   try {
     db::RecordArray rows;
@@ -81,7 +81,7 @@ void 列印(const 範圍語法& 選取, bool 讀取列,
       const bool found = 讀取列 ? !(rows = c.query(選取.sql, 選取.params)).isEmpty() : c.exists(選取.sql, 選取.params);
       if (!found) {
         wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+        ui::show(訊息.無資料, 訊息.無資料標題, ui::Buttons::Ok, 訊息.無資料圖示);
         return;
       }
       if (讀取抬頭) 讀取抬頭(c);
@@ -93,22 +93,22 @@ void 列印(const 範圍語法& 選取, bool 讀取列,
     report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+    ui::show(例外文字(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
   }
 }
 }  // namespace
 
 void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
-                  const std::function<void(db::Connection&)>& 讀取抬頭) {
+                  const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
   列印(選取, false,
        建立 ? [&建立](const db::RecordArray&) { return 建立(); }
             : std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>(),
-       預覽, 讀取抬頭);
+       預覽, 讀取抬頭, 訊息);
 }
 
 void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
-                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭) {
-  列印(選取, true, 建立, 預覽, 讀取抬頭);
+                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
+  列印(選取, true, 建立, 預覽, 讀取抬頭, 訊息);
 }
 
 QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印) {

@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
 
 class QHBoxLayout;
 class QLabel;
@@ -68,18 +69,27 @@ void 取得公司名稱(db::Connection& c);
 // (電話) and g公司傳真 (傳真). Throws db::Error when the table has no row.
 void 取得公司抬頭(db::Connection& c, bool 請款名稱);
 
+// What a print procedure says when its selection is empty and when it fails.
+struct 列印訊息 {
+  QString 無資料 = QStringLiteral("查無任何資料!");
+  QString 無資料標題 = QStringLiteral("訊息");
+  ui::Icon 無資料圖示 = ui::Icon::Warning;
+  QString 錯誤標題 = QStringLiteral("印表錯誤");
+  ui::Icon 錯誤圖示 = ui::Icon::Critical;
+};
+
 // The steps every print procedure takes once its selection is handed over:
 // the selection `選取` must hold a row ("查無任何資料!" otherwise), the company
 // name is read afresh (or whatever `讀取抬頭` reads, when given), then the
 // layout `建立` makes (reading the module variables as it is made) is
 // previewed or printed. Any failure is shown under "印表錯誤"; the hourglass
-// shows meanwhile.
+// shows meanwhile. A window may say both otherwise (`訊息`).
 void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
-                  const std::function<void(db::Connection&)>& 讀取抬頭 = {});
+                  const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
 // The same for an array-fed printout: the selection is read once, and the
 // layout is made from its rows.
 void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
-                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭 = {});
+                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
 
 // The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of
 // the row the returned layout holds.

@@ -4,6 +4,7 @@
 #include <QPair>
 
 #include "common/transaction.h"
+#include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "customers/customerlookup.h"
@@ -16,6 +17,7 @@ const QString 銷帳單號用完訊息 = QStringLiteral("本日銷帳單號已�
 
 namespace {
 const QString k支票銀行 = QStringLiteral("G-支票銀行");
+const qn::common::帳款帳簿 k客戶帳款{QStringLiteral("客戶帳款"), QStringLiteral("客戶代號"), QStringLiteral("已收金額")};
 
 // A number as the database stores it, a missing value counting 0.
 double 數值(const db::RecordArray& r, const char* column, int row) {
@@ -134,20 +136,11 @@ void 登錄支票銀行(db::Connection& c, const QString& 銀行) {
 }  // namespace
 
 void 收款過帳(db::Connection& c, const 收款單據* 原單, const 收款單據* 新單) {
-  QMap<QPair<QString, QString>, double> 帳款;  // (customer, month) → change of 已收金額
-  QMap<QString, double> 銀行;                  // account name → change of 金額
-  QList<QPair<QString, QString>> 月份順序;
+  qn::common::帳款過帳(c, k客戶帳款, 原單, 新單);
+  QMap<QString, double> 銀行;  // account name → change of 金額
   QStringList 銀行順序;
   auto 累計 = [&](const 收款單據* d, double sign) {
     if (!d || !d->存在()) return;
-    const QString customer = d->表頭.value(QStringLiteral("客戶代號"), 0).trimmed();
-    for (int r = 0; r < d->明細.rowCount(); ++r) {
-      const QString month = d->明細.value(QStringLiteral("請款年月"), r).trimmed();
-      if (customer.isEmpty() || month.isEmpty()) continue;
-      const QPair<QString, QString> key{customer, month};
-      if (!帳款.contains(key)) 月份順序 << key;
-      帳款[key] += sign * (數值(d->明細, "本次沖帳", r) + 數值(d->明細, "折讓金額", r));
-    }
     const QString bank = d->表頭.value(QStringLiteral("入帳銀行"), 0).trimmed();
     if (!bank.isEmpty()) {
       if (!銀行.contains(bank)) 銀行順序 << bank;
@@ -157,16 +150,6 @@ void 收款過帳(db::Connection& c, const 收款單據* 原單, const 收款單
   累計(原單, -1);
   累計(新單, +1);
 
-  for (const auto& key : 月份順序) {
-    const double delta = 帳款.value(key);
-    if (delta == 0) continue;
-    const int n = c.execute(QStringLiteral("UPDATE [客戶帳款] SET [已收金額] = IFNULL([已收金額], 0) + ? "
-                                           "WHERE [客戶代號] = ? AND [請款年月] = ?"),
-                            {delta, key.first, key.second});
-    if (n == 0)
-      c.execute(QStringLiteral("INSERT INTO [客戶帳款] ([客戶代號], [請款年月], [已收金額]) VALUES (?, ?, ?)"),
-                {key.first, key.second, delta});
-  }
   for (const QString& name : 銀行順序) {
     const double delta = 銀行.value(name);
     if (delta == 0) continue;
@@ -184,12 +167,6 @@ QString 取得銷帳單號(db::Connection& c, const QString& 日期) {
   return 取得單號流水號(c, QStringLiteral("收款銷帳資料"), QStringLiteral("銷帳單號"), day, 3, 銷帳單號用完訊息);
 }
 
-void 重設客戶已收金額() {
-  qn::common::執行交易(QStringLiteral("錯誤"), [](db::Connection& c) {
-    c.execute(QStringLiteral("UPDATE [客戶帳款] SET [已收金額] = 0 "
-                             "WHERE NOT EXISTS (SELECT 1 FROM [收款銷帳資料])"));
-    return true;
-  });
-}
+void 重設客戶已收金額() { qn::common::重設帳款(k客戶帳款, QStringLiteral("收款銷帳資料")); }
 
 }  // namespace qn::receivables

@@ -10,6 +10,7 @@
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
 #include "common/transaction.h"
+#include "common/writeoff.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -36,9 +37,9 @@ using qn::common::輸入方式;
 namespace {
 
 constexpr int c1 = 1560, c2 = 5580, c3 = 9540;
-constexpr int k金額位數 = 10;  // an amount in a box or a cell: ten digits
+constexpr int k金額位數 = qn::common::沖帳明細::k金額位數;  // an amount in a box: ten digits
 // Grid columns by number.
-constexpr int k請款年月 = 1, k未收金額 = 4, k本次沖帳 = 5, k折讓金額 = 6;
+constexpr int k未收金額 = 4, k本次沖帳 = 5, k折讓金額 = 6;
 
 // The customer box: customers by exact code or name, else the look-up of
 // the customers that still owe (its button lists them all); nothing chosen
@@ -118,20 +119,10 @@ qn::common::RecordWindow::Settings 記錄設定() {
   return s;
 }
 
-// The write-off grid; widths in characters of the grid's font.
+// The write-off grid.
 qn::common::DocumentWindow::明細設定 收款明細規格() {
-  qn::common::DocumentWindow::明細設定 m;
-  m.表格 = QStringLiteral("收款銷帳明細");
-  m.欄 = {
-      {"請款年月", 9.15, 5, 輸入方式::文字},   {"應收金額", 15, 20, 輸入方式::整數},
-      {"已收金額", 15, 20, 輸入方式::整數},    {"未收金額", 15, 20, 輸入方式::整數},
-      {"本次沖帳", 15, 20, 輸入方式::整數},    {"折讓金額", 15, 20, 輸入方式::整數},
-      {"原資料", 8, 1, 輸入方式::文字},        {"原本次沖帳", 11, 20, 輸入方式::整數},
-      {"原折讓金額", 11, 20, 輸入方式::整數},
-  };
-  m.總欄數 = 10;
-  m.序欄 = QStringLiteral("序");
-  return m;
+  return qn::common::沖帳明細規格(QStringLiteral("收款銷帳明細"), QStringLiteral("請款年月"), QStringLiteral("應收金額"), QStringLiteral("已收金額"),
+                                  QStringLiteral("未收金額"), 10);
 }
 
 QString 數字文字(double v) { return db::numberText(v); }
@@ -234,60 +225,11 @@ frm收款銷帳作業::frm收款銷帳作業(QWidget* parent)
 // ---- The write-off grid ---------------------------------------------------------------------
 
 void frm收款銷帳作業::設定明細規則() {
-  for (int c = 7; c <= 9; ++c) fml明細->setColumnHidden(c, true);
-  fml明細->onKeyPress = [this](int& ch) { 明細按鍵(ch); };
-  fml明細->onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 明細按鍵按下(key); };
-  fml明細->onEditEnded = [this](qn::grid::SheetGrid::EditEnd& e) { 明細結束編輯(e); };
-  fml明細->onChanged = [this] {
-    if (!顯示中_) 計算沖帳合計();
-  };
-  // A receipt's months stay: the row-delete button removes nothing.
-  QObject::disconnect(cmd刪除, &QPushButton::clicked, fml明細, nullptr);
+  沖帳_ = std::make_unique<qn::common::沖帳明細>(*this, QStringLiteral("未收金額"));
+  沖帳_->變更 = [this] { 計算沖帳合計(); };
 }
 
-// Characters: nothing below an empty row ("前一列資料尚未輸入!"); in the rows
-// in use digits in 本次沖帳 and 折讓金額 only, Enter everywhere.
-void frm收款銷帳作業::明細按鍵(int& 字元) {
-  if (字元 == 9 || 字元 == 27) return;
-  if (!檢核上一列資料(*fml明細)) {
-    字元 = 0;
-    ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), ui::Buttons::Ok, ui::Icon::Warning);
-    return;
-  }
-  const int n = 資料列數(), row = fml明細->row(), col = fml明細->col();
-  if (n > 0 && row <= n && (col == k本次沖帳 || col == k折讓金額)) {
-    字元 = 過濾按鍵(字元, 1);
-  } else if (字元 != 13) {
-    字元 = 0;
-  }
-}
-
-// Keys: Delete keeps the four fetched columns, F2 starts no edit.
-void frm收款銷帳作業::明細按鍵按下(int& 按鍵) {
-  if (!檢核上一列資料(*fml明細)) return;
-  if (按鍵 == Qt::Key_F2) 按鍵 = 0;
-  else if (按鍵 == Qt::Key_Delete && fml明細->col() <= k未收金額) 按鍵 = 0;
-}
-
-// A finished amount is a whole number (halves away from zero); more than ten
-// characters typed are cut to ten with a warning.
-void frm收款銷帳作業::明細結束編輯(qn::grid::SheetGrid::EditEnd& e) {
-  if (e.col == k本次沖帳 || e.col == k折讓金額) {
-    const QString whole = qn::common::整理整數(e.text.trimmed());
-    if (e.truncated || 位元組長度(e.text) > k金額位數) {
-      e.text = 截取字串長度(whole, k金額位數);
-      ui::show(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-    } else {
-      e.text = whole;
-    }
-  }
-  fml明細->setFocus();
-  if (e.cancel) return;
-  遞增資料列數(明細().資料列數, *fml明細);
-  明細().設定按鈕();
-}
-
-double frm收款銷帳作業::儲存格數值(int 列, int 欄) const { return db::val(fml明細->cellText(列, 欄).trimmed()); }
+double frm收款銷帳作業::儲存格數值(int 列, int 欄) const { return 沖帳_->數值(列, 欄); }
 
 void frm收款銷帳作業::依客戶與請款年月取得未銷帳明細資料() {
   明細().清除();
@@ -303,14 +245,7 @@ void frm收款銷帳作業::依客戶與請款年月取得未銷帳明細資料(
 // owes, at most what is left; a month with a credit gives its credit to the
 // months after it. Earlier entries are overwritten; no allowance.
 void frm收款銷帳作業::整批銷帳() {
-  double remaining = db::val(lbl合計->text());
-  if (remaining == 0) return;
-  for (int r = 1; r <= 資料列數(); ++r) {
-    const double owed = 儲存格數值(r, k未收金額);
-    fml明細->setCellText(r, k本次沖帳, 數字文字(owed > remaining ? remaining : owed));
-    fml明細->setCellText(r, k折讓金額, QStringLiteral("0"));
-    remaining -= 儲存格數值(r, k本次沖帳);
-  }
+  沖帳_->整批銷帳(db::val(lbl合計->text()));
   計算沖帳合計();
 }
 
@@ -318,8 +253,7 @@ void frm收款銷帳作業::整批銷帳() {
 // figure whether the cash or the grid changed last, and the figure the save
 // stores. An allowance is written off without money.
 void frm收款銷帳作業::計算收款合計() {
-  double written = 0;
-  for (int r = 1; r <= 資料列數(); ++r) written += 儲存格數值(r, k本次沖帳);
+  const double written = 沖帳_->合計(QStringLiteral("本次沖帳"));
   const double total = db::val(txt支票金額->text()) + db::val(txt現金->text());
   lbl合計->setText(數字文字(total));
   lbl收款未銷->setText(數字文字(total - written));
@@ -342,7 +276,7 @@ void frm收款銷帳作業::計算沖帳合計() {
 void frm收款銷帳作業::客戶代號變更() {
   明細().清除();
   fml明細->setMaxRow(100);
-  if (!顯示中_) 計算沖帳合計();
+  if (!沖帳_->暫停) 計算沖帳合計();
 }
 
 // A cheque number already stored on another receipt is refused when typed.
@@ -408,11 +342,11 @@ void frm收款銷帳作業::設定查詢條件(int index) {
 // A stored receipt keeps its number, customer and billing month; its totals
 // show as stored. A receipt whose customer is gone is not shown.
 bool frm收款銷帳作業::讀取資料(db::Connection& c, const QString& key) {
-  顯示中_ = true;
+  沖帳_->暫停 = true;
   struct 結束 {
     bool& flag;
     ~結束() { flag = false; }
-  } done{顯示中_};
+  } done{沖帳_->暫停};
   const db::RecordArray customer = c.query(
       QStringLiteral("SELECT c.[客戶簡稱] FROM [收款銷帳資料] r JOIN [客戶資料] c ON c.[客戶代號] = r.[客戶代號] "
                      "WHERE r.[銷帳單號] = ?"),

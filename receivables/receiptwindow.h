@@ -16,9 +16,11 @@
 // inside the transaction), and adds a new cheque bank to the pick list.
 
 #include <QString>
+#include <memory>
 
 #include "common/documentnumber.h"
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 
 class QLabel;
 class QLineEdit;
@@ -87,15 +89,12 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
 
  private:
   void 設定明細規則();
-  void 明細按鍵(int& 字元);
-  void 明細按鍵按下(int& 按鍵);
-  void 明細結束編輯(qn::grid::SheetGrid::EditEnd& e);
   void 客戶代號變更();
   void 檢核支票號碼();
   double 儲存格數值(int 列, int 欄) const;
 
   qn::common::單號配發 單號_;  // the day's next number, proposed as a receipt starts
-  bool 顯示中_ = false;     // a stored receipt is being put on screen
+  std::unique_ptr<qn::common::沖帳明細> 沖帳_;  // the write-off grid's rules
 };
 
 }  // namespace qn::receivables
