@@ -180,6 +180,13 @@ void 表單置中(QWidget* 視窗) {
   if (!screen) return;
   const QRect area = screen->geometry();
   const int taskBar = qRound(qn::units::twipsToPixels(420, screen->logicalDotsPerInchY()));
+  // A window not shown yet takes the size its layout asks for when it shows
+  // (never less than the layout's minimum; without a size of its own, the
+  // layout's): centred for that size, not for the one it has before.
+  if (!視窗->isVisible() && 視窗->layout()) {
+    視窗->layout()->activate();
+    if (!視窗->testAttribute(Qt::WA_Resized)) 視窗->adjustSize();
+  }
   const QSize size = 視窗->frameGeometry().size();
   // A window larger than the screen gets a negative position, as it always has.
   視窗->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height() - taskBar) / 2);
