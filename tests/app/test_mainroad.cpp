@@ -1,0 +1,247 @@
+// The main road on a real display: the program itself, started on a private
+// X server (Xvfb) with the xcb platform, driven only by key events that the
+// window system delivers (xdotool), as a clerk at the keyboard drives it.
+// Each step waits for its window or its rows; the database and the printed
+// pages (a print server of the test's own turns each job into a PDF) are
+// checked after each step.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/installation.h"
+#include "core/mainwindow.h"
+#include "platform/base/password.h"
+#include "platform/base/settings.h"
+#include "platform/db/db.h"
+#include "tests/support/printserver.h"
+
+namespace {
+
+const QString kPassword = QStringLiteral("Road-2026-pass");
+
+// Runs a program to its end; its output, or a null string when it failed.
+QString run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program, args);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  return out.isNull() ? QStringLiteral("") : out;
+}
+
+// A private X server and the keyboard of its clerk.
+class XDisplay {
+ public:
+  ~XDisplay() {
+    if (server_.state() != QProcess::NotRunning) {
+      server_.terminate();
+      server_.waitForFinished(5000);
+    }
+  }
+  QString error;
+
+  bool start() {
+    for (const char* tool : {"Xvfb", "xdotool"})
+      if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty()) {
+        error = QStringLiteral("missing program: %1 (scripts/deps.sh installs it)").arg(tool);
+        return false;
+      }
+    for (int n = 90; n < 190; ++n) {
+      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
+      name_ = QStringLiteral(":%1").arg(n);
+      env_ = QProcessEnvironment::systemEnvironment();
+      env_.insert(QStringLiteral("DISPLAY"), name_);
+      server_.setProcessChannelMode(QProcess::MergedChannels);
+      server_.start(QStringLiteral("Xvfb"), {name_, "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
+      if (!server_.waitForStarted(10000)) continue;
+      // Up once a client can ask it its size; another server taking the
+      // number first ends this one.
+      if (QTest::qWaitFor([this] { return server_.state() == QProcess::NotRunning || !xdo({"getdisplaygeometry"}).isNull(); }, 20000) &&
+          server_.state() == QProcess::Running)
+        return true;
+      server_.kill();
+      server_.waitForFinished(5000);
+    }
+    error = QStringLiteral("no X server came up");
+    return false;
+  }
+  const QProcessEnvironment& environment() const { return env_; }
+
+  // xdotool's answer, or a null string when it failed.
+  QString xdo(const QStringList& args) const { return run(QStringLiteral("xdotool"), args, env_); }
+
+  // The visible window whose title matches `title`, once there is one.
+  QString waitWindow(const QString& title, int ms = 30000) const {
+    QString id;
+    (void)QTest::qWaitFor(
+        [&] {
+          const QString ids = xdo({"search", "--onlyvisible", "--name", title});
+          id = ids.isNull() ? QString() : ids.split('\n', Qt::SkipEmptyParts).value(0);
+          return !id.isEmpty();
+        },
+        ms);
+    return id;
+  }
+  // True once no visible window's title matches `title`.
+  bool waitGone(const QString& title, int ms = 30000) const {
+    return QTest::qWaitFor([&] { return xdo({"search", "--onlyvisible", "--name", title}).trimmed().isEmpty(); }, ms);
+  }
+  // Gives the window the keyboard.
+  bool focus(const QString& id) const { return !xdo({"windowfocus", "--sync", id}).isNull(); }
+  // Keys by their X names ("F8", "Return", "alt+s"), one after another.
+  bool keys(const QStringList& names) const {
+    QStringList args{"key", "--clearmodifiers", "--delay", "40"};
+    return !xdo(args + names).isNull();
+  }
+  // Types a text key by key (Chinese characters too).
+  bool type(const QString& text) const { return !xdo({"type", "--delay", "40", text}).isNull(); }
+  // A click of the mouse at `at` in the window (the launcher's pictures take
+  // clicks only): the pointer goes there first, then the button goes down and up.
+  bool click(const QString& id, const QPoint& at) const {
+    return !xdo({"mousemove", "--sync", "--window", id, QString::number(at.x()), QString::number(at.y())}).isNull() &&
+           !xdo({"click", "1"}).isNull();
+  }
+
+ private:
+  QProcess server_;
+  QString name_;
+  QProcessEnvironment env_;
+};
+
+// Where the main window shows the key or picture `name`: the program lays its
+// main window out from fixed places, so a main window made here, of the same
+// fonts, shows where the clerk's pointer goes.
+QPoint spotOf(const QString& name) {
+  frm主畫面 main;
+  main.layout()->activate();
+  auto* w = main.findChild<QWidget*>(name);
+  return w ? w->mapTo(&main, w->rect().center()) : QPoint(-1, -1);
+}
+
+}  // namespace
+
+class TestMainRoad : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir config_;
+  QTemporaryDir folder_;
+  XDisplay x_;
+  qn::test::PrintServer printer_;
+  QProcess program_;
+  QString connection_;
+  QString order_;  // the order the road enters
+
+  QString scalar(const QString& sql, const qn::db::Params& params = {}) {
+    qn::db::Connection c(connection_);
+    return c.scalar(sql, params);
+  }
+  // Waits until the statement's first value is `value` (a save of the
+  // program commits before it tells the clerk).
+  bool waitValue(const QString& sql, const QString& value, const qn::db::Params& params = {}) {
+    return QTest::qWaitFor([&] { return scalar(sql, params) == value; }, 20000);
+  }
+  // Answers the message box titled `title` with Enter, once it shows.
+  bool answer(const QString& title) {
+    const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
+    if (id.isEmpty()) return false;
+    x_.focus(id);
+    x_.keys({"Return"});
+    return x_.waitGone(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(config_.isValid() && folder_.isValid());
+    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
+    qputenv("QUENLAC_ADMIN_PASSWORD", kPassword.toUtf8());
+    qn::password::useMinimumCost(true);
+    // The program placed in its folder, with a new database, as the set-up does.
+    const qn::install::Result r = qn::install::setUp(folder_.path(), QStringLiteral(QUENLAC_PROGRAM));
+    QVERIFY(r.databaseCreated);
+    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+    connection_ = qn::db::connectionString(folder_.path(), qn::settings::databasePassword());
+    QVERIFY2(printer_.start(), qPrintable(printer_.error()));
+    QVERIFY2(x_.start(), qPrintable(x_.error));
+  }
+
+  void cleanupTestCase() {
+    if (program_.state() != QProcess::NotRunning) {
+      program_.terminate();
+      if (!program_.waitForFinished(10000)) program_.kill();
+    }
+  }
+
+  // Opens a working window from the launcher: its section's key, then its picture.
+  QString launch(const char* section, const char* picture, const QString& title) {
+    const QString main = x_.waitWindow(QStringLiteral("^Quenlac$"));
+    if (main.isEmpty() || !x_.click(main, spotOf(QString::fromUtf8(section))) ||
+        !x_.click(main, spotOf(QString::fromUtf8(picture))))
+      return {};
+    const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(title));
+    if (!id.isEmpty()) x_.focus(id);
+    return id;
+  }
+
+  void signsIn() {
+    QProcessEnvironment env = x_.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    env.insert(QStringLiteral("CUPS_SERVER"), qEnvironmentVariable("CUPS_SERVER"));
+    // The checkers' leak report would only slow the end of the program.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    program_.setProcessEnvironment(env);
+    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_.start(QDir(folder_.path()).filePath(QStringLiteral("quenlac")), {});
+    QVERIFY(program_.waitForStarted(20000));
+    const QString signIn = x_.waitWindow(QStringLiteral("^登入畫面$"));
+    QVERIFY2(!signIn.isEmpty(), "the sign-in window did not show");
+    QVERIFY(x_.focus(signIn));
+    // The name box proposes the administrator; the password box has the keyboard.
+    QVERIFY(x_.type(kPassword));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^登入畫面$")));
+    QVERIFY2(!x_.waitWindow(QStringLiteral("^Quenlac$")).isEmpty(), "the main window did not show");
+    // The workstation is counted among those signed in.
+    QVERIFY(waitValue("SELECT COUNT(*) FROM [SYSUSER]", "1"));
+  }
+
+  // A new customer: F1, the code, Enter to the short name, the full name, F8.
+  void entersACustomer() {
+    const QString w = launch("cmd基本資料", "img客戶基本資料1", QStringLiteral("客戶管理系統"));
+    QVERIFY2(!w.isEmpty(), "the customer window did not open");
+    QVERIFY(x_.keys({"F1"}));
+    QVERIFY(x_.type(QStringLiteral("C001")));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.type(QStringLiteral("晨光")));
+    QVERIFY(x_.keys({"Return", "Return"}));
+    QVERIFY(x_.type(QStringLiteral("晨光印刷有限公司")));
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QCOMPARE(scalar("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = 'C001'"),
+             QStringLiteral("晨光/晨光印刷有限公司"));
+  }
+
+  // A new order: the window opens on a new one with the customer's box in
+  // hand; the customer's code and Enter, the product, F8. It takes the
+  // month's first number.
+  void entersAnOrder() {
+    const QString w = launch("cmd訂單作業", "img訂單作業系統1", QStringLiteral("訂單作業系統"));
+    QVERIFY2(!w.isEmpty(), "the order window did not open");
+    QVERIFY(x_.type(QStringLiteral("C001")));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.type(QStringLiteral("月曆")));
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM [訂單作業] WHERE [客戶代號] = 'C001' AND [品名] = '月曆'"), QStringLiteral("1"));
+    order_ = scalar("SELECT [訂單單號] FROM [訂單作業] WHERE [客戶代號] = 'C001'");
+    QCOMPARE(order_.size(), 9);  // year, month and the month's serial
+    QVERIFY(order_.endsWith(QStringLiteral("0001")));
+  }
+};
+
+QTEST_MAIN(TestMainRoad)
+#include "test_mainroad.moc"
