@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "app/installation.h"
+
 #include "core/mainwindow.h"
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
@@ -97,7 +98,10 @@ class XDisplay {
     QStringList args{"key", "--clearmodifiers", "--delay", "40"};
     return !xdo(args + names).isNull();
   }
-  // Types a text key by key (Chinese characters too).
+  // Types a text key by key. (Characters the keyboard has no key for, such
+  // as Chinese ones, xdotool types by remapping a key for the moment, and a
+  // program may read the last of them after the key is mapped back: the road
+  // types what a keyboard has.)
   bool type(const QString& text) const { return !xdo({"type", "--delay", "40", text}).isNull(); }
   // A click of the mouse at `at` in the window (the launcher's pictures take
   // clicks only): the pointer goes there first, then the button goes down and up.
@@ -164,6 +168,7 @@ class TestMainRoad : public QObject {
     QVERIFY(r.databaseCreated);
     qunsetenv("QUENLAC_ADMIN_PASSWORD");
     connection_ = qn::db::connectionString(folder_.path(), qn::settings::databasePassword());
+
     QVERIFY2(printer_.start(), qPrintable(printer_.error()));
     QVERIFY2(x_.start(), qPrintable(x_.error));
   }
@@ -197,7 +202,15 @@ class TestMainRoad : public QObject {
     program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_.start(QDir(folder_.path()).filePath(QStringLiteral("quenlac")), {});
     QVERIFY(program_.waitForStarted(20000));
-    const QString signIn = x_.waitWindow(QStringLiteral("^登入畫面$"));
+    QString signIn;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+          signIn = x_.waitWindow(QStringLiteral("^登入畫面$"), 200);
+          return !signIn.isEmpty() || program_.state() == QProcess::NotRunning;
+        },
+        30000));
+    // A copy of the program already running for this user ends a second one silently.
+    QVERIFY2(program_.state() == QProcess::Running, "the program ended before it showed the sign-in window");
     QVERIFY2(!signIn.isEmpty(), "the sign-in window did not show");
     QVERIFY(x_.focus(signIn));
     // The name box proposes the administrator; the password box has the keyboard.
@@ -216,13 +229,13 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.keys({"F1"}));
     QVERIFY(x_.type(QStringLiteral("C001")));
     QVERIFY(x_.keys({"Return"}));
-    QVERIFY(x_.type(QStringLiteral("晨光")));
+    QVERIFY(x_.type(QStringLiteral("Dawn")));
     QVERIFY(x_.keys({"Return", "Return"}));
-    QVERIFY(x_.type(QStringLiteral("晨光印刷有限公司")));
+    QVERIFY(x_.type(QStringLiteral("Dawn Printing Co")));
     QVERIFY(x_.keys({"F8"}));
     QVERIFY(answer(QStringLiteral("資料儲存")));
     QCOMPARE(scalar("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = 'C001'"),
-             QStringLiteral("晨光/晨光印刷有限公司"));
+             QStringLiteral("Dawn/Dawn Printing Co"));
   }
 
   // A new order: the window opens on a new one with the customer's box in
@@ -233,10 +246,10 @@ class TestMainRoad : public QObject {
     QVERIFY2(!w.isEmpty(), "the order window did not open");
     QVERIFY(x_.type(QStringLiteral("C001")));
     QVERIFY(x_.keys({"Return"}));
-    QVERIFY(x_.type(QStringLiteral("月曆")));
+    QVERIFY(x_.type(QStringLiteral("Calendar")));
     QVERIFY(x_.keys({"F8"}));
     QVERIFY(answer(QStringLiteral("資料儲存")));
-    QCOMPARE(scalar("SELECT COUNT(*) FROM [訂單作業] WHERE [客戶代號] = 'C001' AND [品名] = '月曆'"), QStringLiteral("1"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM [訂單作業] WHERE [客戶代號] = 'C001' AND [品名] = 'Calendar'"), QStringLiteral("1"));
     order_ = scalar("SELECT [訂單單號] FROM [訂單作業] WHERE [客戶代號] = 'C001'");
     QCOMPARE(order_.size(), 9);  // year, month and the month's serial
     QVERIFY(order_.endsWith(QStringLiteral("0001")));
