@@ -9,10 +9,15 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "app/installation.h"
+#include "app/windows.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "platform/base/units.h"
 
 #include "core/mainwindow.h"
 #include "platform/base/password.h"
@@ -126,6 +131,24 @@ QPoint spotOf(const QString& name) {
   return w ? w->mapTo(&main, w->rect().center()) : QPoint(-1, -1);
 }
 
+// Where the working window `name` shows its toolbar key or button `key`
+// (its caption or its name): the window made here, over the same database,
+// in the program's fonts and at the size it opens with.
+QPoint keyOf(const QString& name, const QString& key) {
+  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+  if (!w) return {-1, -1};
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
+  if (auto* b = w->findChild<QWidget*>(key)) return b->mapTo(w.get(), b->rect().center());
+  for (QToolBar* bar : w->findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text().remove(' ') == key) {
+        QWidget* b = bar->widgetForAction(a);
+        return b->mapTo(w.get(), b->rect().center());
+      }
+  return {-1, -1};
+}
+
 }  // namespace
 
 class TestMainRoad : public QObject {
@@ -138,6 +161,7 @@ class TestMainRoad : public QObject {
   QProcess program_;
   QString connection_;
   QString order_;  // the order the road enters
+  QString month_;  // the month it is billed in
 
   QString scalar(const QString& sql, const qn::db::Params& params = {}) {
     qn::db::Connection c(connection_);
@@ -168,6 +192,10 @@ class TestMainRoad : public QObject {
     QVERIFY(r.databaseCreated);
     qunsetenv("QUENLAC_ADMIN_PASSWORD");
     connection_ = qn::db::connectionString(folder_.path(), qn::settings::databasePassword());
+    // The windows made here to find where a key stands take the program's fonts and database.
+    qn::fonts::install();
+    g連線字串 = connection_;
+    registerAllWindows();
 
     QVERIFY2(printer_.start(), qPrintable(printer_.error()));
     QVERIFY2(x_.start(), qPrintable(x_.error));
@@ -253,6 +281,34 @@ class TestMainRoad : public QObject {
     order_ = scalar("SELECT [訂單單號] FROM [訂單作業] WHERE [客戶代號] = 'C001'");
     QCOMPARE(order_.size(), 9);  // year, month and the month's serial
     QVERIFY(order_.endsWith(QStringLiteral("0001")));
+  }
+
+  // Pricing from the order window's key 批價: the finished and billed
+  // quantities and the unit price typed into their boxes, the amount
+  // computed, 儲存; the billing month is this month.
+  void pricesTheOrder() {
+    QVERIFY(!order_.isEmpty());
+    const QString orders = x_.waitWindow(QStringLiteral("^訂單作業系統$"));
+    QVERIFY(x_.click(orders, keyOf(QStringLiteral("frm訂單作業系統"), QStringLiteral("批價"))));
+    const QString w = x_.waitWindow(QStringLiteral("^訂單批價$"));
+    QVERIFY2(!w.isEmpty(), "the pricing window did not open");
+    QVERIFY(x_.focus(w));
+    g訂單單號 = order_;
+    const auto box = [&](const char* name, const QString& text) {
+      return x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QString::fromUtf8(name))) && x_.keys({"ctrl+a"}) &&
+             x_.type(text) && x_.keys({"Return"});
+    };
+    QVERIFY(box("txt完工數量", QStringLiteral("1000")));
+    QVERIFY(box("txt請款數量", QStringLiteral("1000")));
+    QVERIFY(box("txt單價", QStringLiteral("2.5")));
+    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QStringLiteral("scmd確定"))));
+    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QCOMPARE(scalar("SELECT [完工數量] || '/' || [請款數量] || '/' || [單價] || '/' || [小計] FROM [訂單送貨] "
+                    "WHERE [訂單單號] = ?",
+                    {order_}),
+             QStringLiteral("1000.0/1000.0/2.5/2500.0"));
+    month_ = scalar("SELECT [請款年月] FROM [訂單送貨] WHERE [訂單單號] = ?", {order_});
+    QCOMPARE(month_, order_.left(5));  // the order's month, the month it was priced in
   }
 };
 
