@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -149,6 +150,19 @@ QPoint keyOf(const QString& name, const QString& key) {
   return {-1, -1};
 }
 
+// Where the grid `grid` of the working window `name` shows its cell (row,
+// col), counted from 1.
+QPoint cellOf(const QString& name, const QString& grid, int row, int col) {
+  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+  if (!w) return {-1, -1};
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
+  auto* view = w->findChild<QTableView*>(grid);
+  if (!view) return {-1, -1};
+  const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+  return view->viewport()->mapTo(w.get(), cell.center());
+}
+
 }  // namespace
 
 class TestMainRoad : public QObject {
@@ -162,6 +176,7 @@ class TestMainRoad : public QObject {
   QString connection_;
   QString order_;  // the order the road enters
   QString month_;  // the month it is billed in
+  QString note_;   // its delivery note
 
   QString scalar(const QString& sql, const qn::db::Params& params = {}) {
     qn::db::Connection c(connection_);
@@ -211,7 +226,8 @@ class TestMainRoad : public QObject {
   // Opens a working window from the launcher: its section's key, then its picture.
   QString launch(const char* section, const char* picture, const QString& title) {
     const QString main = x_.waitWindow(QStringLiteral("^Quenlac$"));
-    if (main.isEmpty() || !x_.click(main, spotOf(QString::fromUtf8(section))) ||
+    // The main window comes to the front over the windows opened before.
+    if (main.isEmpty() || x_.xdo({"windowraise", main}).isNull() || !x_.click(main, spotOf(QString::fromUtf8(section))) ||
         !x_.click(main, spotOf(QString::fromUtf8(picture))))
       return {};
     const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(title));
@@ -309,6 +325,33 @@ class TestMainRoad : public QObject {
              QStringLiteral("1000.0/1000.0/2.5/2500.0"));
     month_ = scalar("SELECT [請款年月] FROM [訂單送貨] WHERE [訂單單號] = ?", {order_});
     QCOMPARE(month_, order_.left(5));  // the order's month, the month it was priced in
+    // 回前畫面 closes it.
+    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QStringLiteral("ssc回前畫面"))));
+    QVERIFY(x_.waitGone(QStringLiteral("^訂單批價$")));
+  }
+
+  // A delivery note: the customer's code and Enter, the order in the first
+  // line's order cell and the finished quantity in its cell, F8. The order
+  // counts as delivered.
+  void deliversTheOrder() {
+    QVERIFY(!month_.isEmpty());
+    const QString w = launch("cmd訂單作業", "img送貨作業系統1", QStringLiteral("送貨作業系統"));
+    QVERIFY2(!w.isEmpty(), "the delivery window did not open");
+    QVERIFY(x_.type(QStringLiteral("C001")));
+    QVERIFY(x_.keys({"Return"}));
+    const auto cell = [&](int col, const QString& text) {
+      return x_.click(w, cellOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("fml明細"), 1, col)) && x_.type(text) &&
+             x_.keys({"Return"});
+    };
+    QVERIFY(cell(1, order_));
+    QVERIFY(cell(7, QStringLiteral("1000")));
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY(answer(QStringLiteral("資料更新")));
+    note_ = scalar("SELECT [送貨單號] FROM [送貨資料] WHERE [客戶代號] = 'C001'");
+    QVERIFY(!note_.isEmpty());
+    QCOMPARE(scalar("SELECT [訂單單號] || '/' || [數量] FROM [送貨明細] WHERE [送貨單號] = ?", {note_}),
+             order_ + QStringLiteral("/1000.0"));
+    QCOMPARE(scalar("SELECT [送貨狀態] FROM [訂單作業] WHERE [訂單單號] = ?", {order_}), QStringLiteral("Y"));
   }
 };
 
