@@ -213,6 +213,10 @@ class TestMainRoad : public QObject {
     registerAllWindows();
 
     QVERIFY2(printer_.start(), qPrintable(printer_.error()));
+    // The print server's queue is the workstation's printer.
+    QVERIFY(!run(QStringLiteral("lpadmin"), {"-d", QString::fromLatin1(qn::test::PrintServer::kQueue)},
+                 QProcessEnvironment::systemEnvironment())
+                 .isNull());
     QVERIFY2(x_.start(), qPrintable(x_.error));
   }
 
@@ -352,6 +356,38 @@ class TestMainRoad : public QObject {
     QCOMPARE(scalar("SELECT [訂單單號] || '/' || [數量] FROM [送貨明細] WHERE [送貨單號] = ?", {note_}),
              order_ + QStringLiteral("/1000.0"));
     QCOMPARE(scalar("SELECT [送貨狀態] FROM [訂單作業] WHERE [訂單單號] = ?", {order_}), QStringLiteral("Y"));
+  }
+
+  // The billing statement of the month, printed: its window proposes the
+  // month and every customer; 列印, and Enter in the printer dialog. The
+  // printer gets one page with the customer, the order and the amounts.
+  void printsTheBillingStatement() {
+    QVERIFY(!note_.isEmpty());
+    const QString w = launch("cmd帳務管理", "img請款明細表1", QStringLiteral("請款明細表"));
+    QVERIFY2(!w.isEmpty(), "the billing statement window did not open");
+    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm請款明細表"), QStringLiteral("ssc列印"))));
+    const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
+    QVERIFY2(!dialog.isEmpty(), "the printer dialog did not show");
+    QVERIFY(x_.focus(dialog));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^(列印|Print)$")));
+    // The job reaches the queue once the program has laid the pages out.
+    QVERIFY(QTest::qWaitFor(
+        [] {
+          return !run(QStringLiteral("lpstat"), {"-W", "all", "-o", QString::fromLatin1(qn::test::PrintServer::kQueue)},
+                      QProcessEnvironment::systemEnvironment())
+                      .trimmed()
+                      .isEmpty();
+        },
+        60000));
+    const qn::test::PrintServer::Output out = printer_.takeJob();
+    QVERIFY(out.arrived);
+    QCOMPARE(out.pages(), 1);
+    const QString page = out.pageTexts.value(0);
+    for (const QString& text : {QStringLiteral("請款明細表"), QStringLiteral("C001"), QStringLiteral("Dawn Printing Co"),
+                                QStringLiteral("Calendar"), QStringLiteral("2,500"), QStringLiteral("125"),
+                                QStringLiteral("2,625")})
+      QVERIFY2(page.contains(text), qPrintable(text + " is not on the page:\n" + page));
   }
 };
 
