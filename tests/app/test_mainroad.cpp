@@ -389,6 +389,26 @@ class TestMainRoad : public QObject {
                                 QStringLiteral("2,625")})
       QVERIFY2(page.contains(text), qPrintable(text + " is not on the page:\n" + page));
   }
+
+  // The customer's invoice entered in the register: its number, date,
+  // customer, amount (the tax and the total follow), F8.
+  void registersTheInvoice() {
+    QVERIFY(!month_.isEmpty());
+    const QString w = launch("cmd其它作業", "img客戶發票登錄1", QStringLiteral("客戶發票登錄"));
+    QVERIFY2(!w.isEmpty(), "the register window did not open");
+    QVERIFY(x_.type(QStringLiteral("ab12345678")));  // capitals as typed
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.type(month_ + QStringLiteral("01")));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.type(QStringLiteral("C001")));
+    QVERIFY(x_.keys({"Return"}));
+    QVERIFY(x_.type(QStringLiteral("2500")));
+    QVERIFY(x_.keys({"Return", "F8"}));
+    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QCOMPARE(scalar("SELECT [發票日期] || '/' || [客戶代號] || '/' || [金額] || '/' || ([發票總額] - [發票稅額]) "
+                    "FROM [客戶發票登錄] WHERE [發票號碼] = 'AB12345678'"),
+             month_ + QStringLiteral("01/C001/2500.0/2500.0"));
+  }
 };
 
 QTEST_MAIN(TestMainRoad)
