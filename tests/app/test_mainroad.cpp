@@ -409,6 +409,27 @@ class TestMainRoad : public QObject {
                     "FROM [客戶發票登錄] WHERE [發票號碼] = 'AB12345678'"),
              month_ + QStringLiteral("01/C001/2500.0/2500.0"));
   }
+
+  // The delivery note changed: the key 修改 opens the newest note for a
+  // change, the finished quantity typed anew in its cell, F8 and Yes to
+  // "確定更新此筆資料?". The order takes the new quantity too.
+  void changesTheDeliveryNote() {
+    QVERIFY(!note_.isEmpty());
+    const QString w = x_.waitWindow(QStringLiteral("^送貨作業系統$"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(!x_.xdo({"windowraise", w}).isNull());
+    QVERIFY(x_.focus(w));
+    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("修改"))));
+    QVERIFY(x_.click(w, cellOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("fml明細"), 1, 7)));
+    QVERIFY(x_.type(QStringLiteral("1200")));
+    QVERIFY(x_.keys({"Return", "F8"}));
+    QVERIFY(answer(QStringLiteral("詢問")));
+    QVERIFY(answer(QStringLiteral("資料更新")));
+    QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([數量]) FROM [送貨明細] WHERE [送貨單號] = ?", {note_}),
+             QStringLiteral("1/1200.0"));
+    QCOMPARE(scalar("SELECT [完工數量] || '/' || [送貨狀態] FROM [訂單作業] WHERE [訂單單號] = ?", {order_}),
+             QStringLiteral("1200.0/Y"));
+  }
 };
 
 QTEST_MAIN(TestMainRoad)
