@@ -183,11 +183,15 @@ void 表單置中(QWidget* 視窗) {
   // A window not shown yet takes the size its layout asks for when it shows
   // (never less than the layout's minimum; without a size of its own, the
   // layout's): centred for that size, not for the one it has before.
+  QSize size = 視窗->frameGeometry().size();
   if (!視窗->isVisible() && 視窗->layout()) {
-    視窗->layout()->activate();
-    if (!視窗->testAttribute(Qt::WA_Resized)) 視窗->adjustSize();
+    if (!視窗->testAttribute(Qt::WA_Resized)) {
+      視窗->adjustSize();
+      size = 視窗->frameGeometry().size();
+    } else {
+      size = size.expandedTo(視窗->minimumSizeHint());
+    }
   }
-  const QSize size = 視窗->frameGeometry().size();
   // A window larger than the screen gets a negative position, as it always has.
   視窗->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height() - taskBar) / 2);
 }
