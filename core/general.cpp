@@ -2,6 +2,8 @@
 
 #include "core/general.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -189,7 +191,8 @@ void 表單置中(QWidget* 視窗) {
       視窗->adjustSize();
       size = 視窗->frameGeometry().size();
     } else {
-      size = size.expandedTo(視窗->minimumSizeHint());
+      // Rows that need more height than the window was given make it taller when it shows.
+      size.setHeight(std::max(size.height(), 視窗->minimumSizeHint().height()));
     }
   }
   // A window larger than the screen gets a negative position, as it always has.
