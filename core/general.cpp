@@ -2,6 +2,8 @@
 
 #include "core/general.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -180,7 +182,19 @@ void 表單置中(QWidget* 視窗) {
   if (!screen) return;
   const QRect area = screen->geometry();
   const int taskBar = qRound(qn::units::twipsToPixels(420, screen->logicalDotsPerInchY()));
-  const QSize size = 視窗->frameGeometry().size();
+  // A window not shown yet takes the size its layout asks for when it shows
+  // (never less than the layout's minimum; without a size of its own, the
+  // layout's): centred for that size, not for the one it has before.
+  QSize size = 視窗->frameGeometry().size();
+  if (!視窗->isVisible() && 視窗->layout()) {
+    if (!視窗->testAttribute(Qt::WA_Resized)) {
+      視窗->adjustSize();
+      size = 視窗->frameGeometry().size();
+    } else {
+      // Rows that need more height than the window was given make it taller when it shows.
+      size.setHeight(std::max(size.height(), 視窗->minimumSizeHint().height()));
+    }
+  }
   // A window larger than the screen gets a negative position, as it always has.
   視窗->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height() - taskBar) / 2);
 }

@@ -4,6 +4,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
+#include "platform/report/layouts.h"
 
 namespace qn::customers {
 
@@ -139,4 +140,11 @@ rpt客戶名冊資料表::rpt客戶名冊資料表() : 卡片報表(客戶卡片
   detail().onFormat = [this] { fld客戶全銜->text = txt客戶全銜->text + QStringLiteral("　收"); };
 }
 
+
+QN_REGISTER_LAYOUT(rpt客戶名冊資料表2);
+QN_REGISTER_LAYOUT(rpt客戶名冊資料表);
+QN_REGISTER_LAYOUT(rpt客戶名條列印_直式);
+QN_REGISTER_LAYOUT(rpt客戶名條列印_橫印);
+QN_REGISTER_LAYOUT(rpt客戶標籤_直印);
+QN_REGISTER_LAYOUT(rpt客戶標籤_橫印);
 }  // namespace qn::customers

@@ -3,6 +3,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
+#include "platform/report/layouts.h"
 
 namespace qn::customers {
 
@@ -113,4 +114,6 @@ rpt大宗郵件明細::rpt大宗郵件明細() {
   f.onFormat = [this] { txt筆數->text = QString::number(筆數); };
 }
 
+
+QN_REGISTER_LAYOUT(rpt大宗郵件明細);
 }  // namespace qn::customers

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "platform/report/layouts.h"
 
 namespace qn::deliveries {
 
@@ -292,4 +293,8 @@ rpt送貨單1_xp::rpt送貨單1_xp(const QString& 訂單單號) {
   d.onFormat = [this, txt完工數量] { txt完工數量->text = 格式化數字(value(QStringLiteral("完工數量")).trimmed()); };
 }
 
+
+QN_REGISTER_LAYOUT(rpt送貨單_xp);
+QN_REGISTER_LAYOUT(rpt送貨單_套表_xp);
+QN_REGISTER_LAYOUT(rpt送貨單1_xp);
 }  // namespace qn::deliveries

@@ -3,6 +3,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "platform/db/db.h"
+#include "platform/report/layouts.h"
 
 namespace qn::invoices {
 
@@ -44,9 +45,15 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   九(h.addLabel(f2 ? "Label2" : "Label11", "TEL:", {f2 ? 1875 : 1870, 統編頂, 630, 225}));
   fld電話 = &九(h.addField("fld電話", {2295, 統編頂, 1395, 225}));
   fld公司地址 = &九(h.addField("fld公司地址", {90, 兩行名稱 ? 1140 : 960, 3600, 255})).center();
+  // The date and the time in their boxes as the form places them, at 8
+  // points: a date of nine characters ("115-12-17") then ends a space before
+  // the time's box begins (at 9 points it would reach into it, and the two
+  // would print run together). On the two-line forms the time stands at
+  // 1395, so that it ends before "統號:" beside it.
+  const auto 八 = [](Control& c) -> Control& { return c.setFont(QStringLiteral("新細明體"), 8); };
   const int 日期頂 = 兩行名稱 ? 1365 : 1170;
-  fld建檔日期 = &九(h.addField("fld建檔日期", {630, 日期頂, 855, 225}));
-  fld建檔時間 = &九(h.addField("fld建檔時間", {f2 && 兩行名稱 ? 1395 : 1440, 日期頂, 480, 225}));
+  fld建檔日期 = &八(h.addField("fld建檔日期", {630, 日期頂, 855, 225})).setWordWrap(false);
+  fld建檔時間 = &八(h.addField("fld建檔時間", {兩行名稱 ? 1395 : 1440, 日期頂, 480, 225})).setWordWrap(false);
   const QString 統號名 = f2 ? QStringLiteral("Label3") : QStringLiteral("Label13");
   if (兩行名稱) {
     九(h.addLabel(統號名, "統號:", {1845, 1365, 570, 225}));
@@ -137,4 +144,9 @@ std::unique_ptr<發票格式> 選擇發票格式(const QString& 作業系統, QS
   return 兩行 ? std::unique_ptr<發票格式>(new rpt發票列印作業1) : std::make_unique<rpt發票列印作業>();
 }
 
+
+QN_REGISTER_LAYOUT(rpt發票列印作業);
+QN_REGISTER_LAYOUT(rpt發票列印作業1);
+QN_REGISTER_LAYOUT(rpt發票列印作業_xp);
+QN_REGISTER_LAYOUT(rpt發票列印作業1_xp);
 }  // namespace qn::invoices

@@ -11,6 +11,7 @@
 #include "platform/report/format.h"
 #include "platform/report/print.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::invoices {
 
@@ -206,4 +207,8 @@ void 發票清單視窗::列印資料(bool 預覽) {
       預覽);
 }
 
+
+// Both lists as printed with the voided invoices.
+QN_REGISTER_LAYOUTS(發票清單, {{"rpt依客戶排發票明細", [] { return std::unique_ptr<report::Report>(std::make_unique<rpt依客戶排發票明細>(true)); }},
+                              {"rpt依單號排發票明細", [] { return std::unique_ptr<report::Report>(std::make_unique<rpt依單號排發票明細>(true)); }}});
 }  // namespace qn::invoices

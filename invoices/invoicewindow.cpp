@@ -41,7 +41,9 @@ using qn::common::輸入方式;
 
 namespace {
 
-constexpr int c1 = 1560, c2 = 4680, c3 = 8100;
+// The three columns of the header: the second clear of 內稅 beside the tax
+// kind, the third clear of the invoice date's box.
+constexpr int c1 = 1560, c2 = 5100, c3 = 9000;
 
 // The header, in tab order. 內稅 and 列印 are carried by hidden boxes: the
 // check box sets the first before a save, the second is "N" for a new
@@ -86,6 +88,7 @@ qn::common::RecordWindow::Settings windowSettings() {
   s.keyLength = 10;
   s.fields = k欄位;
   s.panelLayout.首列頂 = 420;
+  s.panelLayout.右界 = 14250;  // a remark line shows its 50 characters whole
   s.opensInAdd = true;
   return s;
 }
@@ -94,7 +97,7 @@ qn::common::DocumentWindow::明細設定 lineSettings() {
   qn::common::DocumentWindow::明細設定 m;
   m.表格 = QStringLiteral("發票明細");
   m.欄 = {
-      {.標題 = "品名代號", .寬度 = 19, .位元組 = 20, .方式 = 輸入方式::文字},
+      {.標題 = "品名代號", .寬度 = 21.5, .位元組 = 20, .方式 = 輸入方式::文字},  // twenty characters whole
       {.標題 = "發票品名", .寬度 = 40, .位元組 = 50, .方式 = 輸入方式::文字},
       {.標題 = "數量", .寬度 = 10.5, .位元組 = 10, .方式 = 輸入方式::三位小數},
       {.標題 = "單價", .寬度 = 10.5, .位元組 = 10, .方式 = 輸入方式::三位小數},
@@ -132,7 +135,9 @@ frm發票列印作業::frm發票列印作業(QWidget* parent)
   建立畫面();
   接管明細規則();
   建立查詢();
-  resize(qn::core::twips(11000), qn::core::twips(8700));
+  // Wide enough for the toolbar's keys and the header's boxes at their
+  // lengths, tall enough for the four lines of an invoice.
+  resize(qn::core::twips(14400), qn::core::twips(10200));
 }
 
 void frm發票列印作業::建立畫面() {

@@ -8,6 +8,7 @@
 #include "core/windowutil.h"
 #include "platform/base/units.h"
 #include "schema/references.h"
+#include "platform/report/layouts.h"
 
 namespace qn::invoices {
 
@@ -117,4 +118,6 @@ rpt品名名冊資料表::rpt品名名冊資料表() : 名冊報表(品名名冊
   detail().control(QStringLiteral("txt單價")).setFormat(QStringLiteral("#,##0.00")).right();
 }
 
+
+QN_REGISTER_LAYOUT(rpt品名名冊資料表);
 }  // namespace qn::invoices

@@ -6,6 +6,7 @@
 #include "invoices/rules.h"
 #include "platform/base/clock.h"
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::invoices {
 
@@ -276,4 +277,6 @@ void rpt統一發票明細::填入明細() {
   d.control("fld頁數").text = QString::number((r % (k每頁列數 * 10)) / k每頁列數 + 1);
 }
 
+
+QN_REGISTER_LAYOUT(rpt統一發票明細);
 }  // namespace qn::invoices

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "platform/report/layouts.h"
 
 using qn::report::Align;
 using qn::report::LineStyle;
@@ -116,4 +117,6 @@ rpt訂單排程表::rpt訂單排程表() {
   };
 }
 
+
+QN_REGISTER_LAYOUT(rpt訂單排程表);
 }  // namespace qn::orders

@@ -139,7 +139,8 @@ frm排程作業系統::frm排程作業系統(QWidget* parent) : QWidget(parent, 
   全部->addWidget(Toolbar1);
   全部->addLayout(明細區, 1);
   全部->addWidget(StatusBar1);
-  resize(qn::core::twips(15600), qn::core::twips(8400));
+  // Wide enough for every column of the lines side by side.
+  resize(qn::core::twips(16500), qn::core::twips(8400));
 
   // Loading.
   表單置中(this);

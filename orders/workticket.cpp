@@ -3,6 +3,7 @@
 #include "common/printpanel.h"
 #include "core/globals.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::orders {
 
@@ -128,4 +129,7 @@ QString 工作單報表::依廠商簡稱取得送貨地址(const QString& 廠商
   };
 }
 
+
+QN_REGISTER_LAYOUT(rpt工作單_噴墨);
+QN_REGISTER_LAYOUT(rpt工作單_xp);
 }  // namespace qn::orders

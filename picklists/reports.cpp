@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::picklists {
 
@@ -72,4 +73,7 @@ rpt銀行名冊資料表::rpt銀行名冊資料表() : 名冊報表(銀行名冊
   };
 }
 
+
+QN_REGISTER_LAYOUT(rpt片語名冊資料表);
+QN_REGISTER_LAYOUT(rpt銀行名冊資料表);
 }  // namespace qn::picklists

@@ -4,6 +4,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "platform/report/layouts.h"
 
 using qn::report::Control;
 using qn::report::LineStyle;
@@ -127,4 +128,6 @@ rpt單價名冊資料表::rpt單價名冊資料表() {
   };
 }
 
+
+QN_REGISTER_LAYOUT(rpt單價名冊資料表);
 }  // namespace qn::prices

@@ -7,6 +7,7 @@
 #include "pricing/pricing.h"
 #include "pricing/reports.h"
 #include "vendors/stafflookup.h"
+#include "platform/report/layouts.h"
 
 namespace qn::pricing {
 
@@ -38,14 +39,14 @@ class rpt產能產量明細表 : public 清單報表 {
     v.欄 = {
         {"車別", "txt車別", "車別", 90, 540},
         {"領機人員", "txt領機人員", "領機人員", 675, 900},
-        {"訂單單號", "txt訂單單號", "訂單單號", 1620, 990, Align::Center},
+        {"訂單單號", "txt訂單單號", "訂單單號", 1620, 990, Align::Center, {}, 0, 0, 9.5},
         {"品　　　　　　名", "txt品名", "品名", 2655, 3555},
-        {"上光尺寸", "txt上光尺寸", "上光尺寸", 6255, 990},
+        {"上光尺寸", "txt上光尺寸", "上光尺寸", 6255, 990, Align::Left, {}, 0, 0, 9.5},
         {"上光種類", "txt上光種類", "上光種類", 7290, 900},
         {"完工數量", "txt完工數量", "完工數量", 8235, 900, Align::Right},
         {"金  額", "txt小計", "小計", 9180, 855, Align::Right},
-        // "98/12/22" is 800 twips at 10 points in the stand-in font; the box is 720.
-        {"完工日", "txt完工日期", "完工日期", 10080, 720, Align::Center, "###/##/##", 0, 0, 9},
+        // "115/12/22" is 900 twips at 10 points in the stand-in font; the box is 720.
+        {"完工日", "txt完工日期", "完工日期", 10080, 720, Align::Center, "###/##/##", 0, 0, 8},
     };
     return v;
   }
@@ -57,8 +58,9 @@ class rpt產能產量總表 : public 清單報表 {
   rpt產能產量總表()
       : 清單報表(版面(), 產能產量語法(QStringLiteral("產能產量總表")).sql,
                  產能產量語法(QStringLiteral("產能產量總表")).params) {
+    // The operator's code in the row's 270 twips: 12 points, whose line fits them (14 would not).
     detail().addField(QStringLiteral("Field3"), {2385, 75, 1170, 270}, QStringLiteral("領機人員代號"))
-        .setFont(QStringLiteral("新細明體"), 14);
+        .setFont(QStringLiteral("新細明體"), 12);
     txt完工數量 = &detail().control(QStringLiteral("txt完工數量"));
     txt小計 = &detail().control(QStringLiteral("txt小計"));
     const auto 格式 = [](double v) { return 格式化數字(db::numberText(v)); };
@@ -194,4 +196,7 @@ void frm產能產量總表::列印產能產量表(bool 預覽) {
   common::列印選取資料(q, [name] { return 建立產能產量報表(name); }, 預覽);
 }
 
+
+QN_REGISTER_LAYOUT(rpt產能產量明細表);
+QN_REGISTER_LAYOUT(rpt產能產量總表);
 }  // namespace qn::pricing

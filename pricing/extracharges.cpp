@@ -39,10 +39,11 @@ const QString k儲存錯誤 = QStringLiteral("儲存錯誤");
 QList<明細欄位> 另計欄位() {
   return {
       {.標題 = k內容, .寬度 = 38, .位元組 = 50},
-      {.標題 = k數量, .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::二位小數, .按鍵模式 = 1},
+      // The figures' columns show their ten characters whole.
+      {.標題 = k數量, .寬度 = 11.5, .位元組 = 10, .方式 = 輸入方式::二位小數, .按鍵模式 = 1},
       {.標題 = k單位, .寬度 = 6, .位元組 = 4},
-      {.標題 = k單價, .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::三位小數},
-      {.標題 = k小計, .寬度 = 10, .位元組 = 10, .方式 = 輸入方式::整數},
+      {.標題 = k單價, .寬度 = 11.5, .位元組 = 10, .方式 = 輸入方式::三位小數},
+      {.標題 = k小計, .寬度 = 11.5, .位元組 = 10, .方式 = 輸入方式::整數},
   };
 }
 
@@ -110,7 +111,7 @@ frm訂單另計::frm訂單另計(const QString& 單號, QWidget* parent) : QDial
     明細_->按鍵按下(key);
   });
 
-  resize(twips(10500), twips(5400));
+  resize(twips(10800), twips(5400));  // every column of the lines side by side
   表單置中(this);
   清除畫面資料(this);
   fml明細->setRedraw(false);

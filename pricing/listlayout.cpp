@@ -4,10 +4,22 @@
 #include "core/globals.h"
 #include "platform/report/format.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qn::pricing {
 
 using report::Control;
 using report::LineStyle;
+
+namespace {
+// `字級`, or the largest half point below it at which `半形字數` half-width
+// characters (half a point's em each: 10 twips a point) fill no more than `寬` twips.
+double 可容字級(double 字級, int 寬, int 半形字數) {
+  const double 上限 = std::floor(寬 * 2.0 / (半形字數 * 10.0)) / 2.0;
+  return std::min(字級, 上限);
+}
+}  // namespace
 
 清單報表::清單報表(const 清單版面& v, const QString& sql, const db::Params& params) {
   const QString 明細體 = QStringLiteral("新細明體");
@@ -27,12 +39,16 @@ using report::LineStyle;
   // The heading's short texts print whole on one line, a little wider than
   // their boxes where the stand-in font is wider than the forms' own.
   auto 單行 = [&](Control& c) -> Control& { return c.setFont(明細體, v.頁首字級).setWordWrap(false); };
+  // A date of a three-digit year ("115/12/31", nine half-width characters)
+  // prints whole in its box: at the heading's size, or the half point below
+  // that fits.
+  auto 日期 = [&](Control& c) -> Control& { return c.setFont(明細體, 可容字級(v.頁首字級, c.rect.width(), 9)).setWordWrap(false); };
   單行(g.header.addLabel(v.日期標籤名, v.日期標題, v.日期標籤));
-  txt日期1 = &單行(g.header.addField("txt日期1", v.日期1)).center();
+  txt日期1 = &日期(g.header.addField("txt日期1", v.日期1)).center();
   單行(g.header.addLabel(v.至名, "～", v.至)).center();
-  txt日期2 = &單行(g.header.addField("txt日期2", v.日期2)).center();
+  txt日期2 = &日期(g.header.addField("txt日期2", v.日期2)).center();
   單行(g.header.addLabel(v.印表日期標籤名, "印表日期：", v.印表日期標籤));
-  txt印表日期 = &單行(g.header.addField(v.印表日期名, v.印表日期));
+  txt印表日期 = &日期(g.header.addField(v.印表日期名, v.印表日期));
   g.header.addLine("Line1", {v.線左, v.點線頂, v.線右, v.點線頂}).setStyle(LineStyle::Dot);
 
   detail().height = v.明細高;
@@ -53,7 +69,8 @@ using report::LineStyle;
 
   表尾_ = &g.footer;
   g.footer.height = v.合計高;
-  g.footer.addLabel(v.合計標籤名, "合　　計：", v.合計標籤).setFont(明細體, v.合計字級);
+  // "合　　計：" is five full-width characters (ten half-widths).
+  g.footer.addLabel(v.合計標籤名, "合　　計：", v.合計標籤).setFont(明細體, 可容字級(v.合計字級, v.合計標籤.width(), 10));
   if (!v.筆數.isNull()) {
     txt筆數 = &g.footer.addField("txt筆數", v.筆數).setFont(明細體, v.合計字級).center();
     g.footer.addLabel("Label23", "件", v.件).setFont(明細體, v.合計字級).center();

@@ -4,6 +4,7 @@
 #include "customers/customercriteria.h"
 #include "pricing/listlayout.h"
 #include "pricing/reports.h"
+#include "platform/report/layouts.h"
 
 namespace qn::pricing {
 
@@ -41,17 +42,21 @@ class rpt訂單一覽表 : public 清單報表 {
     v.線右 = 10800;
     v.印表日期名 = QStringLiteral("fld印表日期");
     v.欄 = {
-        {"訂單單號", "txt訂單單號", "訂單單號", 90, 990, Align::Center},
+        // A number of ten digits is 1000 twips at 10 points.
+        {"訂單單號", "txt訂單單號", "訂單單號", 90, 990, Align::Center, {}, 0, 0, 9.5},
         {"客　戶", "txt客戶簡稱", "客戶簡稱", 1125, 900},
         {"品　　　　　　名", "txt品名", "品名", 2070, 2430},
-        {"上光尺寸", "txt上光尺寸", "上光尺寸", 4545, 990},
+        // A size as the phrases write it ("菊全 25×35") is 1000 twips at 10 points.
+        {"上光尺寸", "txt上光尺寸", "上光尺寸", 4545, 990, Align::Left, {}, 0, 0, 9.5},
         {"上光種類", "txt上光種類", "上光種類", 5580, 900},
         {"面數", "txt上光面數", "上光面數", 6525, 450, Align::Center},
         {"載紙日", "txt載紙日", "", 7020, 720, Align::Center},
-        {"完工量", "txt完工數量", "完工數量", 7785, 720, Align::Right},
-        {"請款量", "txt請款數量", "請款數量", 8550, 720, Align::Right},
-        {"單  價", "txt單價", "單價", 9315, 675, Align::Right},
-        {"小  計", "txt小計", "小計", 10035, 765, Align::Right},
+        // The figures at 9 points: a quantity of six digits with its decimal
+        // ("123456.5") prints whole in 720 twips.
+        {"完工量", "txt完工數量", "完工數量", 7785, 720, Align::Right, {}, 0, 0, 9},
+        {"請款量", "txt請款數量", "請款數量", 8550, 720, Align::Right, {}, 0, 0, 9},
+        {"單  價", "txt單價", "單價", 9315, 675, Align::Right, {}, 0, 0, 9},
+        {"小  計", "txt小計", "小計", 10035, 765, Align::Right, {}, 0, 0, 9},
     };
     return v;
   }
@@ -109,4 +114,6 @@ void frm訂單一覽表::列印訂單一覽表() {
   common::列印選取資料(q, [] { return 建立訂單一覽表(); }, 列印動作() == QStringLiteral("預覽列印"));
 }
 
+
+QN_REGISTER_LAYOUT(rpt訂單一覽表);
 }  // namespace qn::pricing

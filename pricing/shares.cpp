@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "pricing/listlayout.h"
 #include "pricing/reports.h"
+#include "platform/report/layouts.h"
 
 namespace qn::pricing {
 
@@ -146,4 +147,10 @@ void frm比重統計表::列印比重統計表(bool 預覽) {
   }
 }
 
+
+// Each statistic, by order date and by billing month.
+QN_REGISTER_LAYOUTS(比重統計, {{"rpt比重統計表(尺寸)", [] { return 建立比重統計報表(QStringLiteral("尺寸比重統計表"), false); }},
+                              {"rpt比重統計表(尺寸, 請款年月)", [] { return 建立比重統計報表(QStringLiteral("尺寸比重統計表"), true); }},
+                              {"rpt比重統計表(種類)", [] { return 建立比重統計報表(QStringLiteral("種類比重統計表"), false); }},
+                              {"rpt比重統計表(種類, 請款年月)", [] { return 建立比重統計報表(QStringLiteral("種類比重統計表"), true); }}});
 }  // namespace qn::pricing

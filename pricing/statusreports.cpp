@@ -5,6 +5,7 @@
 #include "pricing/listlayout.h"
 #include "pricing/reports.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::pricing {
 
@@ -62,18 +63,21 @@ class rpt訂單狀況明細表 : public 清單報表 {
     v.日期1 = {1260, 1485, 990, 270};
     v.至 = {2250, 1485, 270, 270};
     v.日期2 = {2520, 1485, 990, 270};
+    // A title of nine characters at 18 points (3240 twips), centred where the lists centre theirs.
+    v.標題位置 = {3510, 540, 3870, 540};
     const bool f = l.完工;
     v.欄 = {
         {"機 別", "txt機別", "機別", 90, 810},
-        {"訂單單號", "txt訂單單號", "訂單單號", 945, 1080, Align::Center},
-        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 900, Align::Center, "###/##/##"},
+        // Ten digits and a date of a three-digit year print whole at 10.5 and 10 points.
+        {"訂單單號", "txt訂單單號", "訂單單號", 945, 1080, Align::Center, {}, 0, 0, 10.5},
+        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 900, Align::Center, "###/##/##", 0, 0, 10},
         {"客　戶", "txt客戶簡稱", "客戶簡稱", 3015, f ? 990 : 1170},
         {"品　　　　　　名", "txt品名", "品名", f ? 4050 : 4230, f ? 3150 : 3240},
         {"上光尺寸", "txt上光尺寸", "上光尺寸", f ? 7245 : 7515, f ? 1170 : 1260},
         {"上光種類", "txt上光種類", "上光種類", f ? 8460 : 8820, f ? 1170 : 1260},
         {"面數", "txt上光面數", "上光面數", f ? 9675 : 10125, f ? 540 : 675, Align::Center},
     };
-    if (f) v.欄.append({"完工", "txt完工日期", "完工日期", 10260, 540, Align::Center, "###/##/##"});
+    if (f) v.欄.append({"完工", "txt完工日期", "完工日期", 10260, 540, Align::Center, "###/##/##", 0, 0, 10});
     return v;
   }
   report::Control* txt完工日期 = nullptr;
@@ -122,4 +126,10 @@ void frm未完工明細表::列印訂單狀況明細表(bool 預覽) {
   }
 }
 
+
+// Each of the order status lists.
+QN_REGISTER_LAYOUTS(訂單狀況, {{"rpt訂單狀況明細表(已完工未批價明細)", [] { return 建立訂單狀況報表(QStringLiteral("已完工未批價明細")); }},
+                              {"rpt訂單狀況明細表(已完工未送貨明細)", [] { return 建立訂單狀況報表(QStringLiteral("已完工未送貨明細")); }},
+                              {"rpt訂單狀況明細表(未完工明細表)", [] { return 建立訂單狀況報表(QStringLiteral("未完工明細表")); }},
+                              {"rpt訂單狀況明細表(完工明細表)", [] { return 建立訂單狀況報表(QStringLiteral("完工明細表")); }}});
 }  // namespace qn::pricing

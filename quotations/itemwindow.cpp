@@ -16,6 +16,7 @@
 #include "platform/ui/dialogs.h"
 #include "quotations/quotationstore.h"
 #include "schema/references.h"
+#include "platform/report/layouts.h"
 
 namespace qn::quotations {
 
@@ -279,4 +280,6 @@ bool frm報價基本資料::檢核資料() {
   return true;
 }
 
+
+QN_REGISTER_LAYOUT(rpt報價名冊資料表);
 }  // namespace qn::quotations

@@ -1,6 +1,7 @@
 #include "quotations/quotationreport.h"
 
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::quotations {
 
@@ -189,4 +190,6 @@ void rpt報價單::填入明細() {
   fld合計->fontSize = fld稅額->fontSize = 接下頁 ? 13 : 14;
 }
 
+
+QN_REGISTER_LAYOUT(rpt報價單);
 }  // namespace qn::quotations

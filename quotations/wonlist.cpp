@@ -22,6 +22,7 @@
 #include "platform/report/format.h"
 #include "platform/report/print.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::quotations {
 
@@ -279,4 +280,6 @@ void frm報價明細表::列印報價明細表(bool 預覽) {
   qn::common::列印選取資料({q.sql, q.params}, [] { return std::make_unique<rpt報價明細表>(); }, 預覽);
 }
 
+
+QN_REGISTER_LAYOUT(rpt報價明細表);
 }  // namespace qn::quotations

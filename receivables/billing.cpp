@@ -13,6 +13,7 @@
 #include "platform/report/format.h"
 #include "platform/report/print.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::receivables {
 
@@ -125,6 +126,9 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   title = QStringLiteral("請款明細表");
   page.printWidth = 10815;
   page.setCustomPaper(12240, 15840);
+  // Values print at 11 points; the captions beside them at the size that
+  // prints them whole on one line in their boxes (five characters in 1080
+  // twips: 10 points; the spaced "聯  絡  人：" 9; in the totals' 1170: 11).
   auto t = [](Control& c, double size = 11) -> Control& { return 字型(c, size); };
 
   auto g1 = addGroup(QStringLiteral("客戶代號"));
@@ -136,24 +140,24 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   Control* 公司名稱 = &字型(h.addField("txt公司名稱", {90, 0, 10710, 540}), 20, k標楷體).center();
   Control* 地址 = &t(h.addField("txt地址", {90, 540, 10710, 300}), 10).center();
   字型(h.addLabel("Label1", title, {4230, 900, 2430, 540}), 18, k標楷體).center();
-  t(h.addLabel("Label2", "客戶名稱：", {90, 1755, 1080, 300}));
-  t(h.addField("txt客戶代號", {1170, 1755, 1080, 300}, "客戶代號"));
+  t(h.addLabel("Label2", "客戶名稱：", {90, 1755, 1080, 300}), 10);
+  t(h.addField("txt客戶代號", {1170, 1755, 1080, 300}, "客戶代號"), 10);  // ten characters whole
   t(h.addLabel("Label3", "[", {2250, 1755, 180, 300}));
   t(h.addField("txt客戶全銜", {2430, 1755, 5850, 300}, "客戶全銜"), 12);
   t(h.addLabel("Label4", "]", {8280, 1755, 180, 300}));
-  t(h.addLabel("Label5", "頁　　次：", {8640, 1755, 1080, 300}));
+  t(h.addLabel("Label5", "頁　　次：", {8640, 1755, 1080, 300}), 10);
   Control* 頁次 = &t(h.addField("txt頁次", {9720, 1755, 1080, 300}));
-  t(h.addLabel("Label6", "通訊地址：", {90, 2070, 1080, 300}));
+  t(h.addLabel("Label6", "通訊地址：", {90, 2070, 1080, 300}), 10);
   t(h.addField("txt通訊地址", {1170, 2070, 7470, 300}, "通訊地址"));
-  t(h.addLabel("Label7", "印表日期：", {8640, 2070, 1080, 300}));
+  t(h.addLabel("Label7", "印表日期：", {8640, 2070, 1080, 300}), 10);
   Control* 印表日期 = &t(h.addField("txt印表日期", {9720, 2070, 1080, 300}));
-  t(h.addLabel("Label8", "聯  絡  人：", {90, 2385, 1080, 300}));
+  t(h.addLabel("Label8", "聯  絡  人：", {90, 2385, 1080, 300}), 9);
   t(h.addField("txt聯絡人", {1170, 2385, 1620, 300}, "聯絡人"));
-  t(h.addLabel("Label9", "聯絡電話：", {2790, 2385, 1080, 300}));
+  t(h.addLabel("Label9", "聯絡電話：", {2790, 2385, 1080, 300}), 10);
   t(h.addField("txt電話1", {3870, 2385, 1890, 300}, "電話1"));
-  t(h.addLabel("Label30", "傳真號碼：", {5760, 2385, 1080, 300}));
+  t(h.addLabel("Label30", "傳真號碼：", {5760, 2385, 1080, 300}), 10);
   t(h.addField("txt傳真號碼", {6840, 2385, 1800, 300}, "傳真號碼"));
-  t(h.addLabel("Label31", "請款年月：", {8640, 2385, 1080, 300}));
+  t(h.addLabel("Label31", "請款年月：", {8640, 2385, 1080, 300}), 10);
   Control* 請款年月 = &t(h.addField("fld請款年月", {9720, 2385, 1080, 300}));
   h.addLabel("Label32", "發票抬頭：", {90, 2700, 1080, 300}).hide();
   h.addField("txt發票抬頭", {1170, 2700, 1080, 300}, "發票抬頭").hide();
@@ -163,7 +167,7 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
          {{"日期-單號", 90, 990}, {"品　　　　　　　名", 1125, 3015}, {"客戶單號", 4185, 1350},
           {"上光尺寸", 5580, 1170}, {"上光種類", 6795, 900}, {"面數", 7740, 495}, {"數  量", 8280, 810},
           {"單  價", 9135, 810}, {"金  額", 9990, 810}},
-         2790, 3060, 11);
+         2790, 3060, 10);
 
   Section& o = g3.header;
   o.height = 405;
@@ -192,14 +196,14 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   Section& f = g2.footer;
   f.height = 1170;
   f.addLine("Line21", {90, 0, 10800, 0}).setStyle(LineStyle::Dot);
-  t(f.addLabel("Label41", "合　　計：", {90, 135, 1170, 330}), 12);
+  t(f.addLabel("Label41", "合　　計：", {90, 135, 1170, 330}), 11);
   Control* 合計 = &t(f.addField("txt合計", {1260, 135, 1980, 330}), 12);
-  t(f.addLabel("Label42", "稅　　額：", {3870, 135, 1170, 330}), 12);
+  t(f.addLabel("Label42", "稅　　額：", {3870, 135, 1170, 330}), 11);
   Control* 稅額 = &t(f.addField("txt稅額", {5040, 135, 1980, 330}), 12);
-  t(f.addLabel("Label43", "總　　計：", {7740, 135, 1170, 330}), 12);
+  t(f.addLabel("Label43", "總　　計：", {7740, 135, 1170, 330}), 11);
   Control* 總計 = &t(f.addField("txt總計", {8910, 135, 1890, 330}), 14).right();
-  t(f.addLabel("Label44", "付款方式：", {90, 495, 1170, 300}), 12);
-  t(f.addLabel("Label45", "統一編號：", {3870, 495, 1170, 300}), 12);
+  t(f.addLabel("Label44", "付款方式：", {90, 495, 1170, 300}), 11);
+  t(f.addLabel("Label45", "統一編號：", {3870, 495, 1170, 300}), 11);
   t(f.addField("txt統一編號", {5040, 495, 1620, 300}, "統一編號"), 12);
   f.addLine("Line22", {90, 810, 10800, 810}).setStyle(LineStyle::Dot);
   t(f.addLabel("Label46", "軟體設計：Kestrova", {90, 900, 3000, 270}), 9);
@@ -317,6 +321,8 @@ void 建立每月請款總表(report::Report& r, const QRect& 標題位置, cons
     const QString field = QString::fromUtf8(c.欄位);
     Control& x = 字型(d.addField("txt" + field, {c.左, 75, c.寬, 360}, field)).setAlign(c.對齊);
     if (c.金額) x.setFormat(k金額);
+    // A customer code of ten characters prints whole in its 1170 twips at 11 points.
+    if (field == QStringLiteral("客戶代號")) 字型(x, 11);
   }
   d.addLine("Line2", {90, 450, 線右, 450});
   Section& f = g.footer;
@@ -408,7 +414,8 @@ rpt應收票據明細::rpt應收票據明細() {
   d.height = 465;
   字型(d.addField("txt入帳銀行", {90, 75, 2880, 360}, "入帳銀行"));
   字型(d.addField("txt帳號", {3060, 75, 1980, 360}, "帳號"));
-  字型(d.addField("txt到期日", {5130, 75, 990, 360}, "到期日")).setFormat("###/##/##").center();
+  // A due date of a three-digit year prints whole in its 990 twips at 11 points.
+  字型(d.addField("txt到期日", {5130, 75, 990, 360}, "到期日"), 11).setFormat("###/##/##").center();
   字型(d.addField("txt支票金額", {6210, 75, 1440, 360}, "支票金額")).setFormat(k金額).right();
   字型(d.addField("txt支票號碼", {7740, 75, 1620, 360}, "支票號碼"));
   字型(d.addField("txt客戶簡稱", {9450, 75, 1350, 360}, "客戶簡稱"));
@@ -460,7 +467,8 @@ rpt應收帳齡分析::rpt應收帳齡分析() {
   Section& d = detail();
   d.height = 450;
   字型(d.addField("txt請款年月", {90, 75, 810, 360}, "請款年月")).setFormat("###/##").center();
-  Control* 代號 = &字型(d.addField("txt客戶代號", {945, 75, 1080, 360}, "客戶代號"));
+  // A customer code of ten characters prints whole in its 1080 twips at 10 points.
+  Control* 代號 = &字型(d.addField("txt客戶代號", {945, 75, 1080, 360}, "客戶代號"), 10);
   Control* 簡稱 = &字型(d.addField("txt客戶簡稱", {2025, 75, 1170, 360}, "客戶簡稱"));
   Control* 電話 = &字型(d.addField("txt電話1", {3240, 75, 1665, 360}, "電話1"));
   字型(d.addField("txt應收金額", {4950, 75, 1170, 360}, "應收金額")).setFormat(k金額).right();
@@ -643,4 +651,10 @@ void frm應收帳齡分析::列印應收帳齡分析(bool 預覽) {
                預覽, 公司名稱);
 }
 
+
+QN_REGISTER_LAYOUT(rpt請款明細表_xp);
+QN_REGISTER_LAYOUT(rpt每月請款總表1);
+QN_REGISTER_LAYOUT(rpt每月請款總表);
+QN_REGISTER_LAYOUT(rpt應收票據明細);
+QN_REGISTER_LAYOUT(rpt應收帳齡分析);
 }  // namespace qn::receivables

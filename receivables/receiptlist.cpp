@@ -14,6 +14,7 @@
 #include "customers/customerlookup.h"
 #include "platform/report/format.h"
 #include "platform/ui/dialogs.h"
+#include "platform/report/layouts.h"
 
 namespace qn::receivables {
 
@@ -89,7 +90,9 @@ rpt收款銷帳明細表::rpt收款銷帳明細表() {
         .center();
     // Each heading is underlined over its own width.
     g.header.addLine(QStringLiteral("Line%1").arg(n), {c.左, 2265, c.左 + c.寬, 2265});
-    text(detail().addField("txt" + field, {c.左, 75, c.寬, 360}, field)).setFormat(c.格式).setAlign(c.對齊);
+    Control& value = text(detail().addField("txt" + field, {c.左, 75, c.寬, 360}, field)).setFormat(c.格式).setAlign(c.對齊);
+    // A due date of a three-digit year ("115/02/28") prints whole in its 990 twips at 11 points.
+    if (field == QStringLiteral("到期日")) value.setFont(k明細體, 11);
     ++n;
   }
   detail().addLine("LineDetail", {90, 450, 10800, 450});
@@ -175,4 +178,6 @@ void 收款列印面板::列印收款銷帳明細表(bool 預覽) {
                            [] { return std::make_unique<rpt收款銷帳明細表>(); }, 預覽);
 }
 
+
+QN_REGISTER_LAYOUT(rpt收款銷帳明細表);
 }  // namespace qn::receivables

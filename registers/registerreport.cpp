@@ -3,6 +3,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::registers {
 
@@ -96,4 +97,7 @@ rpt客戶發票明細表::rpt客戶發票明細表() : rpt發票明細表({QStri
 
 rpt廠商發票明細表::rpt廠商發票明細表() : rpt發票明細表({QStringLiteral("廠商")}, {3825, 540, 3150, 540}) {}
 
+
+QN_REGISTER_LAYOUT(rpt客戶發票明細表);
+QN_REGISTER_LAYOUT(rpt廠商發票明細表);
 }  // namespace qn::registers

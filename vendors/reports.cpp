@@ -1,4 +1,5 @@
 #include "vendors/reports.h"
+#include "platform/report/layouts.h"
 
 namespace qn::vendors {
 
@@ -120,4 +121,8 @@ rpt廠商名冊資料表2::rpt廠商名冊資料表2() : 名冊報表(廠商名�
 rpt廠商名冊資料表::rpt廠商名冊資料表() : 卡片報表(廠商卡片()) {}
 rpt司機名冊資料表::rpt司機名冊資料表() : 名冊報表(司機名冊()) {}
 
+
+QN_REGISTER_LAYOUT(rpt廠商名冊資料表2);
+QN_REGISTER_LAYOUT(rpt廠商名冊資料表);
+QN_REGISTER_LAYOUT(rpt司機名冊資料表);
 }  // namespace qn::vendors

@@ -1,11 +1,14 @@
-// Every printout built so far, over one small database of records as a shop
-// keeps them: each printed text fits its box in the font the painter draws it
-// with, and each printout proposes a file name of its own when printed to a file.
+// Every printout of the program, as the registry of layouts knows them, over
+// one small database of records as a shop keeps them: each printed text fits
+// its box in the font the painter draws it with, no two printed texts run
+// into each other, and each printout proposes a file name of its own when
+// printed to a file.
 #include <QPrinter>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "app/windows.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
@@ -20,12 +23,14 @@
 #include "orders/workticket.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
+#include "platform/report/layouts.h"
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
 #include "quotations/itemwindow.h"
 #include "quotations/quotationreport.h"
 #include "quotations/wonlist.h"
+#include "receivables/billing.h"
 #include "registers/registerreport.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
@@ -35,16 +40,14 @@ using qn::report::Report;
 
 namespace {
 
+// How the test makes a layout of the registry that its print procedure feeds
+// with rows or report variables; a layout not named here is made as the
+// registry makes it, over the database as it is.
 struct Layout {
   const char* name;
-  std::function<std::unique_ptr<Report>()> make;
-  const char* file;  // the name a print to a file proposes
+  std::function<std::unique_ptr<Report>()> make;  // empty: the registry's
+  const char* file;  // the name a print to a file proposes; empty: not checked
 };
-
-template <typename T>
-std::unique_ptr<Report> make() {
-  return std::make_unique<T>();
-}
 
 // An invoice form fed one invoice of two lines and two blank rows, with the
 // widest texts a form holds: a date late in a year of three digits, the
@@ -126,23 +129,51 @@ std::unique_ptr<Report> deliveryNote() {
   return r;
 }
 
+// Every range of the report variables open: every date, customer and month.
+void wide() {
+  g列印日期起 = "";
+  g列印日期迄 = "9999999";
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
+  g列印起2 = "";
+  g列印迄2 = "zzzzzzzzzz";
+  g報表選項 = "全部";
+}
+
+// A layout its print procedure feeds with the rows of its selection, read once.
+template <typename T>
+std::unique_ptr<Report> selected(qn::common::範圍語法 (*selection)()) {
+  wide();
+  auto r = std::make_unique<T>();
+  qn::db::Connection c(g連線字串);
+  const qn::common::範圍語法 q = selection();
+  r->取得欲列印陣列資料(c.query(q.sql, q.params));
+  return r;
+}
+
+std::unique_ptr<Report> capacity(const char* name) {
+  wide();
+  g列印起 = g列印迄 = "";
+  return qn::report::makeLayout(QString::fromUtf8(name));
+}
+
 std::unique_ptr<Report> orderNote() { return std::make_unique<qn::deliveries::rpt送貨單1_xp>("1141200001"); }
 
 const Layout kLayouts[] = {
-    {"rpt客戶名冊資料表2", make<qn::customers::rpt客戶名冊資料表2>, "客戶名冊資料表(簡易報表).pdf"},
-    {"rpt客戶名冊資料表", make<qn::customers::rpt客戶名冊資料表>, "客戶名冊資料表(詳細報表).pdf"},
-    {"rpt客戶名條列印_直式", make<qn::customers::rpt客戶名條列印_直式>, "客戶名條列印(直式).pdf"},
-    {"rpt客戶名條列印_橫印", make<qn::customers::rpt客戶名條列印_橫印>, "客戶名條列印(橫式).pdf"},
-    {"rpt客戶標籤_直印", make<qn::customers::rpt客戶標籤_直印>, "客戶標籤(直式).pdf"},
-    {"rpt客戶標籤_橫印", make<qn::customers::rpt客戶標籤_橫印>, "客戶標籤(橫式).pdf"},
-    {"rpt大宗郵件明細", make<qn::customers::rpt大宗郵件明細>, "大宗郵件明細表.pdf"},
-    {"rpt片語名冊資料表", make<qn::picklists::rpt片語名冊資料表>, "片語名冊資料表.pdf"},
-    {"rpt銀行名冊資料表", make<qn::picklists::rpt銀行名冊資料表>, "銀行名冊資料表.pdf"},
-    {"rpt廠商名冊資料表2", make<qn::vendors::rpt廠商名冊資料表2>, "廠商名冊資料表(簡易報表).pdf"},
-    {"rpt廠商名冊資料表", make<qn::vendors::rpt廠商名冊資料表>, "廠商名冊資料表(詳細報表).pdf"},
-    {"rpt司機名冊資料表", make<qn::vendors::rpt司機名冊資料表>, "司機名冊資料表.pdf"},
-    {"rpt單價名冊資料表", make<qn::prices::rpt單價名冊資料表>, "單價名冊資料表.pdf"},
-    {"rpt品名名冊資料表", make<qn::invoices::rpt品名名冊資料表>, "品名名冊資料表.pdf"},
+    {"rpt客戶名冊資料表2", nullptr, "客戶名冊資料表(簡易報表).pdf"},
+    {"rpt客戶名冊資料表", nullptr, "客戶名冊資料表(詳細報表).pdf"},
+    {"rpt客戶名條列印_直式", nullptr, "客戶名條列印(直式).pdf"},
+    {"rpt客戶名條列印_橫印", nullptr, "客戶名條列印(橫式).pdf"},
+    {"rpt客戶標籤_直印", nullptr, "客戶標籤(直式).pdf"},
+    {"rpt客戶標籤_橫印", nullptr, "客戶標籤(橫式).pdf"},
+    {"rpt大宗郵件明細", nullptr, "大宗郵件明細表.pdf"},
+    {"rpt片語名冊資料表", nullptr, "片語名冊資料表.pdf"},
+    {"rpt銀行名冊資料表", nullptr, "銀行名冊資料表.pdf"},
+    {"rpt廠商名冊資料表2", nullptr, "廠商名冊資料表(簡易報表).pdf"},
+    {"rpt廠商名冊資料表", nullptr, "廠商名冊資料表(詳細報表).pdf"},
+    {"rpt司機名冊資料表", nullptr, "司機名冊資料表.pdf"},
+    {"rpt單價名冊資料表", nullptr, "單價名冊資料表.pdf"},
+    {"rpt品名名冊資料表", nullptr, "品名名冊資料表.pdf"},
     {"rpt發票列印作業", invoiceForm<qn::invoices::rpt發票列印作業>, "發票列印作業.pdf"},
     {"rpt發票列印作業1", invoiceForm<qn::invoices::rpt發票列印作業1>, "發票列印作業(兩行名稱).pdf"},
     {"rpt發票列印作業_xp", invoiceForm<qn::invoices::rpt發票列印作業_xp>, "發票列印作業(XP).pdf"},
@@ -150,7 +181,7 @@ const Layout kLayouts[] = {
     {"rpt統一發票明細", periodList, "營業人使用收銀機專用統一發票明細表.pdf"},
     {"rpt依客戶排發票明細", invoiceList<qn::invoices::rpt依客戶排發票明細>, "依客戶排發票明細表.pdf"},
     {"rpt依單號排發票明細", invoiceList<qn::invoices::rpt依單號排發票明細>, "依單號排發票明細表.pdf"},
-    {"rpt報價名冊資料表", make<qn::quotations::rpt報價名冊資料表>, "報價名冊資料表.pdf"},
+    {"rpt報價名冊資料表", nullptr, "報價名冊資料表.pdf"},
     {"rpt報價單",
      [] {
        // The quotation as its print procedure hands it over: the saved query's rows.
@@ -173,14 +204,19 @@ const Layout kLayouts[] = {
        return std::make_unique<qn::quotations::rpt報價明細表>();
      },
      "未成交明細表.pdf"},
-    {"rpt訂單排程表", make<qn::orders::rpt訂單排程表>, "訂單排程表.pdf"},
+    {"rpt訂單排程表", nullptr, "訂單排程表.pdf"},
     {"rpt客戶發票明細表", registerList<qn::registers::rpt客戶發票明細表>, "客戶發票明細表.pdf"},
     {"rpt廠商發票明細表", registerList<qn::registers::rpt廠商發票明細表>, "廠商發票明細表.pdf"},
-    {"rpt工作單_噴墨", make<qn::orders::rpt工作單_噴墨>, "工作單(噴墨).pdf"},
-    {"rpt工作單_xp", make<qn::orders::rpt工作單_xp>, "工作單(點陣).pdf"},
+    {"rpt工作單_噴墨", nullptr, "工作單(噴墨).pdf"},
+    {"rpt工作單_xp", nullptr, "工作單(點陣).pdf"},
     {"rpt送貨單_xp", deliveryNote<qn::deliveries::rpt送貨單_xp>, "送貨明細表.pdf"},
     {"rpt送貨單_套表_xp", deliveryNote<qn::deliveries::rpt送貨單_套表_xp>, "送貨明細表(套表).pdf"},
     {"rpt送貨單1_xp", orderNote, "送貨明細表(訂單).pdf"},
+    {"rpt請款明細表_xp", [] { return selected<qn::receivables::rpt請款明細表_xp>(qn::receivables::請款明細語法); }, ""},
+    {"rpt應收帳齡分析", [] { return selected<qn::receivables::rpt應收帳齡分析>(qn::receivables::應收帳齡語法); }, ""},
+    // The capacity lists take a machine and an operator as parts of a code: empty for all.
+    {"rpt產能產量明細表", [] { return capacity("rpt產能產量明細表"); }, ""},
+    {"rpt產能產量總表", [] { return capacity("rpt產能產量總表"); }, ""},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -231,6 +267,27 @@ int allowance(const QString& layout, const qn::report::TextItem& t) {
   for (const Overflow& o : kOverflows)
     if (layout == QString::fromUtf8(o.layout) && t.control == QString::fromUtf8(o.control)) return o.twips;
   return 0;
+}
+
+
+// The layout `name` as the table feeds it, or as the registry makes it (over
+// every row, for a layout the table does not name).
+std::unique_ptr<Report> makeLayout(const QString& name) {
+  for (const Layout& l : kLayouts)
+    if (name == QString::fromUtf8(l.name)) return l.make ? l.make() : qn::report::makeLayout(name);
+  wide();
+  return qn::report::makeLayout(name);
+}
+
+// Where a text's ink lies on the paper: its extent placed in its box as the
+// box aligns it (wrapped lines begin at the box's top; a text wider than its
+// box runs past it on the side its alignment leaves open).
+QRectF ink(const qn::report::TextItem& t, const QSizeF& need) {
+  const double w = need.width();
+  double x = t.rect.left();
+  if (t.align == qn::report::Align::Right) x = t.rect.left() + t.rect.width() - w;
+  else if (t.align == qn::report::Align::Center) x = t.rect.left() + (t.rect.width() - w) / 2;
+  return QRectF(x, t.rect.top(), w, std::min<double>(need.height(), t.rect.height()));
 }
 
 }  // namespace
@@ -327,6 +384,24 @@ class TestPrintouts : public QObject {
         "[廠商代號],[廠商簡稱],[送貨地址],[客戶單號],[備註]) VALUES ('1141200010','1141231','C000000001','年曆 25開 雙色印刷',"
         "'菊全 25×35','亮油','雙面','A1','12500','V000000001','永豐紙業','新北市板橋區文化路1號','PO-114120001',"
         "'上光後請勿堆疊\n交貨前電話聯絡')");
+    // The first order priced and billed in December with a plate fee and an
+    // extra charge, run on machine A (a bill of six figures, as one coating
+    // order runs up); another finished and not yet priced; December's ledger
+    // row partly received by a cheque with an allowance.
+    db.execute("UPDATE [訂單作業] SET [完工日期] = '1141231', [送貨日期] = '1141231', [完工數量] = 123456.5 "
+               "WHERE [訂單單號] = '1141200001'");
+    db.execute("UPDATE [訂單送貨] SET [請款年月] = '11412', [請款數量] = 123456, [單價] = 1.2345, [小計] = 152406, "
+               "[版費] = 15000, [車別] = 'A', [領機人員代號] = 'E001', [領機人員] = '陳大明' WHERE [訂單單號] = '1141200001'");
+    db.execute("INSERT INTO [訂單另計] ([內容],[數量],[單位],[單價],[小計],[序],[訂單單號]) "
+               "VALUES ('燙金加工(含版費)','123456','張',0.5,61728,1,'1141200001')");
+    db.execute("INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[完工日期],[完工數量]) "
+               "VALUES ('1141200011','1141231','C000000001','年曆 25開 雙色印刷','1141231',12500)");
+    db.execute("INSERT INTO [客戶帳款] ([客戶代號],[請款年月],[已收金額]) VALUES ('C000000001','11412',200062)");
+    db.execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[客戶代號],[日期],[票面銀行],[支票號碼],[支票金額],[現金],[到期日],"
+               "[入帳銀行],[合計],[收款未銷],[未收總計],[請款年月]) VALUES ('1141231001','C000000001','1141231',"
+               "'台灣銀行','AB1234567',200000,0,'1150228','台灣銀行中和分行',200000,0,48707,'11412')");
+    db.execute("INSERT INTO [收款銷帳明細] ([請款年月],[應收金額],[已收金額],[未收金額],[本次沖帳],[折讓金額],[原資料],[序],"
+               "[銷帳單號]) VALUES ('11412',240807,0,240807,200000,62,'Y',1,'1141231001')");
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"
@@ -337,6 +412,7 @@ class TestPrintouts : public QObject {
 
  private slots:
   void initTestCase() {
+    registerAllWindows();  // links every window, and so every layout it prints
     db_ = std::make_unique<qn::test::TempDatabase>();
     fill();
   }
@@ -357,24 +433,34 @@ class TestPrintouts : public QObject {
     qn::clock::set(QDateTime(QDate(2025, 12, 31), QTime(9, 0)));
   }
 
+  void theRegistryHoldsEveryLayout() {
+    const QStringList all = qn::report::registeredLayouts();
+    // Every layout fed here is one the program has, and the registry knows
+    // the program's layouts of every subsystem that prints.
+    for (const Layout& l : kLayouts) QVERIFY2(all.contains(QString::fromUtf8(l.name)), l.name);
+    for (const char* n : {"rpt請款明細表_xp", "rpt收款銷帳明細表", "rpt訂單一覽表", "rpt產能產量總表", "rpt工作單_xp"})
+      QVERIFY2(all.contains(QString::fromUtf8(n)), n);
+  }
+
   void everyTextFitsItsBox_data() {
-    QTest::addColumn<int>("layout");
-    for (int i = 0; i < int(std::size(kLayouts)); ++i) QTest::newRow(kLayouts[i].name) << i;
+    QTest::addColumn<QString>("layout");
+    for (const QString& n : qn::report::registeredLayouts()) QTest::newRow(qPrintable(n)) << n;
   }
   void everyTextFitsItsBox() {
-    QFETCH(int, layout);
-    const QString name = QString::fromUtf8(kLayouts[layout].name);
-    std::unique_ptr<Report> r = kLayouts[layout].make();
+    QFETCH(QString, layout);
+    std::unique_ptr<Report> r = makeLayout(layout);
+    QVERIFY(r);
     const qn::report::Document& doc = r->run();
     QVERIFY(doc.pageCount() > 0);
     QStringList faults;
     int measured = 0;
-    for (const auto& page : doc.pages)
+    for (const auto& page : doc.pages) {
+      std::vector<std::pair<QRectF, const qn::report::TextItem*>> inked;
       for (const auto& t : page.texts) {
-        if (t.text.isEmpty()) continue;
+        if (t.text.trimmed().isEmpty()) continue;
         ++measured;
         const QSizeF need = qn::report::textExtent(t);
-        const int extra = allowance(name, t);
+        const int extra = allowance(layout, t);
         // A text allowed past its box must print as one line, whole.
         if (extra > 0 && t.wordWrap) faults << t.control + " breaks into lines and is cut at its box";
         if (need.width() > t.rect.width() + extra || need.height() > t.rect.height())
@@ -384,8 +470,33 @@ class TestPrintouts : public QObject {
                         .arg(need.height())
                         .arg(t.rect.width())
                         .arg(t.rect.height());
+        inked.emplace_back(ink(t, need), &t);
       }
+      // Texts that fit their boxes part where their boxes part; two texts of
+      // one line whose boxes overlap never run into each other: a gap of at
+      // least 30 twips (1.5 points) parts them, unless the first is a caption
+      // ending in its colon (the colon is the gap) or a text allowed past its box.
+      for (size_t i = 0; i < inked.size(); ++i)
+        for (size_t j = 0; j < inked.size(); ++j) {
+          const QRectF& a = inked[i].first;
+          const QRectF& b = inked[j].first;
+          if (i == j || a.left() > b.left() || (a.left() == b.left() && i > j)) continue;  // a is the first
+          const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+          if (common <= std::min(a.height(), b.height()) / 2) continue;  // not one line
+          const qn::report::TextItem& first = *inked[i].second;
+          if (allowance(layout, first) > 0 || !first.rect.intersects(inked[j].second->rect)) continue;
+          // A full-width colon draws in the left half of its em: its right half may reach on.
+          double gap = 30;
+          if (first.text.endsWith(QChar(0xFF1A))) gap = -first.fontSize * 10;
+          else if (first.text.endsWith(QLatin1Char(':'))) gap = 0;
+          if (b.left() - a.right() < gap)
+            faults << QString("\"%1\" (%2) runs into \"%3\" (%4) by %5")
+                          .arg(first.text, first.control, inked[j].second->text, inked[j].second->control)
+                          .arg(a.right() - b.left());
+        }
+    }
     QVERIFY(measured > 0);
+    faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
   }
 
@@ -393,7 +504,8 @@ class TestPrintouts : public QObject {
     PrinterDialogWatch dialog;
     QStringList files;
     for (const Layout& l : kLayouts) {
-      std::unique_ptr<Report> r = l.make();
+      if (!*l.file) continue;
+      std::unique_ptr<Report> r = makeLayout(QString::fromUtf8(l.name));
       QVERIFY(!qn::report::printDocument(r->run(), true));  // cancelled
       QCOMPARE(dialog.names.size(), files.size() + 1);
       // The dialog drops whatever follows a dot as an extension.
@@ -402,6 +514,12 @@ class TestPrintouts : public QObject {
       QCOMPARE(files.last(), QString::fromUtf8(l.file));
     }
     QCOMPARE(QSet<QString>(files.begin(), files.end()).size(), files.size());
+    // A layout the table does not name proposes a name of its own too.
+    for (const QString& n : qn::report::registeredLayouts()) {
+      std::unique_ptr<Report> r = makeLayout(n);
+      QVERIFY(!qn::report::printDocument(r->run(), true));
+      QVERIFY2(!dialog.names.last().isEmpty() && !dialog.names.last().contains('.'), qPrintable(n));
+    }
   }
 };
 
