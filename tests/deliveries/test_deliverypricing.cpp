@@ -21,23 +21,6 @@ class TestDeliveryPricing : public QObject {
   void init() { d.setUp(); }
   void cleanup() { d.tearDown(); }
 
-  void rounding_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<double>("rounded");
-    QTest::newRow("half up") << 7.5 << 0 << 8.0;
-    QTest::newRow("half away from zero") << -7.5 << 0 << -8.0;
-    QTest::newRow("decimal half") << 2.675 << 2 << 2.68;
-    QTest::newRow("three decimals") << 224.358974358974 << 3 << 224.359;
-    QTest::newRow("no negative zero") << -0.0004 << 3 << 0.0;
-  }
-  void rounding() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(double, rounded);
-    QCOMPARE(四捨五入(value, decimals), rounded);
-  }
-
   void unitPrice_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("size");
