@@ -3,7 +3,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -264,6 +266,13 @@ class TestDb : public QObject {
     Connection a(conn_);
     a.begin();
     a.execute("INSERT INTO [客戶] VALUES ('W1', 'first', 0)");
+    // The wait hook tells when the second connection is waiting for the lock.
+    std::promise<void> waiting;
+    std::future<void> seenWaiting = waiting.get_future();
+    std::atomic<bool> told{false};
+    setWaitHook([&](int waited) {
+      if (waited >= 0 && !told.exchange(true)) waiting.set_value();
+    });
     std::exception_ptr failure;
     std::thread second([&] {
       try {
@@ -275,9 +284,11 @@ class TestDb : public QObject {
         failure = std::current_exception();
       }
     });
-    QTest::qWait(300);
+    const bool waited = seenWaiting.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     a.commit();
     second.join();
+    setWaitHook({});
+    QVERIFY2(waited, "the second connection never waited for the first");
     QVERIFY(!failure);
     QCOMPARE(a.query("SELECT * FROM [客戶]").rowCount(), 2);
   }
