@@ -10,6 +10,7 @@
 #include "deliveries/posting.h"
 #include "deliveries/pricing.h"
 #include "tests/deliveries/deliveryfixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 
@@ -91,8 +92,19 @@ class TestDeliveryPricing : public QObject {
     d.fullSheet("C001", "亮油", 1200);
     d.order("098120001", "C001", "10*10", "亮油", "單面", "10");
     d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [送貨日期], [客戶代號]) VALUES ('098120001', '0981201', 'C001')");
-    d.db->execute("INSERT INTO [送貨明細] VALUES ('098120001', '月曆', '10*10', '亮油', '單面', 10, 10, '', '', '', 1, "
-                  "'098120001')");
+    test::insertRow(*d.db, "送貨明細",
+                    {{"訂單單號", "098120001"},
+                     {"品名", "月曆"},
+                     {"上光尺寸", "10*10"},
+                     {"上光種類", "亮油"},
+                     {"面數", "單面"},
+                     {"進紙數量", 10},
+                     {"數量", 10},
+                     {"車別", ""},
+                     {"領機人員", ""},
+                     {"領機人員代號", ""},
+                     {"序", 1},
+                     {"送貨單號", "098120001"}});
     db::Connection c(g連線字串);
     deliveries::過帳送貨單(c, c.query("SELECT * FROM [送貨資料]"), c.query("SELECT * FROM [送貨明細]"), 1);
     QCOMPARE(d.pricing("098120001", "單價"), QString("30"));
@@ -105,8 +117,19 @@ class TestDeliveryPricing : public QObject {
     d.fullSheet("C001", "亮油", 1e300);
     d.order("098120001", "C001", "99999*99999", "亮油", "單面", "10");
     d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [送貨日期], [客戶代號]) VALUES ('098120001', '0981201', 'C001')");
-    d.db->execute("INSERT INTO [送貨明細] VALUES ('098120001', '月曆', '99999*99999', '亮油', '單面', 10, 10, '', '', '', 1, "
-                  "'098120001')");
+    test::insertRow(*d.db, "送貨明細",
+                    {{"訂單單號", "098120001"},
+                     {"品名", "月曆"},
+                     {"上光尺寸", "99999*99999"},
+                     {"上光種類", "亮油"},
+                     {"面數", "單面"},
+                     {"進紙數量", 10},
+                     {"數量", 10},
+                     {"車別", ""},
+                     {"領機人員", ""},
+                     {"領機人員代號", ""},
+                     {"序", 1},
+                     {"送貨單號", "098120001"}});
     db::Connection c(g連線字串);
     try {
       deliveries::過帳送貨單(c, c.query("SELECT * FROM [送貨資料]"), c.query("SELECT * FROM [送貨明細]"), 1e-300);
