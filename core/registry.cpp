@@ -72,9 +72,12 @@ class LoadWatcher : public QObject {
 
 void watchLoading() {
   static QPointer<LoadWatcher> watcher;
-  if (watcher || !qApp) return;
-  watcher = new LoadWatcher(qApp);
-  qApp->installEventFilter(watcher);
+  // The application object as it is: a program without windows has a
+  // QCoreApplication, which qApp would take for a QApplication.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (watcher || !app) return;
+  watcher = new LoadWatcher(app);
+  app->installEventFilter(watcher);
 }
 }  // namespace
 

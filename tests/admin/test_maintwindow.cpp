@@ -15,6 +15,7 @@
 #include "tests/common/keys.h"
 #include "tests/support/disklimit.h"
 #include "tests/support/otherstation.h"
+#include "tests/support/rows.h"
 
 using qn::admin::frm系統維護作業;
 using qn::test::AdminFixture;
@@ -72,7 +73,8 @@ class TestMaintWindow : public QObject {
     QFETCH(QString, company);
     QFETCH(QString, file);
     t.db->execute("UPDATE [公司基本資料] SET [公司名稱] = ?", {company});
-    t.db->execute("INSERT INTO [系統資料] VALUES ('[boss] 2009/12/01  10:00:00', '[boss]2009/11/30  09:00:00')");
+    qn::test::insertRow(*t.db, "系統資料",
+                        {{"備份時間", "[boss] 2009/12/01  10:00:00"}, {"重整時間", "[boss]2009/11/30  09:00:00"}});
     frm系統維護作業 w;
     open(w);
     QCOMPARE(w.windowTitle(), QString("系統維護作業"));

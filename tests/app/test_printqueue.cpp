@@ -16,6 +16,7 @@
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
 #include "tests/support/printserver.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -65,7 +66,7 @@ class TestPrintQueue : public QObject {
       db_->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [通訊地址]) VALUES (?, ?, ?, ?)",
                    {QString("C%1").arg(i, 3, 10, QChar('0')), QString("客戶%1").arg(i), QString("晨光客戶%1有限公司").arg(i),
                     "新北市中和區中正路100號"});
-    db_->execute("INSERT INTO [單價資料] VALUES ('C001', '客戶1')");
+    test::insertRow(*db_, "單價資料", {{"客戶代號", "C001"}, {"客戶簡稱", "客戶1"}});
     for (int i = 1; i <= 2; ++i)
       db_->execute("INSERT INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名], [上光尺寸], [上光種類], "
                    "[上光面數]) VALUES (?, '0981221', 'C001', ?, '菊全', '亮油', '雙面')",

@@ -17,6 +17,7 @@
 #include "platform/base/clock.h"
 #include "platform/report/painter.h"
 #include "prices/unitpricereport.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -161,7 +162,7 @@ class TestReportGolden : public QObject {
     }
     const QStringList kinds = {"亮油", "霧膜", "亮膜", "UV", "局部UV"};
     auto list = [&](const QString& code, const QString& name, int lines) {
-      db_->execute("INSERT INTO [單價資料] VALUES (?, ?)", {code, name});
+      test::insertRow(*db_, "單價資料", {{"客戶代號", code}, {"客戶簡稱", name}});
       for (int m = 0; m < lines; ++m)
         db_->execute("INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?)",
@@ -174,7 +175,7 @@ class TestReportGolden : public QObject {
     list("G0003", "客戶3印刷", 1);
     list("G0004", "客戶4印刷", 20);
     list("G0005", "客戶5印刷", 21);
-    db_->execute("INSERT INTO [單價資料] VALUES ('G0006', '')");
+    test::insertRow(*db_, "單價資料", {{"客戶代號", "G0006"}, {"客戶簡稱", ""}});
     for (const auto& [kind, price] : {std::pair{"版費", QVariant(1234567.5)}, {"亮油", QVariant(0)}, {"霧膜", QVariant()},
                                       {"UV", QVariant(0.0025)}, {"局部UV", QVariant(-12.5)}})
       db_->execute("INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "

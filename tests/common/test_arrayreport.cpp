@@ -10,6 +10,7 @@
 #include "core/sysuser.h"
 #include "platform/report/print.h"
 #include "tests/common/previewwatch.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -61,8 +62,9 @@ class TestArrayReport : public QObject {
   std::unique_ptr<test::ScriptedResponder> ui;
 
   void document(const QString& number, int lines) {
-    db->execute("INSERT INTO [測試單] VALUES (?, ?)", {number, "客" + number});
-    for (int i = 1; i <= lines; ++i) db->execute("INSERT INTO [測試明細] VALUES (?, ?, ?)", {number, i, QString("品%1").arg(i)});
+    test::insertRow(*db, "測試單", {{"單號", number}, {"客戶", "客" + number}});
+    for (int i = 1; i <= lines; ++i)
+      test::insertRow(*db, "測試明細", {{"單號", number}, {"序", i}, {"品名", QString("品%1").arg(i)}});
   }
   db::RecordArray build(const QString& from, const QString& to) {
     db::Connection c(g連線字串);

@@ -8,6 +8,7 @@
 #include "common/documentnumber.h"
 #include "core/globals.h"
 #include "platform/base/clock.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -20,7 +21,7 @@ class TestDocumentNumber : public QObject {
   std::unique_ptr<test::ScriptedResponder> ui;
 
   單號配發 monthly() { return 單號配發("測試單", "單號", "本月測試單號已編到99號!", "取得測試單號流水號錯誤", 2); }
-  void store(const QString& number) const { db->execute("INSERT INTO [測試單] VALUES (?)", {number}); }
+  void store(const QString& number) const { test::insertRow(*db, "測試單", {{"單號", number}}); }
   // One save: the numbering on the save's connection.
   template <class F>
   void save(F&& numbering) {

@@ -14,6 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
 #include "tests/common/keys.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -104,10 +105,10 @@ class TestDocumentWindow : public QObject {
   }
   // A document stored as another workstation would have saved it, its stock moved.
   void storeDocument(const QString& number, const QList<std::pair<QString, int>>& items) {
-    db->execute("INSERT INTO [測試進貨] VALUES (?, '')", {number});
+    test::insertRow(*db, "測試進貨", {{"單號", number}, {"備註", ""}});
     int serial = 0;
     for (const auto& [item, qty] : items) {
-      db->execute("INSERT INTO [測試進貨明細] VALUES (?, ?, ?, ?)", {item, qty, ++serial, number});
+      test::insertRow(*db, "測試進貨明細", {{"品號", item}, {"數量", qty}, {"序", ++serial}, {"單號", number}});
       db->execute("UPDATE [測試庫存] SET [庫存] = [庫存] + ? WHERE [品號] = ?", {qty, item});
     }
   }
@@ -141,7 +142,8 @@ class TestDocumentWindow : public QObject {
     db->execute("CREATE TABLE [測試進貨] ([單號] TEXT NOT NULL PRIMARY KEY, [備註] TEXT)");
     db->execute("CREATE TABLE [測試進貨明細] ([品號] TEXT, [數量] REAL, [序] INTEGER, [單號] TEXT)");
     db->execute("CREATE TABLE [測試庫存] ([品號] TEXT PRIMARY KEY, [庫存] REAL)");
-    db->execute("INSERT INTO [測試庫存] VALUES ('P1', 10), ('P2', 0)");
+    test::insertRow(*db, "測試庫存", {{"品號", "P1"}, {"庫存", 10}});
+    test::insertRow(*db, "測試庫存", {{"品號", "P2"}, {"庫存", 0}});
     g連線字串 = db->connectionString();
     clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
     ui = std::make_unique<test::ScriptedResponder>();

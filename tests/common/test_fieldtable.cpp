@@ -21,6 +21,7 @@
 #include "schema/references.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -178,8 +179,20 @@ class TestFieldTable : public QObject {
   std::unique_ptr<test::ScriptedResponder> ui;
 
   void storeRow(const QString& code, const QString& name) {
-    db->execute("INSERT INTO [測試主檔] VALUES (?, ?, '02-1', '02-2', '0981221', 5, 1500, '外來', '乙', '1', 'X9', '原值', 'N')",
-                {code, name});
+    test::insertRow(*db, "測試主檔",
+                    {{"代號", code},
+                     {"名稱", name},
+                     {"電話", "02-1"},
+                     {"傳真", "02-2"},
+                     {"建檔日期", "0981221"},
+                     {"稅率", 5},
+                     {"金額", 1500},
+                     {"種類", "外來"},
+                     {"類別", "乙"},
+                     {"帳戶", "1"},
+                     {"暗碼", "X9"},
+                     {"不寫", "原值"},
+                     {"狀態", "N"}});
   }
   QString stored(const QString& code, const QString& column) {
     return db->scalar(QString("SELECT [%1] FROM [測試主檔] WHERE [代號] = ?").arg(column), {code});
@@ -341,8 +354,8 @@ class TestFieldTable : public QObject {
 
   void aRenameIsCarriedWithTheNameCopies() {
     storeRow("A01", "甲");
-    db->execute("INSERT INTO [測試單據] VALUES ('S1', 'A01', '舊名')");
-    db->execute("INSERT INTO [測試帳款] VALUES ('A01', '09812')");
+    test::insertRow(*db, "測試單據", {{"單號", "S1"}, {"主檔代號", "A01"}, {"主檔名稱", "舊名"}});
+    test::insertRow(*db, "測試帳款", {{"主檔代號", "A01"}, {"年月", "09812"}});
     FieldWindow w;
     open(w);
     // Without a rename the copy of the name is written again.
@@ -362,8 +375,8 @@ class TestFieldTable : public QObject {
   void theMapGuardsAndDeletesWithTheMaster() {
     storeRow("A01", "甲");
     storeRow("A02", "乙");
-    db->execute("INSERT INTO [測試單據] VALUES ('S1', 'A02', '乙')");
-    db->execute("INSERT INTO [測試帳款] VALUES ('A01', '09812')");
+    test::insertRow(*db, "測試單據", {{"單號", "S1"}, {"主檔代號", "A02"}, {"主檔名稱", "乙"}});
+    test::insertRow(*db, "測試帳款", {{"主檔代號", "A01"}, {"年月", "09812"}});
     FieldWindow w;
     open(w);
     QCOMPARE(w.目前代號(), QString("A02"));

@@ -15,6 +15,7 @@
 #include "platform/grid/listgrid.h"
 #include "tests/common/keys.h"
 #include "tests/common/testwindow.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 
 using qn::common::模式;
@@ -336,7 +337,7 @@ class TestRecordWindow : public QObject {
   // the key box shows the row's own key again and the save keeps that key.
   void renameClearedByAnImpossibleMoveKeepsTheKey() {
     addRow(*db, "A1", "一");
-    db->execute("INSERT INTO [測試明細] VALUES ('A1', 'x')");
+    qn::test::insertRow(*db, "測試明細", {{"代號", "A1"}, {"內容", "x"}});
     TestWindow w;
     open(w);
     press(w, Qt::Key_Home, Qt::ControlModifier);
@@ -370,7 +371,7 @@ class TestRecordWindow : public QObject {
   void renameRewritesDependantsAndShowsTheFirstRow() {
     addRow(*db, "M1", "一");
     addRow(*db, "B1", "二");
-    db->execute("INSERT INTO [測試明細] VALUES ('M1', 'x')");
+    qn::test::insertRow(*db, "測試明細", {{"代號", "M1"}, {"內容", "x"}});
     TestWindow w;
     open(w);
     QCOMPARE(w.目前代號(), QString("M1"));
@@ -462,7 +463,7 @@ class TestRecordWindow : public QObject {
 
   void deleteRefusedWhileADependantUsesTheKey() {
     addRow(*db, "A1", "一");
-    db->execute("INSERT INTO [測試明細] VALUES ('A1', 'x')");
+    qn::test::insertRow(*db, "測試明細", {{"代號", "A1"}, {"內容", "x"}});
     TestWindow w;
     open(w);
     press(w, Qt::Key_F3);

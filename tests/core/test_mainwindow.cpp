@@ -20,6 +20,7 @@
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
 #include "platform/base/units.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -115,7 +116,7 @@ class TestMainWindow : public QObject {
     g使用者 = "clerk";
     g管理者 = "*****";
     db->execute("DELETE FROM [SYSUSER]");
-    db->execute("INSERT INTO [SYSUSER] VALUES ('OTHER\\x', '0981221', 'AM 08:00:00')");
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "OTHER\\x"}, {"IDATE", "0981221"}, {"ITIME", "AM 08:00:00"}});
     ui = std::make_unique<ScriptedResponder>();
   }
   void cleanup() {
@@ -139,7 +140,7 @@ class TestMainWindow : public QObject {
     QVERIFY(w->Timer1.isActive());
     QCOMPARE(w->Timer1.interval(), 10000);
     // The tick counts again; a failing count leaves the last one standing.
-    db->execute("INSERT INTO [SYSUSER] VALUES ('THIRD\\y', '0981221', 'AM 08:30:00')");
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "THIRD\\y"}, {"IDATE", "0981221"}, {"ITIME", "AM 08:30:00"}});
     w->計算登入人數();
     QCOMPARE(w->狀態欄(4)->text(), QString("3"));
     g連線字串 = qn::db::connectionString(db->folder() + "/gone", "x");

@@ -1,4 +1,5 @@
-// The shared money arithmetic as tables of edges: halves away from zero on
+// The shared money arithmetic as tables of edges (the one table of the
+// money rounding every subsystem relies on): halves away from zero on
 // the number as it reads (not as binary holds it), negative values, no
 // negative zero, products read to more digits than they were typed with,
 // text that is not a number, and the price factor, full-sheet and sides rules.
@@ -32,12 +33,18 @@ class TestPrice : public QObject {
     // scaling it (which made 1596453254540.01 of it).
     QTest::newRow("a long product rounds as it shows") << 1596453254540.0049 << 2 << 1596453254540.0;
     QTest::newRow("beyond exact whole numbers") << 1e20 << 3 << 1e20;
+    QTest::newRow("three-decimal half up") << 2.2435 << 3 << 2.244;
+    QTest::newRow("whole half of an amount") << 2243.5 << 0 << 2244.0;
+    QTest::newRow("amount below half") << 2769.096 << 0 << 2769.0;
+    QTest::newRow("a small negative rounds to a plain zero") << -0.0004 << 3 << 0.0;
   }
   void rounding() {
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(double, rounded);
-    QCOMPARE(四捨五入(value, decimals), rounded);
+    const double r = 四捨五入(value, decimals);
+    QCOMPARE(r, rounded);
+    QCOMPARE(std::signbit(r), std::signbit(rounded));
   }
 
   void noNegativeZero_data() {
@@ -84,6 +91,7 @@ class TestPrice : public QObject {
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("rounded");
     QTest::newRow("two places") << "1.234" << 2 << "1.23";
+    QTest::newRow("three places") << "1.2344" << 3 << "1.234";
     QTest::newRow("decimal half") << "2.675" << 2 << "2.68";
     QTest::newRow("negative half") << "-2.5" << 0 << "-3";
     QTest::newRow("blanks around") << " 2.5 " << 0 << "3";

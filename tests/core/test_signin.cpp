@@ -19,6 +19,7 @@
 #include "platform/base/instance.h"
 #include "platform/base/password.h"
 #include "schema/builder.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -337,8 +338,8 @@ class TestSignIn : public QObject {
   // ---- the register ----
 
   void firstSignInOfTheDayEmptiesTheRegister() {
-    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981220', 'PM 05:00:00')");
-    db->execute("INSERT INTO [SYSUSER] VALUES (?, '0981220', 'AM 08:00:00')", {me()});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "PC9\\a"}, {"IDATE", "0981220"}, {"ITIME", "PM 05:00:00"}});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", me()}, {"IDATE", "0981220"}, {"ITIME", "AM 08:00:00"}});
     QCOMPARE(處理登入人數(true), 0);
     auto rows = db->query("SELECT [ID], [IDATE], [ITIME] FROM [SYSUSER]");
     QCOMPARE(rows.rowCount(), 1);
@@ -347,7 +348,7 @@ class TestSignIn : public QObject {
   }
 
   void laterSignInSameDayReplacesOwnRowOnly() {
-    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981221', 'AM 09:00:00')");
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "PC9\\a"}, {"IDATE", "0981221"}, {"ITIME", "AM 09:00:00"}});
     QCOMPARE(處理登入人數(true), 0);
     qn::clock::set(QDateTime(QDate(2009, 12, 21), QTime(0, 5, 0)));
     QCOMPARE(處理登入人數(true), 0);
@@ -360,7 +361,7 @@ class TestSignIn : public QObject {
 
   // The steps of a sign-in stand or fall together.
   void failedSignInLeavesRegisterAsItWas() {
-    db->execute("INSERT INTO [SYSUSER] VALUES ('PC9\\a', '0981220', 'PM 05:00:00')");
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "PC9\\a"}, {"IDATE", "0981220"}, {"ITIME", "PM 05:00:00"}});
     db->execute("CREATE TRIGGER refuse BEFORE INSERT ON [SYSUSER] BEGIN SELECT RAISE(ABORT, 'locked'); END");
     QCOMPARE(處理登入人數(true), 9);
     QCOMPARE(ui->lastTitle(), QString("處理登入人數錯誤"));
@@ -399,11 +400,11 @@ class TestSignIn : public QObject {
   }
 
   void listOrdersByTimeOfDay() {
-    db->execute("INSERT INTO [SYSUSER] VALUES ('D\\d', '0981221', 'PM 01:00:00')");
-    db->execute("INSERT INTO [SYSUSER] VALUES ('C\\c', '0981221', 'PM 12:05:00')");
-    db->execute("INSERT INTO [SYSUSER] VALUES ('B\\b', '0981221', 'AM 11:59:00')");
-    db->execute("INSERT INTO [SYSUSER] VALUES ('A\\a', '0981221', 'AM 12:30:00')");
-    db->execute("INSERT INTO [SYSUSER] VALUES ('E\\e', '1000105', 'AM 08:00:00')");
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "D\\d"}, {"IDATE", "0981221"}, {"ITIME", "PM 01:00:00"}});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "C\\c"}, {"IDATE", "0981221"}, {"ITIME", "PM 12:05:00"}});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "B\\b"}, {"IDATE", "0981221"}, {"ITIME", "AM 11:59:00"}});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "A\\a"}, {"IDATE", "0981221"}, {"ITIME", "AM 12:30:00"}});
+    qn::test::insertRow(*db, "SYSUSER", {{"ID", "E\\e"}, {"IDATE", "1000105"}, {"ITIME", "AM 08:00:00"}});
     frm登入人數 w;
     w.show();
     QStringList lines;

@@ -22,6 +22,7 @@
 #include "platform/grid/listgrid.h"
 #include "platform/report/preview.h"
 #include "tests/common/keys.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -244,7 +245,7 @@ class TestBulkMail : public QObject {
     bill("C001", "09812", 1000);
     bill("C001", "09812", 500);
     bill("C002", "09812", 800);
-    db_->execute("INSERT INTO [客戶帳款] VALUES ('C002','09812',800)");
+    qn::test::insertRow(*db_, "客戶帳款", {{"客戶代號", "C002"}, {"請款年月", "09812"}, {"已收金額", 800}});
     bill("C003", "09811", 300);
     bill("C004", "09812", 200);
     auto w = open();

@@ -550,7 +550,10 @@ class TestCustomerWindow : public QObject {
     {
       OtherWorkstation other(t.db->connectionString());
       WaitWatch watch(w, 20000);
-      QTimer::singleShot(300, [&] { other.c.commit(); });
+      // The other workstation commits once the save is seen waiting for it.
+      QObject::connect(&watch.timer, &QTimer::timeout, [&] {
+        if (watch.ticks > 0 && other.c.inTransaction()) other.c.commit();
+      });
       press(w, Qt::Key_F8);
       QVERIFY(watch.ticks > 0);
     }

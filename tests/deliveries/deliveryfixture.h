@@ -15,6 +15,7 @@
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
 #include "tests/common/keys.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -60,11 +61,18 @@ struct DeliveryData {
   void price(const QString& customer, const QString& kind, const QString& size, const QString& sides, double unit,
              double floor = 0, double minimum = 0) const {
     db->execute("INSERT OR IGNORE INTO [單價資料] ([客戶代號]) VALUES (?)", {customer});
-    db->execute("INSERT INTO [單價明細] VALUES (?, ?, ?, ?, ?, ?, ?)", {kind, size, sides, unit, floor, minimum, customer});
+    test::insertRow(*db, "單價明細",
+                    {{"種類", kind},
+                     {"尺寸", size},
+                     {"面數", sides},
+                     {"單價", unit},
+                     {"單價底價", floor},
+                     {"基本價", minimum},
+                     {"客戶代號", customer}});
   }
   void fullSheet(const QString& customer, const QString& kind, double ream) const {
     db->execute("INSERT OR IGNORE INTO [全紙價格資料] ([客戶代號]) VALUES (?)", {customer});
-    db->execute("INSERT INTO [全紙價格明細] VALUES (?, ?, ?)", {kind, ream, customer});
+    test::insertRow(*db, "全紙價格明細", {{"種類", kind}, {"全紙價格", ream}, {"客戶代號", customer}});
   }
   // A note stored as another workstation's save left it: header, lines and the orders' marks.
   void storedNote(const QString& number, const QString& customer, const QStringList& orders,

@@ -10,6 +10,7 @@
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
 #include "tests/deliveries/deliveryfixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 using qn::common::模式;
@@ -123,7 +124,7 @@ class TestDeliveryPosting : public QObject {
     d.order("098120001", "C001", "", "局部", "單面", "3");
     d.db->execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [單價], [小計], [另計], [另計金額], [備註]) "
                   "VALUES ('098120001', '09811', 2.5, 1, 'Y', 77, '舊備註')");
-    d.db->execute("INSERT INTO [客戶帳款] VALUES ('C001', '09901', 55)");
+    test::insertRow(*d.db, "客戶帳款", {{"客戶代號", "C001"}, {"請款年月", "09901"}, {"已收金額", 55}});
     frm送貨作業系統 w;
     QVERIFY(test::showActive(w));
     DeliveryHands h(w);
@@ -316,7 +317,7 @@ class TestDeliveryPosting : public QObject {
     threeOrders();
     d.storedNote("098120001", "C001", {"098120001"});
     d.db->execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [單價], [小計]) VALUES ('098120001', '09812', 3, 30)");
-    d.db->execute("INSERT INTO [客戶帳款] VALUES ('C001', '09812', 0)");
+    test::insertRow(*d.db, "客戶帳款", {{"客戶代號", "C001"}, {"請款年月", "09812"}, {"已收金額", 0}});
     frm送貨作業系統 w;
     QVERIFY(test::showActive(w));
     test::clickTool(w, "edit");

@@ -10,6 +10,7 @@
 #include "deliveries/posting.h"
 #include "deliveries/pricing.h"
 #include "tests/deliveries/deliveryfixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 
@@ -20,23 +21,6 @@ class TestDeliveryPricing : public QObject {
  private slots:
   void init() { d.setUp(); }
   void cleanup() { d.tearDown(); }
-
-  void rounding_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<double>("rounded");
-    QTest::newRow("half up") << 7.5 << 0 << 8.0;
-    QTest::newRow("half away from zero") << -7.5 << 0 << -8.0;
-    QTest::newRow("decimal half") << 2.675 << 2 << 2.68;
-    QTest::newRow("three decimals") << 224.358974358974 << 3 << 224.359;
-    QTest::newRow("no negative zero") << -0.0004 << 3 << 0.0;
-  }
-  void rounding() {
-    QFETCH(double, value);
-    QFETCH(int, decimals);
-    QFETCH(double, rounded);
-    QCOMPARE(四捨五入(value, decimals), rounded);
-  }
 
   void unitPrice_data() {
     QTest::addColumn<QString>("kind");
@@ -108,8 +92,19 @@ class TestDeliveryPricing : public QObject {
     d.fullSheet("C001", "亮油", 1200);
     d.order("098120001", "C001", "10*10", "亮油", "單面", "10");
     d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [送貨日期], [客戶代號]) VALUES ('098120001', '0981201', 'C001')");
-    d.db->execute("INSERT INTO [送貨明細] VALUES ('098120001', '月曆', '10*10', '亮油', '單面', 10, 10, '', '', '', 1, "
-                  "'098120001')");
+    test::insertRow(*d.db, "送貨明細",
+                    {{"訂單單號", "098120001"},
+                     {"品名", "月曆"},
+                     {"上光尺寸", "10*10"},
+                     {"上光種類", "亮油"},
+                     {"面數", "單面"},
+                     {"進紙數量", 10},
+                     {"數量", 10},
+                     {"車別", ""},
+                     {"領機人員", ""},
+                     {"領機人員代號", ""},
+                     {"序", 1},
+                     {"送貨單號", "098120001"}});
     db::Connection c(g連線字串);
     deliveries::過帳送貨單(c, c.query("SELECT * FROM [送貨資料]"), c.query("SELECT * FROM [送貨明細]"), 1);
     QCOMPARE(d.pricing("098120001", "單價"), QString("30"));
@@ -122,8 +117,19 @@ class TestDeliveryPricing : public QObject {
     d.fullSheet("C001", "亮油", 1e300);
     d.order("098120001", "C001", "99999*99999", "亮油", "單面", "10");
     d.db->execute("INSERT INTO [送貨資料] ([送貨單號], [送貨日期], [客戶代號]) VALUES ('098120001', '0981201', 'C001')");
-    d.db->execute("INSERT INTO [送貨明細] VALUES ('098120001', '月曆', '99999*99999', '亮油', '單面', 10, 10, '', '', '', 1, "
-                  "'098120001')");
+    test::insertRow(*d.db, "送貨明細",
+                    {{"訂單單號", "098120001"},
+                     {"品名", "月曆"},
+                     {"上光尺寸", "99999*99999"},
+                     {"上光種類", "亮油"},
+                     {"面數", "單面"},
+                     {"進紙數量", 10},
+                     {"數量", 10},
+                     {"車別", ""},
+                     {"領機人員", ""},
+                     {"領機人員代號", ""},
+                     {"序", 1},
+                     {"送貨單號", "098120001"}});
     db::Connection c(g連線字串);
     try {
       deliveries::過帳送貨單(c, c.query("SELECT * FROM [送貨資料]"), c.query("SELECT * FROM [送貨明細]"), 1e-300);

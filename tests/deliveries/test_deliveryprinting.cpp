@@ -18,6 +18,7 @@
 #include "tests/common/previewwatch.h"
 #include "tests/customers/pdfcheck.h"
 #include "tests/deliveries/deliveryfixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 using qn::deliveries::frm送貨作業系統;
@@ -41,8 +42,19 @@ class TestDeliveryPrinting : public QObject {
                   "(?, ?, 'C001', 'V02', '下游廠', '台中市', '02-1111', '王司機', 'D01', '小心輕放', '第二行', '04-2222')",
                   {number, date});
     for (int i = 1; i <= lines; ++i)
-      d.db->execute("INSERT INTO [送貨明細] VALUES (?, ?, '全開', '亮油', '單面', ?, ?, '', '', '', ?, ?)",
-                    {QString("O%1").arg(i), QString("月曆%1").arg(i), i * 1000, i * 1000 + 0.5, i, number});
+      test::insertRow(*d.db, "送貨明細",
+                      {{"訂單單號", QString("O%1").arg(i)},
+                       {"品名", QString("月曆%1").arg(i)},
+                       {"上光尺寸", "全開"},
+                       {"上光種類", "亮油"},
+                       {"面數", "單面"},
+                       {"進紙數量", i * 1000},
+                       {"數量", i * 1000 + 0.5},
+                       {"車別", ""},
+                       {"領機人員", ""},
+                       {"領機人員代號", ""},
+                       {"序", i},
+                       {"送貨單號", number}});
   }
   db::RecordArray printArray(const QString& from, const QString& to) {
     db::Connection c(g連線字串);

@@ -21,6 +21,7 @@
 #include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -78,7 +79,14 @@ struct InvoiceData {
         {number, date, time, period, customer, kind, voided, net, tax, gross, printed});
     int serial = 0;
     for (const Line& l : lines)
-      db->execute("INSERT INTO [發票明細] VALUES ('', ?, ?, ?, ?, ?, ?)", {l.name, l.qty, l.price, l.amount, ++serial, number});
+      test::insertRow(*db, "發票明細",
+                      {{"品名代號", ""},
+                       {"發票品名", l.name},
+                       {"數量", l.qty},
+                       {"單價", l.price},
+                       {"金額", l.amount},
+                       {"序", ++serial},
+                       {"發票號碼", number}});
   }
   QString scalar(const QString& sql, const db::Params& p = {}) const { return db->scalar(sql, p); }
   QStringList column(const QString& sql, const db::Params& p = {}) const {

@@ -12,6 +12,7 @@
 #include "platform/report/preview.h"
 #include "tests/common/previewwatch.h"
 #include "tests/invoices/invoicefixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 using qn::invoices::frm發票列印作業;
@@ -168,9 +169,11 @@ class TestInvoicePrint : public QObject {
     QFETCH(QString, company);
     QFETCH(bool, secondFormat);
     if (!settings.isEmpty())
-      d.db->execute("INSERT INTO [發票設定] VALUES (?, ?, ?, ?)",
-                    {settings.section('|', 0, 0), settings.section('|', 1, 1), settings.section('|', 2, 2),
-                     settings.section('|', 3, 3)});
+      test::insertRow(*d.db, "發票設定",
+                      {{"上邊界", settings.section('|', 0, 0)},
+                       {"左邊界", settings.section('|', 1, 1)},
+                       {"作業系統", settings.section('|', 2, 2)},
+                       {"不印時間", settings.section('|', 3, 3)}});
     d.db->execute("UPDATE [公司基本資料] SET [公司名稱] = ?", {company});
     d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 100, 5, 105, "N", "N", {{"上光", 8, 12.5, 100}});
     frm發票列印作業 w;

@@ -43,22 +43,6 @@ class TestInvoiceRules : public QObject {
     QTEST(m.總計, "gross");
   }
 
-  void rounding_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<QString>("rounded");
-    QTest::newRow("two places") << "1.234" << 2 << "1.23";
-    QTest::newRow("half up") << "2.675" << 2 << "2.68";
-    QTest::newRow("three places") << "1.2344" << 3 << "1.234";
-    QTest::newRow("shortest") << "12.50" << 2 << "12.5";
-    QTest::newRow("empty") << "" << 2 << "0";
-  }
-  void rounding() {
-    QFETCH(QString, text);
-    QFETCH(int, places);
-    QTEST(四捨五入文字(text, places), "rounded");
-  }
-
   void numberAfter_data() {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("next");

@@ -10,6 +10,7 @@
 #include "platform/grid/listgrid.h"
 #include "tests/common/previewwatch.h"
 #include "tests/invoices/invoicefixture.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 using qn::invoices::frm品名基本資料;
@@ -105,7 +106,14 @@ class TestItemWindow : public QObject {
     d.item("A001", "上光", 12.5);
     d.item("B001", "裱褙", 3);
     d.invoice("QZ12345000", "098-12-20", "10:00", "C001", "應稅", 1, 0, 1);
-    d.db->execute("INSERT INTO [發票明細] VALUES ('B001', '裱褙', 1, 3, 3, 1, 'QZ12345000')");
+    test::insertRow(*d.db, "發票明細",
+                    {{"品名代號", "B001"},
+                     {"發票品名", "裱褙"},
+                     {"數量", 1},
+                     {"單價", 3},
+                     {"金額", 3},
+                     {"序", 1},
+                     {"發票號碼", "QZ12345000"}});
     frm品名基本資料 w;
     QVERIFY(qn::test::showActive(w));
     QCOMPARE(w.txt品名代號->text(), QString("B001"));  // the highest code

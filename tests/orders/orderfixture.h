@@ -11,6 +11,7 @@
 #include "core/registry.h"
 #include "platform/base/clock.h"
 #include "tests/common/keys.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -44,15 +45,6 @@ struct OrderTables {
 };
 
 // An order of the columns given, by name; the others stay null.
-inline void addOrder(const TempDatabase& db, const QList<std::pair<QString, QVariant>>& values) {
-  QStringList columns, marks;
-  db::Params params;
-  for (const auto& [column, value] : values) {
-    columns << "[" + column + "]";
-    marks << "?";
-    params << value;
-  }
-  db.execute(QString("INSERT INTO [訂單作業] (%1) VALUES (%2)").arg(columns.join(", "), marks.join(", ")), params);
-}
+inline void addOrder(const TempDatabase& db, const Row& values) { insertRow(db, "訂單作業", values); }
 
 }  // namespace qn::test

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "orders/schedulereport.h"
 #include "platform/base/clock.h"
+#include "tests/support/rows.h"
 #include "tests/support/tempdb.h"
 
 using qn::orders::rpt訂單排程表;
@@ -29,8 +30,20 @@ class TestScheduleReport : public QObject {
   std::unique_ptr<qn::test::TempDatabase> db;
 
   void row(const QString& number, const QString& machine, double seq, const QString& customer = "甲印刷") {
-    db->execute("INSERT INTO [排程作業] VALUES (?, '0981215', 'C001', ?, ?, '1500', '全開', '亮油', '雙面', '下游廠', ?, ?, ?)",
-                {number, customer, "月曆" + number.right(2), machine, seq, seq == 0 ? 999.0 : seq});
+    qn::test::insertRow(*db, "排程作業",
+                        {{"訂單單號", number},
+                         {"訂單日期", "0981215"},
+                         {"客戶代號", "C001"},
+                         {"客戶簡稱", customer},
+                         {"品名", "月曆" + number.right(2)},
+                         {"進紙數量", "1500"},
+                         {"上光尺寸", "全開"},
+                         {"上光種類", "亮油"},
+                         {"面數", "雙面"},
+                         {"送貨廠商", "下游廠"},
+                         {"機別", machine},
+                         {"序", seq},
+                         {"排序", seq == 0 ? 999.0 : seq}});
   }
 
  private slots:

@@ -52,6 +52,19 @@ struct Hands : test::GridHands {
     return 0;
   }
 };
+
+// The keys that reached a window, seen before the window's own handling.
+struct KeysSeen : QObject {
+  QWidget& window;
+  QList<int> keys;
+  explicit KeysSeen(QWidget& w) : window(w) { qApp->installEventFilter(this); }
+  ~KeysSeen() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == &window)
+      keys << static_cast<QKeyEvent*>(e)->key();
+    return false;
+  }
+};
 }  // namespace
 
 class TestScheduleWindow : public QObject {
@@ -196,9 +209,12 @@ class TestScheduleWindow : public QObject {
     ui->clear();
     test::PreviewWatch preview;
     Hands h(w);
+    KeysSeen seen(w);
     h.key(Qt::Key_F8);
     h.key(Qt::Key_F4);
-    QTest::qWait(20);
+    // Both keys reached the board, and whatever they posted has run.
+    QCOMPARE(seen.keys, (QList<int>{Qt::Key_F8, Qt::Key_F4}));
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(ui->texts(), QStringList{});
     QCOMPARE(preview.opened, 0);
     QCOMPARE(schedule(), QStringList{});

@@ -19,6 +19,7 @@
 #include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -51,14 +52,22 @@ struct PriceData {
   }
 
   // A list stored straight into its tables: the header, then each line's
-  // columns in table order before the customer code.
+  // values in the order of lineColumns(lineTable), under the customer code.
   void store(const QString& headers, const QString& lineTable, const QString& code, const QString& name,
              const QList<QVariantList>& lineValues) const {
-    db->execute(QString("INSERT INTO [%1] VALUES (?, ?)").arg(headers), {code, name});
-    for (QVariantList l : lineValues) {
-      l << code;
-      db->execute(QString("INSERT INTO [%1] VALUES (%2?)").arg(lineTable, QString("?, ").repeated(int(l.size()) - 1)), l);
+    test::insertRow(*db, headers, {{"客戶代號", code}, {"客戶簡稱", name}});
+    const QStringList columns = lineColumns(lineTable);
+    for (const QVariantList& l : lineValues) {
+      test::Row row;
+      for (int i = 0; i < l.size(); ++i) row.append({columns.at(i), l[i]});
+      row.append({"客戶代號", code});
+      test::insertRow(*db, lineTable, row);
     }
+  }
+  // The columns a line of store() gives, in order.
+  static QStringList lineColumns(const QString& lineTable) {
+    if (lineTable == "全紙價格明細") return {"種類", "全紙價格"};
+    return {"種類", "尺寸", "面數", "單價", "單價底價", "基本價"};
   }
 
   // The stored lines of a list, each "col|col|…" in key order.

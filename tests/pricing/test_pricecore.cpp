@@ -166,22 +166,6 @@ class TestPriceCore : public QObject {
     QCOMPARE(依種類尺寸面數取得單價(list, "C002", "亮油", "全開"), (價目{5, 5, 5}));
     QCOMPARE(依種類尺寸面數取得單價(list, "C001", "亮油 ", "全開"), 價目{});
   }
-
-  void rounding_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("places");
-    QTest::addColumn<double>("rounded");
-    QTest::newRow("half up") << 2.2435 << 3 << 2.244;
-    QTest::newRow("as written, not as stored") << 2.675 << 2 << 2.68;
-    QTest::newRow("whole half") << 2243.5 << 0 << 2244.0;
-    QTest::newRow("below half") << 2769.096 << 0 << 2769.0;
-  }
-  void rounding() {
-    QFETCH(double, value);
-    QFETCH(int, places);
-    QFETCH(double, rounded);
-    QCOMPARE(四捨五入(value, places), rounded);
-  }
 };
 
 QTEST_MAIN(TestPriceCore)

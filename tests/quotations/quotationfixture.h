@@ -18,6 +18,7 @@
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
+#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -50,7 +51,10 @@ struct QuotationData {
         {"B-002", "B-上光種類", "霧膜"}, {"D-001", "D-單位", "張"},       {"D-002", "D-單位", "份"}};
     for (const auto& [code, kind, text] : picks)
       db->execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES (?, ?, ?)", {code, kind, text});
-    db->execute("INSERT INTO [報價資料] VALUES ('0001', '上光', 2.5, '張', ''), ('0002', '裱褙', 10, '份', '')");
+    test::insertRow(*db, "報價資料",
+                    {{"代號", "0001"}, {"報價內容", "上光"}, {"單價", 2.5}, {"單位", "張"}, {"備註", ""}});
+    test::insertRow(*db, "報價資料",
+                    {{"代號", "0002"}, {"報價內容", "裱褙"}, {"單價", 10}, {"單位", "份"}, {"備註", ""}});
   }
   void tearDown() {
     ui.reset();
@@ -65,8 +69,16 @@ struct QuotationData {
                 {number, customer, date, won, "印件" + number, total});
     for (int i = 0; i < lines.size(); ++i) {
       const QStringList v = lines[i].split('|');
-      db->execute("INSERT INTO [報價明細] VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                  {v[0], v[1], v[2], v[3].toDouble(), v[4], v[5].toDouble(), v[6].toDouble(), i + 1, number});
+      test::insertRow(*db, "報價明細",
+                      {{"代號", v[0]},
+                       {"內容", v[1]},
+                       {"規格", v[2]},
+                       {"數量", v[3].toDouble()},
+                       {"單位", v[4]},
+                       {"單價", v[5].toDouble()},
+                       {"金額", v[6].toDouble()},
+                       {"序", i + 1},
+                       {"報價單號", number}});
     }
   }
   // The stored lines of a quotation, "代號|內容|規格|數量|單位|單價|金額|序" in line order.

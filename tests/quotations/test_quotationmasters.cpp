@@ -20,6 +20,7 @@
 #include "quotations/remarkwindow.h"
 #include "quotations/wonlist.h"
 #include "tests/quotations/quotationfixture.h"
+#include "tests/support/rows.h"
 
 using qn::common::模式;
 using qn::quotations::frm備註預設值;
@@ -111,7 +112,8 @@ class TestQuotationMasters : public QObject {
   }
 
   void renamesAndMovesAlongTheList() {
-    d.db->execute("INSERT INTO [報價資料] VALUES ('0003', '打凸', 5, '件', '外加')");
+    qn::test::insertRow(*d.db, "報價資料",
+                        {{"代號", "0003"}, {"報價內容", "打凸"}, {"單價", 5}, {"單位", "件"}, {"備註", "外加"}});
     frm報價基本資料 w;
     QVERIFY(showActive(w));
     // Edit mode on the highest code; a unit outside the pick list is shown as it is.
@@ -216,7 +218,8 @@ class TestQuotationMasters : public QObject {
   // ---- The default remark.
 
   void theDefaultRemark() {
-    d.db->execute("INSERT INTO [備註預設值] VALUES ('  第一行\n第二行  '), ('另一列')");
+    qn::test::insertRow(*d.db, "備註預設值", {{"備註", "  第一行\n第二行  "}});
+    qn::test::insertRow(*d.db, "備註預設值", {{"備註", "另一列"}});
     frm備註預設值 w;
     QVERIFY(showActive(w));
     QCOMPARE(w.txt備註->toPlainText(), QString("第一行\n第二行"));

@@ -24,6 +24,7 @@
 #include "quotations/quotationstore.h"
 #include "quotations/quotationwindow.h"
 #include "tests/quotations/quotationfixture.h"
+#include "tests/support/rows.h"
 
 using qn::common::模式;
 using qn::quotations::frm報價作業系統;
@@ -79,7 +80,7 @@ class TestQuotationWindow : public QObject {
   // ---- Opening and numbering.
 
   void opensOnANewQuotationWithTheNextNumberAndTheDefaultRemark() {
-    d.db->execute("INSERT INTO [備註預設值] VALUES ('  交期七天\n價格未稅  ')");
+    qn::test::insertRow(*d.db, "備註預設值", {{"備註", "  交期七天\n價格未稅  "}});
     d.store("098120007", "C001", "0981201");
     d.store("098110042", "C001", "0981101");
     frm報價作業系統 w;

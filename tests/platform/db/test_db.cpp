@@ -3,7 +3,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
 #include <csignal>
+#include <future>
 #include <optional>
 #include <sys/fsuid.h>
 #include <sys/resource.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/db/db.h"
+#include "tests/support/rows.h"
 
 using namespace qn::db;
 
@@ -102,17 +105,17 @@ class TestDb : public QObject {
   void parameters() {
     QFETCH(QString, text);
     Connection c(conn_);
-    QCOMPARE(c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {"A1", text, 1.5}), 1);
+    QCOMPARE(qn::test::insertRow(c, "客戶", {{"代號", "A1"}, {"名稱", text}, {"金額", 1.5}}), 1);
     QCOMPARE(c.scalar("SELECT [名稱] FROM [客戶] WHERE [名稱] = ?", {text}), text);
     QCOMPARE(c.tables(), QStringList{"客戶"});
   }
 
   void likeTakesUserTextLiterally() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('A1', '50%off', 0)");
-    c.execute("INSERT INTO [客戶] VALUES ('A2', '500 off', 0)");
-    c.execute("INSERT INTO [客戶] VALUES ('A3', 'a_b', 0)");
-    c.execute("INSERT INTO [客戶] VALUES ('A4', 'axb', 0)");
+    qn::test::insertRow(c, "客戶", {{"代號", "A1"}, {"名稱", "50%off"}, {"金額", 0}});
+    qn::test::insertRow(c, "客戶", {{"代號", "A2"}, {"名稱", "500 off"}, {"金額", 0}});
+    qn::test::insertRow(c, "客戶", {{"代號", "A3"}, {"名稱", "a_b"}, {"金額", 0}});
+    qn::test::insertRow(c, "客戶", {{"代號", "A4"}, {"名稱", "axb"}, {"金額", 0}});
     auto count = [&](const QString& typed) {
       return c.query("SELECT [代號] FROM [客戶] WHERE [名稱] LIKE ? ESCAPE '\\'", {"%" + likeEscape(typed) + "%"}).rowCount();
     };
@@ -124,12 +127,12 @@ class TestDb : public QObject {
 
   void failedStatementInTransactionLeavesNothing() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('K1', 'old', 0)");
+    qn::test::insertRow(c, "客戶", {{"代號", "K1"}, {"名稱", "old"}, {"金額", 0}});
     try {
       Transaction t(c);
-      c.execute("INSERT INTO [客戶] VALUES ('K2', 'new', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "K2"}, {"名稱", "new"}, {"金額", 0}});
       c.execute("UPDATE [客戶] SET [名稱] = 'changed' WHERE [代號] = 'K1'");
-      c.execute("INSERT INTO [客戶] VALUES ('K1', 'dup', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "K1"}, {"名稱", "dup"}, {"金額", 0}});
       t.commit();
       QFAIL("duplicate key not reported");
     } catch (const Error& e) {
@@ -143,10 +146,10 @@ class TestDb : public QObject {
 
   void keysCompareWithoutCase() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('ab1', 'x', 0)");
+    qn::test::insertRow(c, "客戶", {{"代號", "ab1"}, {"名稱", "x"}, {"金額", 0}});
     QCOMPARE(c.scalar("SELECT [名稱] FROM [客戶] WHERE [代號] = ?", {"AB1"}), QString("x"));
     try {
-      c.execute("INSERT INTO [客戶] VALUES ('AB1', 'y', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "AB1"}, {"名稱", "y"}, {"金額", 0}});
       QFAIL("case-different key accepted");
     } catch (const Error& e) {
       QVERIFY(e.isDuplicateKey());
@@ -155,9 +158,9 @@ class TestDb : public QObject {
 
   void valuesReadAsTrimmedText() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('N1', NULL, NULL)");
-    c.execute("INSERT INTO [客戶] VALUES ('N2', '  padded  ', 12)");
-    c.execute("INSERT INTO [客戶] VALUES ('N3', 'x', 12.25)");
+    qn::test::insertRow(c, "客戶", {{"代號", "N1"}, {"名稱", QVariant()}, {"金額", QVariant()}});
+    qn::test::insertRow(c, "客戶", {{"代號", "N2"}, {"名稱", "  padded  "}, {"金額", 12}});
+    qn::test::insertRow(c, "客戶", {{"代號", "N3"}, {"名稱", "x"}, {"金額", 12.25}});
     RecordArray a = c.query("SELECT [代號],[名稱],[金額] FROM [客戶] ORDER BY [代號]");
     QCOMPARE(a.fieldCount(), 3);
     QCOMPARE(a.rowCount(), 3);
@@ -184,7 +187,7 @@ class TestDb : public QObject {
     for (int i = 0; i < 300; ++i) {
       // First the cycle, then values that never repeat, then the cycle again.
       const QVariant v = i < 100 || i >= 200 ? cycle[i % cycle.size()] : QVariant(QString("U%1").arg(i));
-      c.execute("INSERT INTO [v] VALUES (?, ?)", {i, v});
+      qn::test::insertRow(c, "v", {{"n", i}, {"x", v}});
     }
     c.commit();
     RecordArray a = c.query("SELECT [x], typeof([x]) FROM [v] ORDER BY [n]");
@@ -205,9 +208,10 @@ class TestDb : public QObject {
     Connection c(conn_);
     c.begin();
     for (int i = 0; i < 200; ++i)
-      c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)",
-                {QString("R%1").arg(i, 3, 10, QChar('0')), i % 3 ? QVariant(QString(" 甲%1 ").arg(i % 5)) : QVariant(),
-                 i % 4 ? QVariant(1.25 * (i % 7)) : QVariant(i)});
+      qn::test::insertRow(c, "客戶",
+                          {{"代號", QString("R%1").arg(i, 3, 10, QChar('0'))},
+                           {"名稱", i % 3 ? QVariant(QString(" 甲%1 ").arg(i % 5)) : QVariant()},
+                           {"金額", i % 4 ? QVariant(1.25 * (i % 7)) : QVariant(i)}});
     c.commit();
     const QString sql = "SELECT [代號], [名稱], [金額] FROM [客戶] WHERE [代號] >= ? ORDER BY [代號]";
     const RecordArray all = c.query(sql, {"R000"});
@@ -217,7 +221,7 @@ class TestDb : public QObject {
       return failureOf([&] {
         Connection w(conn_);
         Transaction t(w);
-        w.execute("INSERT INTO [客戶] VALUES (?, 'x', 0)", {code});
+        qn::test::insertRow(w, "客戶", {{"代號", code}, {"名稱", "x"}, {"金額", 0}});
         t.commit();
       });
     };
@@ -257,27 +261,36 @@ class TestDb : public QObject {
 
   void wrongParameterCountFails() {
     Connection c(conn_);
-    QVERIFY_THROWS_EXCEPTION(Error, c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {"A"}));
+    QVERIFY_THROWS_EXCEPTION(Error, c.execute("INSERT INTO [客戶] ([代號], [名稱], [金額]) VALUES (?, ?, ?)", {"A"}));
   }
 
   void twoConnectionsWritingAtOnceBothSucceed() {
     Connection a(conn_);
     a.begin();
-    a.execute("INSERT INTO [客戶] VALUES ('W1', 'first', 0)");
+    qn::test::insertRow(a, "客戶", {{"代號", "W1"}, {"名稱", "first"}, {"金額", 0}});
+    // The wait hook tells when the second connection is waiting for the lock.
+    std::promise<void> waiting;
+    std::future<void> seenWaiting = waiting.get_future();
+    std::atomic<bool> told{false};
+    setWaitHook([&](int waited) {
+      if (waited >= 0 && !told.exchange(true)) waiting.set_value();
+    });
     std::exception_ptr failure;
     std::thread second([&] {
       try {
         Connection b(conn_);
         Transaction t(b);  // waits for the first to commit
-        b.execute("INSERT INTO [客戶] VALUES ('W2', 'second', 0)");
+        qn::test::insertRow(b, "客戶", {{"代號", "W2"}, {"名稱", "second"}, {"金額", 0}});
         t.commit();
       } catch (...) {
         failure = std::current_exception();
       }
     });
-    QTest::qWait(300);
+    const bool waited = seenWaiting.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
     a.commit();
     second.join();
+    setWaitHook({});
+    QVERIFY2(waited, "the second connection never waited for the first");
     QVERIFY(!failure);
     QCOMPARE(a.query("SELECT * FROM [客戶]").rowCount(), 2);
   }
@@ -286,7 +299,7 @@ class TestDb : public QObject {
     QString cs = freshDatabase("locked.mdb", "right");
     {
       Connection c(cs);
-      c.execute("INSERT INTO [客戶] VALUES ('P1', 'kept', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "P1"}, {"名稱", "kept"}, {"金額", 0}});
     }
     QString path = dir_.filePath("locked.mdb");
     QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
@@ -425,10 +438,11 @@ class TestDb : public QObject {
     QString cs = freshDatabase(name, "k");
     {
       Connection c(cs);
-      c.execute("INSERT INTO [客戶] VALUES ('K1', 'old', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "K1"}, {"名稱", "old"}, {"金額", 0}});
       Transaction t(c);
       for (int i = 0; i < 200; ++i)
-        c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {QString("R%1").arg(i), QString(100, QChar(u'字')), i});
+        qn::test::insertRow(c, "客戶",
+                            {{"代號", QString("R%1").arg(i)}, {"名稱", QString(100, QChar(u'字'))}, {"金額", i}});
       t.commit();
     }
     const int rows = 201;
@@ -437,7 +451,8 @@ class TestDb : public QObject {
       Transaction t(c);
       c.execute("UPDATE [客戶] SET [名稱] = 'changed' WHERE [代號] = 'K1'");
       for (int i = 0; i < 200; ++i)
-        c.execute("INSERT INTO [客戶] VALUES (?, ?, ?)", {QString("N%1").arg(i), QString(1000, QChar(u'新')), i});
+        qn::test::insertRow(c, "客戶",
+                            {{"代號", QString("N%1").arg(i)}, {"名稱", QString(1000, QChar(u'新'))}, {"金額", i}});
       t.commit();
     };
 
@@ -504,7 +519,7 @@ class TestDb : public QObject {
         Connection c(cs);
         Transaction t(c);
         c.execute("UPDATE [客戶] SET [名稱] = 'changed' WHERE [代號] = 'K1'");
-        c.execute("INSERT INTO [無此表] VALUES (1)");
+        c.execute("INSERT INTO [無此表] ([代號]) VALUES (1)");
         t.commit();
       });
     }
@@ -527,8 +542,8 @@ class TestDb : public QObject {
   // A duplicate key keeps its own code, which the windows answer with their own message.
   void duplicateKeyKeepsItsCode() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('D1', 'a', 0)");
-    auto failure = failureOf([&] { c.execute("INSERT INTO [客戶] VALUES ('d1', 'b', 0)"); });
+    qn::test::insertRow(c, "客戶", {{"代號", "D1"}, {"名稱", "a"}, {"金額", 0}});
+    auto failure = failureOf([&] { qn::test::insertRow(c, "客戶", {{"代號", "d1"}, {"名稱", "b"}, {"金額", 0}}); });
     QVERIFY(failure.has_value());
     QCOMPARE(failure->code(), kDuplicateKey);
     QVERIFY(failure->text().endsWith("UNIQUE constraint failed: 客戶.代號"));
@@ -544,11 +559,11 @@ class TestDb : public QObject {
     setWaitLimit(300);
     Connection other(conn_);
     other.begin();
-    other.execute("INSERT INTO [客戶] VALUES ('L1', 'other', 0)");
+    qn::test::insertRow(other, "客戶", {{"代號", "L1"}, {"名稱", "other"}, {"金額", 0}});
     auto failure = failureOf([&] {
       Connection c(conn_);
       Transaction t(c);
-      c.execute("INSERT INTO [客戶] VALUES ('L2', 'mine', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "L2"}, {"名稱", "mine"}, {"金額", 0}});
       t.commit();
     });
     setWaitLimit(limit);
@@ -569,7 +584,7 @@ class TestDb : public QObject {
     QList<int> steps;
     Connection other(conn_);
     other.begin();
-    other.execute("INSERT INTO [客戶] VALUES ('L1', 'other', 0)");
+    qn::test::insertRow(other, "客戶", {{"代號", "L1"}, {"名稱", "other"}, {"金額", 0}});
     setWaitHook([&](int waited) {
       steps << waited;
       if (steps.size() == 3) other.commit();
@@ -577,7 +592,7 @@ class TestDb : public QObject {
     auto failure = failureOf([&] {
       Connection c(conn_);
       Transaction t(c);
-      c.execute("INSERT INTO [客戶] VALUES ('L2', 'mine', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "L2"}, {"名稱", "mine"}, {"金額", 0}});
       t.commit();
     });
     setWaitHook({});
@@ -677,7 +692,8 @@ class TestDb : public QObject {
   // result still ends up whole.
   void aSaveOfTheSameThreadGoesThroughWhileRowsAreRead() {
     Connection c(conn_);
-    for (const char* code : {"S1", "S2", "S3"}) c.execute("INSERT INTO [客戶] VALUES (?, 'x', 0)", {code});
+    for (const char* code : {"S1", "S2", "S3"})
+      qn::test::insertRow(c, "客戶", {{"代號", code}, {"名稱", "x"}, {"金額", 0}});
     const int perRow = 100000;
     const std::shared_ptr<Rows> rows = readInBatches(
         conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
@@ -685,7 +701,7 @@ class TestDb : public QObject {
         {perRow});
     {
       Transaction t(c);
-      c.execute("INSERT INTO [客戶] VALUES ('S4', 'saved', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "S4"}, {"名稱", "saved"}, {"金額", 0}});
       t.commit();
     }
     QCOMPARE(rows->waitForAll(), 3 * perRow);
@@ -698,7 +714,7 @@ class TestDb : public QObject {
   // has ended.
   void aResultLetGoStopsBeingRead() {
     Connection c(conn_);
-    c.execute("INSERT INTO [客戶] VALUES ('G1', 'x', 0)");
+    qn::test::insertRow(c, "客戶", {{"代號", "G1"}, {"名稱", "x"}, {"金額", 0}});
     std::shared_ptr<Rows> endless = readInBatches(
         conn_, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
                  "SELECT k.[代號], n.i FROM n CROSS JOIN [客戶] k");
@@ -709,7 +725,7 @@ class TestDb : public QObject {
     setWaitLimit(0);  // nothing may hold the file now
     auto failure = failureOf([&] {
       Transaction t(c);
-      c.execute("INSERT INTO [客戶] VALUES ('G2', 'x', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "G2"}, {"名稱", "x"}, {"金額", 0}});
       t.commit();
     });
     setWaitLimit(limit);
@@ -732,7 +748,7 @@ class TestDb : public QObject {
     QString cs = freshDatabase("cipher.mdb", "cipher-key");
     {
       Connection c(cs);
-      c.execute("INSERT INTO [客戶] VALUES ('C1', '密文', 0)");
+      qn::test::insertRow(c, "客戶", {{"代號", "C1"}, {"名稱", "密文"}, {"金額", 0}});
       QCOMPARE(c.scalar("PRAGMA cipher_page_size"), QString::number(kCipherPageSize));
       QCOMPARE(c.scalar("PRAGMA kdf_iter"), QString::number(kCipherKdfIterations));
     }

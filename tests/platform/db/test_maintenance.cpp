@@ -16,6 +16,7 @@
 #include "platform/db/maintenance.h"
 #include "tests/support/disklimit.h"
 #include "tests/support/otherstation.h"
+#include "tests/support/rows.h"
 
 using namespace qn::db;
 using qn::test::DiskLimit;
@@ -70,8 +71,8 @@ class TestMaintenance : public QObject {
     c.executeScript("CREATE TABLE [資料] ([代號] TEXT PRIMARY KEY, [內容] TEXT); PRAGMA user_version = 3;");
     Transaction t(c);
     for (int i = 0; i < 400; ++i)
-      c.execute("INSERT INTO [資料] VALUES (?, ?)",
-                {QString("K%1").arg(i, 4, 10, QChar('0')), QString(200, QChar('A' + i % 26))});
+      qn::test::insertRow(
+          c, "資料", {{"代號", QString("K%1").arg(i, 4, 10, QChar('0'))}, {"內容", QString(200, QChar('A' + i % 26))}});
     t.commit();
   }
   void cleanup() {

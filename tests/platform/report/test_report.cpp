@@ -6,6 +6,7 @@
 #include "platform/db/db.h"
 #include "platform/report/format.h"
 #include "platform/report/report.h"
+#include "tests/support/rows.h"
 
 using namespace qn;
 using namespace qn::report;
@@ -65,7 +66,7 @@ bool saveGoesThrough(const QString& cs) {
   try {
     db::Connection w(cs);
     db::Transaction t(w);
-    w.execute("INSERT INTO [記事] VALUES ('x')");
+    test::insertRow(w, "記事", {{"文字", "x"}});
     t.commit();
   } catch (const db::Error&) {
     through = false;
@@ -135,11 +136,19 @@ class TestReport : public QObject {
         "CREATE TABLE [記事] ([文字] TEXT);");
     db::Transaction t(c);
     for (int i = 1; i <= 100; ++i)
-      c.execute("INSERT INTO [名冊] VALUES (?, ?, ?, ?)", {code(i), QStringLiteral("客戶%1").arg(i), i * 1000, ""});
+      test::insertRow(c, "名冊",
+                      {{"代號", code(i)}, {"名稱", QStringLiteral("客戶%1").arg(i)}, {"金額", i * 1000}, {"全銜", ""}});
     for (int i = 0; i < 10000; ++i)
-      c.execute("INSERT INTO [大表] VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                {i, code(i), QStringLiteral("上光股份有限公司%1").arg(i), "台北市中正區重慶南路一段100號",
-                 "02-23456789", "0981221", i % 50, 12.5, (i % 50) * 12.5});
+      test::insertRow(c, "大表",
+                      {{"序", i},
+                       {"代號", code(i)},
+                       {"名稱", QStringLiteral("上光股份有限公司%1").arg(i)},
+                       {"地址", "台北市中正區重慶南路一段100號"},
+                       {"電話", "02-23456789"},
+                       {"日期", "0981221"},
+                       {"數量", i % 50},
+                       {"單價", 12.5},
+                       {"金額", (i % 50) * 12.5}});
     t.commit();
   }
 
