@@ -256,7 +256,7 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       x += std::max(width + twips(k間距), twips(k選項寬));
       設定欄位行為(r);
       buttons->addButton(r);
-      if (i == 0) r->setChecked(true);
+      if (i == c.預設選項) r->setChecked(true);
       group << r;
       控制項_.insert(r->objectName(), r);
     }
@@ -463,6 +463,7 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         break;
       case 預設值::本月月底: v.文字 = 月日 ? 取得本月月底日期().right(4) : 日期(取得本月月底日期()); break;
       case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
+      case 預設值::本年首月: v.文字 = 取得今日日期().left(3) + QStringLiteral("01"); break;
       case 預設值::本期發票月份: v.文字 = 取得本期發票月份(); break;
       case 預設值::最大: v.文字 = 空白迄(c); break;
       case 預設值::首筆:

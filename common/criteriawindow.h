@@ -151,6 +151,7 @@ enum class 預設值 {
   本月首日,  // the first day of the current month (a month-day range: its MMDD)
   本月月底,  // its last day
   本月,      // the current billing month YYYMM
+  本年首月,  // January of the current year YYY01
   首筆,      // the first code of the master's cache, its name in the label
   末筆,      // the last code of the cache
   本期發票月份,  // the current two-month invoice period YYYmmMM (取得本期發票月份)
@@ -181,6 +182,7 @@ struct 條件 {
   const 主檔設定* 主檔 = nullptr;  // code kinds
   QString 類別;      // 片語: the pick-list category ("A-上光尺寸")
   QStringList 選項;  // 選項: the buttons' captions
+  int 預設選項 = 0;  // 選項: the button chosen when the window opens
   // A range that belongs to a choice: its caption is an option button of
   // this group ("sopt日期" gives sopt日期(0) for the first such range,
   // sopt日期(1) for the next); only the chosen range is checked and sent.

@@ -29,12 +29,6 @@ common::範圍語法 每月請款語法();
 common::範圍語法 應收票據語法();
 common::範圍語法 應收帳齡語法();
 
-// Reads `選取` once: "查無任何資料!" when it has no row; else `公司` fills
-// the heading's module variables on the same connection, and the layout
-// `建立` makes from the rows is previewed or printed. Failures under "印表錯誤".
-void 列印陣列報表(const common::範圍語法& 選取, const std::function<void(db::Connection&)>& 公司,
-                  const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽);
-
 class rpt請款明細表_xp : public report::Report {
  public:
   rpt請款明細表_xp();
@@ -94,10 +88,6 @@ class frm應收帳齡分析 : public common::ReportCriteriaWindow {
 
  protected:
   void 列印資料(bool 預覽) override { 列印應收帳齡分析(預覽); }
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool 已開啟_ = false;
 };
 
 }  // namespace qn::receivables
