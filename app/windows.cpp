@@ -43,6 +43,9 @@ QUENLAC_SUBSYSTEM(stock)
 #ifdef QUENLAC_HAS_EXPENSES
 QUENLAC_SUBSYSTEM(expenses)
 #endif
+#ifdef QUENLAC_HAS_PAYABLES
+QUENLAC_SUBSYSTEM(payables)
+#endif
 #ifdef QUENLAC_HAS_PERSONNEL
 QUENLAC_SUBSYSTEM(personnel)
 #endif
@@ -92,6 +95,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_EXPENSES
   qn::expenses::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PAYABLES
+  qn::payables::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_PERSONNEL
   qn::personnel::registerWindows();

@@ -3,6 +3,8 @@
 // summary, billing-months-by-state and notes layouts built from words.
 #include "common/accountlists.h"
 
+#include <QLabel>
+#include <QRadioButton>
 #include <optional>
 
 #include "core/general.h"
@@ -314,6 +316,15 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s) {
     公司名稱->text = g公司名稱;
     印表日期->text = 取得今日日期斜線();
   };
+}
+
+void 選項換標題(ReportCriteriaWindow& w, const QString& 組, const QString& 標題名, const QStringList& 標題) {
+  auto* caption = w.方塊<QLabel>(標題名);
+  for (int i = 0; i < 標題.size(); ++i)
+    if (auto* option = w.方塊<QRadioButton>(QStringLiteral("%1(%2)").arg(組).arg(i)))
+      QObject::connect(option, &QRadioButton::clicked, &w, [caption, text = 標題[i]] {
+        if (caption) caption->setText(text);
+      });
 }
 
 }  // namespace qn::common

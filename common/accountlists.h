@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/criteriawindow.h"
 #include "common/printpanel.h"
 #include "platform/report/report.h"
 
@@ -128,5 +129,9 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s);
 // cheque repeats; dated by `日期欄` in g列印日期起 … g列印日期迄; by due date and bank.
 範圍語法 票據語法(const QString& 付款表, const QString& 銀行欄, const QString& 對象表, const QString& 對象欄,
                   const QString& 簡稱欄, const QString& 日期欄);
+
+// The range caption `標題名` of a criteria window follows its option row `組`:
+// option i shows 標題[i].
+void 選項換標題(ReportCriteriaWindow& w, const QString& 組, const QString& 標題名, const QStringList& 標題);
 
 }  // namespace qn::common

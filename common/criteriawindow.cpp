@@ -548,7 +548,8 @@ bool ReportCriteriaWindow::檢核條件() {
                          : 月日 ? 檢核月日(text)
                                 : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
       if (valid) continue;
-      ui::show(c.錯誤訊息.isEmpty() ? QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)) : c.錯誤訊息,
+      const bool own = !c.錯誤訊息.isEmpty() && (!c.錯誤訊息僅列印 || 列印動作_ == QStringLiteral("列印"));
+      ui::show(own ? c.錯誤訊息 : QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)),
                QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
       box->setFocus();
       選取全部文字(box);
@@ -582,8 +583,8 @@ void ReportCriteriaWindow::設定列印變數() {
 }
 
 void ReportCriteriaWindow::列印按下(bool 預覽) {
-  if (!檢核條件()) return;
   列印動作_ = 預覽 ? QStringLiteral("預覽列印") : QStringLiteral("列印");
+  if (!檢核條件()) return;
   {
     ui::Hourglass wait;
     解析代號();

@@ -205,6 +205,8 @@ struct 條件 {
   // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
   // empty: "「<項目>」日期輸入錯誤!".
   QString 錯誤訊息;
+  // 錯誤訊息 from the button 列印 only; 預覽列印 shows "「<項目>」日期輸入錯誤!".
+  bool 錯誤訊息僅列印 = false;
   // The caption's control name ("lbl銷帳日(0)"), for a window that changes
   // the caption; empty: it has none.
   QString 標題名;

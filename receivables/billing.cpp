@@ -2,9 +2,6 @@
 
 #include "common/accountlists.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <cmath>
 #include <optional>
 
@@ -396,12 +393,8 @@ void frm每月請款總表::列印每月請款總表(bool 預覽) {
 
 // The date range's caption names the date the chosen list selects by.
 frm應收票據明細::frm應收票據明細(QWidget* parent) : ReportCriteriaWindow(應收票據明細設定(), parent) {
-  auto* caption = 方塊<QLabel>(QStringLiteral("lbl銷帳日(0)"));
-  for (int i : {0, 1})
-    if (auto* option = 方塊<QRadioButton>(QStringLiteral("sopt選擇報表(%1)").arg(i)))
-      connect(option, &QRadioButton::clicked, this, [caption, i] {
-        caption->setText(i == 0 ? QStringLiteral("收 款 日:") : QStringLiteral("到 期 日:"));
-      });
+  common::選項換標題(*this, QStringLiteral("sopt選擇報表"), QStringLiteral("lbl銷帳日(0)"),
+                     {QStringLiteral("收 款 日:"), QStringLiteral("到 期 日:")});
 }
 
 void frm應收票據明細::列印應收票據明細(bool 預覽) {
