@@ -23,7 +23,6 @@ LEFT JOIN (SELECT h.[廠商代號] AS [廠商代號], d.[請款年月] AS [請�
                   sum(ifnull(d.[折讓金額], 0)) AS [折讓金額]
            FROM [付款銷帳明細] AS d
            JOIN [付款銷帳資料] AS h ON h.[付款單號] = d.[付款單號]
-           WHERE EXISTS (SELECT 1 FROM [廠商帳款] AS a
-                         WHERE a.[廠商代號] = h.[廠商代號] AND a.[請款年月] = d.[請款年月])
+           JOIN [廠商帳款] AS a ON a.[廠商代號] = h.[廠商代號] AND a.[請款年月] = d.[請款年月]
            GROUP BY h.[廠商代號], d.[請款年月]) AS p
   ON p.[廠商代號] = u.[廠商代號] AND p.[請款年月] = u.[請款年月];
