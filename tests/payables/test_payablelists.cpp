@@ -300,6 +300,24 @@ class TestPayableLists : public QObject {
     QCOMPARE(ui->texts(), QStringList{"「付款年月」日期輸入錯誤!"});
   }
 
+  // Without a vendor the window says so and stays open with empty boxes;
+  // with the months typed, every vendor code is selected.
+  void noVendorYet() {
+    db->execute("DELETE FROM [廠商資料]");
+    payables::frm每月付款總表 w;
+    QVERIFY(test::showActive(w));
+    QCOMPARE(ui->texts(), QStringList{"請先新增「廠商資料」!"});
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_起")->text(), QString());
+    QCOMPARE(w.方塊<QLineEdit>("txt廠商代號(0)")->text(), QString());
+    test::typeOver(w.方塊<QLineEdit>("txt請款年月_起"), "09811");
+    test::typeOver(w.方塊<QLineEdit>("txt請款年月_末"), "09811");
+    const Document doc = previewOf(w);
+    QCOMPARE(g列印起, QString());
+    QCOMPARE(g列印迄, QString(10, 'z'));
+    QCOMPARE(doc.textsOf("txt廠商代號"), (QStringList{"V01", "V02"}));
+  }
+
   // Pages of a month run 1, 2 …; the next month starts at 1 again.
   void aMonthOfSeveralPages() {
     for (int i = 0; i < 30; ++i) {
