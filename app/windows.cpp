@@ -46,6 +46,9 @@ QUENLAC_SUBSYSTEM(stock)
 #ifdef QUENLAC_HAS_EXPENSES
 QUENLAC_SUBSYSTEM(expenses)
 #endif
+#ifdef QUENLAC_HAS_PAYABLES
+QUENLAC_SUBSYSTEM(payables)
+#endif
 #ifdef QUENLAC_HAS_PERSONNEL
 QUENLAC_SUBSYSTEM(personnel)
 #endif
@@ -101,6 +104,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_EXPENSES
   qn::expenses::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PAYABLES
+  qn::payables::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_PERSONNEL
   qn::personnel::registerWindows();

@@ -26,6 +26,7 @@
 #include "core/globals.h"
 #include "expenses/voucherstore.h"
 #include "finance/forecaststore.h"
+#include "payables/listsstore.h"
 #include "platform/base/clock.h"
 #include "customers/customerreports.h"
 #include "platform/base/password.h"
@@ -363,6 +364,37 @@ int main(int argc, char** argv) {
     timed(QStringLiteral("every unpaid vendor"), qn::payables::帳款廠商語法(QString()));
     timed(QStringLiteral("  the same through 訂單未付明細"),
           {QStringLiteral("SELECT DISTINCT [廠商代號] FROM [訂單未付明細] WHERE [未付金額] <> 0 ORDER BY [廠商代號]"), {}});
+  }
+
+  // The payables lists over the decade's vouchers: each list's selection
+  // for this month (the notes by this month's payment dates), and the
+  // billing months by state for this year and for the whole decade.
+  if (wanted("payables")) {
+    auto timed = [&](const QString& what, const std::function<qn::common::範圍語法()>& selection) {
+      const qn::common::範圍語法 q = selection();
+      int rows = 0;
+      const double ours = timeIt(runs, [&] {
+        qn::db::Connection c(g連線字串);
+        rows = c.query(q.sql, q.params).rowCount();
+      });
+      line(QStringLiteral("%1 (%2 rows)").arg(what).arg(rows), ours,
+           qn::bench::原始耗時(path, {literal(q.sql, q.params)}, runs));
+    };
+    const QString month = 取得今日日期().left(5);
+    g列印起.clear();
+    g列印迄 = QString(10, QLatin1Char('z'));
+    g列印日期起 = month + QStringLiteral("01");
+    g列印日期迄 = 取得本月月底日期();
+    g報表選項 = QStringLiteral("付款日期");
+    timed(QStringLiteral("notes payable, this month"), qn::payables::應付票據語法);
+    timed(QStringLiteral("vendor payables by line, this month"), qn::payables::廠商應付語法);
+    g列印日期起 = g列印日期迄 = month;
+    timed(QStringLiteral("monthly payments, this month"), qn::payables::每月付款語法);
+    g報表選項 = QStringLiteral("全部");
+    g列印日期起 = month.left(3) + QStringLiteral("01");
+    timed(QStringLiteral("payables by billing month, this year"), qn::payables::應付帳齡語法);
+    g列印日期起 = QStringLiteral("00001");
+    timed(QStringLiteral("payables by billing month, every month"), qn::payables::應付帳齡語法);
   }
   return 0;
 }

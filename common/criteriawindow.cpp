@@ -256,7 +256,7 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       x += std::max(width + twips(k間距), twips(k選項寬));
       設定欄位行為(r);
       buttons->addButton(r);
-      if (i == 0) r->setChecked(true);
+      if (i == c.預設選項) r->setChecked(true);
       group << r;
       控制項_.insert(r->objectName(), r);
     }
@@ -463,6 +463,7 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         break;
       case 預設值::本月月底: v.文字 = 月日 ? 取得本月月底日期().right(4) : 日期(取得本月月底日期()); break;
       case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
+      case 預設值::本年首月: v.文字 = 取得今日日期().left(3) + QStringLiteral("01"); break;
       case 預設值::本期發票月份: v.文字 = 取得本期發票月份(); break;
       case 預設值::最大: v.文字 = 空白迄(c); break;
       case 預設值::首筆:
@@ -547,7 +548,8 @@ bool ReportCriteriaWindow::檢核條件() {
                          : 月日 ? 檢核月日(text)
                                 : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
       if (valid) continue;
-      ui::show(c.錯誤訊息.isEmpty() ? QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)) : c.錯誤訊息,
+      const bool own = !c.錯誤訊息.isEmpty() && (!c.錯誤訊息僅列印 || 列印動作_ == QStringLiteral("列印"));
+      ui::show(own ? c.錯誤訊息 : QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)),
                QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
       box->setFocus();
       選取全部文字(box);
@@ -581,8 +583,8 @@ void ReportCriteriaWindow::設定列印變數() {
 }
 
 void ReportCriteriaWindow::列印按下(bool 預覽) {
-  if (!檢核條件()) return;
   列印動作_ = 預覽 ? QStringLiteral("預覽列印") : QStringLiteral("列印");
+  if (!檢核條件()) return;
   {
     ui::Hourglass wait;
     解析代號();

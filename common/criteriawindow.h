@@ -126,6 +126,7 @@ enum class 預設值 {
   本月首日,  // the first day of the current month (a month-day range: its MMDD)
   本月月底,  // its last day
   本月,      // the current billing month YYYMM
+  本年首月,  // January of the current year YYY01
   首筆,      // the first code of the master's cache, its name in the label
   末筆,      // the last code of the cache
   本期發票月份,  // the current two-month invoice period YYYmmMM (取得本期發票月份)
@@ -156,6 +157,7 @@ struct 條件 {
   const 主檔設定* 主檔 = nullptr;  // code kinds
   QString 類別;      // 片語: the pick-list category ("A-上光尺寸")
   QStringList 選項;  // 選項: the buttons' captions
+  int 預設選項 = 0;  // 選項: the button chosen when the window opens
   // A range that belongs to a choice: its caption is an option button of
   // this group ("sopt日期" gives sopt日期(0) for the first such range,
   // sopt日期(1) for the next); only the chosen range is checked and sent.
@@ -178,6 +180,8 @@ struct 條件 {
   // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
   // empty: "「<項目>」日期輸入錯誤!".
   QString 錯誤訊息;
+  // 錯誤訊息 from the button 列印 only; 預覽列印 shows "「<項目>」日期輸入錯誤!".
+  bool 錯誤訊息僅列印 = false;
   // The caption's control name ("lbl銷帳日(0)"), for a window that changes
   // the caption; empty: it has none.
   QString 標題名;

@@ -89,10 +89,6 @@ class frm應收帳齡分析 : public common::ReportCriteriaWindow {
 
  protected:
   void 列印資料(bool 預覽) override { 列印應收帳齡分析(預覽); }
-  void showEvent(QShowEvent* e) override;
-
- private:
-  bool 已開啟_ = false;
 };
 
 }  // namespace qn::receivables

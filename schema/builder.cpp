@@ -59,7 +59,7 @@ void applySteps(db::Connection& c, int from) {
 }
 
 const QList<Step>& steps() {
-  static const QList<Step> list = {{2, "indexes.sql"}};
+  static const QList<Step> list = {{2, "indexes.sql"}, {3, "payables-aging.sql"}};
   return list;
 }
 

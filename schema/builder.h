@@ -7,8 +7,9 @@
 namespace qn::schema {
 
 // Stamped into the file (PRAGMA user_version) so later releases can
-// recognise and upgrade it: 1 the tables and saved queries, 2 their indexes.
-constexpr int kVersion = 2;
+// recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
+// 3 the payables by billing month counting allowances of ledger months only.
+constexpr int kVersion = 3;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password
