@@ -46,6 +46,9 @@ QUENLAC_SUBSYSTEM(expenses)
 #ifdef QUENLAC_HAS_PERSONNEL
 QUENLAC_SUBSYSTEM(personnel)
 #endif
+#ifdef QUENLAC_HAS_ATTENDANCE
+QUENLAC_SUBSYSTEM(attendance)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -95,6 +98,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_PERSONNEL
   qn::personnel::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_ATTENDANCE
+  qn::attendance::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
