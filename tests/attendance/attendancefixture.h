@@ -27,6 +27,7 @@ inline void addAttendance(const TempDatabase& db, const QString& table, const QS
 
 struct AttendanceTables : PersonnelTables {
   void begin(const QDate& today = QDate(2009, 12, 21)) {
+    ui.reset();  // the last test's responder steps down before the next one stands in
     PersonnelTables::begin(today);
     db->execute("DELETE FROM [公司基本資料]");
     db->execute("INSERT INTO [公司基本資料] ([公司名稱]) VALUES (?)", {QString("華光上光股份有限公司")});
