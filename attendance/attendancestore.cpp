@@ -86,10 +86,12 @@ qn::common::範圍語法 出勤列印語法(出勤種類 種類, const QString& 
   QString sql = QStringLiteral("SELECT * FROM [%1] WHERE [%2] BETWEEN ? AND ?").arg(t.表格, t.日期欄);
   db::Params params{起, 迄};
   if (!員工.isEmpty()) {
-    // Two prefix ranges, each on its own index.
-    sql += QStringLiteral(" AND ([員工代號] LIKE ? ESCAPE '\\' OR [員工姓名] LIKE ? ESCAPE '\\')");
-    const QString pattern = db::likeEscape(員工) + QStringLiteral("%");
-    params << pattern << pattern;
+    // "Begins with" as two ranges, each on its own index: from the text up to
+    // the text followed by the highest character (both columns compare
+    // without regard to case, as the clerk types codes).
+    sql += QStringLiteral(" AND (([員工代號] >= ? AND [員工代號] < ?) OR ([員工姓名] >= ? AND [員工姓名] < ?))");
+    const QString past = 員工 + QString::fromUcs4(U"\U0010FFFF");
+    params << 員工 << past << 員工 << past;
   }
   switch (排序) {
     case 列印排序::員工: sql += QStringLiteral(" ORDER BY [員工代號], [%1], [%2]").arg(t.日期欄, t.單號欄); break;

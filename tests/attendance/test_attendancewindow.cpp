@@ -373,6 +373,23 @@ class AttendanceWindowTest : public QObject {
     QCOMPARE(p->MSHFlexGrid1->dataRows(), leave ? 4 : 3);
   }
 
+  // A record that cannot be shown locks every box of the window; entering
+  // 查詢 opens the condition boxes again, so the clerk can look further.
+  void queryAfterFailedShow() {
+    addRecord(*t.db, 出勤種類::加班, "0981220001", "E01", "王小明");
+    frm加班作業系統 w;
+    QVERIFY(showActive(w));
+    t.db->execute("DELETE FROM [加班資料]");
+    t.ui->clear();
+    w.顯示所選資料("0981220001");  // as a pick in the grid of a row deleted meanwhile
+    QCOMPARE(t.ui->lastText(), QString("依加班單號顯示資料發生錯誤!"));
+    QVERIFY(w.txt員工代號->isReadOnly());
+    QVERIFY(w.pic查詢明細表->txt查詢內容[0]->isReadOnly());
+    press(w, Qt::Key_F2);
+    for (int i : {0, 2, 3}) QVERIFY(!w.pic查詢明細表->txt查詢內容[i]->isReadOnly());
+    QCOMPARE(w.pic查詢明細表->MSHFlexGrid1->dataRows(), 0);
+  }
+
   // Printing: an empty to-date prints through "9999999" in the overtime and
   // lateness windows and finds nothing in the leave window.
   void printEmptyToDate_data() { kinds(); }
