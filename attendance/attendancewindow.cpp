@@ -67,6 +67,8 @@ qn::common::RecordWindow::Settings 視窗設定(const 出勤表格& t, QList<欄
   s.highestKeyTitle = QStringLiteral("取得所有%1錯誤").arg(t.單號欄);
   s.keyLength = 10;
   s.fields = std::move(fields);
+  // Only a toolbar click records the mode the back buttons return to.
+  s.keysRecordReturn = false;
   // The leave window keeps the last conditions over adds and edits.
   s.queryStartsAfresh = t.種類 != 出勤種類::請假;
   return s;

@@ -390,6 +390,28 @@ class AttendanceWindowTest : public QObject {
     QCOMPARE(w.pic查詢明細表->MSHFlexGrid1->dataRows(), 0);
   }
 
+  // The back buttons return to the mode of the last toolbar click: F2 and F4
+  // record none, so without a click they stay where they are.
+  void backButtons() {
+    addRecord(*t.db, 出勤種類::遲到, "0981220001", "E01", "王小明");
+    {
+      frm遲到扣款作業 w;
+      QVERIFY(showActive(w));
+      qn::test::clickTool(w, "search");  // records 修改
+      QCOMPARE(w.目前模式(), 模式::查詢);
+      press(w, Qt::Key_F4);
+      QCOMPARE(w.目前模式(), 模式::列印);
+      QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+      QCOMPARE(w.目前模式(), 模式::修改);
+      QCOMPARE(w.txt遲到單號->text(), QString("0981220001"));
+    }
+    frm遲到扣款作業 w;
+    QVERIFY(showActive(w));
+    press(w, Qt::Key_F4);
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(w.面板區->currentWidget(), w.pic列印);
+  }
+
   // Printing: an empty to-date prints through "9999999" in the overtime and
   // lateness windows and finds nothing in the leave window.
   void printEmptyToDate_data() { kinds(); }
