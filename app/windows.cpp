@@ -55,6 +55,9 @@ QUENLAC_SUBSYSTEM(personnel)
 #ifdef QUENLAC_HAS_FINANCE
 QUENLAC_SUBSYSTEM(finance)
 #endif
+#ifdef QUENLAC_HAS_ATTENDANCE
+QUENLAC_SUBSYSTEM(attendance)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -113,6 +116,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_FINANCE
   qn::finance::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_ATTENDANCE
+  qn::attendance::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();

@@ -21,6 +21,9 @@
 #include <memory>
 #include <vector>
 
+#include "attendance/attendancereports.h"
+#include "attendance/attendancestore.h"
+#include "attendance/attendancewindow.h"
 #include "bench/history.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -395,6 +398,60 @@ int main(int argc, char** argv) {
     timed(QStringLiteral("payables by billing month, this year"), qn::payables::應付帳齡語法);
     g列印日期起 = QStringLiteral("00001");
     timed(QStringLiteral("payables by billing month, every month"), qn::payables::應付帳齡語法);
+  }
+
+  // Attendance over ten years of 40 employees (30,000 overtime, 12,600 leave
+  // and 12,600 lateness records): each window's query as it opens (its
+  // default date range, newest number first), the day's next number as a
+  // save takes it, and the first preview page of one employee's overtime
+  // list over a year.
+  if (wanted("attendance")) {
+    const QString staff = dir.filePath(QStringLiteral("attendance.mdb"));
+    qn::schema::DefaultRows defaults;
+    defaults.adminPassword = QStringLiteral("bench-admin");
+    qn::schema::build(staff, QString::fromLatin1(qn::bench::kPassword), defaults);
+    const QString cs = qn::db::connectionStringForFile(staff, QString::fromLatin1(qn::bench::kPassword));
+    {
+      qn::db::Connection c(cs);
+      qn::bench::產生員工十年資料(c, scale);
+    }
+    const QString saved = g連線字串;
+    g連線字串 = cs;
+    out() << "attendance: ten years of 40 employees\n";
+    using namespace qn::attendance;
+    const auto query = [&](const QString& what, qn::common::RecordWindow& w) {
+      w.pic查詢明細表->選擇條件(0);
+      const qn::common::QueryStatement st = w.產生查詢語法();
+      gridTimes(what, st.sql, st.params, runs, qn::bench::原始耗時(staff, {literal(st.sql, st.params)}, runs));
+    };
+    {
+      frm加班作業系統 w;
+      query(QStringLiteral("overtime query as it opens"), w);
+    }
+    {
+      frm請假作業系統 w;
+      query(QStringLiteral("leave query as it opens"), w);
+    }
+    {
+      frm遲到扣款作業 w;
+      query(QStringLiteral("lateness query as it opens"), w);
+    }
+    {
+      qn::db::Connection c(cs);
+      line(QStringLiteral("the day's next overtime number"), timeIt(runs, [&] { 取得出勤單號流水號(c, 出勤種類::加班); }));
+    }
+    g列印日期起 = 轉民國日期(qn::clock::today().addYears(-1));
+    g列印日期迄 = 取得今日日期();
+    g列印迄 = qn::bench::員工代號(7);
+    const qn::common::範圍語法 list = 出勤列印語法(出勤種類::加班, g列印日期起, g列印日期迄, g列印迄, 列印排序::員工);
+    line(QStringLiteral("a year's overtime list of one employee, first page"), timeIt(runs, [] {
+           rpt加班明細表 r;
+           r.start();
+           r.layOut(1);
+           r.stop();
+         }),
+         qn::bench::原始耗時(staff, {literal(list.sql, list.params)}, runs));
+    g連線字串 = saved;
   }
   return 0;
 }

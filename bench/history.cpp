@@ -128,15 +128,35 @@ void 產生員工十年資料(db::Connection& c, int scale) {
       const QString month = QStringLiteral("%1%2").arg(105 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
       c.execute("INSERT INTO [發薪資料] ([薪資單號],[員工代號]) VALUES (?, ?)", {month + 員工代號(i), 員工代號(i)});
     }
+  // Each record falls on one of the 3,650 days that end today, numbered by
+  // that day (YYYMMDD and a serial of the day), paid on the 5th of the next
+  // month, with a quantity: overtime minutes, leave days, lateness minutes.
   const struct {
     const char* table;
     const char* key;
+    const char* date;
+    const char* quantity;
     int rows;
-  } kinds[] = {{"加班資料", "加班單號", 30000}, {"請假資料", "請假單號", 12600}, {"遲到資料", "遲到單號", 12600}};
+  } kinds[] = {{"加班資料", "加班單號", "加班日期", "加班時間", 30000},
+               {"請假資料", "請假單號", "請假日期", "請假工時1", 12600},
+               {"遲到資料", "遲到單號", "遲到日期", "遲到時間", 12600}};
+  constexpr int days = 3650;
+  const QDate today = qn::clock::today();
   for (const auto& k : kinds)
-    for (int n = 0; n < k.rows * scale; ++n)
-      c.execute(QStringLiteral("INSERT INTO [%1] ([%2],[員工代號],[員工姓名]) VALUES (?, ?, ?)").arg(k.table, k.key),
-                {QStringLiteral("%1").arg(n, 10, 10, QChar('0')), 員工代號(n % employees), name(n % employees)});
+    for (int n = 0; n < k.rows * scale; ++n) {
+      const QDate day = today.addDays(n % days - (days - 1));
+      const QDate pay = QDate(day.year(), day.month(), 1).addMonths(1);
+      const QString date = QStringLiteral("%1%2%3")
+                               .arg(day.year() - 1911, 3, 10, QChar('0'))
+                               .arg(day.month(), 2, 10, QChar('0'))
+                               .arg(day.day(), 2, 10, QChar('0'));
+      const QString payDate = QStringLiteral("%1%2").arg(pay.year() - 1911, 3, 10, QChar('0')).arg(pay.month(), 2, 10, QChar('0')) +
+                              QStringLiteral("05");
+      c.execute(QStringLiteral("INSERT INTO [%1] ([%2],[員工代號],[員工姓名],[%3],[發薪月份],[%4]) VALUES (?, ?, ?, ?, ?, ?)")
+                    .arg(k.table, k.key, k.date, k.quantity),
+                {date + QStringLiteral("%1").arg(n / days + 1, 3, 10, QChar('0')), 員工代號(n % employees),
+                 name(n % employees), date, payDate, QString::number(10 + n % 50)});
+    }
   t.commit();
 }
 

@@ -26,6 +26,8 @@ void 產生費用支出單(qn::db::Connection& c, int scale = 1);
 // Ten years of 40 employees' pay and attendance: a payslip a month each
 // (4,800), 30,000 overtime, 12,600 leave and 12,600 lateness records, about
 // 60,000 rows that store an employee code. `scale` multiplies the records.
+// The attendance records lie on the 3,650 days that end today, numbered by
+// their day, paid on the 5th of the next month.
 QString 員工代號(int i);
 void 產生員工十年資料(qn::db::Connection& c, int scale = 1);
 // The vendor ledger and the payments over those vouchers: a ledger month per

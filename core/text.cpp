@@ -245,11 +245,13 @@ QString 取得代號流水號(qn::db::Connection& 連線, const QString& 表格,
 QString 取得單號流水號(qn::db::Connection& 連線, const QString& 表格, const QString& 欄位, const QString& 前置,
                       int 流水位數, const QString& 用完訊息) {
   const QString column = quotedIdentifier(欄位);
-  // Only numbers of the exact form: the prefix and as many digits as the serial has.
+  // Only numbers of the exact form: the prefix and as many digits as the serial has;
+  // they all lie between the prefix and the prefix followed by ":" (the
+  // character after "9"), a range the key's index reads alone.
   const qn::db::RecordArray rows =
-      連線.query(QStringLiteral("SELECT %1 FROM %2 WHERE length(%1) = ? AND substr(%1, 1, ?) = ?")
+      連線.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= ? AND %1 < ? AND length(%1) = ? AND substr(%1, 1, ?) = ?")
                    .arg(column, quotedIdentifier(表格)),
-               {int(前置.size()) + 流水位數, int(前置.size()), 前置});
+               {前置, 前置 + QLatin1Char(':'), int(前置.size()) + 流水位數, int(前置.size()), 前置});
   qulonglong highest = 0;
   for (int r = 0; r < rows.rowCount(); ++r) {
     const QString serial = rows(0, r).mid(前置.size());
