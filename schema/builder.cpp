@@ -59,7 +59,8 @@ void applySteps(db::Connection& c, int from) {
 }
 
 const QList<Step>& steps() {
-  static const QList<Step> list = {{2, "indexes.sql"}, {3, "payables-aging.sql"}};
+  // indexes.sql runs again at 3: a database of version 2 gets the indexes added since.
+  static const QList<Step> list = {{2, "indexes.sql"}, {3, "payables-aging.sql"}, {3, "indexes.sql"}};
   return list;
 }
 
