@@ -17,4 +17,8 @@ int 更新資料列(db::Connection& c, const QString& 表格, const QStringList&
   return c.execute(QStringLiteral("UPDATE [%1] SET %2 WHERE [%3] = ?").arg(表格, sets.join(", "), 代號欄), params);
 }
 
+bool 資料列存在(db::Connection& c, const QString& 表格, const QString& 代號欄, const QString& 代號) {
+  return c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(表格, 代號欄), {代號});
+}
+
 }  // namespace qn::common

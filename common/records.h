@@ -1,6 +1,7 @@
 #pragma once
-// The writes a window's save runs on its transaction: one row of a table
-// inserted or updated from values given column by column.
+// The statements a record window runs on one row of its table: the row
+// inserted or updated from values given column by column, and whether a key
+// still has its row.
 
 #include <QList>
 #include <QString>
@@ -16,4 +17,6 @@ void 插入資料列(db::Connection& c, const QString& 表格, const QStringList
 // `欄位`. Returns the number of rows changed.
 int 更新資料列(db::Connection& c, const QString& 表格, const QStringList& 欄位, const db::Params& 值,
               const QString& 代號欄, const QString& 代號);
+// Whether `表格` still holds a row whose `代號欄` is `代號`.
+bool 資料列存在(db::Connection& c, const QString& 表格, const QString& 代號欄, const QString& 代號);
 }  // namespace qn::common

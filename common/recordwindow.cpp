@@ -591,8 +591,7 @@ int RecordWindow::顯示資料(const QString& key) {
       if (!讀取資料(c, key.trimmed())) {
         // Not shown: a row deleted meanwhile (at another workstation) is
         // told apart from one that is there and cannot be shown.
-        已不存在_ = !c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ?").arg(s_.table, s_.keyColumn),
-                              {key.trimmed()});
+        已不存在_ = !資料列存在(c, s_.table, s_.keyColumn, key.trimmed());
         return k失敗;
       }
     } catch (const std::exception&) {
