@@ -2,7 +2,7 @@
 # Installs the Debian packages the program needs, only when some are missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools libqt6printsupport6
-          libsqlcipher-dev sqlcipher libsodium-dev libcups2-dev cups cups-client cups-filters poppler-utils libgl-dev fonts-arphic-uming fonts-arphic-ukai
+          libsqlcipher-dev sqlcipher libsodium-dev mdbtools-dev libcups2-dev cups cups-client cups-filters poppler-utils libgl-dev fonts-arphic-uming fonts-arphic-ukai
           qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do

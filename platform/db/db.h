@@ -166,7 +166,9 @@ QString likeEscape(const QString& text);
 
 class Connection {
  public:
-  enum class Mode { OpenExisting, Create };
+  // ReadOnly opens an existing file without ever writing to it (the source
+  // of a conversion or an import): a statement that would write fails.
+  enum class Mode { OpenExisting, Create, ReadOnly };
   explicit Connection(const QString& connectionString, Mode mode = Mode::OpenExisting);
   ~Connection();
   Connection(const Connection&) = delete;
@@ -192,6 +194,16 @@ class Connection {
   QStringList tables();
   QStringList views();
   QStringList columns(const QString& tableOrView);
+  // The columns of a table in their order, each with whether it holds
+  // numbers (a REAL or INTEGER column) and the value a row that does not
+  // name it is given (a null when the table gives none).
+  struct Column {
+    QString name;
+    bool numeric = false;
+    bool integer = false;
+    QVariant defaultValue;
+  };
+  QList<Column> columnInfo(const QString& table);
   bool exists(const QString& sql, const Params& params = {});
 
   // Changes the key of an open database (password change of the file).

@@ -100,7 +100,7 @@ class TestImport : public QObject {
     QCOMPARE(w->lst重複名稱->objectName(), vendors ? QString("lst重複廠商名稱") : QString("lst重複客戶名稱"));
     QVERIFY(w->opt資料[DBF]->isChecked());
     QCOMPARE(w->opt資料[MDB]->text(), QString("MDB 資料"));
-    QVERIFY(!w->opt資料[MDB]->isEnabled());
+    QVERIFY(w->opt資料[MDB]->isEnabled());
     QCOMPARE(w->txt舊資料庫路徑->text(), t.files->path() + "/");
     QCOMPARE(w->txt新資料庫路徑->text(), t.db->path());
     QCOMPARE(counters(*w), QStringList({"0", "0", "0"}));
