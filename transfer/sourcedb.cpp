@@ -59,6 +59,9 @@ class 程式檔來源 : public 來源資料庫 {
     } catch (const db::Error& e) {
       throw 轉檔失敗(失敗類別::DatabasePath, e.text());
     }
+    // The engine takes an empty file for an empty database: no file of the
+    // program is without tables.
+    if (表_.isEmpty()) throw 轉檔失敗(失敗類別::DatabasePath, QStringLiteral("檔案中沒有任何資料表: ") + 路徑);
   }
   QStringList 資料表() override { return 表_; }
   QStringList 欄位(const QString& 表) override {
