@@ -15,7 +15,9 @@
 #include <QtTest>
 #include <map>
 
+#include "admin/maintwindow.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "platform/base/password.h"
 #include "platform/db/jet.h"
 #include "schema/builder.h"
@@ -29,6 +31,7 @@
 #include "transfer/conversionwindow.h"
 #include "transfer/importchooser.h"
 #include "transfer/sourcedb.h"
+#include "transfer/transfer.h"
 
 using namespace qn::transfer;
 
@@ -509,6 +512,26 @@ class TestConversion : public QObject {
     // The current database itself is no old file.
     QVERIFY(!資料庫轉檔(t.db->path(), screen));
     QVERIFY(t.ui->lastText().startsWith("來源檔就是目前的資料庫"));
+  }
+
+  void theMaintenanceWindowOpensTheConversion() {
+    qn::core::unregisterAll();
+    qn::transfer::registerWindows();
+    qn::admin::frm系統維護作業 w;
+    QVERIFY(qn::test::showActive(w));
+    QVERIFY(w.scmd資料轉檔->isEnabled());
+    QString seen;
+    {
+      qn::test::ModalCatcher<frm資料轉檔> c([&](frm資料轉檔& d) {
+        seen = d.windowTitle() + "|" + d.txt舊資料庫路徑->text() + "|" + d.scmd開始->text() + "|" + d.scmd離開->text();
+        QTest::mouseClick(d.scmd離開, Qt::LeftButton);
+      });
+      QTest::mouseClick(w.scmd資料轉檔, Qt::LeftButton);
+      QCOMPARE(c.shown, 1);
+    }
+    QCOMPARE(seen, QString("資料轉檔||開始轉檔|回前畫面"));
+    QVERIFY(w.isVisible());
+    QVERIFY(t.ui->messages().isEmpty());
   }
 
   // ---- The chooser's hidden entry -------------------------------------------------------
