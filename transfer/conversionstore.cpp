@@ -51,7 +51,7 @@ void 清空資料表(db::Connection& c, const QString& 表) { c.execute(QStringL
 
 bool 新增列::新增(const QVariantList& 值) {
   try {
-    c_.execute(語法_, 值);
+    c_.executeRepeated(語法_, 值);
     return true;
   } catch (const db::Error& e) {
     if (e.refusesRow()) return false;

@@ -416,6 +416,7 @@ Connection::Connection(const QString& connectionString, Mode mode) {
 }
 
 Connection::~Connection() {
+  for (auto& kept : repeated_) sqlite3_finalize(kept.second);
   if (inTransaction_ || !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -532,6 +533,33 @@ int Connection::execute(const QString& sql, const Params& params) {
   }
   if (rc != SQLITE_DONE) fail(rc);
   return sqlite3_changes(db_);
+}
+
+int Connection::executeRepeated(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
+  sqlite3_stmt* st = nullptr;
+  for (const auto& kept : repeated_)
+    if (kept.first == sql) st = kept.second;
+  if (!st) {
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    repeated_.emplace_back(sql, st);
+  }
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  bindAll(db_, st, params);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    const Error e = engineError(db_, rc);
+    sqlite3_reset(st);
+    throw e;
+  }
+  const int changed = sqlite3_changes(db_);
+  sqlite3_reset(st);
+  return changed;
 }
 
 QString Connection::scalar(const QString& sql, const Params& params) {

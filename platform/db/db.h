@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace qn::db {
 
@@ -179,6 +180,10 @@ class Connection {
   RowReader reader(const QString& sql, const Params& params = {});
   // Runs a statement; returns the number of rows it changed.
   int execute(const QString& sql, const Params& params = {});
+  // The same for a statement the caller runs many times over with other
+  // values (a bulk copy): it is prepared once and kept with the connection
+  // until the connection closes.
+  int executeRepeated(const QString& sql, const Params& params = {});
   // The first value of the first row, "" when there is none.
   QString scalar(const QString& sql, const Params& params = {});
   // Runs a script of several statements without parameters (schema files).
@@ -215,6 +220,7 @@ class Connection {
   sqlite3* db_ = nullptr;
   QString poolKey_;
   bool inTransaction_ = false;
+  std::vector<std::pair<QString, sqlite3_stmt*>> repeated_;
 };
 
 // Closes the handles kept for reuse, once every result still being read is
