@@ -15,6 +15,7 @@
 #include "core/signin.h"
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
+#include "platform/db/bulk.h"
 #include "platform/db/maintenance.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/sourcedb.h"
@@ -279,6 +280,7 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
       }
       std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, g資料庫密碼);
       db::Connection c(g連線字串);
+      const db::PagesInMemory 快取(c, 512);
       預設資料 預設;
       預設.今日 = 取得今日日期();
       預設.管理者密碼雜湊 = 管理者雜湊(c);
