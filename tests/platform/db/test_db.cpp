@@ -763,23 +763,21 @@ class TestDb : public QObject {
       Connection c(cs);
       c.execute("INSERT INTO [客戶] VALUES ('R1', '讀', 1)");
     }
+    {
+      Connection r(cs, Connection::Mode::ReadOnly);
+      QVERIFY(failureOf([&] { r.execute("DELETE FROM [客戶]"); }).has_value());
+    }
+    // A writer after the reader gets a handle of its own that writes.
+    {
+      Connection w(cs);
+      QCOMPARE(w.execute("UPDATE [客戶] SET [金額] = 2"), 1);
+    }
     releasePool();
     const QByteArray before = bytesOf(dir_.filePath("readonly.mdb"));
     {
       Connection r(cs, Connection::Mode::ReadOnly);
-      QCOMPARE(r.scalar("SELECT [名稱] FROM [客戶]"), QString("讀"));
-      const auto e = failureOf([&] { r.execute("DELETE FROM [客戶]"); });
-      QVERIFY(e.has_value());
-    }
-    // A writer after the reader gets a handle that writes.
-    {
-      Connection w(cs);
-      QCOMPARE(w.execute("UPDATE [客戶] SET [金額] = 2"), 1);
-      w.execute("UPDATE [客戶] SET [金額] = 1");
-    }
-    {
-      Connection r(cs, Connection::Mode::ReadOnly);
-      QVERIFY(failureOf([&] { r.execute("DELETE FROM [客戶]"); }).has_value());
+      QCOMPARE(r.scalar("SELECT [名稱] || CAST([金額] AS INTEGER) FROM [客戶]"), QString("讀2"));
+      QVERIFY(failureOf([&] { r.execute("UPDATE [客戶] SET [金額] = 3"); }).has_value());
     }
     releasePool();
     QCOMPARE(bytesOf(dir_.filePath("readonly.mdb")), before);
