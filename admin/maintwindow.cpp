@@ -132,11 +132,10 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   scmd資料匯入 = 按鈕(轉檔框, "scmd資料匯入", QStringLiteral("資料匯入"));
   scmd資料匯出 = 按鈕(轉檔框, "scmd資料匯出", QStringLiteral("資料匯出"));
   scmd資料轉檔 = 按鈕(轉檔框, "scmd資料轉檔", QStringLiteral("資料轉檔"));
-  // The import and export windows open when the program holds them; the
-  // conversion window is not part of this build.
+  // The import, export and conversion windows open when the program holds them.
   scmd資料匯入->setEnabled(qn::core::isRegistered(QStringLiteral("frm資料匯入")));
   scmd資料匯出->setEnabled(qn::core::isRegistered(QStringLiteral("frm資料匯出")));
-  scmd資料轉檔->setEnabled(false);
+  scmd資料轉檔->setEnabled(qn::core::isRegistered(QStringLiteral("frm資料轉檔")));
   for (QPushButton* b : {scmd資料匯入, scmd資料匯出, scmd資料轉檔}) g5->addWidget(b);
 
   auto* 下排 = new QHBoxLayout;
@@ -163,6 +162,7 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   connect(scmd歷史資料刪除, &QPushButton::clicked, this, [this] { 歷史資料刪除(); });
   connect(scmd資料匯入, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯入")); });
   connect(scmd資料匯出, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯出")); });
+  connect(scmd資料轉檔, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料轉檔")); });
 
   resize(qn::core::twips(9000), qn::core::twips(6600));
   // Loading: centred, boxes empty, the records shown, the default backup file.

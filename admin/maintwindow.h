@@ -7,10 +7,9 @@
 //   歷史資料刪除  the history deletion window (modal)
 //   資料匯入      the import chooser (modal)
 //   資料匯出      the export window (modal)
-//   資料轉檔      the database conversion, not part of this build: its button
-//                 stays disabled.
-// The import and export buttons are enabled when the program holds those
-// windows (the window registry knows them).
+//   資料轉檔      the database conversion window (modal)
+// The import, export and conversion buttons are enabled when the program
+// holds those windows (the window registry knows them).
 // The last backup and compaction are recorded in 系統資料 as
 // "[user] YYYY/MM/DD  hh:mm:ss" (the 資料重整 button writes "[user]" with no
 // blank behind it). Compaction and backup need every other workstation out of

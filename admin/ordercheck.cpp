@@ -40,55 +40,67 @@ void 補上廠商代號(qn::db::Connection& c, const QString& 表格) {
                            "AND EXISTS (SELECT 1 %2)")
                 .arg(表格, 廠商));
 }
+// Placeholder documents carry "#" in their numbers; it is taken literally.
+void 刪除暫存單據(qn::db::Connection& c) {
+  const std::pair<const char*, const char*> 表格[] = {
+      {"訂單作業", "訂單單號"}, {"訂單送貨", "訂單單號"}, {"訂單另計", "訂單單號"}, {"送貨資料", "送貨單號"},
+      {"送貨明細", "送貨單號"}, {"報價作業", "報價單號"}, {"報價明細", "報價單號"}};
+  for (const auto& [表, 單號] : 表格)
+    c.execute(
+        QStringLiteral("DELETE FROM [%1] WHERE [%2] LIKE '%#%'").arg(QString::fromUtf8(表), QString::fromUtf8(單號)));
+}
+
+QString 修正等級(qn::db::Connection& c) {
+  return c.scalar(QStringLiteral("SELECT [選項] FROM [公司基本資料] ORDER BY rowid LIMIT 1")).trimmed();
+}
+
+void 修正1(qn::db::Connection& c) {
+  補上廠商代號(c, QStringLiteral("訂單作業"));
+  補上廠商代號(c, QStringLiteral("送貨資料"));
+  寫入修正等級(c, QStringLiteral("1"));
+}
+
+void 修正2(qn::db::Connection& c) {
+  c.execute(QStringLiteral("UPDATE [發票列印作業] SET [內稅] = '0' WHERE [內稅] IS NULL"));
+  c.execute(QStringLiteral("UPDATE [發票列印作業] SET [統一編號] = '' WHERE [統一編號] IS NULL"));
+  const QString 客戶 = QStringLiteral("FROM [客戶資料] k WHERE k.[客戶代號] = trim([發票列印作業].[客戶代號])");
+  c.execute(QStringLiteral("UPDATE [發票列印作業] SET [統一編號] = (SELECT trim(ifnull(k.[統一編號], '')) %1) "
+                           "WHERE trim([統一編號]) = '' AND EXISTS (SELECT 1 %1)")
+                .arg(客戶));
+  寫入修正等級(c, QStringLiteral("11"));
+}
 }  // namespace
 
 void 檢核訂單資料() {
   qn::ui::repaint();
   const QString 標題 = QStringLiteral("檢核訂單資料錯誤");
-  // Placeholder documents carry "#" in their numbers; it is taken literally.
-  const bool 已刪除 = 交易執行(標題, [](qn::db::Connection& c) {
-    const std::pair<const char*, const char*> 表格[] = {
-        {"訂單作業", "訂單單號"}, {"訂單送貨", "訂單單號"}, {"訂單另計", "訂單單號"}, {"送貨資料", "送貨單號"},
-        {"送貨明細", "送貨單號"}, {"報價作業", "報價單號"}, {"報價明細", "報價單號"}};
-    for (const auto& [表, 單號] : 表格)
-      c.execute(
-          QStringLiteral("DELETE FROM [%1] WHERE [%2] LIKE '%#%'").arg(QString::fromUtf8(表), QString::fromUtf8(單號)));
-  });
-  if (!已刪除) return;
+  if (!交易執行(標題, 刪除暫存單據)) return;
 
   QString 等級;
-  if (!交易執行(標題, [&等級](qn::db::Connection& c) {
-        等級 = c.scalar(QStringLiteral("SELECT [選項] FROM [公司基本資料] ORDER BY rowid LIMIT 1")).trimmed();
-      }))
-    return;
+  if (!交易執行(標題, [&等級](qn::db::Connection& c) { 等級 = 修正等級(c); })) return;
   if (等級.isEmpty())
     修正資料1();
   else if (等級.size() == 1)
     修正資料2();
 }
 
+void 檢核訂單資料(qn::db::Connection& c) {
+  刪除暫存單據(c);
+  const QString 等級 = 修正等級(c);
+  if (等級.isEmpty()) 修正1(c);
+  if (等級.size() <= 1) 修正2(c);
+}
+
 void 修正資料1() {
   qn::ui::repaint();
-  交易執行(QStringLiteral("修正資料1錯誤"), [](qn::db::Connection& c) {
-    補上廠商代號(c, QStringLiteral("訂單作業"));
-    補上廠商代號(c, QStringLiteral("送貨資料"));
-    寫入修正等級(c, QStringLiteral("1"));
-  });
+  交易執行(QStringLiteral("修正資料1錯誤"), 修正1);
   // The second fix runs whether or not the first one went through.
   修正資料2();
 }
 
 void 修正資料2() {
   qn::ui::repaint();
-  交易執行(QStringLiteral("修正資料2錯誤"), [](qn::db::Connection& c) {
-    c.execute(QStringLiteral("UPDATE [發票列印作業] SET [內稅] = '0' WHERE [內稅] IS NULL"));
-    c.execute(QStringLiteral("UPDATE [發票列印作業] SET [統一編號] = '' WHERE [統一編號] IS NULL"));
-    const QString 客戶 = QStringLiteral("FROM [客戶資料] k WHERE k.[客戶代號] = trim([發票列印作業].[客戶代號])");
-    c.execute(QStringLiteral("UPDATE [發票列印作業] SET [統一編號] = (SELECT trim(ifnull(k.[統一編號], '')) %1) "
-                             "WHERE trim([統一編號]) = '' AND EXISTS (SELECT 1 %1)")
-                  .arg(客戶));
-    寫入修正等級(c, QStringLiteral("11"));
-  });
+  交易執行(QStringLiteral("修正資料2錯誤"), 修正2);
 }
 
 }  // namespace qn::admin

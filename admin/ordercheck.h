@@ -13,9 +13,17 @@
 // Each reports its own failures (the database's text under its own title)
 // and returns nothing; a failed fix never stops the caller.
 
+namespace qn::db {
+class Connection;
+}
+
 namespace qn::admin {
 
 void 檢核訂單資料();
+// The same check and fixes on `c`, inside the caller's transaction, for a
+// caller that keeps its whole work one transaction (the database
+// conversion): nothing is shown, and a failure is thrown as db::Error.
+void 檢核訂單資料(qn::db::Connection& c);
 void 修正資料1();
 void 修正資料2();
 

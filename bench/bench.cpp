@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -41,7 +43,10 @@
 #include "prices/unitpricereport.h"
 #include "payables/ledger.h"
 #include "receivables/ledger.h"
+#include "platform/db/jet.h"
+#include "platform/ui/dialogs.h"
 #include "schema/builder.h"
+#include "transfer/conversion.h"
 
 namespace {
 
@@ -115,6 +120,36 @@ int gridTimes(const QString& what, const QString& sql, const qn::db::Params& par
   line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
   return rows;
 }
+// Answers the conversion's closing message and keeps its text.
+class Answering : public qn::ui::Responder {
+ public:
+  QString last;
+  qn::ui::Answer message(const qn::ui::Message& m) override {
+    last = m.title + ": " + m.text;
+    return qn::ui::Answer::Ok;
+  }
+  QString file(const qn::ui::FileRequest&) override { return {}; }
+  bool printer(QPrinter&) override { return false; }
+  QString input(const qn::ui::InputRequest&, bool* ok) override {
+    *ok = false;
+    return {};
+  }
+};
+
+// The conversion window's progress display, drawn as it goes.
+class Progress : public qn::transfer::轉檔畫面 {
+ public:
+  void 設定範圍(int n) override { bar.setRange(1, std::max(1, n)); }
+  void 顯示總進度(int i, const QString& p) override {
+    bar.setValue(i);
+    label.setText(p);
+  }
+  void 顯示資料表(const QString& n) override { table.setText(n); }
+  void 顯示筆數進度(const QString& p) override { rows.setText(p); }
+  void 重繪() override { qn::ui::repaint(); }
+  QProgressBar bar;
+  QLabel label, table, rows;
+};
 
 }  // namespace
 
@@ -452,6 +487,55 @@ int main(int argc, char** argv) {
          }),
          qn::bench::原始耗時(staff, {literal(list.sql, list.params)}, runs));
     g連線字串 = saved;
+  }
+
+  // The conversion of the ten-year database (as an old file of the program)
+  // into a fresh database, progress display included; raw: every table
+  // copied by the command line from the attached old file. Must stay within
+  // 60 s. Then the Jet reader over the sample file, in rows per second.
+  if (wanted("conversion")) {
+    QTemporaryDir target;
+    qn::schema::createIfMissing(target.path(), qn::bench::kPassword, {});
+    const QString targetPath = QDir(target.path()).filePath(qn::db::databaseFileName());
+    const QString saved = g連線字串;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", target.path().toUtf8());
+    qputenv("QUENLAC_ADMIN_PASSWORD", "bench-admin");
+    g連線字串 = qn::db::connectionString(target.path(), qn::bench::kPassword);
+    g資料庫密碼 = QString::fromLatin1(qn::bench::kPassword);
+    Answering answers;
+    qn::ui::setResponder(&answers);
+    Progress progress;
+    QStringList copy;
+    qint64 rows = 0;
+    {
+      qn::db::Connection c(saved);
+      for (const QString& table : c.tables()) {
+        if (table == "SYSUSER") continue;
+        rows += c.scalar("SELECT count(*) FROM [" + table + "]").toLongLong();
+        copy << "DELETE FROM [" + table + "]" << "INSERT INTO [" + table + "] SELECT * FROM o.[" + table + "]";
+      }
+    }
+    const double raw = qn::bench::原始耗時(targetPath, copy, 1,
+                                           {"ATTACH '" + path + "' AS o KEY '" + qn::bench::kPassword + "'"});
+    bool done = false;
+    const double ours = timeIt(1, [&] { done = qn::transfer::資料庫轉檔(path, progress); });
+    line(QStringLiteral("conversion of the ten-year database (%1 rows)%2").arg(rows).arg(done ? "" : " FAILED"), ours, raw);
+    if (!done) out() << answers.last << "\n";
+    qn::ui::setResponder(nullptr);
+    g連線字串 = saved;
+    qputenv("HOME", home);
+
+    const QString sample = QStringLiteral(QUENLAC_MDB_DIR) + "/V2000_test.mdb";
+    qint64 jetRows = 0;
+    const double jet = timeIt(runs, [&] {
+      jetRows = 0;
+      qn::jet::File f(sample);
+      for (const QString& t : f.tables()) jetRows += qint64(f.read(t).rows.size());
+    });
+    out() << QStringLiteral("Jet reader over V2000_test.mdb (%1 rows)").arg(jetRows).leftJustified(52)
+          << QString::number(jet, 'f', 1).rightJustified(9) << " ms   "
+          << QString::number(jetRows / std::max(jet / 1000.0, 1e-9), 'f', 0) << " rows/s\n";
   }
   return 0;
 }

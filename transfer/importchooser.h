@@ -3,11 +3,16 @@
 // vendors; "確     定 " opens the matching import window modally, and the
 // chooser is in front again, with the same choice, when it closes.
 // "回前畫面" closes the chooser.
+// The dot in the lower left corner (lbl轉檔) is the hidden entry to the
+// database conversion: for the administrator only, it asks for the access
+// code (frm通關密碼1) and, once accepted, closes the chooser and opens the
+// conversion window.
 
 #include <QDialog>
 #include <array>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 
@@ -21,8 +26,11 @@ class frm資料匯入 : public QDialog {
   std::array<QRadioButton*, 2> opt匯入資料;  // "客戶資料", "廠商資料"
   QPushButton* scmd確定;
   QPushButton* scmd離開;
+  QLabel* lbl轉檔;
 
   void 確定();
+  // The click on lbl轉檔.
+  void 轉檔入口();
 };
 
 }  // namespace qn::transfer

@@ -10,6 +10,7 @@
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/numbering.h"
+#include "transfer/sourcedb.h"
 #include "transfer/stagedrow.h"
 #include "transfer/tables.h"
 #include "transfer/transferstore.h"
@@ -127,6 +128,42 @@ class TXT檔來源 : public 匯入來源 {
   int 欄數_ = 0;
   size_t next_ = 0;
 };
+// Another database file's table: each field by its name, text trimmed (a
+// Null as empty text), a number as the number its text begins with.
+class MDB檔來源 : public 匯入來源 {
+ public:
+  MDB檔來源(const 匯入表格& 表, 來源列& 列) : 表_(表) {
+    for (const 暫存欄位& f : 表.欄位) 位置_.push_back(列.欄(f.欄位));
+    QStringList 值;
+    while (列.下一列(值)) 列_.push_back(值);
+    // Ascending order of the code, as the database compares codes.
+    const int 代號 = 位置_[size_t(表.代號)];
+    std::stable_sort(列_.begin(), 列_.end(), [代號](const QStringList& a, const QStringList& b) {
+      return a.value(代號).trimmed().compare(b.value(代號).trimmed(), Qt::CaseInsensitive) < 0;
+    });
+  }
+  int 筆數() const override { return int(列_.size()); }
+
+  bool 下一列(暫存列& 列) override {
+    if (next_ >= 列_.size()) return false;
+    const QStringList& r = 列_[next_++];
+    列.清除();
+    for (size_t i = 0; i < 表_.欄位.size(); ++i) {
+      const 暫存欄位& f = 表_.欄位[i];
+      if (位置_[i] < 0 && !表_.MDB可缺.contains(f.欄位))
+        throw 轉檔失敗(失敗類別::Other, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表_.表格, f.欄位));
+      const QString v = 位置_[i] < 0 ? QString() : r.value(位置_[i]).trimmed();
+      列.放入(int(i), f.數字 ? db::numberText(db::val(v)) : v);
+    }
+    return true;
+  }
+
+ private:
+  const 匯入表格& 表_;
+  std::vector<int> 位置_;
+  std::vector<QStringList> 列_;
+  size_t next_ = 0;
+};
 }  // namespace
 
 QString DBF日期(const QString& 值) {
@@ -162,6 +199,15 @@ std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QSt
   } catch (const files::Error& e) {
     throw 歸類(e);
   }
+}
+
+std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QString& 來源路徑, const QString& 密碼) {
+  std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, 密碼);
+  if (!來源->有資料表(表.表格)) throw 轉檔失敗(失敗類別::FilePath, QStringLiteral("資料庫沒有資料表: ") + 表.表格);
+  std::unique_ptr<來源列> 列 = 來源->讀取(表.表格);
+  const QString 代號 = 表.欄位.at(size_t(表.代號)).欄位;
+  if (列->欄(代號) < 0) throw 轉檔失敗(失敗類別::FileFormat, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表.表格, 代號));
+  return std::make_unique<MDB檔來源>(表, *列);
 }
 
 void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開啟, const 匯入設定& 設定) {

@@ -60,10 +60,6 @@ QString 本機資料庫() { return db::ConnectionInfo::parse(g連線字串).data
     群組->addButton(opt資料[i], i);
     格式->addWidget(opt資料[i]);
   }
-  // Another database file of the program as the source comes with the
-  // database conversion; until then its option stays greyed.
-  opt資料[1]->setEnabled(false);
-  opt資料[1]->setToolTip(QStringLiteral("此版本尚未提供"));
   格式->addStretch(1);
   outer->addLayout(格式);
 
@@ -168,6 +164,8 @@ void 匯入視窗::開始() {
   來源開啟 開啟;
   if (opt資料[0]->isChecked())
     開啟 = [&表, 來源路徑] { return 開啟DBF來源(表, 來源路徑); };
+  else if (opt資料[1]->isChecked())
+    開啟 = [&表, 來源路徑, 密碼 = 設定.密碼] { return 開啟MDB來源(表, 來源路徑, 密碼); };
   else if (opt資料[2]->isChecked())
     開啟 = [&表, 來源路徑] { return 開啟TXT來源(表, 來源路徑); };
   if (開啟) 執行匯入(列_, *this, 開啟, 設定);

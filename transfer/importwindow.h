@@ -5,8 +5,9 @@
 // database file, and starts a run; the window shows the source's number of
 // rows, the rows imported and refused, when the run started and ended, and
 // the full names of the refused rows. The run follows the row protocol of
-// importrun.h. "MDB 資料" (another database file of the program) is shown but
-// not available in this build.
+// importrun.h, whether the source is a dBase file, a text file or the same
+// table of another database file ("MDB 資料": a file of this program or the
+// old program's .mdb).
 
 #include <QDialog>
 #include <array>

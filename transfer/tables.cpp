@@ -56,6 +56,7 @@ const 匯入表格& 客戶匯入表格() {
     t.DBF鍵 = QStringLiteral("CUST");
     t.名稱列首欄 = QStringLiteral("客戶代號");
     t.最少欄數 = 20;
+    t.MDB可缺 = QStringList{"發票抬頭", "版費", "全紙價格"};
     t.欄位 = {
         {"客戶代號", 10, false, D::Field, "CUST", false, T::Text, 0},
         {"客戶簡稱", 15, false, D::Field, "NAME", false, T::Text, 1},
@@ -101,6 +102,7 @@ const 匯入表格& 廠商匯入表格() {
     t.DBF鍵 = QStringLiteral("VENDER");
     t.名稱列首欄 = QStringLiteral("廠商代號");
     t.最少欄數 = 20;
+    t.MDB可缺 = QStringList{"種類", "性質", "月數"};
     t.欄位 = {
         {"廠商代號", 10, false, D::Field, "VENDER", false, T::Text, 0},
         {"廠商簡稱", 15, false, D::Field, "NAME", false, T::Text, 1},

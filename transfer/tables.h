@@ -64,6 +64,7 @@ struct 匯入表格 {
   QString DBF鍵;       // CUST: the dBase field the records are sorted by
   QString 名稱列首欄;   // "客戶代號": a text file whose first line begins so has a line of names
   int 最少欄數;         // columns a text file must have
+  QStringList MDB可缺;  // fields another database file's table may lack: empty text or 0
   std::vector<暫存欄位> 欄位;
   int 代號;  // positions in 欄位
   int 全銜;

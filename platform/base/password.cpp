@@ -1,6 +1,7 @@
 #include "platform/base/password.h"
 
 #include <sodium.h>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qn::password {
@@ -36,5 +37,20 @@ bool matches(const QString& stored, const QString& typed) {
   bool ok = crypto_pwhash_str_verify(s.constData(), pw.constData(), pw.size()) == 0;
   sodium_memzero(pw.data(), pw.size());
   return ok;
+}
+
+bool sameSecret(const QString& typed, const QString& secret) {
+  const QByteArray a = typed.toUtf8();
+  const QByteArray b = secret.toUtf8();
+  // Every byte of the longer text is looked at; a difference of length
+  // counts as a difference without ending the loop early.
+  const qsizetype n = std::max(a.size(), b.size());
+  volatile unsigned char diff = a.size() == b.size() ? 0 : 1;
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
+    const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
+    diff = diff | (x ^ y);
+  }
+  return diff == 0;
 }
 }

@@ -10,6 +10,10 @@ QString hash(const QString& typed);
 // older database) is compared as text, both sides trimmed.
 bool matches(const QString& stored, const QString& typed);
 bool isHashed(const QString& stored);
+// True when the two texts are the same, character for character, taking as
+// long whatever the first difference (an access code against the database
+// password).
+bool sameSecret(const QString& typed, const QString& secret);
 // Tests hash with the cheapest parameters so that many sign-ins stay fast.
 void useMinimumCost(bool on);
 }

@@ -373,13 +373,16 @@ void releasePool() {
 }
 
 Connection::Connection(const QString& connectionString, Mode mode) {
-  if (mode == Mode::OpenExisting && (db_ = takePooled(connectionString))) {
-    poolKey_ = connectionString;
+  // Read-only handles are kept apart from the writers' in the pool.
+  const QString key = mode == Mode::ReadOnly ? QStringLiteral("ReadOnly|") + connectionString : connectionString;
+  if (mode != Mode::Create && (db_ = takePooled(key))) {
+    poolKey_ = key;
     return;
   }
   ConnectionInfo info = ConnectionInfo::parse(connectionString);
   if (info.dataSource.isEmpty()) throw Error(kCannotOpen, QStringLiteral("連線字串沒有資料來源。"));
-  int flags = SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
+  int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
+                                     : SQLITE_OPEN_READWRITE | (mode == Mode::Create ? SQLITE_OPEN_CREATE : 0);
   int rc = sqlite3_open_v2(info.dataSource.toUtf8().constData(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) {
     Error e = engineError(db_, rc);
@@ -387,9 +390,9 @@ Connection::Connection(const QString& connectionString, Mode mode) {
     db_ = nullptr;
     throw Error(e.code(), e.text() + QStringLiteral(": ") + info.dataSource);
   }
-  QByteArray key = info.password.toUtf8();
-  if (!key.isEmpty()) {
-    sqlite3_key(db_, key.constData(), key.size());
+  const QByteArray secret = info.password.toUtf8();
+  if (!secret.isEmpty()) {
+    sqlite3_key(db_, secret.constData(), secret.size());
     setCipher(db_);
   }
   sqlite3_busy_handler(db_, onBusy, db_);
@@ -398,7 +401,8 @@ Connection::Connection(const QString& connectionString, Mode mode) {
     // A wrong key shows only when the first page is read.
     rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     // The file lives on a shared folder: keep the rollback journal.
-    if (rc == SQLITE_OK) sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && mode != Mode::ReadOnly)
+      sqlite3_exec(db_, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
   }
   if (rc != SQLITE_OK) {
     Error e = engineError(db_, rc);
@@ -408,10 +412,11 @@ Connection::Connection(const QString& connectionString, Mode mode) {
   }
   sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
   registerFunctions(db_);
-  poolKey_ = connectionString;
+  poolKey_ = key;
 }
 
 Connection::~Connection() {
+  for (auto& kept : repeated_) sqlite3_finalize(kept.second);
   if (inTransaction_ || !sqlite3_get_autocommit(db_)) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -530,6 +535,33 @@ int Connection::execute(const QString& sql, const Params& params) {
   return sqlite3_changes(db_);
 }
 
+int Connection::executeRepeated(const QString& sql, const Params& params) {
+  WaitEnd waitEnd{db_};
+  sqlite3_stmt* st = nullptr;
+  for (const auto& kept : repeated_)
+    if (kept.first == sql) st = kept.second;
+  if (!st) {
+    const QByteArray text = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(db_, text.constData(), text.size(), &st, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    repeated_.emplace_back(sql, st);
+  }
+  sqlite3_reset(st);
+  sqlite3_clear_bindings(st);
+  bindAll(db_, st, params);
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  }
+  if (rc != SQLITE_DONE) {
+    const Error e = engineError(db_, rc);
+    sqlite3_reset(st);
+    throw e;
+  }
+  const int changed = sqlite3_changes(db_);
+  sqlite3_reset(st);
+  return changed;
+}
+
 QString Connection::scalar(const QString& sql, const Params& params) {
   RecordArray a = query(sql, params);
   return a.isEmpty() || a.fieldCount() == 0 ? QString() : a(0, 0);
@@ -586,6 +618,40 @@ QStringList Connection::columns(const QString& tableOrView) {
   RecordArray a = query("PRAGMA table_info(\"" + quoted + "\")");
   QStringList out;
   for (int r = 0; r < a.rowCount(); ++r) out << a.value("name", r);
+  return out;
+}
+
+QList<Connection::Column> Connection::columnInfo(const QString& table) {
+  QString quoted = table;
+  quoted.replace("\"", "\"\"");
+  RecordArray a = query("PRAGMA table_info(\"" + quoted + "\")");
+  QList<Column> out;
+  for (int r = 0; r < a.rowCount(); ++r) {
+    Column c;
+    c.name = a.value("name", r);
+    const QString type = a.value("type", r).toUpper();
+    c.integer = type.contains(QStringLiteral("INT"));
+    c.numeric = c.integer || type.contains(QStringLiteral("REAL")) || type.contains(QStringLiteral("FLOA")) ||
+                type.contains(QStringLiteral("DOUB")) || type.contains(QStringLiteral("NUM"));
+    // The default is an expression of the table's definition: its value.
+    const QString expression = a.value("dflt_value", r);
+    if (!expression.isEmpty()) {
+      Statement s;
+      const QByteArray text = ("SELECT " + expression).toUtf8();
+      if (sqlite3_prepare_v2(db_, text.constData(), text.size(), &s.st, nullptr) == SQLITE_OK &&
+          sqlite3_step(s.st) == SQLITE_ROW) {
+        switch (sqlite3_column_type(s.st, 0)) {
+          case SQLITE_INTEGER: c.defaultValue = qlonglong(sqlite3_column_int64(s.st, 0)); break;
+          case SQLITE_FLOAT: c.defaultValue = sqlite3_column_double(s.st, 0); break;
+          case SQLITE_NULL: break;
+          default:
+            c.defaultValue = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)),
+                                               sqlite3_column_bytes(s.st, 0));
+        }
+      }
+    }
+    out << c;
+  }
   return out;
 }
 

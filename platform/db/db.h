@@ -15,6 +15,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace qn::db {
 
@@ -166,7 +167,9 @@ QString likeEscape(const QString& text);
 
 class Connection {
  public:
-  enum class Mode { OpenExisting, Create };
+  // ReadOnly opens an existing file without ever writing to it (the source
+  // of a conversion or an import): a statement that would write fails.
+  enum class Mode { OpenExisting, Create, ReadOnly };
   explicit Connection(const QString& connectionString, Mode mode = Mode::OpenExisting);
   ~Connection();
   Connection(const Connection&) = delete;
@@ -177,6 +180,10 @@ class Connection {
   RowReader reader(const QString& sql, const Params& params = {});
   // Runs a statement; returns the number of rows it changed.
   int execute(const QString& sql, const Params& params = {});
+  // The same for a statement the caller runs many times over with other
+  // values (a bulk copy): it is prepared once and kept with the connection
+  // until the connection closes.
+  int executeRepeated(const QString& sql, const Params& params = {});
   // The first value of the first row, "" when there is none.
   QString scalar(const QString& sql, const Params& params = {});
   // Runs a script of several statements without parameters (schema files).
@@ -192,6 +199,16 @@ class Connection {
   QStringList tables();
   QStringList views();
   QStringList columns(const QString& tableOrView);
+  // The columns of a table in their order, each with whether it holds
+  // numbers (a REAL or INTEGER column) and the value a row that does not
+  // name it is given (a null when the table gives none).
+  struct Column {
+    QString name;
+    bool numeric = false;
+    bool integer = false;
+    QVariant defaultValue;
+  };
+  QList<Column> columnInfo(const QString& table);
   bool exists(const QString& sql, const Params& params = {});
 
   // Changes the key of an open database (password change of the file).
@@ -203,6 +220,7 @@ class Connection {
   sqlite3* db_ = nullptr;
   QString poolKey_;
   bool inTransaction_ = false;
+  std::vector<std::pair<QString, sqlite3_stmt*>> repeated_;
 };
 
 // Closes the handles kept for reuse, once every result still being read is

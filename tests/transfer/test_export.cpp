@@ -185,7 +185,7 @@ class TestExport : public QObject {
     QVERIFY(qn::test::showActive(w));
     QVERIFY(w.scmd資料匯入->isEnabled());
     QVERIFY(w.scmd資料匯出->isEnabled());
-    QVERIFY(!w.scmd資料轉檔->isEnabled());
+    QVERIFY(w.scmd資料轉檔->isEnabled());
     QString seen;
     {
       qn::test::ModalCatcher<frm資料匯出> c([&](frm資料匯出& d) {

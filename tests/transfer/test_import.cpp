@@ -53,6 +53,15 @@ QByteArray line(QStringList values, int n) {
   while (values.size() < n) values << QString();
   return qn::big5::encode(values.join(",") + "\r\n");
 }
+
+// A database file of the program holding only the table given, protected by
+// the installation's password, as an older release may have left it.
+QString oldFile(const QString& path, const QString& createTable) {
+  qn::db::Connection c(qn::db::connectionStringForFile(path, qn::test::TempDatabase::kPassword),
+                       qn::db::Connection::Mode::Create);
+  c.executeScript(createTable);
+  return path;
+}
 }  // namespace
 
 class TestImport : public QObject {
@@ -100,7 +109,7 @@ class TestImport : public QObject {
     QCOMPARE(w->lst重複名稱->objectName(), vendors ? QString("lst重複廠商名稱") : QString("lst重複客戶名稱"));
     QVERIFY(w->opt資料[DBF]->isChecked());
     QCOMPARE(w->opt資料[MDB]->text(), QString("MDB 資料"));
-    QVERIFY(!w->opt資料[MDB]->isEnabled());
+    QVERIFY(w->opt資料[MDB]->isEnabled());
     QCOMPARE(w->txt舊資料庫路徑->text(), t.files->path() + "/");
     QCOMPARE(w->txt新資料庫路徑->text(), t.db->path());
     QCOMPARE(counters(*w), QStringList({"0", "0", "0"}));
@@ -491,6 +500,131 @@ class TestImport : public QObject {
     QCOMPARE(target.scalar("SELECT [通訊地址] || '/' || [送貨地址1] || '/' || [送貨地址2] || '/' || [備註] FROM "
                            "[客戶資料] WHERE [客戶代號] = 'C001'"),
              QString("台北市,中山區/送\"一\"/送二/備, \"註\""));
+  }
+
+  void mdbImportFromAnotherProgramFile_data() {
+    QTest::addColumn<bool>("vendors");
+    QTest::newRow("customers") << false;
+    QTest::newRow("vendors") << true;
+  }
+  void mdbImportFromAnotherProgramFile() {
+    QFETCH(bool, vendors);
+    const QString table = vendors ? "廠商資料" : "客戶資料";
+    const QString key = vendors ? "廠商代號" : "客戶代號";
+    const QString name = vendors ? "廠商全銜" : "客戶全銜";
+    qn::test::TempDatabase source;
+    source.execute("DELETE FROM [" + table + "]");
+    for (const auto& [code, full] : QList<std::pair<QString, QString>>{{" M2 ", "乙"}, {"M1", "甲"}, {"D1", "重"}})
+      source.execute(QString("INSERT INTO [%1] ([%2], [%3], [發票稅率], [EMAIL], [電話1]) VALUES (?, ?, 'x5', 'a@b', NULL)")
+                         .arg(table, key, name),
+                     {code, full});
+    t.db->execute(QString("INSERT INTO [%1] ([%2], [%3]) VALUES ('d1', '舊的')").arg(table, key, name));
+    std::unique_ptr<匯入視窗> w;
+    if (vendors) w = std::make_unique<frm廠商基本資料_轉檔>();
+    else w = std::make_unique<frm客戶基本資料_轉檔>();
+    QVERIFY(qn::test::showActive(*w));
+    start(*w, MDB, source.path());
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(*w), QStringList({"3", "2", "1"}));
+    QCOMPARE(listed(*w), QStringList({"重"}));
+    const auto r = t.db->query(QString("SELECT [%1], [%2], [發票稅率], [電話1] IS NULL, ifnull([EMAIL], 'NULL') FROM [%3] "
+                                       "WHERE [%1] IN ('M1', 'M2', 'd1') ORDER BY [%1]")
+                                   .arg(key, name, table));
+    QStringList rows;
+    for (int i = 0; i < r.rowCount(); ++i) rows << r.row(i).join("|");
+    // Trimmed codes; a tax rate that is no number as 0; Null as ""; a
+    // customer's EMAIL is not copied, a vendor's is.
+    const QString email = vendors ? "a@b" : "NULL";
+    QCOMPARE(rows, QStringList({"d1|舊的||1|NULL", "M1|甲|0|0|" + email, "M2|乙|0|0|" + email}));
+  }
+
+  void mdbImportWithTheTargetAsSourceRefusesEveryRow() {
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶全銜]) VALUES ('A1', '甲公司'), ('B1', '乙公司')");
+    const int before = count("客戶資料");
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, MDB, t.db->path());
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(w), QStringList({QString::number(before), "0", QString::number(before)}));
+    QCOMPARE(listed(w), QStringList({"標準", "甲公司", "乙公司"}));
+    QCOMPARE(count("客戶資料"), before);
+  }
+
+  void mdbImportWithoutTheOptionalFields_data() {
+    QTest::addColumn<bool>("vendors");
+    QTest::newRow("customers") << false;
+    QTest::newRow("vendors") << true;
+  }
+  void mdbImportWithoutTheOptionalFields() {
+    QFETCH(bool, vendors);
+    const QString path = t.path("old.mdb");
+    if (vendors) {
+      oldFile(path, "CREATE TABLE [廠商資料] ([廠商代號] TEXT, [廠商簡稱] TEXT, [廠商全銜] TEXT, [建檔日期] TEXT, "
+                    "[付款方式] TEXT, [負責人] TEXT, [聯絡人] TEXT, [發票稅率] REAL, [電話1] TEXT, [電話2] TEXT, "
+                    "[行動電話] TEXT, [傳真號碼] TEXT, [統一編號] TEXT, [通訊地址] TEXT, [送貨地址1] TEXT, "
+                    "[送貨地址2] TEXT, [送貨地址3] TEXT, [EMAIL] TEXT, [備註] TEXT);"
+                    "INSERT INTO [廠商資料] ([廠商代號], [發票稅率]) VALUES ('V1', 5);");
+    } else {
+      oldFile(path, "CREATE TABLE [客戶資料] ([客戶代號] TEXT, [客戶簡稱] TEXT, [客戶全銜] TEXT, [建檔日期] TEXT, "
+                    "[收款方式] TEXT, [負責人] TEXT, [聯絡人] TEXT, [發票稅率] REAL, [電話1] TEXT, [電話2] TEXT, "
+                    "[結帳日] TEXT, [行動電話] TEXT, [傳真號碼] TEXT, [統一編號] TEXT, [通訊地址] TEXT, "
+                    "[送貨地址1] TEXT, [送貨地址2] TEXT, [送貨地址3] TEXT, [備註] TEXT);"
+                    "INSERT INTO [客戶資料] ([客戶代號], [發票稅率]) VALUES ('V1', 5);");
+    }
+    std::unique_ptr<匯入視窗> w;
+    if (vendors) w = std::make_unique<frm廠商基本資料_轉檔>();
+    else w = std::make_unique<frm客戶基本資料_轉檔>();
+    QVERIFY(qn::test::showActive(*w));
+    start(*w, MDB, path);
+    QCOMPARE(t.ui->texts(), QStringList({"轉檔完畢!"}));
+    QCOMPARE(counters(*w), QStringList({"1", "1", "0"}));
+    const QString sql = vendors ? "SELECT [種類], [性質], [月數], [發票稅率] FROM [廠商資料] WHERE [廠商代號] = 'V1'"
+                                : "SELECT [發票抬頭], [版費], [全紙價格], [發票稅率] FROM [客戶資料] WHERE [客戶代號] = 'V1'";
+    const auto r = t.db->query(sql);
+    QCOMPARE(r.rowCount(), 1);
+    QCOMPARE(r.row(0), vendors ? QStringList({"", "", "", "5"}) : QStringList({"", "0", "0", "5"}));
+    QCOMPARE(t.db->scalar(vendors ? "SELECT typeof([種類]) FROM [廠商資料] WHERE [廠商代號] = 'V1'"
+                                  : "SELECT typeof([版費]) FROM [客戶資料] WHERE [客戶代號] = 'V1'"),
+             vendors ? QString("text") : QString("real"));
+  }
+
+  void mdbImportFailures_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("total");
+    QTest::newRow("no key field") << "nokey" << "客戶檔格式錯誤!" << "0";
+    QTest::newRow("no customer table") << "notable" << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("a required field missing") << "noaddress3" << "資料表 客戶資料 沒有欄位: 送貨地址3" << "1";
+    QTest::newRow("a text file renamed") << "text" << "資料庫路徑錯誤!" << "0";
+    QTest::newRow("the default path") << "" << "資料庫路徑錯誤!" << "0";
+    QTest::newRow("a Jet file without the table") << "jet" << "客戶檔路徑錯誤!" << "0";
+  }
+  void mdbImportFailures() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(QString, total);
+    const QString path = t.path(file + ".mdb");
+    if (file == "nokey")
+      oldFile(path, "CREATE TABLE [客戶資料] ([代號] TEXT); INSERT INTO [客戶資料] VALUES ('x');");
+    else if (file == "notable")
+      oldFile(path, "CREATE TABLE [廠商資料] ([廠商代號] TEXT);");
+    else if (file == "noaddress3")
+      oldFile(path, "CREATE TABLE [客戶資料] ([客戶代號] TEXT, [客戶簡稱] TEXT, [客戶全銜] TEXT, [建檔日期] TEXT, "
+                    "[收款方式] TEXT, [負責人] TEXT, [聯絡人] TEXT, [發票稅率] REAL, [電話1] TEXT, [電話2] TEXT, "
+                    "[結帳日] TEXT, [行動電話] TEXT, [傳真號碼] TEXT, [統一編號] TEXT, [通訊地址] TEXT, "
+                    "[送貨地址1] TEXT, [送貨地址2] TEXT, [備註] TEXT); INSERT INTO [客戶資料] ([客戶代號]) VALUES ('N1');");
+    else if (file == "text")
+      QVERIFY(writeFile(path, QByteArray("客戶代號,客戶簡稱\r\n")));
+    else if (file == "jet")
+      QVERIFY(QFile::copy(QStringLiteral(QUENLAC_MDB_DIR) + "/V2000_test.mdb", path));
+    const int before = count("客戶資料");
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, MDB, file.isEmpty() ? QString() : path);
+    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(counters(w), QStringList({total, "0", "0"}));
+    QCOMPARE(count("客戶資料"), before);
   }
 
   void chooserOpensTheChosenImport() {

@@ -772,6 +772,61 @@ class TestDb : public QObject {
     const QString later = "PRAGMA cipher_page_size = 4096;\nPRAGMA kdf_iter = 256000;\n";
     QVERIFY2(run(later).contains("file is encrypted or is not a database"), qPrintable(run(later)));
   }
+
+  void readOnlyConnectionsNeverWrite() {
+    const QString cs = freshDatabase("readonly.mdb");
+    {
+      Connection c(cs);
+      c.execute("INSERT INTO [客戶] VALUES ('R1', '讀', 1)");
+    }
+    {
+      Connection r(cs, Connection::Mode::ReadOnly);
+      QVERIFY(failureOf([&] { r.execute("DELETE FROM [客戶]"); }).has_value());
+    }
+    // A writer after the reader gets a handle of its own that writes.
+    {
+      Connection w(cs);
+      QCOMPARE(w.execute("UPDATE [客戶] SET [金額] = 2"), 1);
+    }
+    releasePool();
+    const QByteArray before = bytesOf(dir_.filePath("readonly.mdb"));
+    {
+      Connection r(cs, Connection::Mode::ReadOnly);
+      QCOMPARE(r.scalar("SELECT [名稱] || CAST([金額] AS INTEGER) FROM [客戶]"), QString("讀2"));
+      QVERIFY(failureOf([&] { r.execute("UPDATE [客戶] SET [金額] = 3"); }).has_value());
+    }
+    releasePool();
+    QCOMPARE(bytesOf(dir_.filePath("readonly.mdb")), before);
+    QVERIFY(failureOf([&] { Connection r(connectionStringForFile(dir_.filePath("none.mdb"), "k"), Connection::Mode::ReadOnly); })
+                .has_value());
+    QVERIFY(!QFile::exists(dir_.filePath("none.mdb")));
+  }
+
+  void columnInfoGivesKindAndDefault() {
+    Connection c(conn_);
+    c.executeScript("CREATE TABLE IF NOT EXISTS [欄] ([a] TEXT NOT NULL DEFAULT '', [b] REAL, [c] INTEGER DEFAULT 3, [d] TEXT)");
+    const auto cols = c.columnInfo("欄");
+    QCOMPARE(cols.size(), 4);
+    QStringList got;
+    for (const auto& col : cols)
+      got << QString("%1 %2 %3 %4").arg(col.name).arg(col.numeric).arg(col.integer).arg(col.defaultValue.isNull() ? "NULL" : "'" + col.defaultValue.toString() + "'");
+    QCOMPARE(got, QStringList({"a 0 0 ''", "b 1 0 NULL", "c 1 1 '3'", "d 0 0 NULL"}));
+  }
+
+  void aRepeatedStatementRunsWithEachRowsValues() {
+    Connection c(conn_);
+    Transaction t(c);
+    const QString sql = "INSERT INTO [客戶] ([代號], [名稱]) VALUES (?, ?)";
+    QCOMPARE(c.executeRepeated(sql, {"A", "甲"}), 1);
+    const auto refused = failureOf([&] { c.executeRepeated(sql, {"a", "重"}); });
+    QVERIFY(refused && refused->isDuplicateKey());
+    QCOMPARE(c.executeRepeated(sql, {"B", "乙"}), 1);
+    QVERIFY(failureOf([&] { c.executeRepeated(sql, {"C"}); }).has_value());  // too few values
+    QCOMPARE(c.executeRepeated(sql, {"C", "丙"}), 1);
+    t.commit();
+    QCOMPARE(c.scalar("SELECT group_concat([代號] || [名稱], ',') FROM (SELECT * FROM [客戶] ORDER BY 1)"),
+             QString("A甲,B乙,C丙"));
+  }
 };
 
 QTEST_GUILESS_MAIN(TestDb)

@@ -1,0 +1,618 @@
+// The database conversion: the copy's mapping against a fake old file (a
+// missing table, extra and missing columns, refused values and rows, the
+// untouched tables, trimming), the per-cent texts, the default rows, the
+// repeated vendor codes, the rebuild of the vendor accounts, a failure that
+// leaves the database as it was and the passwords hashed; the Jet reader on
+// the sample files; a run through the conversion window (safety copy, old
+// file unchanged, another workstation, no safety copy); the chooser's hidden
+// entry.
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+#include <map>
+
+#include "admin/maintwindow.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "platform/base/password.h"
+#include "platform/db/jet.h"
+#include "schema/builder.h"
+#include "tests/common/keys.h"
+#include "tests/common/modal.h"
+#include "tests/support/otherstation.h"
+#include "tests/transfer/dbffixture.h"
+#include "tests/transfer/transferfixture.h"
+#include "transfer/accesscode.h"
+#include "transfer/conversion.h"
+#include "transfer/conversionwindow.h"
+#include "transfer/importchooser.h"
+#include "transfer/sourcedb.h"
+#include "transfer/transfer.h"
+
+using namespace qn::transfer;
+
+namespace {
+const QString kMdb = QStringLiteral(QUENLAC_MDB_DIR);
+
+// An old file without a file: tables of rows given here. A table named in
+// `unreadable` is listed but fails when it is read.
+class FakeSource : public 來源資料庫 {
+ public:
+  struct Table {
+    QStringList names;
+    std::vector<QStringList> rows;
+  };
+  std::map<QString, Table> tables;
+  QString unreadable;
+
+  void add(const QString& name, const QStringList& names, std::vector<QStringList> rows) {
+    tables[name] = {names, std::move(rows)};
+  }
+  QStringList 資料表() override {
+    QStringList out;
+    for (const auto& [n, t] : tables) out << n;
+    if (!unreadable.isEmpty()) out << unreadable;
+    return out;
+  }
+  QStringList 欄位(const QString& 表) override { return find(表).names; }
+  std::unique_ptr<來源列> 讀取(const QString& 表) override {
+    const Table& t = find(表);
+    return std::make_unique<記憶體來源列>(t.names, t.rows);
+  }
+
+ private:
+  const Table& find(const QString& 表) {
+    if (表 == unreadable) throw 轉檔失敗(失敗類別::FilePath, "broken page");
+    auto it = tables.find(表);
+    if (it == tables.end()) throw 轉檔失敗(失敗類別::FilePath, "no table " + 表);
+    return it->second;
+  }
+};
+
+class Screen : public 轉檔畫面 {
+ public:
+  int range = 0;
+  QStringList overall, tables, rows;
+  QList<int> bar;
+  void 設定範圍(int n) override { range = n; }
+  void 顯示總進度(int i, const QString& p) override {
+    bar << i;
+    overall << p;
+  }
+  void 顯示資料表(const QString& n) override { tables << n; }
+  void 顯示筆數進度(const QString& p) override { rows << p; }
+  void 重繪() override {}
+};
+
+const 資料表結果* result(const 轉檔報告& r, const QString& table) {
+  for (const auto& x : r.表)
+    if (x.表 == table) return &x;
+  return nullptr;
+}
+
+QByteArray fileHash(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+QString all20() { return QString(20, '1'); }
+}  // namespace
+
+class TestConversion : public QObject {
+  Q_OBJECT
+  qn::test::TransferFixture t;
+  const QString adminHash = qn::password::hash("keep-me");
+
+  // One conversion on the fixture's database, committed.
+  轉檔報告 convert(來源資料庫& source, Screen* screen = nullptr) {
+    Screen local;
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction tr(c);
+    預設資料 d;
+    d.管理者密碼雜湊 = adminHash;
+    d.今日 = "0981221";
+    d.公司 = {"Kestrova有限公司", "台北市", "02-1234", "02-5678", "12345678"};
+    轉檔報告 r = 轉換資料庫(source, c, screen ? *screen : local, d);
+    tr.commit();
+    return r;
+  }
+  QStringList column(const QString& sql) {
+    const auto r = t.db->query(sql);
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join("|");
+    return out;
+  }
+  // Every row of every table, for "exactly as before".
+  QStringList dump() {
+    QStringList out;
+    qn::db::Connection c(g連線字串);
+    for (const QString& table : c.tables()) {
+      const auto r = c.query("SELECT * FROM [" + table + "] ORDER BY rowid");
+      for (int i = 0; i < r.rowCount(); ++i) out << table + ":" + r.row(i).join("|");
+    }
+    return out;
+  }
+  FakeSource customers(std::vector<QStringList> rows) {
+    FakeSource s;
+    s.add("客戶資料", {"客戶代號", "客戶簡稱", "發票稅率", "舊欄位"}, std::move(rows));
+    return s;
+  }
+
+ private slots:
+  void init() {
+    t.begin();
+    qn::password::useMinimumCost(true);
+  }
+  void cleanup() { t.end(); }
+
+  void copiesColumnByNameAndCountsWhatItDrops() {
+    t.db->execute("INSERT INTO [SYSUSER] ([ID], [IDATE]) VALUES ('PC1\\clerk', '0981221')");
+    t.db->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱]) VALUES ('D1', '老王')");
+    FakeSource s = customers({{"  C01 ", "  大同  ", "5", "lost"},
+                              {"C02", QString(), "abc", "x"},
+                              {"c01", "again", "5", ""},
+                              {"", "no code", "5", ""},
+                              {"C03", "", "", ""}});
+    s.add("SYSUSER", {"ID"}, {{"OLD\\user"}});
+    s.add("大宗郵件", {"客戶代號", "序"}, {{"C01", "1"}});
+    s.unreadable = "銀行資料";
+    const 轉檔報告 r = convert(s);
+
+    // Trimmed; Null as ""; an extra old column ignored; a missing column its default.
+    QCOMPARE(column("SELECT [客戶代號], [客戶簡稱], ifnull([發票稅率], 'NULL'), ifnull([發票抬頭], 'NULL') FROM [客戶資料] ORDER BY [客戶代號]"),
+             QStringList({"0000|標準|5|NULL", "C01|大同|5|NULL", "C02||NULL|NULL", "C03||NULL|NULL"}));
+    QCOMPARE(column("SELECT [客戶代號], [工作站] IS NULL, [工作站] FROM [大宗郵件]"), QStringList({"C01|0|"}));
+    const 資料表結果* c = result(r, "客戶資料");
+    QVERIFY(c);
+    QCOMPARE(c->轉入, 3);
+    QCOMPARE(c->拒絕列, 2);  // the second "c01" and the empty code
+    QCOMPARE(c->拒絕值, 1);  // "abc" as a tax rate; an empty number is no loss
+    QVERIFY(!c->缺少);
+    // The old file lacks 司機資料: emptied, and counted.
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [司機資料]"), QString("0"));
+    QVERIFY(result(r, "司機資料")->缺少);
+    QVERIFY(result(r, "銀行資料")->缺少);
+    QCOMPARE(result(r, "銀行資料")->原因, QString("broken page"));
+    // The untouched tables keep their rows and are not read.
+    QVERIFY(!result(r, "SYSUSER"));
+    QCOMPARE(column("SELECT [ID] FROM [SYSUSER]"), QStringList({"PC1\\clerk"}));
+    QVERIFY(r.有遺漏());
+    const QString text = r.訊息();
+    QVERIFY(text.startsWith("資料轉檔完畢！\n\n下列資料未能轉入:"));
+    QVERIFY(text.contains("\n客戶資料: 2 筆資料被拒絕 (代號重複或空白); 1 個欄位值無法轉換, 已改用預設值"));
+    QVERIFY(text.contains("\n銀行資料: 舊資料庫沒有此資料表或無法讀取 (broken page)"));
+    QVERIFY(text.contains("\n司機資料: 舊資料庫沒有此資料表或無法讀取"));
+  }
+
+  void nothingDroppedSaysOnlyTheClosingWords() {
+    轉檔報告 r;
+    r.表.push_back({"客戶資料", false, {}, 3, 0, 0});
+    QVERIFY(!r.有遺漏());
+    QCOMPARE(r.訊息(), QString("資料轉檔完畢！"));
+  }
+
+  void perCentTexts_data() {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("8") << 8 << QStringList({"13 %", "25 %", "38 %", "50 %", "63 %", "75 %", "88 %", "100 %"});
+    QTest::newRow("3") << 3 << QStringList({"33 %", "67 %", "100 %"});
+    QTest::newRow("1") << 1 << QStringList({"100 %"});
+  }
+  void perCentTexts() {
+    QFETCH(int, n);
+    QFETCH(QStringList, texts);
+    QStringList got;
+    for (int i = 1; i <= n; ++i) got << 百分比(i, n);
+    QCOMPARE(got, texts);
+  }
+
+  void progressCountsEveryTableAndEachRow() {
+    FakeSource s = customers({{"C01", "a", "5", ""}, {"C02", "b", "5", ""}, {"C03", "c", "5", ""}});
+    Screen screen;
+    convert(s, &screen);
+    const QStringList tables = qn::db::Connection(g連線字串).tables();
+    QCOMPARE(screen.range, int(tables.size()));
+    QCOMPARE(screen.bar.size(), int(tables.size()));
+    QCOMPARE(screen.bar.last(), int(tables.size()));
+    QCOMPARE(screen.overall.last(), QString("100 %"));
+    QVERIFY(!screen.tables.contains("SYSUSER"));
+    QVERIFY(screen.tables.contains("客戶資料"));
+    QVERIFY(screen.rows.mid(0, 3) == QStringList({"33 %", "67 %", "100 %"}));
+  }
+
+  void defaultRowsAfterTheCopy() {
+    FakeSource s = customers({{"C01", "a", "5", ""}});
+    s.add("設定", {"設定值"}, {{"1.5"}});
+    const 轉檔報告 r = convert(s);
+    QCOMPARE(column("SELECT [客戶代號], [客戶簡稱], [客戶全銜], [建檔日期], [發票稅率], [結帳日], [版費], [全紙價格] "
+                    "FROM [客戶資料] WHERE [客戶代號] = '0000'"),
+             QStringList({"0000|標準|標準|0981221|5|31|0|0"}));
+    QCOMPARE(column("SELECT [公司名稱], [請款名稱], [公司地址], [電話], [傳真], [統一編號], ifnull([選項], '') FROM [公司基本資料]"),
+             QStringList({"Kestrova有限公司|Kestrova有限公司|台北市|02-1234|02-5678|12345678|11"}));
+    QCOMPARE(r.設定值, QString("1.5"));
+    QCOMPARE(column("SELECT [設定值] FROM [設定]"), QStringList({"1.5"}));
+
+    // A copied "0000", company row and no 設定 row.
+    t.db->execute("DELETE FROM [設定]");
+    FakeSource s2 = customers({{"0000", "我的標準", "3", ""}});
+    s2.add("公司基本資料", {"公司名稱", "選項"}, {{"舊公司", "11"}});
+    const 轉檔報告 r2 = convert(s2);
+    QCOMPARE(column("SELECT [客戶簡稱], [發票稅率] FROM [客戶資料]"), QStringList({"我的標準|3"}));
+    QCOMPARE(column("SELECT [公司名稱] FROM [公司基本資料]"), QStringList({"舊公司"}));
+    QCOMPARE(r2.設定值, QString("1"));
+    QCOMPARE(column("SELECT [設定值] FROM [設定]"), QStringList({"1"}));
+  }
+
+  void theAdministrator_data() {
+    QTest::addColumn<QList<QStringList>>("users");  // 使用者, 管理者, 訂單作業權限
+    QTest::addColumn<QStringList>("after");         // 使用者|管理者|訂單作業權限|系統維護權限, by name
+    QTest::addColumn<bool>("added");
+    const QString f = all20();
+    QTest::newRow("no users") << QList<QStringList>{} << QStringList({"admin|Y|" + f + "|" + f}) << true;
+    QTest::newRow("one administrator of another name")
+        << QList<QStringList>{{"boss", "Y", "10"}, {"clerk", "N", "01"}}
+        << QStringList({"boss|Y|" + f + "|" + f, "clerk|N|01|"}) << false;
+    QTest::newRow("two administrators and admin")
+        << QList<QStringList>{{"a1", "Y", "10"}, {"a2", "Y", "01"}, {"admin", "N", "0"}}
+        << QStringList({"a1|Y|10|", "a2|Y|01|", "admin|Y|" + f + "|" + f}) << false;
+    QTest::newRow("nobody to manage the users")
+        << QList<QStringList>{{"clerk", "N", "01"}}
+        << QStringList({"admin|Y|" + f + "|" + f, "clerk|N|01|"}) << true;
+  }
+  void theAdministrator() {
+    QFETCH(QList<QStringList>, users);
+    QFETCH(QStringList, after);
+    QFETCH(bool, added);
+    FakeSource s;
+    std::vector<QStringList> rows;
+    for (const QStringList& u : users) rows.push_back(u + QStringList{"pw-" + u[0]});
+    s.add("使用者資料", {"使用者", "管理者", "訂單作業權限", "密碼"}, rows);
+    const 轉檔報告 r = convert(s);
+    QCOMPARE(r.新增admin, added);
+    QCOMPARE(column("SELECT [使用者], [管理者], ifnull([訂單作業權限], ''), ifnull([系統維護權限], '') "
+                    "FROM [使用者資料] ORDER BY [使用者]"),
+             after);
+    const QString stored = t.db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'admin'");
+    if (added) QCOMPARE(stored, adminHash);  // the password someone knows, never an empty one
+    // Every password ends up hashed, and still the same password.
+    const auto all = t.db->query("SELECT [使用者], [密碼] FROM [使用者資料]");
+    for (int i = 0; i < all.rowCount(); ++i) {
+      QVERIFY2(qn::password::isHashed(all(1, i)), qPrintable(all(0, i)));
+      if (all(0, i) != "admin" || !added) QVERIFY(qn::password::matches(all(1, i), "pw-" + all(0, i)));
+    }
+  }
+
+  void addingAnAdministratorWithoutAKnownPasswordStops() {
+    FakeSource s;
+    qn::db::Connection c(g連線字串);
+    qn::db::Transaction tr(c);
+    預設資料 d;  // no password hash at hand
+    Screen screen;
+    QVERIFY_THROWS_EXCEPTION(qn::db::Error, 轉換資料庫(s, c, screen, d));
+  }
+
+  void repeatedVendorCodesGetTheirSuffixWhileCopied() {
+    FakeSource s;
+    s.add("廠商資料", {"廠商代號", "廠商簡稱"},
+          {{"A001", "first"}, {"A001", "second"}, {"A001-1", "owns -1"}, {"a001 ", "fourth"}, {"B1", "b"},
+           {"B1", "b2"}});
+    const 轉檔報告 r = convert(s);
+    QCOMPARE(column("SELECT [廠商代號], [廠商簡稱] FROM [廠商資料] ORDER BY rowid"),
+             QStringList({"A001|first", "A001-2|second", "A001-1|owns -1", "a001-3|fourth", "B1|b", "B1-1|b2"}));
+    QCOMPARE(r.新廠商代號, 3);
+    QCOMPARE(result(r, "廠商資料")->拒絕列, 0);
+  }
+
+  void vendorAccountsRebuiltWhenTheOldFileHasNone() {
+    FakeSource s;
+    s.add("材料入庫資料", {"入庫單號", "日期", "廠商代號", "總計"},
+          {{"R1", "0981105", "V1", "5000"}, {"R2", "0981201", "V1", "100"}, {"R3", "0981110", "V2", "7"}});
+    s.add("付款銷帳資料", {"付款單號", "廠商代號"}, {{"P1", "V1"}, {"P2", "V1"}, {"P3", "V2"}});
+    s.add("付款銷帳明細", {"付款單號", "序", "請款年月", "本次沖帳", "折讓金額"},
+          {{"P1", "1", "09811", "1000", ""}, {"P2", "1", "09811", "", "2000"}, {"P1", "2", "09812", "", ""},
+           {"P3", "1", "09811", "3", "1"}, {"P3", "2", "09801", "99", "0"}});
+    Screen screen;
+    const 轉檔報告 r = convert(s, &screen);
+    QVERIFY(r.重整帳款);
+    QCOMPARE(column("SELECT [廠商代號], [請款年月], [已付金額] FROM [廠商帳款] ORDER BY 1, 2"),
+             QStringList({"V1|09811|3000", "V1|09812|0", "V2|09811|4"}));
+    QVERIFY(!result(r, "廠商帳款")->缺少);  // rebuilt, so nothing of it is missing
+    QCOMPARE(screen.tables.last(), QString("廠商帳款"));
+
+    // An old file with the table, even an empty one: its rows stay as copied.
+    s.add("廠商帳款", {"廠商代號", "請款年月", "已付金額"}, {{"V9", "09701", "12"}});
+    const 轉檔報告 r2 = convert(s);
+    QVERIFY(!r2.重整帳款);
+    QCOMPARE(column("SELECT [廠商代號], [請款年月], [已付金額] FROM [廠商帳款]"), QStringList({"V9|09701|12"}));
+  }
+
+  void theOrderCheckRunsInsideTheConversion() {
+    FakeSource s;
+    s.add("訂單作業", {"訂單單號", "廠商代號", "廠商簡稱"}, {{"0981201001", "", "甲廠"}, {"#0981201", "", ""}});
+    s.add("廠商資料", {"廠商代號", "廠商簡稱"}, {{"V7", "甲廠"}});
+    convert(s);
+    QCOMPARE(column("SELECT [訂單單號], [廠商代號] FROM [訂單作業]"), QStringList({"0981201001|V7"}));
+  }
+
+  void aFailureAtTheLastTableLeavesTheDatabaseAsItWas() {
+    const QString last = qn::db::Connection(g連線字串).tables().last();
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('K1', 'kept')");
+    t.db->execute(QString("CREATE TRIGGER [keep] BEFORE DELETE ON [%1] BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(last));
+    const QString key = qn::db::Connection(g連線字串).columns(last).first();
+    t.db->execute(QString("INSERT INTO [%1] ([%2]) VALUES ('X1')").arg(last, key));
+    const QStringList before = dump();
+    FakeSource s = customers({{"C01", "new", "5", ""}});
+    bool threw = false;
+    try {
+      convert(s);
+    } catch (const qn::db::Error& e) {
+      threw = e.text().contains("refused");
+    }
+    QVERIFY(threw);
+    QCOMPARE(dump(), before);
+  }
+
+  // ---- The Jet reader ------------------------------------------------------------
+
+  void jetFilesReadAsText_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<QStringList>>("rows");
+    const QStringList first{"abcdefg", "hijklmnop", "2", "222", "333333333", "444.555", "1974-09-21", "3.5", "1"};
+    const QStringList second{"a", "b", "0", "0", "0", "0", "1981-12-12", "0", "0"};
+    QTest::newRow("Jet 4") << "V2000_test.mdb" << QList<QStringList>{first, second};
+    QTest::newRow("Jet 3") << "V1997_test.mdb" << QList<QStringList>{second, first};
+  }
+  void jetFilesReadAsText() {
+    QFETCH(QString, file);
+    QFETCH(QList<QStringList>, rows);
+    auto source = 開啟來源資料庫(kMdb + "/" + file, "not asked");
+    QCOMPARE(source->資料表(), QStringList({"Table1", "Table2", "Table3", "Table4"}));
+    QCOMPARE(source->欄位("table1"), QStringList({"A", "B", "C", "D", "E", "F", "G", "H", "I"}));
+    auto read = source->讀取("Table1");
+    QCOMPARE(read->筆數(), 2);
+    QList<QStringList> got;
+    QStringList v;
+    while (read->下一列(v)) got << v;
+    QCOMPARE(got, rows);
+    QVERIFY_THROWS_EXCEPTION(轉檔失敗, source->讀取("客戶資料"));
+  }
+
+  void aJetFilesOwnPasswordIsNotAsked() {
+    auto source = 開啟來源資料庫(kMdb + "/V2000_with-password.mdb", g資料庫密碼);
+    auto read = source->讀取("Table1");
+    QList<QStringList> got;
+    QStringList v;
+    while (read->下一列(v)) got << v;
+    QCOMPARE(got, QList<QStringList>({{"1", "One"}, {"2", "Two"}, {"3", "Three"}}));
+  }
+
+  void whatIsNoDatabaseCannotBeOpened_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text renamed") << QByteArray("客戶代號,客戶簡稱\r\nC01,a\r\n");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("missing") << QByteArray("-");
+  }
+  void whatIsNoDatabaseCannotBeOpened() {
+    QFETCH(QByteArray, bytes);
+    const QString path = t.path("old.mdb");
+    if (bytes != "-") qn::test::writeFile(path, bytes);
+    try {
+      開啟來源資料庫(path, g資料庫密碼);
+      QFAIL("opened");
+    } catch (const 轉檔失敗& e) {
+      QCOMPARE(e.類別(), 失敗類別::DatabasePath);
+    }
+  }
+
+  void aProgramFileOfAnotherKeyCannotBeOpened() {
+    qn::test::TempDatabase other;
+    try {
+      開啟來源資料庫(other.path(), "another key");
+      QFAIL("opened");
+    } catch (const 轉檔失敗& e) {
+      QCOMPARE(e.類別(), 失敗類別::DatabasePath);
+    }
+  }
+
+  // ---- The conversion window ------------------------------------------------------
+
+  void aRunThroughTheWindow() {
+    // The old file: a database of this program with its own rows.
+    qn::test::TempDatabase old;
+    old.execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES (' OLD1 ', '舊客戶')");
+    old.execute("UPDATE [使用者資料] SET [密碼] = 'plain' WHERE [使用者] = 'admin'");
+    old.execute("UPDATE [設定] SET [設定值] = 1.5");
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW1', 'gone')");
+    const QByteArray oldBytes = fileHash(old.path());
+    g設定值 = 1;
+
+    frm資料轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    QCOMPARE(w.StatusBar1->findChild<QLabel*>("StatusBar1_1")->text(), QString("執行轉檔前請先確認其他電腦已經退出軟體!"));
+    QVERIFY(w.lbl總進度->text().isEmpty());
+    qn::test::typeOver(w.txt舊資料庫路徑, "   ");
+    QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+    QCOMPARE(t.ui->texts(), QStringList({"請選擇來源檔路徑!"}));
+    QVERIFY(w.isVisible());
+    t.ui->clear();
+    t.ui->answerFile(old.path());
+    QTest::mouseClick(w.cmd開啟舊資料庫檔案, Qt::LeftButton);
+    QCOMPARE(w.txt舊資料庫路徑->text(), old.path());
+    QTest::mouseClick(w.scmd開始, Qt::LeftButton);
+    QCOMPARE(t.ui->texts(), QStringList({"資料轉檔完畢！"}));
+    QVERIFY(!w.isVisible());
+    QCOMPARE(w.lbl總進度->text(), QString("100 %"));
+
+    QCOMPARE(column("SELECT [客戶代號] FROM [客戶資料] ORDER BY 1"), QStringList({"0000", "OLD1"}));
+    QCOMPARE(g設定值, 1.5);
+    const QString admin = t.db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'admin'");
+    QVERIFY(qn::password::matches(admin, "plain") && qn::password::isHashed(admin));
+    QCOMPARE(fileHash(old.path()), oldBytes);  // the old file is never written
+    // The safety copy holds the database as it was.
+    const QString copy = t.files->path() + "/0981221.mdb";
+    QVERIFY(QFile::exists(copy));
+    qn::db::Connection c(qn::db::connectionStringForFile(copy, g資料庫密碼));
+    QCOMPARE(c.scalar("SELECT [客戶簡稱] FROM [客戶資料] WHERE [客戶代號] = 'NEW1'"), QString("gone"));
+  }
+
+  void aJetFileIsConvertedAndNeverWritten() {
+    const QString path = t.path("V2000_test.mdb");
+    QVERIFY(QFile::copy(kMdb + "/V2000_test.mdb", path));
+    const QByteArray before = fileHash(path);
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW1', 'gone')");
+    Screen screen;
+    QVERIFY(資料庫轉檔(path, screen));
+    QCOMPARE(fileHash(path), before);
+    // None of the sample file's tables is one of the program's: every table
+    // is listed as missing, and the default rows stand.
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+    QVERIFY(t.ui->lastText().contains("\n客戶資料: 舊資料庫沒有此資料表或無法讀取"));
+    QCOMPARE(column("SELECT [客戶代號] FROM [客戶資料]"), QStringList({"0000"}));
+    QCOMPARE(column("SELECT [使用者], [管理者] FROM [使用者資料]"), QStringList({"admin|Y"}));
+  }
+
+  void refusedWhileAnotherWorkstationIsIn() {
+    qn::test::TempDatabase old;
+    const QStringList before = dump();
+    qn::test::OtherWorkstation other(g連線字串);
+    QVERIFY(other.running());
+    Screen screen;
+    QVERIFY(!資料庫轉檔(old.path(), screen));
+    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
+    QVERIFY(t.ui->lastText().startsWith("其他電腦正在使用本系統"));
+    QVERIFY(!QFile::exists(t.files->path() + "/0981221.mdb"));
+    QCOMPARE(dump(), before);
+  }
+
+  void noSafetyCopyNoConversion() {
+    qn::test::TempDatabase old;
+    old.execute("INSERT INTO [客戶資料] ([客戶代號]) VALUES ('OLD1')");
+    const QStringList before = dump();
+    qputenv("HOME", QByteArray("/nonexistent/quenlac-home"));
+    Screen screen;
+    QVERIFY(!資料庫轉檔(old.path(), screen));
+    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
+    QVERIFY(t.ui->lastText().startsWith("無法建立目前資料庫的安全備份 /nonexistent/quenlac-home/0981221.mdb, 未執行轉檔。"));
+    QCOMPARE(dump(), before);
+  }
+
+  void aPathThatIsNoDatabase() {
+    qn::test::writeFile(t.path("old.mdb"), "hello");
+    const QStringList before = dump();
+    Screen screen;
+    QVERIFY(!資料庫轉檔(t.path("old.mdb"), screen));
+    QVERIFY(t.ui->lastText().startsWith("資料庫路徑錯誤!"));
+    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
+    QCOMPARE(dump(), before);
+    // The current database itself is no old file.
+    QVERIFY(!資料庫轉檔(t.db->path(), screen));
+    QVERIFY(t.ui->lastText().startsWith("來源檔就是目前的資料庫"));
+  }
+
+  void theMaintenanceWindowOpensTheConversion() {
+    qn::core::unregisterAll();
+    qn::transfer::registerWindows();
+    qn::admin::frm系統維護作業 w;
+    QVERIFY(qn::test::showActive(w));
+    QVERIFY(w.scmd資料轉檔->isEnabled());
+    QString seen;
+    {
+      qn::test::ModalCatcher<frm資料轉檔> c([&](frm資料轉檔& d) {
+        seen = d.windowTitle() + "|" + d.txt舊資料庫路徑->text() + "|" + d.scmd開始->text() + "|" + d.scmd離開->text();
+        QTest::mouseClick(d.scmd離開, Qt::LeftButton);
+      });
+      QTest::mouseClick(w.scmd資料轉檔, Qt::LeftButton);
+      QCOMPARE(c.shown, 1);
+    }
+    QCOMPARE(seen, QString("資料轉檔||開始轉檔|回前畫面"));
+    QVERIFY(w.isVisible());
+    QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  // ---- The chooser's hidden entry -------------------------------------------------------
+
+  void theHiddenEntry_data() {
+    QTest::addColumn<bool>("administrator");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("errors");
+    QTest::addColumn<bool>("opens");
+    const QString key = qn::test::TempDatabase::kPassword;
+    QTest::newRow("right code") << true << QStringList({key}) << 0 << true;
+    QTest::newRow("wrong, then right") << true << QStringList({key.toUpper(), key}) << 1 << true;
+    QTest::newRow("three wrong codes") << true << QStringList({" " + key, key + " ", "x"}) << 3 << false;
+    QTest::newRow("EXIT") << true << QStringList() << 0 << false;
+  }
+  void theHiddenEntry() {
+    QFETCH(bool, administrator);
+    QFETCH(QStringList, codes);
+    QFETCH(int, errors);
+    QFETCH(bool, opens);
+    g使用者 = g管理者 = "admin";
+    g是管理者 = administrator;
+    frm資料匯入 chooser;
+    QVERIFY(qn::test::showActive(chooser));
+    QCOMPARE(chooser.lbl轉檔->text(), QString("."));
+    int prompts = 0, conversions = 0;
+    qn::test::ModalCatcher<frm資料轉檔> conversion([&](frm資料轉檔& w) {
+      ++conversions;
+      QVERIFY(!chooser.isVisible());
+      QTest::mouseClick(w.scmd離開, Qt::LeftButton);
+    });
+    qn::test::ModalCatcher<frm通關密碼1> prompt([&](frm通關密碼1& p) {
+      ++prompts;
+      QCOMPARE(p.txt密碼->echoMode(), QLineEdit::Password);
+      for (const QString& code : codes) {
+        qn::test::typeOver(p.txt密碼, code);
+        QTest::keyClick(p.txt密碼, Qt::Key_Return);
+        if (!p.isVisible()) return;
+      }
+      QTest::mouseClick(p.cmd取消, Qt::LeftButton);
+    });
+    QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(prompts, 1);
+    QCOMPARE(conversions, opens ? 1 : 0);
+    QCOMPARE(t.ui->texts(), QStringList(errors, "PS Error！"));
+    QCOMPARE(chooser.isVisible(), !opens);
+    QCOMPARE(g確認結果, opens);
+  }
+
+  void theHiddenEntryIsClosedToOtherUsers() {
+    g使用者 = "clerk";
+    g管理者 = "*****";
+    g是管理者 = false;
+    frm資料匯入 chooser;
+    QVERIFY(qn::test::showActive(chooser));
+    int prompts = 0;
+    qn::test::ModalCatcher<frm通關密碼1> prompt([&](frm通關密碼1& p) {
+      ++prompts;
+      p.reject();
+    });
+    QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+    QTest::qWait(30);
+    QCOMPARE(prompts, 0);
+    QVERIFY(chooser.isVisible());
+  }
+
+  void sameSecretComparesWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("equal") << "Key-9" << true;
+    QTest::newRow("case") << "key-9" << false;
+    QTest::newRow("shorter") << "Key-" << false;
+    QTest::newRow("longer") << "Key-9 " << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void sameSecretComparesWhole() {
+    QFETCH(QString, typed);
+    QFETCH(bool, same);
+    QCOMPARE(qn::password::sameSecret(typed, "Key-9"), same);
+  }
+};
+
+QTEST_MAIN(TestConversion)
+#include "test_conversion.moc"
