@@ -47,30 +47,6 @@ void 標題列(Section& s, const QList<欄標題>& 欄, int top, int underline, 
   }
 }
 
-void 列印陣列報表(const 範圍語法& 選取, const std::function<void(db::Connection&)>& 公司,
-                  const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽) {
-  std::optional<ui::Hourglass> wait(std::in_place);
-  try {
-    db::RecordArray rows;
-    {
-      db::Connection c(g連線字串);
-      rows = c.query(選取.sql, 選取.params);
-      if (rows.isEmpty()) {
-        wait.reset();
-        ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-        return;
-      }
-      公司(c);
-    }
-    wait.reset();
-    const std::unique_ptr<report::Report> layout = 建立(rows);
-    report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
-  }
-}
-
 範圍語法 月份對象語法(const QString& 來源, const QString& 對象欄, const QString& 排序, const QString& 附加) {
   return {QStringLiteral("SELECT * FROM [%1] WHERE [請款年月] BETWEEN ? AND ? AND [%2] BETWEEN ? AND ?%3 ORDER BY %4")
               .arg(來源, 對象欄, 附加, 排序),

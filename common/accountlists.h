@@ -38,13 +38,7 @@ struct 欄標題 {
 };
 void 標題列(report::Section& s, const QList<欄標題>& 欄, int top, int underline, double size, int first = 10);
 
-// ---- Printing a selection read once ------------------------------------------------------------------
-
-// Reads `選取` once: "查無任何資料!" when it has no row; else `公司` fills
-// the heading's module variables on the same connection, and the layout
-// `建立` makes from the rows is previewed or printed. Failures under "印表錯誤".
-void 列印陣列報表(const 範圍語法& 選取, const std::function<void(db::Connection&)>& 公司,
-                  const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立, bool 預覽);
+// A selection read once and printed from its rows: common::列印選取陣列.
 
 // The rows of `來源` whose [請款年月] lies in g列印日期起 … g列印日期迄 and whose
 // `對象欄` lies in g列印起 … g列印迄 (trimmed, as parameters), with `附加`
