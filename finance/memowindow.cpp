@@ -99,7 +99,7 @@ frm備忘錄::frm備忘錄(QWidget* parent)
   }
 
   設定列印面板(new qn::common::RecordPrintPanel(列印設定()));
-  resize(qn::core::twips(10800), qn::core::twips(8100));
+  resize(qn::core::twips(12300), qn::core::twips(8100));
 }
 
 QString frm備忘錄::取得備忘錄代號流水號() { return 代號_.流水號(); }

@@ -64,7 +64,7 @@ frm資料匯入::frm資料匯入(QWidget* parent) : QDialog(parent) {
   // A single dot 60 twips from the left and 4800 from the top.
   lbl轉檔 = new 點選標籤(QStringLiteral("."), this, [this] { 轉檔入口(); });
   lbl轉檔->setObjectName(QStringLiteral("lbl轉檔"));
-  lbl轉檔->setGeometry(qn::core::twips(60), qn::core::twips(4800), qn::core::twips(45), qn::core::twips(180));
+  lbl轉檔->setGeometry(qn::core::twips(60), qn::core::twips(4800), qn::core::twips(120), qn::core::twips(180));
   resize(qn::core::twips(4710), qn::core::twips(5070));
   表單置中(this);
   清除畫面資料(this);

@@ -382,7 +382,7 @@ class AttendanceWindowTest : public QObject {
     t.db->execute("DELETE FROM [加班資料]");
     t.ui->clear();
     w.顯示所選資料("0981220001");  // as a pick in the grid of a row deleted meanwhile
-    QCOMPARE(t.ui->lastText(), QString("依加班單號顯示資料發生錯誤!"));
+    QCOMPARE(t.ui->lastText(), QString("此筆資料已不存在, 無法顯示!"));
     QVERIFY(w.txt員工代號->isReadOnly());
     QVERIFY(w.pic查詢明細表->txt查詢內容[0]->isReadOnly());
     press(w, Qt::Key_F2);
