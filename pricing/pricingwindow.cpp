@@ -417,7 +417,7 @@ void frm訂單批價::顯示版費(const QString& 種類) {
 
 // A unit price typed or put in gives the amount at once, with no floor or minimum.
 void frm訂單批價::單價變更() {
-  txt小計->setText(db::numberText(有效金額(四捨五入(db::val(txt單價->text()) * db::val(txt請款數量->text()), 0))));
+  txt小計->setText(db::numberText(有效金額(行金額(db::val(txt單價->text()), db::val(txt請款數量->text())))));
 }
 
 void frm訂單批價::離開單價() {
