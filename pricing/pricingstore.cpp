@@ -6,14 +6,6 @@
 
 namespace qn::pricing {
 
-QStringList 讀取片語(db::Connection& c, const QString& 類別) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
-  QStringList out;
-  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
-  return out;
-}
-
 客戶特別價格 讀取客戶特別價格(db::Connection& c, const QString& 客戶, const QString& 種類) {
   客戶特別價格 p;
   auto special = [&](const QString& kind) {

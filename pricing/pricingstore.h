@@ -1,6 +1,5 @@
 #pragma once
-// What the order pricing window reads and writes: the pick lists it offers,
-// the customer's special and full-sheet prices, the price-list rows of a
+// What the order pricing window reads and writes: the customer's special and full-sheet prices, the price-list rows of a
 // kind, the order's pricing line as stored, and the save of a pricing line
 // with what it moves on the order, its delivery-note line, the stock and
 // the customer's receivable month. Every function runs on the caller's
@@ -14,9 +13,6 @@
 #include "pricing/pricecore.h"
 
 namespace qn::pricing {
-
-// The 內容 of a 片語資料 category in 代號 order, as stored.
-QStringList 讀取片語(db::Connection& c, const QString& 類別);
 
 // The customer's plate-fee and partial-coating prices (its rows of that kind
 // without a size; there is no default for them) and its full-sheet price of

@@ -20,6 +20,7 @@
 #include "core/windowutil.h"
 #include "platform/base/units.h"
 #include "platform/db/db.h"
+#include "picklists/picklists.h"
 #include "platform/ui/dialogs.h"
 #include "pricing/extracharges.h"
 #include "pricing/pricing.h"
@@ -279,7 +280,7 @@ void frm訂單批價::取得所有片語資料() {
       {"A-上光尺寸", cbo上光尺寸}, {"B-上光種類", cbo上光種類}, {"I-車別", cbo車別}};
   qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [&](db::Connection& c) {
     for (const auto& [category, box] : lists) {
-      const QStringList items = 讀取片語(c, QString::fromUtf8(category));
+      const QStringList items = qn::picklists::讀取片語內容(c, QString::fromUtf8(category));
       box->clear();
       box->addItem(QString());
       box->addItems(items);
