@@ -93,4 +93,24 @@ bool 儲存批價(db::Connection& c, const 批價內容& in, 批價儲存結果&
   return true;
 }
 
+db::RecordArray 讀取另計明細(db::Connection& c, const QString& 訂單單號) {
+  return c.query(QStringLiteral("SELECT [內容], [數量], [單位], [單價], [小計] FROM [訂單另計] "
+                                "WHERE [訂單單號] = ? ORDER BY [序]"),
+                 {訂單單號});
+}
+
+bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細) {
+  c.execute(QStringLiteral("DELETE FROM [訂單另計] WHERE [訂單單號] = ?"), {訂單單號});
+  // The lines hang on the order's pricing line, which carries their flag and total.
+  if (c.execute(QStringLiteral("UPDATE [訂單送貨] SET [另計] = ?, [另計金額] = ? WHERE [訂單單號] = ?"),
+                {另計, 合計, 訂單單號}) == 0)
+    return false;
+  int 序 = 0;
+  for (const 另計列& r : 明細)
+    c.execute(QStringLiteral("INSERT INTO [訂單另計] ([內容], [數量], [單位], [單價], [小計], [序], [訂單單號]) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+              {r.內容, r.數量, r.單位, r.單價, r.小計, ++序, 訂單單號});
+  return true;
+}
+
 }  // namespace qn::pricing

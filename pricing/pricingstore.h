@@ -1,8 +1,9 @@
 #pragma once
-// What the order pricing window reads and writes: the customer's special and full-sheet prices, the price-list rows of a
+// What the order pricing and extra-charge windows read and write: the customer's special and full-sheet prices, the price-list rows of a
 // kind, the order's pricing line as stored, and the save of a pricing line
 // with what it moves on the order, its delivery-note line, the stock and
-// the customer's receivable month. Every function runs on the caller's
+// the customer's receivable month, and the order's extra-charge lines with
+// their flag and total on the pricing line. Every function runs on the caller's
 // connection (the save inside the caller's transaction).
 
 #include <QList>
@@ -72,5 +73,23 @@ struct 批價儲存結果 {
 //  - the customer's receivable month is opened.
 // False, with nothing written, when the order is no longer stored.
 bool 儲存批價(db::Connection& c, const 批價內容& 內容, 批價儲存結果& 結果);
+
+// The order's extra-charge lines (訂單另計: 內容, 數量, 單位, 單價, 小計) in 序 order.
+db::RecordArray 讀取另計明細(db::Connection& c, const QString& 訂單單號);
+
+// One extra-charge line as the window saves it.
+struct 另計列 {
+  QString 內容;
+  double 數量 = 0;
+  QString 單位;
+  double 單價 = 0;
+  double 小計 = 0;
+};
+
+// Replaces the order's extra-charge lines (序 1, 2, 3 … in the given order)
+// and sets the pricing line's flag 另計 and total 另計金額, on `c` inside the
+// caller's transaction. False, with nothing written, when the order has no
+// pricing line.
+bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細);
 
 }  // namespace qn::pricing
