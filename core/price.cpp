@@ -40,3 +40,20 @@ double 面數底價單價(double 單價, const QString& 面數, double 底價) {
   const double p = 面數單價(單價, 面數);
   return p < 底價 ? 底價 : p;
 }
+
+double 行金額(double 單價, double 數量, double 基本價) {
+  double 金額 = 四捨五入(單價 * 數量, 0);
+  if (!std::isfinite(金額)) return 金額;
+  if (金額 < 0) 金額 = 0;
+  return 金額 < 基本價 ? 基本價 : 金額;
+}
+
+double 請款合計::稅額(double 稅率) const { return 四捨五入(合計() * 稅率 / 100, 0); }
+
+QString 請款合計語法(const QString& 送貨) {
+  return QStringLiteral(
+             "(IFNULL(CAST(%1.[小計] AS REAL), 0) + IFNULL(CAST(%1.[版費] AS REAL), 0)"
+             " + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x"
+             " WHERE x.[訂單單號] = %1.[訂單單號]), 0))")
+      .arg(送貨);
+}

@@ -94,8 +94,7 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
     有限值(單價, order);
     const double 請款數量 = number("進紙數量", r);
     const double 基本價 = 依種類尺寸面數取得客戶單價(c, kind, size, sides, 客戶).基本價;
-    double 小計 = 有限值(四捨五入(單價 * 請款數量, 0), order);
-    if (小計 < 基本價) 小計 = 基本價;
+    const double 小計 = 有限值(行金額(單價, 請款數量, 基本價), order);
     const double 版費 = kind == QStringLiteral("版費")   ? prices.版費單價
                         : kind == QStringLiteral("局部") ? prices.局部單價
                                                          : 0.0;

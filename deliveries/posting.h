@@ -16,9 +16,9 @@
 //  - each order's pricing line 訂單送貨 created or refreshed: billing month
 //    from the note's date and the customer's closing day, driver, product,
 //    quantities, machine and operator; a stored unit price other than 0 is
-//    kept, else the line is priced (pricing.h); the amount is the unit price
-//    × the billed quantity rounded, at least the minimum charge of the
-//    line's own price-list row; the plate fee for kinds 版費 and 局部;
+//    kept, else the line is priced (pricing.h); the amount is the line
+//    amount of core/price.h (行金額) with the minimum charge of the line's
+//    own price-list row; the plate fee for kinds 版費 and 局部;
 //  - the customer's 客戶帳款 row of the billing month added when missing;
 //  - the order's finished quantity, and for an amount above 0 its finish
 //    date (today) and priced mark, and its machine when the line names one.

@@ -13,7 +13,6 @@
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
-#include "common/stockbalance.h"
 #include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
@@ -23,6 +22,8 @@
 #include "customers/customercriteria.h"
 #include "customers/customerlookup.h"
 #include "orders/copydialog.h"
+#include "orders/orderstore.h"
+#include "picklists/picklists.h"
 #include "platform/base/units.h"
 #include "platform/report/format.h"
 #include "platform/ui/dialogs.h"
@@ -314,15 +315,12 @@ void frm訂單作業系統::設定工具列2(bool 顯示中) {
 
 void frm訂單作業系統::取得所有片語資料() {
   qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
-    auto category = [&](const char* name) {
-      return c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
-                     {QString::fromUtf8(name)});
-    };
-    auto fill = [](std::initializer_list<QComboBox*> boxes, const db::RecordArray& r, bool emptyFirst) {
+    auto category = [&](const char* name) { return qn::picklists::讀取片語內容(c, QString::fromUtf8(name)); };
+    auto fill = [](std::initializer_list<QComboBox*> boxes, const QStringList& items, bool emptyFirst) {
       for (QComboBox* box : boxes) {
         box->clear();
         if (emptyFirst) box->addItem(QString());
-        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+        box->addItems(items);
         if (!emptyFirst) box->addItem(QString());
       }
     };
@@ -351,13 +349,7 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
 
   // The partners as their masters have them now: a code no master row has
   // any more shows empty.
-  const db::RecordArray order = c.query(
-      QStringLiteral("SELECT o.[經辦], cu.[客戶代號], cu.[客戶簡稱], cu.[結帳日], cu.[發票稅率], "
-                     "v.[廠商代號], v.[廠商簡稱], d.[司機代號], d.[司機名稱] FROM [訂單作業] o "
-                     "LEFT JOIN [客戶資料] cu ON cu.[客戶代號] = o.[客戶代號] "
-                     "LEFT JOIN [廠商資料] v ON v.[廠商代號] = o.[載紙地點] "
-                     "LEFT JOIN [司機資料] d ON d.[司機代號] = o.[載紙司機] WHERE o.[訂單單號] = ?"),
-      {key.trimmed()});
+  const db::RecordArray order = 讀取訂單夥伴(c, key);
   if (order.isEmpty()) return false;
   txt客戶代號->setText(order.value("客戶代號", 0).trimmed());
   lbl客戶簡稱->setText(order.value("客戶簡稱", 0).trimmed());
@@ -381,10 +373,9 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
 
 // The priced amount and the extra charges of the order, each shown when not 0.
 void frm訂單作業系統::顯示金額標籤(db::Connection& c, const QString& 單號) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [小計], [另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號.trimmed()});
-  if (r.isEmpty()) return;
-  const double amount = db::val(r(0, 0)), extra = db::val(r(1, 0));
+  const 訂單金額 r = 讀取訂單金額(c, 單號);
+  if (!r.已批價) return;
+  const double amount = r.小計, extra = r.另計;
   lbl金額->setText(QStringLiteral("金額：") + 金額文字(amount) + QStringLiteral(" 元"));
   lbl金額->setVisible(amount != 0);
   lbl另計->setText(QStringLiteral("另計：") + 金額文字(extra) + QStringLiteral(" 元"));
@@ -412,8 +403,7 @@ void frm訂單作業系統::送貨標記變更() {
 // ---- The partner groups ---------------------------------------------------------------------
 
 bool frm訂單作業系統::依客戶代號取得單價資料(const QString& 客戶代號) {
-  return qn::common::精確比對(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [單價資料] WHERE [客戶代號] = ?"),
-                              {客戶代號}, QStringLiteral("依客戶代號取得單價資料錯誤"));
+  return 比對單價客戶(客戶代號);
 }
 
 // ---- Save ------------------------------------------------------------------------------------------
@@ -454,29 +444,9 @@ bool frm訂單作業系統::檢核資料() {
 
 QString frm訂單作業系統::取得訂單單號流水號() { return 單號_.流水號(); }
 
-// The material an order took from the stock (原出庫數量 of 物料代號, written
-// by pricing) goes back when the order is deleted. A change of the order
-// leaves both columns as stored, so it moves nothing: only a difference
-// between the stored documents is applied, never a give-back and take-again
-// that could leave the stock a rounding off.
-void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) {
-  auto material = [](const 單據* d) -> std::pair<QString, double> {
-    if (!d || !d->存在()) return {QString(), 0};
-    return {d->表頭.value(QStringLiteral("物料代號"), 0).trimmed(), db::val(d->表頭.value(QStringLiteral("原出庫數量"), 0))};
-  };
-  const auto [oldCode, oldQty] = material(原單);
-  const auto [newCode, newQty] = material(新單);
-  auto move = [&c](const QString& code, double delta) {
-    if (code.isEmpty() || delta == 0) return;
-    qn::common::調整庫存(c, code, delta);
-  };
-  if (oldCode == newCode) {
-    move(oldCode, oldQty - newQty);
-  } else {
-    move(oldCode, oldQty);
-    move(newCode, -newQty);
-  }
-}
+// The material an order took from the stock goes back when the order is
+// deleted; a change moves only the difference (orderstore).
+void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) { 訂單物料過帳(c, 原單, 新單); }
 
 // ---- Copy --------------------------------------------------------------------------------------------
 
@@ -515,10 +485,7 @@ void frm訂單作業系統::複製訂單() {
   const auto result = qn::common::執行交易(
       QStringLiteral("複製訂單錯誤"),
       [&](db::Connection& c) {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
-        c.execute(QStringLiteral("INSERT INTO [訂單作業] ([%1]) VALUES (%2)").arg(columns.join("], ["), marks.join(", ")),
-                  values);
+        新增複製訂單(c, columns, values);
         return true;
       },
       QStringLiteral("新訂單單號重複!"));

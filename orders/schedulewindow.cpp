@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "orders/schedulereport.h"
+#include "orders/schedulestore.h"
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/report/print.h"
@@ -52,35 +53,6 @@ QList<明細欄位> 排程欄位() {
       F{.標題 = "序", .寬度 = 5, .位元組 = 4, .方式 = 輸入方式::序號},
   };
 }
-
-// The board's rows with each order's vendor code after the twelve columns.
-const QString k排程語法 = QStringLiteral(
-    "SELECT s.*, o.[廠商代號] AS [廠商代號] FROM [排程作業1] AS s "
-    "LEFT JOIN [訂單作業] AS o ON o.[訂單單號] = s.[訂單單號] "
-    "ORDER BY s.[機別], s.[序], s.[訂單單號]");
-const QString k重新取得語法 = QStringLiteral(
-    "SELECT s.[訂單單號], s.[訂單日期], s.[客戶代號], s.[客戶簡稱], s.[品名], s.[進紙數量], s.[上光尺寸], "
-    "s.[上光種類], s.[面數], s.[送貨廠商], s.[機別], s.[序], o.[廠商代號] AS [廠商代號] FROM [排程作業] AS s "
-    "LEFT JOIN [訂單作業] AS o ON o.[訂單單號] = s.[訂單單號] "
-    "ORDER BY s.[機別], s.[排序], s.[訂單單號]");
-// An order as it is stored now, with its customer's short name.
-const QString k訂單語法 = QStringLiteral(
-    "SELECT o.[訂單日期], o.[客戶代號], c.[客戶簡稱], o.[品名], o.[進紙數量], o.[上光尺寸], o.[上光種類], "
-    "o.[上光面數], o.[廠商簡稱], o.[機別], o.[廠商代號] FROM [訂單作業] AS o "
-    "LEFT JOIN [客戶資料] AS c ON c.[客戶代號] = o.[客戶代號] WHERE o.[訂單單號] = ?");
-
-// The columns of the board the foreman may change, with the order's column
-// each goes to (the vendor's short name and code go together, apart).
-struct 可改欄 {
-  int 欄;
-  const char* 訂單欄;
-  int 訂單位置;  // field of k訂單語法
-};
-constexpr 可改欄 k可改欄[] = {
-    {frm排程作業系統::需求數量欄, "進紙數量", 4}, {frm排程作業系統::尺寸欄, "上光尺寸", 5},
-    {frm排程作業系統::種類欄, "上光種類", 6},     {frm排程作業系統::面數欄, "上光面數", 7},
-    {frm排程作業系統::機別欄, "機別", 9},
-};
 
 // Machines group as the database orders them: letters without regard to case.
 bool 同機別(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
@@ -191,15 +163,7 @@ short frm排程作業系統::取得排程資料() {
   {
     qn::ui::Hourglass 沙漏;
     try {
-      qn::db::Connection c(g連線字串);
-      // Orders finished or gone since the last save leave the schedule.
-      c.execute(QStringLiteral(
-          "DELETE FROM [排程作業] WHERE [訂單單號] IN (SELECT [訂單單號] FROM [訂單作業] "
-          "WHERE trim(coalesce([完工日期], '')) <> '')"));
-      c.execute(QStringLiteral(
-          "DELETE FROM [排程作業] WHERE NOT EXISTS "
-          "(SELECT 1 FROM [訂單作業] AS o WHERE o.[訂單單號] = [排程作業].[訂單單號])"));
-      const qn::db::RecordArray 資料 = c.query(k排程語法);
+      const qn::db::RecordArray 資料 = 取得排程();
       if (資料.isEmpty()) {
         結果 = 1;
       } else {
@@ -292,61 +256,14 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
   const int 列數 = fml明細->lastRow() == 0 ? 0 : std::min<int>(明細_->資料列數, 陣列.rows());
   auto 格 = [&](int r, int 欄) { return 欄 <= 陣列.cols() ? 陣列(r, 欄 - 1).trimmed() : QString(); };
 
+  QList<排程列> 列;
+  for (int r = 0; r < 列數; ++r)
+    列 << 排程列{格(r, 訂單單號欄),
+                 {格(r, 需求數量欄), 格(r, 尺寸欄), 格(r, 種類欄), 格(r, 面數欄), 格(r, 送貨廠商欄), 格(r, 機別欄),
+                  格(r, 廠商代號欄)},
+                 格(r, 序欄)};
   const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [排程作業]"));
-    for (int r = 0; r < 列數; ++r) {
-      const QString 單號 = 格(r, 訂單單號欄);
-      if (單號.isEmpty()) continue;  // a row never stored under an empty key
-      // The order as it stands now, read inside the save.
-      const qn::db::RecordArray 訂單 = c.query(k訂單語法, {單號});
-      if (訂單.isEmpty())
-        throw qn::db::Error(0, QStringLiteral("訂單單號「%1」已不存在(已刪除或已更改單號), 請刪除此列後再儲存!").arg(單號));
-      QStringList 現值 = 訂單.row(0);
-      const auto 原 = m原值.constFind(單號);
-      const bool 有原值 = 原 != m原值.constEnd();
-      const QString 原值欄[] = {有原值 ? 原->需求數量 : QString(), 有原值 ? 原->尺寸 : QString(),
-                               有原值 ? 原->種類 : QString(), 有原值 ? 原->面數 : QString(),
-                               有原值 ? 原->機別 : QString()};
-
-      // Only what the foreman changed on the board goes into the order.
-      QStringList 欄位;
-      qn::db::Params 值;
-      bool 機別改變 = false;
-      for (int i = 0; i < int(std::size(k可改欄)); ++i) {
-        const 可改欄& k = k可改欄[i];
-        const QString 新值 = 格(r, k.欄);
-        if (有原值 && 新值 == 原值欄[i]) continue;
-        欄位 << QString::fromUtf8(k.訂單欄);
-        值 << 新值;
-        現值[k.訂單位置] = 新值;
-        if (k.欄 == 機別欄) 機別改變 = true;
-      }
-      const QString 廠商 = 格(r, 送貨廠商欄), 廠商代號 = 格(r, 廠商代號欄);
-      if (!有原值 || 廠商 != 原->送貨廠商 || 廠商代號 != 原->廠商代號) {
-        // The vendor's short name and code always go together.
-        欄位 << QStringLiteral("廠商簡稱") << QStringLiteral("廠商代號");
-        值 << 廠商 << 廠商代號;
-        現值[8] = 廠商;
-        現值[10] = 廠商代號;
-      }
-      if (!欄位.isEmpty()) {
-        QStringList 設定;
-        for (const QString& f : 欄位) 設定 << QStringLiteral("[%1] = ?").arg(f);
-        值 << 單號;
-        c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(設定.join(QStringLiteral(", "))),
-                  值);
-      }
-      if (機別改變)
-        c.execute(QStringLiteral("UPDATE [訂單送貨] SET [車別] = ? WHERE [訂單單號] = ?"), {現值[9], 單號});
-
-      const double 序 = qn::db::val(格(r, 序欄));
-      c.execute(QStringLiteral(
-                    "INSERT INTO [排程作業] ([訂單單號], [訂單日期], [客戶代號], [客戶簡稱], [品名], [進紙數量], "
-                    "[上光尺寸], [上光種類], [面數], [送貨廠商], [機別], [序], [排序]) "
-                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                {單號, 現值[0], 現值[1], 現值[2], 現值[3], 現值[4], 現值[5], 現值[6], 現值[7], 現值[8], 現值[9], 序,
-                 序 != 0 ? 序 : 999.0});
-    }
+    儲存排程(c, 列, m原值);
     return true;
   });
   if (結果 != qn::common::交易結果::完成) return 9;
@@ -364,8 +281,7 @@ void frm排程作業系統::重新取得排程資料() {
   明細_->清除();
   fml明細->setMaxRow(k空白列數);
   try {
-    qn::db::Connection c(g連線字串);
-    const qn::db::RecordArray 資料 = c.query(k重新取得語法);
+    const qn::db::RecordArray 資料 = 重新取得排程();
     if (!資料.isEmpty()) 顯示排程(資料);
   } catch (const qn::db::Error& e) {
     沙漏.reset();
@@ -395,16 +311,13 @@ void frm排程作業系統::列印排程表() {
   std::optional<qn::ui::Hourglass> 沙漏(std::in_place);
   qn::ui::repaint();
   try {
-    {
-      qn::db::Connection c(g連線字串);
-      if (!c.exists(QStringLiteral("SELECT 1 FROM [排程作業] WHERE [序] <> 0"))) {
-        沙漏.reset();
-        qn::ui::show(QStringLiteral("查無任何資料!"), k訊息, qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
-        return;
-      }
-      const qn::db::RecordArray 公司 = c.query(QStringLiteral("SELECT [公司名稱] FROM [公司基本資料]"));
-      g公司名稱 = 公司.isEmpty() ? QString() : 公司(0, 0).trimmed();
+    QString 公司名稱;
+    if (!讀取排程表資料(公司名稱)) {
+      沙漏.reset();
+      qn::ui::show(QStringLiteral("查無任何資料!"), k訊息, qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
+      return;
     }
+    g公司名稱 = 公司名稱;
     沙漏.reset();
     rpt訂單排程表 layout;
     qn::report::列印報表(layout, qn::report::列印方式::預覽);

@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "common/linegrid.h"
+#include "orders/schedulestore.h"
 #include "platform/db/db.h"
 
 class QLabel;
@@ -83,9 +84,7 @@ class frm排程作業系統 : public QWidget {
  private:
   // What the board showed of an order when it was loaded: the values the
   // save compares with to tell what the foreman changed.
-  struct 原值 {
-    QString 需求數量, 尺寸, 種類, 面數, 送貨廠商, 機別, 廠商代號;
-  };
+  using 原值 = 排程值;
   void 首次啟動();
   void 工具列按下(const QString& 鍵);
   bool 可用(const QString& 鍵) const;

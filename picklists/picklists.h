@@ -25,6 +25,10 @@ const QStringList& 片語類別();
 // throws qn::db::Error when the table cannot be read.
 QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& 類別);
 
+// The 內容 of one 片語資料 category in 代號 order, as stored, read on the
+// caller's connection.
+QStringList 讀取片語內容(qn::db::Connection& 連線, const QString& 類別);
+
 // Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
 // 代號 order; its items and text are cleared first. A failure is shown under
 // `錯誤標題` ("依類別項目取得片語資料錯誤" unless given) and the box keeps what

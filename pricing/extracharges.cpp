@@ -10,6 +10,7 @@
 #include "common/linegrid.h"
 #include "common/transaction.h"
 #include "core/fml.h"
+#include "pricing/pricingstore.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -146,22 +147,8 @@ void frm訂單另計::keyPressEvent(QKeyEvent* e) {
 void frm訂單另計::顯示另計資料() {
   明細_->資料列數 = 0;
   db::RecordArray lines;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      lines = c.query(QStringLiteral("SELECT [內容], [數量], [單位], [單價], [小計] FROM [訂單另計] "
-                                     "WHERE [訂單單號] = ? ORDER BY [序]"),
-                      {單號_});
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) {
-    ui::error(error, QStringLiteral("顯示資料錯誤"));
+  if (!qn::common::執行讀取(QStringLiteral("顯示資料錯誤"), [&](db::Connection& c) { lines = 讀取另計明細(c, 單號_); }))
     return;
-  }
   明細_->顯示明細(lines);
   明細_->設定按鈕();
   計算合計();
@@ -221,29 +208,19 @@ int frm訂單另計::儲存另計資料() {
   const int 內容欄 = fml明細->columnOfHeading(k內容), 數量欄 = fml明細->columnOfHeading(k數量),
             單位欄 = fml明細->columnOfHeading(k單位), 單價欄 = fml明細->columnOfHeading(k單價),
             小計欄 = fml明細->columnOfHeading(k小計);
-  QList<db::Params> 明細;
+  QList<另計列> 明細;
   for (int r = 1; r <= 列數; ++r) {
     auto text = [&](int c) {
       const QString t = fml明細->cellText(r, c).trimmed();
       return t.isNull() ? QStringLiteral("") : t;
     };
     auto number = [&](int c) { return db::val(fml明細->cellText(r, c).trimmed()); };
-    明細 << db::Params{text(內容欄), number(數量欄), text(單位欄), number(單價欄), number(小計欄), r, 單號_};
+    明細 << 另計列{text(內容欄), number(數量欄), text(單位欄), number(單價欄), number(小計欄)};
   }
   bool 無批價 = false;
   const auto result = qn::common::執行交易(k儲存錯誤, [&](db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [訂單另計] WHERE [訂單單號] = ?"), {單號_});
-    // The lines hang on the order's pricing line, which carries their flag and total.
-    if (c.execute(QStringLiteral("UPDATE [訂單送貨] SET [另計] = ?, [另計金額] = ? WHERE [訂單單號] = ?"),
-                  {m另計, 合計, 單號_}) == 0) {
-      無批價 = true;
-      return false;
-    }
-    for (const db::Params& p : 明細)
-      c.execute(QStringLiteral("INSERT INTO [訂單另計] ([內容], [數量], [單位], [單價], [小計], [序], [訂單單號]) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                p);
-    return true;
+    無批價 = !儲存另計(c, 單號_, m另計, 合計, 明細);
+    return !無批價;
   });
   if (result == qn::common::交易結果::中止 && 無批價)
     ui::error(QStringLiteral("此筆訂單沒有批價資料, 無法儲存另計資料!"), k儲存錯誤);

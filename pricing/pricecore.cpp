@@ -55,8 +55,9 @@ double 有效金額(double 值) { return std::isfinite(值) && 值 > 0 ? 值 : 0
   單價 = 有效金額(單價);
   單價 = 有效金額(面數單價(單價, 面數));
   if (單價 < out.價目.單價底價) 單價 = out.價目.單價底價;
-  double 小計 = 有效金額(四捨五入(單價 * in.請款數量, 0));
-  if (小計 < out.價目.基本價) 小計 = out.價目.基本價;
+  double 小計 = 行金額(單價, in.請款數量, out.價目.基本價);
+  // A quantity that gives no number bills the minimum.
+  if (!std::isfinite(小計)) 小計 = out.價目.基本價;
   out.單價 = 有效金額(單價);
   out.小計 = 有效金額(小計);
   return out;

@@ -10,8 +10,8 @@
 //                 three decimals; floor and minimum from the kind's "2K" row
 //   two sides     the price doubled, rounded to three decimals
 //   floor         a price below the floor becomes the floor
-//   amount        price × billed quantity, rounded to a whole amount; below
-//                 the minimum it becomes the minimum
+//   amount        price × billed quantity as 行金額 (core/price.h) works it:
+//                 rounded to a whole amount, at least the minimum
 //
 // A price factor of 0, below 0 or not a number counts as 1; a price or amount
 // that would come out negative or not a number counts 0.
@@ -19,7 +19,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/price.h"  // 四捨五入, 有效設定值, the full-sheet formula and the sides rule
+#include "core/price.h"  // 四捨五入, 有效設定值, the full-sheet formula, the sides rule and 行金額
 
 namespace qn::pricing {
 

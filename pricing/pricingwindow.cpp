@@ -1,6 +1,6 @@
-#include "deliveries/posting.h"
-#include "deliveries/printing.h"
 #include "pricing/pricingwindow.h"
+
+#include "deliveries/printing.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -13,7 +13,6 @@
 
 #include "common/fields.h"
 #include "common/lookupwindow.h"
-#include "common/stockbalance.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -21,9 +20,11 @@
 #include "core/windowutil.h"
 #include "platform/base/units.h"
 #include "platform/db/db.h"
+#include "picklists/picklists.h"
 #include "platform/ui/dialogs.h"
 #include "pricing/extracharges.h"
 #include "pricing/pricing.h"
+#include "pricing/pricingstore.h"
 #include "vendors/stafflookup.h"
 
 namespace qn::pricing {
@@ -275,25 +276,16 @@ bool frm訂單批價::eventFilter(QObject* o, QEvent* e) {
 // ---- Pick lists and staff ----------------------------------------------------------------------
 
 void frm訂單批價::取得所有片語資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      const std::pair<const char*, QComboBox*> lists[] = {
-          {"A-上光尺寸", cbo上光尺寸}, {"B-上光種類", cbo上光種類}, {"I-車別", cbo車別}};
-      for (const auto& [category, box] : lists) {
-        const db::RecordArray r = c.query(
-            QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {QString::fromUtf8(category)});
-        box->clear();
-        box->addItem(QString());
-        for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
+  const std::pair<const char*, QComboBox*> lists[] = {
+      {"A-上光尺寸", cbo上光尺寸}, {"B-上光種類", cbo上光種類}, {"I-車別", cbo車別}};
+  qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [&](db::Connection& c) {
+    for (const auto& [category, box] : lists) {
+      const QStringList items = qn::picklists::讀取片語內容(c, QString::fromUtf8(category));
+      box->clear();
+      box->addItem(QString());
+      box->addItems(items);
     }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+  });
 }
 
 bool frm訂單批價::依司機代號取得司機資料(const QString& text) { return qn::pricing::依司機代號取得司機資料(text); }
@@ -325,58 +317,19 @@ void frm訂單批價::人員按鈕(人員 who) {
 
 void frm訂單批價::依客戶代號取得價格(const QString& 客戶, const QString& 種類) {
   m版費價格 = m局部價格 = m全紙價格 = 0;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      // The customer's own plate-fee and partial-coating prices: rows of
-      // that kind without a size. There is no default for them.
-      auto special = [&](const QString& kind) {
-        const db::RecordArray r = c.query(
-            QStringLiteral("SELECT [單價] FROM [單價明細] WHERE [客戶代號] = ? AND [種類] = ? "
-                           "AND trim(coalesce([尺寸], '')) = '' ORDER BY [面數]"),
-            {客戶, kind});
-        return r.isEmpty() ? 0.0 : 有效金額(db::val(r(0, 0)));
-      };
-      m版費價格 = special(k版費);
-      m局部價格 = special(k局部);
-      const db::RecordArray r =
-          c.query(QStringLiteral("SELECT [全紙價格] FROM [全紙價格明細] WHERE [客戶代號] = ? AND [種類] = ?"), {客戶, 種類});
-      if (!r.isEmpty()) {
-        if (r(0, 0).isEmpty())
-          error = QStringLiteral("客戶「%1」種類「%2」的全紙價格沒有填寫!").arg(客戶, 種類);
-        else
-          m全紙價格 = 有效金額(db::val(r(0, 0)));
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("依客戶代號取得價格錯誤"));
+  const QString 標題 = QStringLiteral("依客戶代號取得價格錯誤");
+  客戶特別價格 p;
+  if (!qn::common::執行讀取(標題, [&](db::Connection& c) { p = 讀取客戶特別價格(c, 客戶, 種類); })) return;
+  m版費價格 = p.版費;
+  m局部價格 = p.局部;
+  m全紙價格 = p.全紙價格;
+  if (p.全紙價格未填) ui::error(QStringLiteral("客戶「%1」種類「%2」的全紙價格沒有填寫!").arg(客戶, 種類), 標題);
 }
 
 QList<單價明細列> frm訂單批價::讀取單價明細(const QString& 客戶, const QString& 種類, bool& ok) {
   QList<單價明細列> rows;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      // The customer's rows and the default list's; among a kind and size's
-      // alternatives (one side, two sides) the key order decides.
-      const db::RecordArray r = c.query(
-          QStringLiteral("SELECT [客戶代號], [種類], [尺寸], [單價], [單價底價], [基本價] FROM [單價明細] "
-                         "WHERE [客戶代號] IN (?, '0000') AND [種類] = ? ORDER BY [客戶代號], [尺寸], [面數]"),
-          {客戶, 種類});
-      for (int i = 0; i < r.rowCount(); ++i)
-        rows << 單價明細列{r(0, i), r(1, i), r(2, i), db::val(r(3, i)), db::val(r(4, i)), db::val(r(5, i))};
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  ok = error.isEmpty();
-  if (!ok) ui::error(error, QStringLiteral("依種類尺寸面數取得單價錯誤"));
+  ok = qn::common::執行讀取(QStringLiteral("依種類尺寸面數取得單價錯誤"),
+                            [&](db::Connection& c) { rows = qn::pricing::讀取單價明細(c, 客戶, 種類); });
   return rows;
 }
 
@@ -417,7 +370,7 @@ void frm訂單批價::顯示版費(const QString& 種類) {
 
 // A unit price typed or put in gives the amount at once, with no floor or minimum.
 void frm訂單批價::單價變更() {
-  txt小計->setText(db::numberText(有效金額(四捨五入(db::val(txt單價->text()) * db::val(txt請款數量->text()), 0))));
+  txt小計->setText(db::numberText(有效金額(行金額(db::val(txt單價->text()), db::val(txt請款數量->text())))));
 }
 
 void frm訂單批價::離開單價() {
@@ -443,23 +396,11 @@ void frm訂單批價::顯示批價資料() {
   lbl版費->hide();
   txt版費->hide();
   m自動計算 = true;
-  db::RecordArray order, line;
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      order = c.query(QStringLiteral("SELECT [物料代號], [出庫數量], [原出庫數量] FROM [訂單作業] WHERE [訂單單號] = ?"),
-                      {單號_});
-      line = c.query(QStringLiteral("SELECT * FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號_});
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) {
-    ui::error(error, QStringLiteral("顯示資料錯誤"));
+  批價資料 d;
+  if (!qn::common::執行讀取(QStringLiteral("顯示資料錯誤"), [&](db::Connection& c) { d = 讀取批價資料(c, 單號_); }))
     return;
-  }
+  const db::RecordArray& order = d.訂單;
+  const db::RecordArray& line = d.送貨;
   if (!order.isEmpty()) {
     txt物料代號->setText(order(0, 0).trimmed());
     txt出庫數量->setText(db::numberText(db::val(order(1, 0))));
@@ -497,91 +438,40 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   }
   const double 小計 = 金額值(txt小計);
   m送貨 = 小計 == 0 || 月.isEmpty() ? QString() : QStringLiteral("V");
-  const double 完工數量 = 金額值(txt完工數量), 請款數量 = 金額值(txt請款數量);
-  const QString 客戶 = 訂單欄位("txt客戶代號").trimmed();
-  const QString 今日 = 取得今日日期();
-
+  批價內容 內容;
+  內容.訂單單號 = 單號_;
+  內容.客戶 = 訂單欄位("txt客戶代號").trimmed();
+  內容.送貨 = m送貨;
+  內容.完工數量 = 金額值(txt完工數量);
+  內容.請款數量 = 金額值(txt請款數量);
+  內容.小計 = 小計;
+  內容.請款年月 = 月;
+  內容.今日 = 取得今日日期();
   // The line's columns by name, numbers as numbers.
-  const QStringList 欄 = 欄位_->寫入欄(true);
-  db::Params 值 = 欄位_->寫入值(true);
-  for (int i = 0; i < 欄.size(); ++i)
-    if (const 欄位* f = 欄位_->欄(欄[i]); f && f->值 != 存值::文字) 值[i] = 有效金額(值[i].toDouble());
+  內容.欄 = 欄位_->寫入欄(true);
+  內容.值 = 欄位_->寫入值(true);
+  for (int i = 0; i < 內容.欄.size(); ++i)
+    if (const 欄位* f = 欄位_->欄(內容.欄[i]); f && f->值 != 存值::文字) 內容.值[i] = 有效金額(內容.值[i].toDouble());
 
-  bool 訂單不存在 = false, 設定完工日期 = false;
-  QString 物料;
-  double 出庫 = 0;
+  bool 訂單不存在 = false;
+  批價儲存結果 存;
   const auto result = qn::common::執行交易(k儲存錯誤, [&](db::Connection& c) {
-    // The order as stored now: its material link and completion date.
-    const db::RecordArray order = c.query(
-        QStringLiteral("SELECT [物料代號], [出庫數量], [原出庫數量], [完工日期] FROM [訂單作業] WHERE [訂單單號] = ?"),
-        {單號_});
-    if (order.isEmpty()) {
-      訂單不存在 = true;
-      return false;
-    }
-    物料 = order(0, 0).trimmed();
-    出庫 = db::val(order(1, 0));
-    const double 原出庫 = db::val(order(2, 0));
-    // The stock takes the difference between what the order has taken as
-    // booked and what it takes now.
-    if (!物料.isEmpty() && 原出庫 != 出庫)
-      qn::common::調整庫存(c, 物料, 原出庫 - 出庫);
-    設定完工日期 = 小計 > 0 && order(3, 0).trimmed().isEmpty();
-    QString set = QStringLiteral("[送貨] = ?, [完工數量] = ?, [出庫數量] = ?, [原出庫數量] = ?");
-    db::Params p{m送貨, 完工數量, 出庫, 出庫};
-    if (設定完工日期) {
-      set += QStringLiteral(", [完工日期] = ?");
-      p << 今日;
-    }
-    p << 單號_;
-    if (c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(set), p) == 0) {
-      訂單不存在 = true;
-      return false;
-    }
-
-    // The pricing line: a new one starts without extra charges.
-    if (c.exists(QStringLiteral("SELECT 1 FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號_})) {
-      QStringList sets;
-      for (const QString& col : 欄) sets << QStringLiteral("[%1] = ?").arg(col);
-      db::Params q = 值;
-      q << 單號_;
-      c.execute(QStringLiteral("UPDATE [訂單送貨] SET %1 WHERE [訂單單號] = ?").arg(sets.join(QStringLiteral(", "))), q);
-    } else {
-      const QStringList cols = QStringList{QStringLiteral("訂單單號"), QStringLiteral("另計"), QStringLiteral("另計金額")} + 欄;
-      db::Params q{單號_, QStringLiteral("N"), 0.0};
-      q += 值;
-      c.execute(QStringLiteral("INSERT INTO [訂單送貨] ([%1]) VALUES (%2)")
-                    .arg(cols.join(QStringLiteral("], [")),
-                         QStringLiteral("?, ").repeated(int(cols.size()) - 1) + QStringLiteral("?")),
-                q);
-    }
-
-    // The order's first delivery-note line takes the billed and finished quantities.
-    const db::RecordArray note = c.query(
-        QStringLiteral("SELECT [送貨單號], [序] FROM [送貨明細] WHERE [訂單單號] = ? ORDER BY [送貨單號], [序] LIMIT 1"),
-        {單號_});
-    if (!note.isEmpty())
-      c.execute(QStringLiteral("UPDATE [送貨明細] SET [進紙數量] = ?, [數量] = ? WHERE [送貨單號] = ? AND [序] = ?"),
-                {請款數量, 完工數量, note(0, 0), note(1, 0)});
-
-    // The customer's billing month exists from now on; what was received
-    // against it is the receipts' to keep.
-    qn::deliveries::開立客戶帳款(c, 客戶, 月);
-    return true;
+    訂單不存在 = !儲存批價(c, 內容, 存);
+    return !訂單不存在;
   });
   if (result == qn::common::交易結果::中止 && 訂單不存在)
     ui::error(QStringLiteral("此筆訂單資料已不存在, 無法儲存批價資料!"), k儲存錯誤);
   if (result != qn::common::交易結果::完成) return 9;
 
   // Both windows show what was stored.
-  txt物料代號->setText(物料);
-  txt出庫數量->setText(db::numberText(出庫));
-  txt原出庫數量->setText(db::numberText(出庫));
+  txt物料代號->setText(存.物料代號);
+  txt出庫數量->setText(db::numberText(存.出庫數量));
+  txt原出庫數量->setText(db::numberText(存.出庫數量));
   設定訂單欄位("txt送貨", m送貨);
-  設定訂單欄位("txt完工數量", db::numberText(完工數量));
-  if (設定完工日期) 設定訂單欄位("txt完工日期", 今日);
-  設定訂單欄位("txt物料代號", 物料);
-  設定訂單欄位("txt原出庫數量", db::numberText(出庫));
+  設定訂單欄位("txt完工數量", db::numberText(內容.完工數量));
+  if (存.設定完工日期) 設定訂單欄位("txt完工日期", 內容.今日);
+  設定訂單欄位("txt物料代號", 存.物料代號);
+  設定訂單欄位("txt原出庫數量", db::numberText(存.出庫數量));
   if (顯示訊息) ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
   g確認結果 = true;
   return 0;

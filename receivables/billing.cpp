@@ -178,7 +178,7 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
     QString 客戶, 年月;
     int 頁數 = 0;
     bool 結束 = false;
-    double 累計 = 0;
+    請款合計 累計;
   };
   auto s = std::make_shared<狀態>();
   onReportStart = [this, s] {
@@ -211,7 +211,7 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
                  value(QStringLiteral("訂單單號")).trimmed().right(4);
     請款數量->text = 格式化數字(value(QStringLiteral("請款數量")).trimmed());
     單價->text = 格式化數字(value(QStringLiteral("單價")).trimmed());
-    s->累計 += db::val(value(QStringLiteral("小計")).trimmed()) + fee;
+    s->累計.加訂單(db::val(value(QStringLiteral("小計")).trimmed()), fee);
   };
   d.onFormat = [this, s, &d, 內容, 數量, 另計單價, 另計小計] {
     // The next of the same rows: another customer or month ends the statement.
@@ -225,19 +225,18 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
     const QString 量 = value(QStringLiteral("數量")).trimmed();
     數量->text = (格式化數字(量) + QStringLiteral(" ") + value(QStringLiteral("單位")).trimmed()).trimmed();
     另計單價->text = 格式化數字(value(QStringLiteral("另計單價")).trimmed());
-    s->累計 += db::val(value(QStringLiteral("另計小計")).trimmed());
+    s->累計.加另計(db::val(value(QStringLiteral("另計小計")).trimmed()));
     if (內容->text.trimmed().isEmpty() && 數量->text.isEmpty() && 另計單價->text.trimmed().isEmpty() &&
         另計小計->text.trimmed().isEmpty())
       d.cancel();
   };
   f.onFormat = [this, s, &h, 合計, 稅額, 總計] {
-    const double total = s->累計;
-    const double tax = 四捨五入(total * db::val(value(QStringLiteral("發票稅率")).trimmed()) / 100, 0);
-    合計->text = 金額文字(total);
-    稅額->text = 金額文字(tax);
-    總計->text = 金額文字(total + tax);
+    const double 稅率 = db::val(value(QStringLiteral("發票稅率")).trimmed());
+    合計->text = 金額文字(s->累計.合計());
+    稅額->text = 金額文字(s->累計.稅額(稅率));
+    總計->text = 金額文字(s->累計.總計(稅率));
     h.newPage = s->結束 ? report::NewPage::Before : report::NewPage::None;
-    s->累計 = 0;
+    s->累計 = {};
   };
 }
 

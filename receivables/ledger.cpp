@@ -7,6 +7,7 @@
 #include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/price.h"
 #include "customers/customerlookup.h"
 #include "picklists/picklists.h"
 #include "platform/ui/dialogs.h"
@@ -26,7 +27,7 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }  // namespace
 
 // Billed per customer and month: each priced order of the month with its
-// plate fee and extra charges, the tax on the month's total rounded as the
+// plate fee and extra charges (請款合計, core/price.h), the tax on the month's total rounded as the
 // statement rounds it (halves away from zero); received: the ledger's
 // amount. Months come from the billing and from ledger rows holding an
 // amount, as in 送貨未銷明細. Billing and ledger are read once each and
@@ -39,9 +40,7 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
   q.sql = QStringLiteral(
               "WITH [帳單] AS ("
               " SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月],"
-              "  SUM(IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)"
-              "   + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x"
-              "             WHERE x.[訂單單號] = p.[訂單單號]), 0)) AS [合計]"
+              "  SUM(%3) AS [合計]"
               " FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號]"
               " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
               " GROUP BY p.[請款年月], o.[客戶代號]) "
@@ -55,7 +54,7 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
               " SELECT [客戶代號], [請款年月], 0, [已收金額] FROM [客戶帳款]"
               " WHERE IFNULL([已收金額], 0) <> 0 AND %2) "
               "GROUP BY [客戶代號], [請款年月]")
-              .arg(billed, ledger);
+              .arg(billed, ledger, 請款合計語法(QStringLiteral("p")));
   q.params = 參數 + 參數;
   return q;
 }

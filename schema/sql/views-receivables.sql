@@ -4,6 +4,8 @@
 -- lines (訂單另計), exactly what the billing statement lists and adds up. The customer is the
 -- order's. Tax is the statement's: the customer-month total × 發票稅率 / 100, rounded to whole
 -- units (round() goes halves away from zero), and the receivable is the total with tax.
+-- The same sum and tax as 請款合計 and 請款合計語法 in core/price.h, written out here as the
+-- views are plain SQL.
 -- Pricing-line amounts may be stored as numeric text; they are read by their numeric value,
 -- a missing value counting 0.
 

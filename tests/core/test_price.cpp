@@ -2,7 +2,8 @@
 // money rounding every subsystem relies on): halves away from zero on
 // the number as it reads (not as binary holds it), negative values, no
 // negative zero, products read to more digits than they were typed with,
-// text that is not a number, and the price factor, full-sheet and sides rules.
+// text that is not a number, the price factor, full-sheet and sides rules, the
+// amount of a priced line and what a month bills.
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -148,6 +149,70 @@ class TestPrice : public QObject {
     QFETCH(double, floor);
     QFETCH(double, result);
     QCOMPARE(面數底價單價(price, sides, floor), result);
+  }
+
+  // A priced line from its unit price to its amount, as pricing, the
+  // delivery posting and the pricing window work it: sides, then the floor,
+  // then price × quantity rounded, at least the minimum.
+  void lineAmount_data() {
+    QTest::addColumn<double>("price");
+    QTest::addColumn<QString>("sides");
+    QTest::addColumn<double>("floor");
+    QTest::addColumn<double>("quantity");
+    QTest::addColumn<double>("minimum");
+    QTest::addColumn<double>("unitPrice");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("plain") << 1.2 << "單面" << 0.0 << 1000.0 << 0.0 << 1.2 << 1200.0;
+    QTest::newRow("amount rounds half up") << 0.25 << "單面" << 0.0 << 10.0 << 0.0 << 0.25 << 3.0;
+    QTest::newRow("amount rounds down below a half") << 0.333 << "單面" << 0.0 << 10.0 << 0.0 << 0.333 << 3.0;
+    QTest::newRow("two sides doubled before the amount") << 0.35 << "雙面" << 0.0 << 100.0 << 0.0 << 0.7 << 70.0;
+    QTest::newRow("below the floor takes the floor") << 0.5 << "單面" << 0.8 << 100.0 << 0.0 << 0.8 << 80.0;
+    QTest::newRow("doubled above the floor keeps its price") << 0.5 << "雙面" << 0.8 << 100.0 << 0.0 << 1.0 << 100.0;
+    QTest::newRow("below the minimum takes the minimum") << 1.0 << "單面" << 0.0 << 50.0 << 300.0 << 1.0 << 300.0;
+    QTest::newRow("the minimum equalled stays") << 1.0 << "單面" << 0.0 << 300.0 << 300.0 << 1.0 << 300.0;
+    QTest::newRow("above the minimum keeps its amount") << 1.0 << "單面" << 0.0 << 301.0 << 300.0 << 1.0 << 301.0;
+    QTest::newRow("floor and minimum both") << 0.1 << "單面" << 0.5 << 100.0 << 200.0 << 0.5 << 200.0;
+    QTest::newRow("no quantity bills the minimum") << 2.0 << "單面" << 0.0 << 0.0 << 150.0 << 2.0 << 150.0;
+    QTest::newRow("a negative amount counts 0") << 2.0 << "單面" << 0.0 << -10.0 << 0.0 << 2.0 << 0.0;
+    QTest::newRow("a negative amount still takes the minimum") << 2.0 << "單面" << 0.0 << -10.0 << 50.0 << 2.0 << 50.0;
+    QTest::newRow("a product read to more digits rounds as it shows") << 0.145 << "單面" << 0.0 << 100.0 << 0.0 << 0.145
+                                                                       << 15.0;
+  }
+  void lineAmount() {
+    QFETCH(double, price);
+    QFETCH(QString, sides);
+    QFETCH(double, floor);
+    QFETCH(double, quantity);
+    QFETCH(double, minimum);
+    QFETCH(double, unitPrice);
+    QFETCH(double, amount);
+    const double p = 面數底價單價(price, sides, floor);
+    QCOMPARE(p, unitPrice);
+    QCOMPARE(行金額(p, quantity, minimum), amount);
+  }
+  // A product that gives no number is handed back for the caller to refuse.
+  void lineAmountNotFinite() {
+    const double inf = std::numeric_limits<double>::infinity();
+    QVERIFY(std::isnan(行金額(inf, 0, 100)));
+    QCOMPARE(行金額(1, inf, 100), inf);
+  }
+
+  // A month's statement: order amounts, plate fees and extra charges added
+  // up, tax on the whole month rounded half up.
+  void monthTotal() {
+    請款合計 t;
+    t.加訂單(1200, 0);
+    t.加訂單(333, 500);
+    t.加另計(45);
+    t.加另計(-20);
+    QCOMPARE(t.合計(), 2058.0);
+    QCOMPARE(t.稅額(5), 103.0);   // 102.9
+    QCOMPARE(t.總計(5), 2161.0);
+    請款合計 half;
+    half.加訂單(10, 0);
+    QCOMPARE(half.稅額(5), 1.0);  // 0.5 goes up
+    QCOMPARE(half.總計(0), 10.0);
+    QCOMPARE(請款合計{}.總計(5), 0.0);
   }
 };
 
