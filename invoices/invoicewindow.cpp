@@ -275,10 +275,9 @@ void frm發票列印作業::修改資料() {
 int frm發票列印作業::取得所有代號() {
   int result = k失敗;
   qn::common::執行讀取(QStringLiteral("取得所有發票號碼錯誤"), [&](qn::db::Connection& c) {
-    const qn::db::RecordArray r = c.query(QStringLiteral(
-        "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
-    result = r.isEmpty() ? k無資料 : k完成;
-    if (!r.isEmpty()) 設定目前代號(r(0, 0).trimmed());
+    const QString newest = 讀取最新發票號碼(c);
+    result = newest.isEmpty() ? k無資料 : k完成;
+    if (!newest.isEmpty()) 設定目前代號(newest);
   });
   return result;
 }

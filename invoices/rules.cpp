@@ -93,4 +93,10 @@ QString 檢查重疊發票本(const QList<發票本>& 清單) {
   return {};
 }
 
+QString 讀取最新發票號碼(db::Connection& c) {
+  const db::RecordArray r = c.query(QStringLiteral(
+      "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
+  return r.isEmpty() ? QString() : r(0, 0).trimmed();
+}
+
 }  // namespace qn::invoices

@@ -67,4 +67,8 @@ QString 檢核發票本(const QList<發票本>& 發票本清單);
 // The last check alone: two booklets of one period that share a number.
 QString 檢查重疊發票本(const QList<發票本>& 發票本清單);
 
+// The number of the invoice entered last (date, time, then number), "" when
+// there is none; throws db::Error.
+QString 讀取最新發票號碼(db::Connection& c);
+
 }  // namespace qn::invoices

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "platform/ui/dialogs.h"
+#include "picklists/picklists.h"
 #include "quotations/quotationstore.h"
 #include "schema/references.h"
 #include "platform/report/layouts.h"
@@ -171,9 +172,7 @@ int frm報價基本資料::取得所有代號() {
   const int r = RecordWindow::取得所有代號();
   if (r == k失敗) return r;
   const bool read = qn::common::執行讀取(settings().highestKeyTitle, [this](db::Connection& c) {
-    const db::RecordArray rows = c.query(QStringLiteral("SELECT [代號] FROM [報價資料] ORDER BY [代號]"));
-    代號_.clear();
-    for (int i = 0; i < rows.rowCount(); ++i) 代號_ << rows(0, i).trimmed();
+    代號_ = 讀取報價資料代號(c);
     位置_ = int(代號_.size()) - 1;
     if (!代號_.isEmpty()) 設定目前代號(代號_.last());
   });
@@ -260,9 +259,7 @@ void frm報價基本資料::設定列印畫面() {
 void frm報價基本資料::取得所有單位資料() {
   cbo單位->clear();
   qn::common::執行讀取(QStringLiteral("取得所有單位資料錯誤"), [this](db::Connection& c) {
-    const db::RecordArray r =
-        c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = 'D-單位' ORDER BY [代號]"));
-    for (int i = 0; i < r.rowCount(); ++i) cbo單位->addItem(r(0, i));
+    cbo單位->addItems(qn::picklists::讀取片語內容(c, QStringLiteral("D-單位")));
   });
   cbo單位->setCurrentIndex(-1);
   cbo單位->setEditText(QString());

@@ -48,4 +48,11 @@ bool 是數字文字(const QString& 文字) {
   return t.isEmpty() || k數字.match(t).hasMatch();
 }
 
+QStringList 讀取報價資料代號(db::Connection& c) {
+  const db::RecordArray rows = c.query(QStringLiteral("SELECT [代號] FROM [報價資料] ORDER BY [代號]"));
+  QStringList out;
+  for (int i = 0; i < rows.rowCount(); ++i) out << rows(0, i).trimmed();
+  return out;
+}
+
 }  // namespace qn::quotations

@@ -34,4 +34,7 @@ QString 去除前後空白(const QString& 文字);
 // "12.5元", "1.2.3".
 bool 是數字文字(const QString& 文字);
 
+// Every code of the item master 報價資料, lowest first, trimmed; throws db::Error.
+QStringList 讀取報價資料代號(db::Connection& c);
+
 }  // namespace qn::quotations
