@@ -43,6 +43,7 @@
 #include "quotations/itemlookup.h"
 #include "quotations/itemwindow.h"
 #include "quotations/quotationreport.h"
+#include "picklists/picklists.h"
 #include "quotations/quotationstore.h"
 
 namespace qn::quotations {
@@ -509,9 +510,7 @@ void frm報價作業系統::取得所有片語資料() {
     for (auto [box, category] : {std::pair{cbo尺寸, "A-上光尺寸"}, {cbo種類, "B-上光種類"}}) {
       box->clear();
       box->addItem(QString());
-      const db::RecordArray r = c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"),
-                                        {QString::fromUtf8(category)});
-      for (int i = 0; i < r.rowCount(); ++i) box->addItem(r(0, i));
+      box->addItems(qn::picklists::讀取片語內容(c, QString::fromUtf8(category)));
     }
   });
   cbo尺寸->setCurrentIndex(-1);
