@@ -168,4 +168,11 @@ QString 取得銷帳單號(db::Connection& c, const QString& 日期) {
 
 void 重設客戶已收金額() { qn::common::重設帳款(k客戶帳款, QStringLiteral("收款銷帳資料")); }
 
+bool 支票號碼已使用(db::Connection& c, const QString& 支票號碼, const QString& 除外單號) {
+  if (除外單號.isEmpty())
+    return c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ?"), {支票號碼});
+  return c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ? AND [銷帳單號] <> ?"),
+                  {支票號碼, 除外單號});
+}
+
 }  // namespace qn::receivables

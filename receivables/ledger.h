@@ -66,5 +66,8 @@ QString 取得銷帳單號(db::Connection& c, const QString& 日期 = {});
 // transaction on a connection of its own (a receipt saved meanwhile at
 // another workstation keeps what it posted). A failure is shown under "錯誤".
 void 重設客戶已收金額();
+// Whether cheque `支票號碼` is stored on a receipt other than `除外單號`
+// (empty: on any receipt); throws db::Error.
+bool 支票號碼已使用(db::Connection& c, const QString& 支票號碼, const QString& 除外單號 = {});
 
 }  // namespace qn::receivables

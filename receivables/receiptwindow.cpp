@@ -285,10 +285,7 @@ void frm收款銷帳作業::檢核支票號碼() {
   if (number.isEmpty()) return;
   bool taken = false;
   const bool read = qn::common::執行讀取(QStringLiteral("錯誤"), [&](db::Connection& c) {
-    const bool editing = 目前模式() == 模式::修改;
-    taken = c.exists(QStringLiteral("SELECT 1 FROM [收款銷帳資料] WHERE [支票號碼] = ?%1")
-                         .arg(editing ? QStringLiteral(" AND [銷帳單號] <> ?") : QString()),
-                     editing ? db::Params{number, 目前代號()} : db::Params{number});
+    taken = 支票號碼已使用(c, number, 目前模式() == 模式::修改 ? 目前代號() : QString());
   });
   if (!read || !taken) return;
   ui::show(QStringLiteral("支票號碼不得重復!!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
