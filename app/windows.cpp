@@ -58,6 +58,9 @@ QUENLAC_SUBSYSTEM(finance)
 #ifdef QUENLAC_HAS_ATTENDANCE
 QUENLAC_SUBSYSTEM(attendance)
 #endif
+#ifdef QUENLAC_HAS_PAYROLL
+QUENLAC_SUBSYSTEM(payroll)
+#endif
 #ifdef QUENLAC_HAS_ADMIN
 QUENLAC_SUBSYSTEM(admin)
 #endif
@@ -119,6 +122,9 @@ void registerAllWindows() {
 #endif
 #ifdef QUENLAC_HAS_ATTENDANCE
   qn::attendance::registerWindows();
+#endif
+#ifdef QUENLAC_HAS_PAYROLL
+  qn::payroll::registerWindows();
 #endif
 #ifdef QUENLAC_HAS_ADMIN
   qn::admin::registerWindows();
