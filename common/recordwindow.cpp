@@ -139,6 +139,13 @@ void RecordWindow::建立工具列() {
   modes->setExclusive(true);
   for (const ButtonSpec& b : kButtons) {
     if (b.separatorBefore) Toolbar1->addSeparator();
+    if (s_.previewKey && qstrcmp(b.key, "reload") == 0) {
+      QAction* a = Toolbar1->addAction(style()->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("預覽"));
+      a->setObjectName(QStringLiteral("preview"));
+      a->setToolTip(QStringLiteral("預覽"));
+      a->setEnabled(false);
+      connect(a, &QAction::triggered, this, [this] { 工具列按下(QStringLiteral("preview")); });
+    }
     QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
     a->setObjectName(QString::fromUtf8(b.key));
     // A window without function keys names no keys in its tooltips.
@@ -180,10 +187,17 @@ QString RecordWindow::鍵名稱() const { return s_.keyLabel; }
 
 void RecordWindow::停用記錄按鈕() {
   for (const QString& k : kRecordButtons) 按鈕(k)->setEnabled(false);
+  更新預覽按鈕();
 }
 
 void RecordWindow::啟用記錄按鈕() {
   for (const QString& k : kRecordButtons) 按鈕(k)->setEnabled(true);
+  更新預覽按鈕();
+}
+
+void RecordWindow::更新預覽按鈕() {
+  if (QAction* preview = s_.previewKey ? 按鈕(QStringLiteral("preview")) : nullptr)
+    preview->setEnabled(shown_ && 按鈕(QStringLiteral("reload"))->isEnabled());
 }
 
 void RecordWindow::記錄返回點() {
@@ -580,6 +594,7 @@ void RecordWindow::顯示所選資料(const QString& key) {
 
 int RecordWindow::顯示資料(const QString& key) {
   shown_ = false;
+  更新預覽按鈕();
   {
     ui::Hourglass wait;
     清除畫面資料(this);
@@ -601,6 +616,7 @@ int RecordWindow::顯示資料(const QString& key) {
   }
   setEnabled(true);
   shown_ = true;
+  更新預覽按鈕();
   if (首欄_) {
     首欄_->setFocus();
     選取全部文字(首欄_);
@@ -843,6 +859,7 @@ void RecordWindow::執行(const QString& key) {
   else if (key == "edit") 修改資料();
   else if (key == "search") 查詢資料();
   else if (key == "print") 設定列印畫面();
+  else if (key == "preview") 預覽資料();
   else if (key == "reload") 還原資料();
   else if (key == "del") 刪除資料(currentKey_);
   else if (key == "first") 移動(QStringLiteral("第一筆"));

@@ -123,6 +123,10 @@ class RecordWindow : public QWidget {
     // renumbered one shows the first), as in a record window, instead of the
     // document staying on screen as saved.
     bool newAfterSave = false;
+    // The key 預覽 ("preview") between print and reload, in the group of
+    // reload and del: enabled only while a stored row is shown with the
+    // record keys on; it runs 預覽資料 as the other keys run theirs.
+    bool previewKey = false;
   };
 
   explicit RecordWindow(Settings s, QWidget* parent = nullptr);
@@ -140,7 +144,8 @@ class RecordWindow : public QWidget {
   std::array<QLabel*, 7> 狀態列{};
 
   // A toolbar button by its key ("add", "edit", "search", "print", "reload",
-  // "del", "first", "previous", "next", "last", "save", "exit").
+  // "del", "first", "previous", "next", "last", "save", "exit"; "preview"
+  // with Settings::previewKey).
   QAction* 按鈕(const QString& key) const;
   const Settings& settings() const { return s_; }
   QLineEdit* 代號欄位() const { return 代號欄位_; }
@@ -171,6 +176,8 @@ class RecordWindow : public QWidget {
   virtual int 顯示資料(const QString& key);
   virtual void 儲存資料();
   virtual void 刪除資料(const QString& key);
+  // The key 預覽 (Settings::previewKey): the window previews the row shown.
+  virtual void 預覽資料() {}
   void 還原資料();
   void 回前畫面();
   // The proposed next key, "" when nothing is proposed (failures are shown).
@@ -287,6 +294,8 @@ class RecordWindow : public QWidget {
  private:
   void 建立工具列();
   void 建立狀態列();
+  // The key 預覽 follows the record keys, and is off while no row is shown.
+  void 更新預覽按鈕();
   void 工具列按下(const QString& key);
   void 執行(const QString& key);
   bool 處理按鍵(QWidget* w, class QKeyEvent* k);

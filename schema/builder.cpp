@@ -44,10 +44,28 @@ void insertDefaultRows(db::Connection& c, const DefaultRows& rows) {
   c.execute("INSERT INTO [設定] ([設定值]) VALUES (1)");
 }
 
+// Pay records that share an employee and a pay date: the unique index of
+// version 4 cannot be made over them, and which one is right only the shop
+// can tell, so the upgrade names them and stops.
+void checkPayrollPairs(db::Connection& c) {
+  const db::RecordArray r = c.query(
+      "SELECT [薪資月份], [員工代號], group_concat([薪資單號], '、') FROM [發薪資料] "
+      "WHERE [薪資月份] IS NOT NULL AND [員工代號] IS NOT NULL "
+      "GROUP BY [薪資月份], [員工代號] HAVING count(*) > 1 ORDER BY [薪資月份], [員工代號]");
+  if (r.isEmpty()) return;
+  QStringList lines;
+  for (int i = 0; i < r.rowCount(); ++i)
+    lines << QStringLiteral("發薪日期 %1、員工代號 %2: 薪資單號 %3").arg(r(0, i), r(1, i), r(2, i));
+  throw db::Error(0, QStringLiteral("資料庫無法更新到新版本: 下列員工在同一發薪日期有兩筆以上的薪資資料, "
+                                    "每位員工每個發薪日期只能有一筆。請洽系統管理人員刪除多餘的一筆後, 再開啟本系統。\n") +
+                         lines.join(QStringLiteral("\n")));
+}
+
 // Runs the steps after version `from` and stamps the file with kVersion.
 void applySteps(db::Connection& c, int from) {
   for (const Step& step : steps()) {
     if (step.version <= from) continue;
+    if (step.check) step.check(c);
     try {
       c.executeScript(readResource(step.file));
     } catch (const db::Error& e) {
@@ -60,7 +78,10 @@ void applySteps(db::Connection& c, int from) {
 
 const QList<Step>& steps() {
   // indexes.sql runs again at 3: a database of version 2 gets the indexes added since.
-  static const QList<Step> list = {{2, "indexes.sql"}, {3, "payables-aging.sql"}, {3, "indexes.sql"}};
+  static const QList<Step> list = {{2, "indexes.sql"},
+                                   {3, "payables-aging.sql"},
+                                   {3, "indexes.sql"},
+                                   {4, "payroll-unique.sql", checkPayrollPairs}};
   return list;
 }
 

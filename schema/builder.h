@@ -2,14 +2,19 @@
 #include <QString>
 #include <QStringList>
 
+namespace qn::db {
+class Connection;
+}
+
 // The empty database: every table and saved query of the system, and the
 // rows without which the program cannot be used.
 namespace qn::schema {
 
 // Stamped into the file (PRAGMA user_version) so later releases can
 // recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
-// 3 the payables by billing month counting allowances of ledger months only.
-constexpr int kVersion = 3;
+// 3 the payables by billing month counting allowances of ledger months only,
+// 4 one pay record per employee and pay date.
+constexpr int kVersion = 4;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password
@@ -27,6 +32,9 @@ QStringList files();
 struct Step {
   int version;
   QString file;
+  // Runs first, on the upgrade's transaction: throws db::Error with a message
+  // for the user when the database holds what the file cannot take.
+  void (*check)(db::Connection&) = nullptr;
 };
 const QList<Step>& steps();
 
