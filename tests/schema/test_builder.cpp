@@ -82,6 +82,44 @@ class TestBuilder : public QObject {
     QCOMPARE(old.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_訂單作業_客戶代號'"), QString("0"));
   }
 
+  // A database that holds two pay records of one employee and pay date
+  // cannot take the index that allows only one: the upgrade names each such
+  // pair with its keys and stops, leaving the file as it was; once the
+  // extra record is gone the upgrade goes through and the index refuses a
+  // second record.
+  void upgradeNamesPayrollPairsAndStops() {
+    test::TempDatabase old;
+    {
+      db::Connection c(old.connectionString());
+      c.execute("DROP INDEX [ux_發薪資料_薪資月份_員工代號]");
+      c.execute("PRAGMA user_version = 3");
+      for (const auto& [key, date, code] : QList<std::tuple<QString, QString, QString>>{
+               {"0981205E01", "0981205", "E01"}, {"0981205A01", "0981205", "E01"},
+               {"0990105E01", "0990105", "E01"}, {"0990105E02", "0990105", "E02"},
+               {"0990205E03", "0990205", "E03"}, {"0990205E3X", "0990205", "E03"}, {"0990205X", "0990205", "e03"}})
+        c.execute("INSERT INTO [發薪資料] ([薪資單號],[薪資月份],[員工代號]) VALUES (?,?,?)", {key, date, code});
+    }
+    QString message;
+    try {
+      schema::upgrade(old.connectionString());
+    } catch (const db::Error& e) {
+      message = e.text();
+    }
+    QVERIFY(message.contains("同一發薪日期有兩筆以上的薪資資料"));
+    QVERIFY2(message.contains("發薪日期 0981205、員工代號 E01: 薪資單號 "), qPrintable(message));
+    QVERIFY(message.contains("0981205A01") && message.contains("0981205E01"));
+    QVERIFY(message.contains("0990205E3X") && message.contains("0990205X"));
+    QVERIFY(!message.contains("0990105"));
+    QCOMPARE(schema::versionOf(old.connectionString()), 3);
+    QCOMPARE(old.scalar("SELECT count(*) FROM [發薪資料]"), QString("7"));
+
+    old.execute("DELETE FROM [發薪資料] WHERE [薪資單號] IN ('0981205A01', '0990205E3X', '0990205X')");
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QVERIFY_THROWS_EXCEPTION(db::Error, old.execute("INSERT INTO [發薪資料] ([薪資單號],[薪資月份],[員工代號]) "
+                                                    "VALUES ('0981205ZZ','0981205','E01')"));
+  }
+
   void existingDatabaseIsNeverTouched() {
     test::TempDatabase t;
     t.execute("UPDATE [公司基本資料] SET [公司名稱]='已改'");
