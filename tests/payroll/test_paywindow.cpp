@@ -17,6 +17,7 @@
 
 #include "common/querypanel.h"
 #include "payroll/paywindow.h"
+#include "personnel/employeelookup.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
 #include "tests/payroll/payrollfixture.h"
@@ -145,6 +146,30 @@ class PayWindowTest : public QObject {
     QCOMPARE(w.txt薪資月份->text(), QString("1130205"));
     QCOMPARE(w.txt員工代號->text(), QString());
     QVERIFY(!w.按鈕("preview")->isEnabled());
+  }
+
+  // The button opens the look-up with the box's text; the row chosen is
+  // taken: a monthly paid employee whose overtime counts in minutes.
+  void buttonOpensTheLookUp() {
+    t.attend("加班資料", "1130115001", "E02", "1130205", {{"加班時間", "90"}});
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    retype(w.txt員工代號, "E0");
+    {
+      qn::test::ModalCatcher<qn::personnel::frm人事輔助視窗> lookup([](qn::personnel::frm人事輔助視窗& l) {
+        l.MSHFlexGrid1->setCurrentRow(2);
+        QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);
+      });
+      w.scmd員工代號->click();
+      QCOMPARE(lookup.shown, 1);
+    }
+    QCOMPARE(g輔助視窗條件, QString("E0"));
+    QCOMPARE(w.txt員工代號->text(), QString("E02"));
+    QCOMPARE(w.lbl員工姓名->text(), QString("李大同"));
+    QCOMPARE(w.cbo日月薪->currentText(), QString("月薪"));
+    QCOMPARE(texts({w.txt加班費1時, w.txt加班費1元, w.txt實到天數, w.txt本薪, w.txt全勤獎金}),
+             (QStringList{"90", "450", "29", "30000", "0"}));
+    QCOMPARE(w.txt實發金額->text(), QString("30450"));
   }
 
   // Typing in the code box empties the name (and the look-up closed without a
