@@ -172,6 +172,25 @@ class PayWindowTest : public QObject {
     QCOMPARE(w.txt實發金額->text(), QString("30450"));
   }
 
+  // The focus walks the boxes in the payslip's order, past the custom items
+  // without a name; Enter moves on as Tab does.
+  void focusOrder() {
+    t.nameItems("", "獎金", "", "");
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    const QList<QWidget*> order = {
+        w.txt薪資月份, w.txt員工代號, w.cbo日月薪, w.txt實到天數, w.txt本薪, w.txt全勤獎金, w.txt職務加給,
+        w.txt其他加項, w.txt加班費1時, w.txt加班費1元, w.txt加班費2時, w.txt加班費2元, w.txt加項2, w.txt所得稅,
+        w.txt勞保費, w.txt健保費, w.txt事假1, w.txt事假2, w.txt病假1, w.txt病假2, w.txt特休, w.txt遲到扣款1,
+        w.txt遲到扣款2, w.txt曠職1, w.txt曠職2, w.txt借支, w.txt其他減項, w.txt加項合計, w.txt減項合計,
+        w.txt實發金額, w.txt備註};
+    QCOMPARE(QApplication::focusWidget(), order[0]);
+    for (int i = 1; i < order.size(); ++i) {
+      press(w, i == 2 ? Qt::Key_Tab : Qt::Key_Return);  // Enter in the code box would look the employee up
+      QCOMPARE(QApplication::focusWidget(), order[i]);
+    }
+  }
+
   // Typing in the code box empties the name (and the look-up closed without a
   // choice leaves it so): the save is refused and nothing is stored.
   void typedCodeIsRefused() {
