@@ -32,9 +32,9 @@ namespace {
 
 // Three groups of caption and boxes a row; the second box of a group (an
 // amount after its quantity) stands at 第二欄 from the group's first.
-constexpr int A = 1300, B = 5900, C = 10500;
-constexpr int 第二欄 = 1800;
-constexpr int 標籤距 = 1450;
+constexpr int A = 1450, B = 6110, C = 10770;
+constexpr int 第二欄 = 1650;
+constexpr int 標籤距 = 1365;
 const QString k日薪 = QStringLiteral("日薪");
 const QString k月薪 = QStringLiteral("月薪");
 
@@ -45,7 +45,7 @@ const QString k月薪 = QStringLiteral("月薪");
 
 // A unit label between a quantity and its amount: stored with the payslip.
 欄位 單位欄(const QString& 欄名, const QString& 名稱, int 列, int 左) {
-  return {.欄名 = 欄名, .名稱 = 名稱, .列 = 列, .左 = 左 + 標籤距, .寬 = 300, .種類 = 控制項::標籤};
+  return {.欄名 = 欄名, .名稱 = 名稱, .列 = 列, .左 = 左 + 標籤距, .寬 = 250, .種類 = 控制項::標籤};
 }
 
 // A custom item: its caption (the item's name) is set when the names load.
@@ -101,7 +101,7 @@ QList<欄位> 欄位清單() {
       數字欄("加項合計", "txt加項合計", "加項合計:", 9, A),
       數字欄("減項合計", "txt減項合計", "減項合計:", 9, B),
       數字欄("實發金額", "txt實發金額", "實發金額:", 9, C),
-      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 10, .左 = A, .寬 = 10500, .規則 = 文字規則(100)},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 10, .左 = A, .寬 = 10625, .規則 = 文字規則(100)},
   };
   return f;
 }
@@ -115,8 +115,8 @@ qn::common::RecordWindow::Settings 視窗設定() {
   s.keyLength = 15;
   s.renamesKey = false;  // the key follows the pay date and the employee
   s.fields = 欄位清單();
-  s.panelLayout.標題寬 = 1100;
-  s.panelLayout.右界 = 12000;
+  s.panelLayout.標題寬 = 1300;
+  s.panelLayout.右界 = 12400;
   s.duplicateMessage = QStringLiteral("薪資月份、員工重複!");
   s.opensInAdd = true;
   s.queryStartsAfresh = true;
@@ -172,7 +172,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* parent) : RecordWindow(視
   設定欄位行為(p->txt查詢內容[1], 文字規則(7));
 
   建立列印面板();
-  resize(qn::core::twips(12600), qn::core::twips(8400));
+  resize(qn::core::twips(12900), qn::core::twips(8400));
 }
 
 void frm薪資發放系統::建立版面() {
@@ -252,7 +252,7 @@ void frm薪資發放系統::建立版面() {
   for (const auto& fr : frames) {
     auto* frame = new QFrame(pic基本資料);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(12000),
+    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(12500),
                        qn::core::twips((fr.last - fr.first + 1) * step + 60));
     frame->lower();
     if (!fr.colour) continue;
