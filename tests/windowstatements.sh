@@ -20,8 +20,9 @@ pending=(
   receivables/receiptwindow.cpp
 )
 
-# A call on a connection, the text of a statement, or a connection opened.
-pattern='(\.|->)[[:space:]]*(execute|query|scalar|exists|prepare)[[:space:]]*\(|"[^"]*\b(SELECT|INSERT INTO|DELETE FROM|UPDATE \[)|Connection[[:space:]]+[^[:space:](){};,&*]+[[:space:]]*[({]|readInBatches[[:space:]]*\('
+# A call on a connection (it always takes a statement: a file's exists() or a
+# URL's query() is none), the text of a statement, or a connection opened.
+pattern='(\.|->)[[:space:]]*(execute|query|scalar|exists|prepare)[[:space:]]*\([^)]|"[^"]*\b(SELECT|INSERT INTO|DELETE FROM|UPDATE \[)|Connection[[:space:]]+[^[:space:](){};,&*]+[[:space:]]*[({]|readInBatches[[:space:]]*\('
 
 failed=0
 checked=0
