@@ -14,13 +14,13 @@
 #include "admin/adminui.h"
 #include "admin/history.h"
 #include "admin/ordercheck.h"
+#include "admin/users.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
-#include "platform/base/password.h"
 #include "platform/db/db.h"
 #include "platform/db/maintenance.h"
 #include "platform/ui/dialogs.h"
@@ -176,33 +176,19 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
 
 時間紀錄 frm系統維護作業::取得上次備份時間與重整時間() {
   時間紀錄 紀錄;
-  qn::common::執行作業(QStringLiteral("取得上次備份時間與重整時間錯誤"), [&紀錄] {
-    qn::db::Connection c(g連線字串);
-    const qn::db::RecordArray r =
-        c.query(QStringLiteral("SELECT [備份時間], [重整時間] FROM [系統資料] ORDER BY rowid LIMIT 1"));
-    if (!r.isEmpty()) 紀錄 = {r(0, 0), r(1, 0)};
-    const qn::db::RecordArray 公司 =
-        c.query(QStringLiteral("SELECT [公司名稱] FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-    if (!公司.isEmpty()) g公司名稱 = 公司(0, 0);
+  qn::common::執行讀取(QStringLiteral("取得上次備份時間與重整時間錯誤"), [&紀錄](qn::db::Connection& c) {
+    紀錄 = 讀取時間紀錄(c);
+    bool 有資料 = false;
+    const QString 公司 = 讀取公司名稱(c, &有資料);
+    if (有資料) g公司名稱 = 公司;
   });
   return 紀錄;
 }
 
 void frm系統維護作業::儲存備份時間與重整時間(const QString& 備份時間, const QString& 重整時間) {
-  qn::common::執行作業(QStringLiteral("儲存備份時間與重整時間錯誤"), [&] {
-    qn::db::Connection c(g連線字串);
-    qn::db::Transaction t(c);
-    QString 列 = c.scalar(QStringLiteral("SELECT rowid FROM [系統資料] ORDER BY rowid LIMIT 1"));
-    if (列.isEmpty()) {
-      c.execute(QStringLiteral("INSERT INTO [系統資料] ([備份時間], [重整時間]) VALUES (NULL, NULL)"));
-      列 = c.scalar(QStringLiteral("SELECT last_insert_rowid()"));
-    }
-    const std::pair<const char*, QString> 欄位[] = {{"備份時間", 備份時間.trimmed()}, {"重整時間", 重整時間.trimmed()}};
-    for (const auto& [欄, 值] : 欄位)
-      if (!值.isEmpty())
-        c.execute(QStringLiteral("UPDATE [系統資料] SET [%1] = ? WHERE rowid = ?").arg(QString::fromUtf8(欄)),
-                  {值, 列.toLongLong()});
-    t.commit();
+  qn::common::執行交易(QStringLiteral("儲存備份時間與重整時間錯誤"), [&](qn::db::Connection& c) {
+    寫入時間紀錄(c, 備份時間, 重整時間);
+    return true;
   });
 }
 
@@ -243,22 +229,10 @@ void frm系統維護作業::瀏覽() {
 }
 
 int frm系統維護作業::變更密碼(const QString& 舊密碼, const QString& 新密碼) {
-  int 結果 = 1;
-  const bool 完成 = qn::common::執行作業(QStringLiteral("變更密碼錯誤"), [&] {
-    qn::db::Connection c(g連線字串);
-    qn::db::Transaction t(c);
-    const qn::db::RecordArray r =
-        c.query(QStringLiteral("SELECT [密碼], [密碼] IS NULL FROM [使用者資料] WHERE [使用者] = ?"), {g使用者});
-    if (r.isEmpty()) return;
-    // A user without any stored password is not asked for the old one.
-    if (r(1, 0) != QLatin1String("1") && !qn::password::matches(r(0, 0), 舊密碼)) return;
-    if (c.execute(QStringLiteral("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ?"),
-                  {qn::password::hash(新密碼), g使用者}) != 1)
-      throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-    t.commit();
-    結果 = 0;
+  const auto 結果 = qn::common::執行交易(QStringLiteral("變更密碼錯誤"), [&](qn::db::Connection& c) {
+    return 變更使用者密碼(c, g使用者, 舊密碼, 新密碼);
   });
-  return 完成 ? 結果 : 9;
+  return 結果 == qn::common::交易結果::完成 ? 0 : 結果 == qn::common::交易結果::中止 ? 1 : 9;
 }
 
 void frm系統維護作業::變更密碼按下() {

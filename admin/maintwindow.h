@@ -18,6 +18,8 @@
 
 #include <QWidget>
 
+#include "admin/systemstore.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,10 +29,6 @@ class QToolBar;
 
 namespace qn::admin {
 
-struct 時間紀錄 {
-  QString 備份時間;
-  QString 重整時間;
-};
 
 // "[" + user + "]" (+ " " when `空格`) + "YYYY/MM/DD" + two blanks + "hh:mm:ss", now.
 QString 時間紀錄文字(bool 空格);

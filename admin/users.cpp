@@ -1,6 +1,7 @@
 #include "admin/users.h"
 
 #include "core/globals.h"
+#include "platform/base/password.h"
 
 namespace qn::admin {
 
@@ -76,6 +77,16 @@ bool 是管理者本人(const QString& 名稱) { return qn::core::isAdministrato
 
 db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱) {
   return c.query(QStringLiteral("SELECT * FROM [使用者資料] WHERE [使用者] = ?"), {名稱});
+}
+
+bool 變更使用者密碼(db::Connection& c, const QString& 名稱, const QString& 舊密碼, const QString& 新密碼) {
+  const db::RecordArray r =
+      c.query(QStringLiteral("SELECT [密碼], [密碼] IS NULL FROM [使用者資料] WHERE [使用者] = ?"), {名稱});
+  if (r.isEmpty()) return false;
+  if (r(1, 0) != QLatin1String("1") && !password::matches(r(0, 0), 舊密碼)) return false;
+  if (c.execute(QStringLiteral("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ?"), {password::hash(新密碼), 名稱}) != 1)
+    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+  return true;
 }
 
 }  // namespace qn::admin

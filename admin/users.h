@@ -43,4 +43,10 @@ bool 是管理者本人(const QString& 名稱);
 // The row of 使用者資料 whose 使用者 equals `名稱`, all columns; empty when none.
 db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱);
 
+// Stores `新密碼` (hashed) as the password of `名稱` when `舊密碼` matches
+// the stored one; a user without any stored password is not asked for it.
+// False, nothing written, when the user has no row or the old password does
+// not match; throws db::Error when the row was not changed.
+bool 變更使用者密碼(db::Connection& c, const QString& 名稱, const QString& 舊密碼, const QString& 新密碼);
+
 }  // namespace qn::admin

@@ -18,10 +18,12 @@
 #include <optional>
 
 #include "common/fields.h"
+#include "common/lookupstore.h"
 #include "common/lookupwindow.h"
 #include "common/printpanel.h"
 #include "common/recordwindow.h"
 #include "common/toolbar.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
@@ -401,8 +403,7 @@ int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
   {
     ui::Hourglass wait;
     try {
-      db::Connection c(g連線字串);
-      快取_.insert(m, c.query(m->快取語法));
+      快取_.insert(m, 讀取主檔列(m->快取語法));
     } catch (const db::Error& e) {
       error = e.text();
     }
@@ -416,22 +417,15 @@ int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
 }
 
 void ReportCriteriaWindow::取得所有片語資料() {
-  QString error;
-  try {
-    db::Connection c(g連線字串);
+  執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
     for (const 條件& k : std::as_const(s_.criteria)) {
       if (k.種類 != 條件種類::片語) continue;
       auto* box = 方塊<QComboBox>(k.名稱.value(0));
       box->clear();
       box->addItem(QString());
-      const db::RecordArray rows =
-          c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {k.類別});
-      for (int r = 0; r < rows.rowCount(); ++r) box->addItem(rows(0, r));
+      box->addItems(讀取片語內容(c, k.類別));
     }
-  } catch (const db::Error& e) {
-    error = e.text();
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有片語資料錯誤"));
+  });
 }
 
 void ReportCriteriaWindow::填入預設值(const 條件& c) {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/documentnumber.h"
+#include "common/records.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/windowutil.h"
@@ -14,14 +15,6 @@
 namespace qn::common {
 
 namespace {
-QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
-
-QString 欄位清單(const QStringList& 欄) {
-  QStringList out;
-  for (const QString& c : 欄) out << 括號(c);
-  return out.join(QStringLiteral(", "));
-}
-
 // A text as it is bound: never a null string, so an empty cell is stored as "".
 QString 文字值(const QString& s) {
   const QString t = s.trimmed();
@@ -78,15 +71,8 @@ QStringList DocumentWindow::排序欄() const {
 DocumentWindow::單據 DocumentWindow::讀取單據(db::Connection& c, const QString& key) const {
   單據 d;
   d.代號 = key.trimmed();
-  d.表頭 = c.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(括號(settings().table), 括號(settings().keyColumn)),
-                   {d.代號});
-  if (有明細() && d.存在()) {
-    const QStringList order = 排序欄();
-    d.明細 = c.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?%3")
-                         .arg(括號(lines_.表格), 括號(表頭欄()),
-                              order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + 欄位清單(order)),
-                     {d.代號});
-  }
+  d.表頭 = 讀取資料列(c, settings().table, settings().keyColumn, d.代號);
+  if (有明細() && d.存在()) d.明細 = 讀取明細列(c, lines_.表格, 表頭欄(), d.代號, {}, 排序欄());
   return d;
 }
 
@@ -97,11 +83,7 @@ bool DocumentWindow::讀取資料(db::Connection& c, const QString& key) {
   QStringList columns;
   for (const 明細欄位& col : lines_.欄) columns << col.資料欄();
   columns << 表頭欄();
-  const QStringList order = 排序欄();
-  明細_->顯示明細(c.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?%4")
-                              .arg(欄位清單(columns), 括號(lines_.表格), 括號(表頭欄()),
-                                   order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + 欄位清單(order)),
-                          {key.trimmed()}));
+  明細_->顯示明細(讀取明細列(c, lines_.表格, 表頭欄(), key.trimmed(), columns, 排序欄()));
   明細_->設定按鈕();
   return true;
 }
@@ -177,22 +159,19 @@ void DocumentWindow::寫入明細(db::Connection& c, const QString& key, const Q
   for (const 明細欄位& col : lines_.欄) columns << col.資料欄();
   columns << 表頭欄();
   if (!lines_.序欄.isEmpty()) columns << lines_.序欄;
-  const QString marks = QStringLiteral("?, ").repeated(int(columns.size()) - 1) + QStringLiteral("?");
-  const QString sql =
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(括號(lines_.表格), 欄位清單(columns), marks);
   int serial = 0;
   for (const 明細資料& d : 明細) {
     if (!計入明細(d)) continue;
     db::Params p = d.值;
     p << 文字值(key);
     if (!lines_.序欄.isEmpty()) p << ++serial;
-    c.execute(sql, p);
+    插入資料列(c, lines_.表格, columns, p);
   }
 }
 
 void DocumentWindow::刪除明細(db::Connection& c, const QString& key) const {
   if (!有明細()) return;
-  c.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(括號(lines_.表格), 括號(表頭欄())), {key.trimmed()});
+  刪除資料列(c, lines_.表格, 表頭欄(), key.trimmed());
 }
 
 // ---- Save and delete, inside the record window's transaction -----------------------------------

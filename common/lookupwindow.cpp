@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/lookupstore.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
@@ -137,8 +138,7 @@ bool 精確比對(const QString& sql, const db::Params& params, const QString& e
   {
     ui::Hourglass wait;
     try {
-      db::Connection c(g連線字串);
-      const db::RecordArray rows = c.query(sql, params);
+      const db::RecordArray rows = 讀取主檔列(sql, params);
       if (!rows.isEmpty()) qn::core::setLookupResult(rows.names(), rows.row(0));
     } catch (const db::Error& e) {
       error = e.text();
@@ -155,10 +155,7 @@ bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QStr
     qn::core::clearLookupResult();
     return false;
   }
-  return 精確比對(QStringLiteral("SELECT %1 FROM [%2] WHERE [%3] = ? COLLATE BINARY OR [%4] = ? COLLATE BINARY "
-                                 "ORDER BY [%3] LIMIT 1")
-                      .arg(欄位, 表格, 代號欄, 名稱欄),
-                  {typed, typed}, errorTitle);
+  return 精確比對(代號名稱相符語法(欄位, 表格, 代號欄, 名稱欄), {typed, typed}, errorTitle);
 }
 
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "common/printpanel.h"
+#include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -194,23 +195,15 @@ void frm大宗郵件明細::首次啟動() {
 }
 
 short frm大宗郵件明細::取得所有客戶資料() {
-  try {
-    qn::ui::Hourglass wait;
-    qn::ui::repaint();
-    qn::db::Connection c(g連線字串);
+  short 結果 = 9;
+  qn::common::執行讀取(QStringLiteral("取得所有客戶資料錯誤"), [&](qn::db::Connection& c) {
     const qn::db::RecordArray rows = c.query(QStringLiteral(
         "SELECT [客戶代號], [客戶簡稱], [電話1] AS [聯絡電話], [傳真號碼], [聯絡人], [發票稅率], [統一編號], "
         "[通訊地址], [結帳日] FROM [客戶資料] ORDER BY [客戶代號]"));
-    if (rows.isEmpty()) {
-      m客戶快取 = 空陣列();
-      return 1;
-    }
-    m客戶快取 = rows;
-    return 0;
-  } catch (const qn::db::Error& e) {
-    錯誤(e.text(), QStringLiteral("取得所有客戶資料錯誤"));
-    return 9;
-  }
+    m客戶快取 = rows.isEmpty() ? 空陣列() : rows;
+    結果 = rows.isEmpty() ? 1 : 0;
+  });
+  return 結果;
 }
 
 // ---- The range boxes and the window's keys ---------------------------------------------
@@ -256,12 +249,9 @@ void frm大宗郵件明細::載入大宗郵件客戶() {
   m資料列數 = 0;
   清除表格(*fml明細);
 
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
-  qn::ui::repaint();
-  try {
-    qn::db::Connection c(g連線字串);
-    const QString 起 = txt客戶代號[0]->text().trimmed(), 迄 = txt客戶代號[1]->text().trimmed();
-    qn::db::RecordArray rows;
+  const QString 起 = txt客戶代號[0]->text().trimmed(), 迄 = txt客戶代號[1]->text().trimmed();
+  qn::db::RecordArray rows;
+  const bool 完成 = qn::common::執行讀取(QStringLiteral("錯誤"), [&](qn::db::Connection& c) {
     if (!月份.isEmpty()) {
       // A customer with several unpaid lines in the month is listed once.
       rows = c.query(QStringLiteral(
@@ -276,15 +266,10 @@ void frm大宗郵件明細::載入大宗郵件客戶() {
                                     "FROM [客戶資料] WHERE [客戶代號] BETWEEN ? AND ? ORDER BY [客戶代號]"),
                      {起, 迄});
     }
-    wait.reset();
-    if (rows.isEmpty()) {
-      警告(k查無資料, k訊息);
-    } else {
-      顯示查詢結果(rows);
-    }
-  } catch (const std::exception& e) {
-    wait.reset();
-    錯誤(qn::common::例外文字(e), QStringLiteral("錯誤"));
+  });
+  if (完成) {
+    if (rows.isEmpty()) 警告(k查無資料, k訊息);
+    else 顯示查詢結果(rows);
   }
   設定按鈕狀態(m資料列數, *fml明細, *cmd刪除);
 }
@@ -435,15 +420,11 @@ void frm大宗郵件明細::刪除明細() {
 
 short frm大宗郵件明細::儲存大宗郵件() {
   fml明細->endEdit();
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
-  qn::ui::repaint();
-  try {
-    表格轉陣列(*fml明細, m表格陣列);
-    // Rows 1 to the last row holding data, never past the rows in use.
-    const int 列數 = fml明細->lastRow() == 0 ? 0 : std::min<int>(m資料列數, m表格陣列.rows());
-    const QString 工作站 = 取得登入識別碼();
-    qn::db::Connection c(g連線字串);
-    qn::db::Transaction t(c);
+  表格轉陣列(*fml明細, m表格陣列);
+  // Rows 1 to the last row holding data, never past the rows in use.
+  const int 列數 = fml明細->lastRow() == 0 ? 0 : std::min<int>(m資料列數, m表格陣列.rows());
+  const QString 工作站 = 取得登入識別碼();
+  const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
     c.execute(QStringLiteral("DELETE FROM [大宗郵件] WHERE [工作站] = ?"), {工作站});
     for (int i = 0; i < 列數; ++i) {
       const QString 代號 = m表格陣列(i, 客戶代號欄 - 1).trimmed();
@@ -451,34 +432,30 @@ short frm大宗郵件明細::儲存大宗郵件() {
       c.execute(QStringLiteral("INSERT INTO [大宗郵件] ([客戶代號], [聯絡人], [序], [工作站]) VALUES (?, ?, ?, ?)"),
                 {代號, m表格陣列(i, 聯絡人欄 - 1).trimmed(), i + 1, 工作站});
     }
-    t.commit();
-    return 0;
-  } catch (const std::exception& e) {
-    wait.reset();
-    錯誤(qn::common::例外文字(e), QStringLiteral("儲存錯誤"));
-    return 9;
-  }
+    return true;
+  });
+  return 結果 == qn::common::交易結果::完成 ? 0 : 9;
 }
 
 void frm大宗郵件明細::列印大宗郵件(const QString& 種類) {
   if (儲存大宗郵件() != 0) return;
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
-  qn::ui::repaint();
+  bool 有資料 = false;
+  if (!qn::common::執行讀取(QStringLiteral("印表錯誤"), [&有資料](qn::db::Connection& c) {
+        有資料 = !c.query(大宗郵件明細語法(), {取得登入識別碼()}).isEmpty();
+        if (!有資料) return;
+        const qn::db::RecordArray 公司 =
+            c.query(QStringLiteral("SELECT [公司名稱], [公司地址], [電話] FROM [公司基本資料]"));
+        if (公司.isEmpty()) throw qn::db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
+        g公司名稱 = 公司(0, 0);
+        g公司地址 = 公司(1, 0);
+        g公司電話 = 公司(2, 0);
+      }))
+    return;
+  if (!有資料) {
+    警告(k查無資料, k訊息);
+    return;
+  }
   try {
-    {
-      qn::db::Connection c(g連線字串);
-      if (c.query(大宗郵件明細語法(), {取得登入識別碼()}).isEmpty()) {
-        wait.reset();
-        警告(k查無資料, k訊息);
-        return;
-      }
-      const qn::db::RecordArray 公司 = c.query(QStringLiteral("SELECT [公司名稱], [公司地址], [電話] FROM [公司基本資料]"));
-      if (公司.isEmpty()) throw qn::db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
-      g公司名稱 = 公司(0, 0);
-      g公司地址 = 公司(1, 0);
-      g公司電話 = 公司(2, 0);
-    }
-    wait.reset();
     // Every layout opens in the preview; each print makes it anew.
     if (種類 == QStringLiteral("郵件明細")) {
       rpt大宗郵件明細 layout;
@@ -493,7 +470,6 @@ void frm大宗郵件明細::列印大宗郵件(const QString& 種類) {
       qn::report::列印報表(layout, qn::report::列印方式::預覽);
     }
   } catch (const std::exception& e) {
-    wait.reset();
     錯誤(qn::common::例外文字(e), QStringLiteral("印表錯誤"));
   }
 }

@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
+#include "deliveries/deliverystore.h"
 #include "deliveries/lookups.h"
 #include "deliveries/posting.h"
 #include "deliveries/printing.h"
@@ -220,11 +221,7 @@ void frm送貨作業系統::連結明細() {
 }
 
 bool frm送貨作業系統::依訂單單號取得訂單資料(const QString& 單號) {
-  return qn::common::精確比對(
-      QStringLiteral("SELECT %1 FROM [客戶資料] c INNER JOIN [訂單作業] o ON c.[客戶代號] = o.[客戶代號] "
-                     "WHERE o.[客戶代號] = ? AND o.[訂單單號] = ? AND %2 ORDER BY o.[訂單單號] DESC LIMIT 1")
-          .arg(frm訂單輔助視窗_送貨::k欄位, frm訂單輔助視窗_送貨::k未送貨),
-      {txt客戶代號->text().trimmed(), 單號}, QStringLiteral("依訂單單號取得訂單資料錯誤"));
+  return 依訂單單號取得未送貨訂單(txt客戶代號->text().trimmed(), 單號);
 }
 
 void frm送貨作業系統::填入訂單(int 列) {
@@ -322,10 +319,7 @@ void frm送貨作業系統::修改資料() {
 
 bool frm送貨作業系統::讀取資料(db::Connection& c, const QString& key) {
   // A note whose customer is gone cannot be shown.
-  const db::RecordArray customer = c.query(
-      QStringLiteral("SELECT c.[客戶代號], c.[客戶簡稱] FROM [客戶資料] c INNER JOIN [送貨資料] d "
-                     "ON c.[客戶代號] = d.[客戶代號] WHERE d.[送貨單號] = ?"),
-      {key});
+  const db::RecordArray customer = 讀取送貨客戶(c, key);
   if (customer.isEmpty()) {
     明細().清除();
     txt客戶代號->clear();

@@ -103,4 +103,12 @@ void frm訂單輔助視窗_送貨::篩選送貨訂單資料(const QString& text)
   MSHFlexGrid1->setColumnAlignment(9, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+bool 依訂單單號取得未送貨訂單(const QString& 客戶代號, const QString& 單號) {
+  return qn::common::精確比對(
+      QStringLiteral("SELECT %1 FROM [客戶資料] c INNER JOIN [訂單作業] o ON c.[客戶代號] = o.[客戶代號] "
+                     "WHERE o.[客戶代號] = ? AND o.[訂單單號] = ? AND %2 ORDER BY o.[訂單單號] DESC LIMIT 1")
+          .arg(frm訂單輔助視窗_送貨::k欄位, frm訂單輔助視窗_送貨::k未送貨),
+      {客戶代號, 單號}, QStringLiteral("依訂單單號取得訂單資料錯誤"));
+}
+
 }  // namespace qn::deliveries

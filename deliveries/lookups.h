@@ -55,4 +55,10 @@ class frm訂單輔助視窗_送貨 : public qn::common::LookupWindow {
   void 篩選資料(const QString& text) override;
 };
 
+// The exact match of an order number typed on a note: g輔助視窗結果 := the
+// order `單號` of the customer `客戶代號` in the twelve values of
+// frm訂單輔助視窗_送貨::k欄位, when it is undelivered. True when found; a
+// failure is shown under "依訂單單號取得訂單資料錯誤".
+bool 依訂單單號取得未送貨訂單(const QString& 客戶代號, const QString& 單號);
+
 }  // namespace qn::deliveries

@@ -2,6 +2,7 @@
 // read their content pick list and select the rows of their two lists.
 #include "finance/entrystore.h"
 
+#include "common/lookupstore.h"
 #include "core/general.h"
 
 namespace qn::finance {
@@ -14,10 +15,8 @@ QString 下一收支單號(db::Connection& c) {
 }
 
 QStringList 收支內容清單(db::Connection& c) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {QStringLiteral("E-收支內容")});
   QStringList out;
-  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i).trimmed();
+  for (const QString& text : qn::common::讀取片語內容(c, QStringLiteral("E-收支內容"))) out << text.trimmed();
   return out;
 }
 

@@ -17,6 +17,7 @@
 #include "finance/entrystore.h"
 #include "finance/financereports.h"
 #include "platform/ui/dialogs.h"
+#include "common/transaction.h"
 
 namespace qn::finance {
 
@@ -170,26 +171,18 @@ frm其他收支作業::frm其他收支作業(QWidget* parent)
 QString frm其他收支作業::取得收支單號流水號() { return 單號_.流水號(); }
 
 void frm其他收支作業::取得收支內容() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    for (QComboBox* c : {cbo內容, cbo內容查詢}) {
-      c->clear();
-      c->setEditText(QString());
-    }
-    try {
-      db::Connection c(g連線字串);
-      for (const QString& text : 收支內容清單(c)) {
-        cbo內容->addItem(text);
-        cbo內容查詢->addItem(text);
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-    cbo內容->setCurrentIndex(-1);
-    cbo內容->setEditText(QString());
+  for (QComboBox* c : {cbo內容, cbo內容查詢}) {
+    c->clear();
+    c->setEditText(QString());
   }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得所有收支資料錯誤"));
+  qn::common::執行讀取(QStringLiteral("取得所有收支資料錯誤"), [this](db::Connection& c) {
+    for (const QString& text : 收支內容清單(c)) {
+      cbo內容->addItem(text);
+      cbo內容查詢->addItem(text);
+    }
+  });
+  cbo內容->setCurrentIndex(-1);
+  cbo內容->setEditText(QString());
 }
 
 void frm其他收支作業::新增資料() {

@@ -2,9 +2,9 @@
 #include "finance/forecastwindow.h"
 
 #include <QLineEdit>
-#include <optional>
 
 #include "common/printpanel.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "finance/financereports.h"
@@ -48,30 +48,17 @@ void frm資金預估表::列印資料(bool 預覽) {
 
 void frm資金預估表::列印資金預估表(bool 預覽) {
   g列印日期起 = txt傳票日期->text().trimmed();
-  std::optional<ui::Hourglass> wait(std::in_place);
   資金預估 數字;
-  try {
-    db::Connection c(g連線字串);
-    try {
-      數字 = 計算資金預估(c, g列印日期起, 取得今日日期(), 取得加減天數日期(1));
-    } catch (const db::Error& e) {
-      // The forecast could not be computed: nothing is printed.
-      wait.reset();
-      ui::show(e.text(), QStringLiteral("查詢錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
-      return;
-    }
-    if (數字.無資料()) {
-      wait.reset();
-      ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-      return;
-    }
-    qn::common::取得公司名稱(c);
-  } catch (const std::exception& e) {
-    wait.reset();
-    ui::show(qn::common::例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  // The forecast could not be computed: nothing is printed.
+  if (!qn::common::執行讀取(QStringLiteral("查詢錯誤"), [&數字](db::Connection& c) {
+        數字 = 計算資金預估(c, g列印日期起, 取得今日日期(), 取得加減天數日期(1));
+      }))
+    return;
+  if (數字.無資料()) {
+    ui::show(QStringLiteral("查無任何資料!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
     return;
   }
-  wait.reset();
+  if (!qn::common::執行讀取(QStringLiteral("印表錯誤"), [](db::Connection& c) { qn::common::取得公司名稱(c); })) return;
   try {
     rpt資金預估表 layout(數字);
     report::列印報表(layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);

@@ -21,6 +21,7 @@
 #include "core/registry.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
+#include "invoices/invoicestore.h"
 #include "invoices/rules.h"
 #include "platform/base/clock.h"
 #include "platform/base/units.h"
@@ -241,22 +242,14 @@ void frm發票列印作業::填入預設值() {
 }
 
 QString frm發票列印作業::提出發票號碼() {
-  QString error;
+  QString number;
   bool 用完 = false;
-  {
-    qn::ui::Hourglass wait;
-    try {
-      qn::db::Connection c(g連線字串);
-      const QString number = 取得發票號碼流水號(c, txt發票月份->text(), &用完);
-      if (!用完) return number;
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (用完)
-    qn::ui::info(QStringLiteral("本期的發票號碼已經用完, 請輸入下一本發票的號碼!"));
-  else
-    qn::ui::error(error, QStringLiteral("取得發票號碼流水號錯誤"));
+  if (!qn::common::執行讀取(QStringLiteral("取得發票號碼流水號錯誤"), [&](qn::db::Connection& c) {
+        number = 取得發票號碼流水號(c, txt發票月份->text(), &用完);
+      }))
+    return {};
+  if (!用完) return number;
+  qn::ui::info(QStringLiteral("本期的發票號碼已經用完, 請輸入下一本發票的號碼!"));
   return {};
 }
 
@@ -283,42 +276,31 @@ int frm發票列印作業::取得所有代號() {
 }
 
 int frm發票列印作業::移動資料(const QString& 方向) {
-  QString error;
-  {
-    qn::ui::Hourglass wait;
-    qn::ui::repaint();
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r = c.query(
-          QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期], [建檔時間], [發票號碼]"));
-      const int n = r.rowCount();
-      if (n == 0) return k完成;
-      int at = -1;
-      for (int i = 0; i < n && at < 0; ++i)
-        if (r(0, i).trimmed().compare(目前代號(), Qt::CaseInsensitive) == 0) at = i;
-      int to = 0;
-      if (方向 == QStringLiteral("第一筆")) {
-        to = 0;
-      } else if (方向 == QStringLiteral("最末筆")) {
-        to = n - 1;
-      } else if (方向 == QStringLiteral("上一筆")) {
-        // An invoice deleted meanwhile elsewhere: back from the end.
-        to = at < 0 ? n - 1 : at - 1;
-        if (to < 0) return k無資料;
-      } else if (方向 == QStringLiteral("下一筆")) {
-        if (at < 0 || at + 1 >= n) return k無資料;
-        to = at + 1;
-      } else {
-        return k完成;
-      }
-      設定目前代號(r(0, to).trimmed());
-      return k完成;
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
+  QStringList r;
+  if (!qn::common::執行讀取(QStringLiteral("移動資料錯誤"), [&](qn::db::Connection& c) { r = 讀取建檔次序(c); }))
+    return k失敗;
+  const int n = int(r.size());
+  if (n == 0) return k完成;
+  int at = -1;
+  for (int i = 0; i < n && at < 0; ++i)
+    if (r[i].trimmed().compare(目前代號(), Qt::CaseInsensitive) == 0) at = i;
+  int to = 0;
+  if (方向 == QStringLiteral("第一筆")) {
+    to = 0;
+  } else if (方向 == QStringLiteral("最末筆")) {
+    to = n - 1;
+  } else if (方向 == QStringLiteral("上一筆")) {
+    // An invoice deleted meanwhile elsewhere: back from the end.
+    to = at < 0 ? n - 1 : at - 1;
+    if (to < 0) return k無資料;
+  } else if (方向 == QStringLiteral("下一筆")) {
+    if (at < 0 || at + 1 >= n) return k無資料;
+    to = at + 1;
+  } else {
+    return k完成;
   }
-  qn::ui::error(error, QStringLiteral("移動資料錯誤"));
-  return k失敗;
+  設定目前代號(r[to].trimmed());
+  return k完成;
 }
 
 void frm發票列印作業::移動(const QString& 方向) {
@@ -349,10 +331,7 @@ bool frm發票列印作業::讀取資料(qn::db::Connection& c, const QString& k
   } done{顯示中_};
   lbl客戶簡稱->clear();
   // Through the customer: an invoice whose customer is gone cannot be shown.
-  const qn::db::RecordArray customer = c.query(
-      QStringLiteral("SELECT c.[客戶代號], c.[客戶簡稱], c.[發票稅率] FROM [客戶資料] c "
-                     "INNER JOIN [發票列印作業] h ON h.[客戶代號] = c.[客戶代號] WHERE h.[發票號碼] = ?"),
-      {key});
+  const qn::db::RecordArray customer = 讀取發票客戶(c, key);
   if (customer.isEmpty()) {
     txt客戶代號->clear();
     return false;

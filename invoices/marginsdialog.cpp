@@ -82,28 +82,16 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
 void frm發票列印作業_邊界設定::取得資料() {
   opt作業系統[0]->setChecked(true);
   chk不印時間->setChecked(false);
-  QString error;
-  {
-    qn::ui::Hourglass wait;
-    qn::ui::repaint();
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray r =
-          c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] LIMIT 1"));
-      if (!r.isEmpty()) {
+  if (!qn::common::執行讀取(QStringLiteral("取得資料錯誤"), [this](qn::db::Connection& c) {
+        const qn::db::RecordArray r =
+            c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] LIMIT 1"));
+        if (r.isEmpty()) return;
         txt上->setText(r(0, 0).trimmed());
         txt左->setText(r(1, 0).trimmed());
         if (r(2, 0).trimmed() == QStringLiteral("2")) opt作業系統[1]->setChecked(true);
         chk不印時間->setChecked(qn::db::val(r(3, 0)) == 1);
-      }
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) {
-    qn::ui::error(error, QStringLiteral("取得資料錯誤"));
+      }))
     return;
-  }
   if (txt上->text().trimmed().isEmpty()) txt上->setText(k上預設);
   if (txt左->text().trimmed().isEmpty()) txt左->setText(k左預設);
 }

@@ -1,10 +1,10 @@
 #include "invoices/periodlist.h"
 
 #include <QLineEdit>
-#include <optional>
 #include <vector>
 
 #include "common/printpanel.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
@@ -57,10 +57,9 @@ int frm統一發票明細::產生統一發票明細資料() {
   日期補零(txt發票月份, 7);
   const QString period = txt發票月份->text().trimmed();
   const QString 工作站 = 取得登入識別碼();
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
-  try {
-    qn::db::Connection c(g連線字串);
-    qn::db::Transaction t(c);
+  int 結果 = 0;
+  QString clash;
+  const auto r = qn::common::執行交易(QStringLiteral("查詢錯誤"), [&](qn::db::Connection& c) {
     c.execute(QStringLiteral("DELETE FROM [發票明細表] WHERE [工作站] = ?"), {工作站});
     c.execute(QStringLiteral("INSERT INTO [發票明細表] ([年], [月份], [工作站]) VALUES (?, ?, ?)"),
               {period.left(3), period.mid(3, 2) + QLatin1Char('-') + period.mid(5, 2), 工作站});
@@ -69,20 +68,15 @@ int frm統一發票明細::產生統一發票明細資料() {
         QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY [發票號碼]"),
         {period});
     if (booklets.isEmpty()) {
-      t.commit();
-      return 1;
+      結果 = 1;
+      return true;
     }
     // Booklets that share numbers would list a number twice and put the
     // lines out of their booklets: refused.
     QList<發票本> 清單;
     for (int k = 0; k < booklets.rowCount(); ++k) 清單.append({booklets(0, k), booklets(1, k), k + 1});
-    if (const QString clash = 檢查重疊發票本(清單); !clash.isEmpty()) {
-      t.rollback();
-      wait.reset();
-      qn::ui::show(clash + QStringLiteral("\n請先修改「發票月份資料」!"), QStringLiteral("查詢錯誤"), qn::ui::Buttons::Ok,
-                   qn::ui::Icon::Warning);
-      return 9;
-    }
+    clash = 檢查重疊發票本(清單);
+    if (!clash.isEmpty()) return false;
     for (std::vector<double>* a : k統計) a->assign(size_t(booklets.rowCount()), 0);
     const QString insert = QStringLiteral(
         "INSERT INTO [發票列印作業報表] ([發票號碼], [建檔日期], [建檔時間], [發票月份], [客戶代號], [統一編號], [作廢], "
@@ -124,45 +118,44 @@ int frm統一發票明細::產生統一發票明細資料() {
         }
       }
     }
-    t.commit();
-    return 0;
-  } catch (const std::exception& e) {
-    wait.reset();
-    qn::ui::error(qn::common::例外文字(e), QStringLiteral("查詢錯誤"));
+    return true;
+  });
+  if (r == qn::common::交易結果::失敗) return 9;
+  if (r == qn::common::交易結果::中止) {
+    qn::ui::show(clash + QStringLiteral("\n請先修改「發票月份資料」!"), QStringLiteral("查詢錯誤"), qn::ui::Buttons::Ok,
+                 qn::ui::Icon::Warning);
     return 9;
   }
+  return 結果;
 }
 
 void frm統一發票明細::列印統一發票明細(bool 預覽) {
   const QString period = txt發票月份->text().trimmed();
-  std::optional<qn::ui::Hourglass> wait(std::in_place);
+  qn::db::RecordArray rows;
+  if (!qn::common::執行讀取(QStringLiteral("錯誤"), [&](qn::db::Connection& c) {
+        g發票明細陣列 = c.query(
+            QStringLiteral("SELECT [公司名稱], [公司地址], [統一編號], [電話], [稅藉編號] FROM [公司基本資料]"));
+        if (g發票明細陣列.isEmpty())
+          g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號", ""},
+                                             {{""}, {""}, {""}, {""}, {""}, {""}});
+        // In the order they were written: booklet by booklet, 250 lines each.
+        rows = c.query(
+            QStringLiteral("SELECT w.[發票號碼], w.[發票月份], w.[統一編號], w.[作廢], w.[課稅別], w.[稅額], w.[合計], "
+                           "w.[總計], w.[建檔日期], h.[發票月份] AS [原發票月份] FROM [發票列印作業報表] w "
+                           "LEFT JOIN [發票列印作業] h ON h.[發票號碼] = w.[發票號碼] "
+                           "WHERE w.[發票月份] = ? AND w.[工作站] = ? ORDER BY w.rowid"),
+            {period, 取得登入識別碼()});
+      }))
+    return;
+  if (rows.isEmpty()) {
+    qn::ui::show(QStringLiteral("查無任何符合資料!"), QStringLiteral("注意"));
+    return;
+  }
   try {
-    qn::db::RecordArray rows;
-    {
-      qn::db::Connection c(g連線字串);
-      g發票明細陣列 = c.query(
-          QStringLiteral("SELECT [公司名稱], [公司地址], [統一編號], [電話], [稅藉編號] FROM [公司基本資料]"));
-      if (g發票明細陣列.isEmpty())
-        g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號", ""},
-                                           {{""}, {""}, {""}, {""}, {""}, {""}});
-      // In the order they were written: booklet by booklet, 250 lines each.
-      rows = c.query(
-          QStringLiteral("SELECT w.[發票號碼], w.[發票月份], w.[統一編號], w.[作廢], w.[課稅別], w.[稅額], w.[合計], "
-                         "w.[總計], w.[建檔日期], h.[發票月份] AS [原發票月份] FROM [發票列印作業報表] w "
-                         "LEFT JOIN [發票列印作業] h ON h.[發票號碼] = w.[發票號碼] "
-                         "WHERE w.[發票月份] = ? AND w.[工作站] = ? ORDER BY w.rowid"),
-          {period, 取得登入識別碼()});
-    }
-    wait.reset();
-    if (rows.isEmpty()) {
-      qn::ui::show(QStringLiteral("查無任何符合資料!"), QStringLiteral("注意"));
-      return;
-    }
     rpt統一發票明細 layout;
     layout.取得欲列印陣列資料(rows);
     qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
   } catch (const std::exception& e) {
-    wait.reset();
     qn::ui::error(qn::common::例外文字(e), QStringLiteral("錯誤"));
   }
 }

@@ -16,6 +16,7 @@
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "invoices/invoicestore.h"
 #include "invoices/rules.h"
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
@@ -119,24 +120,12 @@ void frm發票月份資料::showEvent(QShowEvent* e) {
 }
 
 void frm發票月份資料::取得發票月份資料() {
-  QString error;
-  {
-    qn::ui::Hourglass wait;
-    明細_->清除();
-    try {
-      qn::db::Connection c(g連線字串);
-      const qn::db::RecordArray rows = c.query(
-          QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY [發票月份], [發票號碼]"));
-      明細_->顯示明細(rows);
-    } catch (const qn::db::Error& e) {
-      error = e.text();
-    }
-    明細_->設定按鈕();
-    顯示筆數();
-    // The cursor below the last booklet, where the next one is typed.
-    fml明細->setActiveCell(明細_->資料列數 + 1, k月份);
-  }
-  if (!error.isEmpty()) qn::ui::error(error);
+  明細_->清除();
+  qn::common::執行讀取(QStringLiteral("錯誤"), [this](qn::db::Connection& c) { 明細_->顯示明細(讀取發票本(c)); });
+  明細_->設定按鈕();
+  顯示筆數();
+  // The cursor below the last booklet, where the next one is typed.
+  fml明細->setActiveCell(明細_->資料列數 + 1, k月份);
 }
 
 void frm發票月份資料::儲存發票月份資料() {
@@ -153,10 +142,7 @@ void frm發票月份資料::儲存發票月份資料() {
     return;
   }
   const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [發票月份資料]"));
-    for (const 發票本& b : 清單)
-      c.execute(QStringLiteral("INSERT INTO [發票月份資料] ([發票月份], [發票號碼]) VALUES (?, ?)"),
-                {b.發票月份, b.發票號碼});
+    寫入發票本(c, 清單);
     return true;
   });
   if (result == qn::common::交易結果::完成) qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));

@@ -8,7 +8,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <optional>
 
 #include "common/lookupwindow.h"
 #include "common/toolbar.h"
@@ -275,23 +274,17 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
 }
 
 void frm排程作業系統::重新取得排程資料() {
-  std::optional<qn::ui::Hourglass> 沙漏(std::in_place);
   m排程資料 = {};
   m原值.clear();
   明細_->清除();
   fml明細->setMaxRow(k空白列數);
-  try {
+  const bool 完成 = qn::common::執行作業(QStringLiteral("錯誤"), [this] {
     const qn::db::RecordArray 資料 = 重新取得排程();
     if (!資料.isEmpty()) 顯示排程(資料);
-  } catch (const qn::db::Error& e) {
-    沙漏.reset();
-    明細_->設定按鈕();
-    顯示列數();
-    qn::ui::error(e.text(), QStringLiteral("錯誤"));
-    return;
-  }
+  });
   明細_->設定按鈕();
   顯示列數();
+  if (!完成) return;
   // Each machine's sequenced rows are numbered 1, 2, 3 … in their stored
   // order; the rows without a sequence (last of their machine) stay empty.
   QString 前機別;
@@ -308,24 +301,20 @@ void frm排程作業系統::重新取得排程資料() {
 // ---- Print -------------------------------------------------------------------------------------------
 
 void frm排程作業系統::列印排程表() {
-  std::optional<qn::ui::Hourglass> 沙漏(std::in_place);
-  qn::ui::repaint();
+  QString 公司名稱;
+  bool 有資料 = false;
+  if (!qn::common::執行作業(QStringLiteral("印表錯誤"), [&] { 有資料 = 讀取排程表資料(公司名稱); })) return;
+  if (!有資料) {
+    qn::ui::show(QStringLiteral("查無任何資料!"), k訊息, qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
+    return;
+  }
+  g公司名稱 = 公司名稱;
   try {
-    QString 公司名稱;
-    if (!讀取排程表資料(公司名稱)) {
-      沙漏.reset();
-      qn::ui::show(QStringLiteral("查無任何資料!"), k訊息, qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
-      return;
-    }
-    g公司名稱 = 公司名稱;
-    沙漏.reset();
     rpt訂單排程表 layout;
     qn::report::列印報表(layout, qn::report::列印方式::預覽);
   } catch (const qn::db::Error& e) {
-    沙漏.reset();
     qn::ui::error(e.text(), QStringLiteral("印表錯誤"));
   } catch (const qn::report::Error& e) {
-    沙漏.reset();
     qn::ui::error(e.text(), QStringLiteral("印表錯誤"));
   }
 }

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "common/lookupwindow.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/numerals.h"
@@ -387,20 +388,10 @@ void 付款列印面板::進入列印(const QString& 目前代號, int) {
 }
 
 int 付款列印面板::取得所有廠商資料() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    ui::repaint();
-    try {
-      db::Connection c(g連線字串);
-      廠商清單_ = 讀取所有廠商(c);
-      return 廠商清單_.isEmpty() ? 1 : 0;
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
+  if (qn::common::執行讀取(QStringLiteral("取得所有廠商資料錯誤"),
+                          [this](db::Connection& c) { 廠商清單_ = 讀取所有廠商(c); }))
+    return 廠商清單_.isEmpty() ? 1 : 0;
   廠商清單_ = {};
-  ui::error(error, QStringLiteral("取得所有廠商資料錯誤"));
   return 9;
 }
 

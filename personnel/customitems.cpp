@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/toolbar.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -88,37 +89,20 @@ void frm自訂項目::showEvent(QShowEvent* e) {
 void frm自訂項目::取得名稱() {
   清除畫面資料(this);
   ui::repaint();
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      if (const auto names = 讀取自訂項目名稱(c, 減項_)) {
-        txt項目[0]->setText(names->first);
-        txt項目[1]->setText(names->second);
-      }
-    } catch (const db::Error& e) {
-      error = e.text();
+  qn::common::執行讀取(QStringLiteral("取得加減項名稱錯誤"), [this](db::Connection& c) {
+    if (const auto names = 讀取自訂項目名稱(c, 減項_)) {
+      txt項目[0]->setText(names->first);
+      txt項目[1]->setText(names->second);
     }
-  }
-  if (!error.isEmpty()) ui::show(error, QStringLiteral("取得加減項名稱錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  });
 }
 
 void frm自訂項目::儲存名稱() {
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      儲存自訂項目名稱(c, 減項_, txt項目[0]->text(), txt項目[1]->text());
-    } catch (const db::Error& e) {
-      error = e.text();
-    }
-  }
-  if (!error.isEmpty()) {
-    ui::show(error, QStringLiteral("儲存錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+  if (qn::common::執行交易(QStringLiteral("儲存錯誤"), [this](db::Connection& c) {
+        儲存自訂項目名稱(c, 減項_, txt項目[0]->text(), txt項目[1]->text());
+        return true;
+      }) != qn::common::交易結果::完成)
     return;
-  }
   ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
 }
 

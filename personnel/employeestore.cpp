@@ -78,11 +78,9 @@ std::optional<std::pair<QString, QString>> 讀取自訂項目名稱(db::Connecti
 }
 
 void 儲存自訂項目名稱(db::Connection& c, bool 減項, const QString& 名稱1, const QString& 名稱2) {
-  db::Transaction t(c);
   c.execute(QStringLiteral("DELETE FROM [%1]").arg(名稱表(減項)));
   c.execute(QStringLiteral("INSERT INTO [%1] ([%2], [%3]) VALUES (?, ?)").arg(名稱表(減項), 名稱欄(減項, 1), 名稱欄(減項, 2)),
             {名稱1.trimmed(), 名稱2.trimmed()});
-  t.commit();
 }
 
 namespace {

@@ -88,9 +88,8 @@ void 調整已休天數(db::Connection& c, const QString& 員工代號, const QS
 // 自訂加項 (`減項` false) or 自訂減項 (true); nullopt when the table has no row.
 // Throws db::Error.
 std::optional<std::pair<QString, QString>> 讀取自訂項目名稱(db::Connection& c, bool 減項);
-// Replaces every row of the table with one row of the two names, trimmed, in
-// one transaction on `c` (begun and committed here). Throws db::Error; the
-// old rows then stay.
+// Replaces every row of the table with one row of the two names, trimmed, on
+// the caller's transaction. Throws db::Error.
 void 儲存自訂項目名稱(db::Connection& c, bool 減項, const QString& 名稱1, const QString& 名稱2);
 
 // ── The lists ──────────────────────────────────────────────────────────────

@@ -10,6 +10,7 @@
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
+#include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/price.h"
@@ -275,27 +276,19 @@ void frm人事管理系統::取得加減項名稱() {
     labels[i]->hide();
     labels[i]->setText(i < 2 ? QStringLiteral("自訂加項:") : QStringLiteral("自訂減項:"));
   }
-  QString error;
-  {
-    ui::Hourglass wait;
-    try {
-      db::Connection c(g連線字串);
-      for (int table = 0; table < 2; ++table) {
-        const auto names = 讀取自訂項目名稱(c, table == 1);
-        if (!names) continue;
-        const QString name[2] = {names->first, names->second};
-        for (int k = 0; k < 2; ++k) {
-          const int i = table * 2 + k;
-          labels[i]->setText(name[k] + QStringLiteral(":"));
-          boxes[i]->setVisible(!name[k].isEmpty());
-          labels[i]->setVisible(!name[k].isEmpty());
-        }
+  qn::common::執行讀取(QStringLiteral("取得加減項名稱錯誤"), [&](db::Connection& c) {
+    for (int table = 0; table < 2; ++table) {
+      const auto names = 讀取自訂項目名稱(c, table == 1);
+      if (!names) continue;
+      const QString name[2] = {names->first, names->second};
+      for (int k = 0; k < 2; ++k) {
+        const int i = table * 2 + k;
+        labels[i]->setText(name[k] + QStringLiteral(":"));
+        boxes[i]->setVisible(!name[k].isEmpty());
+        labels[i]->setVisible(!name[k].isEmpty());
       }
-    } catch (const db::Error& e) {
-      error = e.text();
     }
-  }
-  if (!error.isEmpty()) ui::error(error, QStringLiteral("取得加減項名稱錯誤"));
+  });
 }
 
 bool frm人事管理系統::檢核資料() {

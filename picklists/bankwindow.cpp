@@ -11,6 +11,7 @@
 #include "common/querypanel.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "picklists/bankstore.h"
 #include "picklists/reports.h"
 #include "platform/ui/dialogs.h"
 #include "schema/references.h"
@@ -127,10 +128,7 @@ bool frm銀行基本資料::eventFilter(QObject* o, QEvent* e) {
 // ---- Display and save --------------------------------------------------------------------------
 
 void frm銀行基本資料::檢查名稱重複(db::Connection& c, const QString& name, const QString& ownCode) {
-  const QString other = c.scalar(
-      QStringLiteral("SELECT [銀行代號] FROM [銀行資料] WHERE trim([銀行名稱]) = ? COLLATE NOCASE AND [銀行代號] <> ? "
-                     "ORDER BY [銀行代號] LIMIT 1"),
-      {name, ownCode});
+  const QString other = 同名銀行代號(c, name, ownCode);
   if (!other.isEmpty())
     throw db::Error(0, QStringLiteral("銀行名稱「%1」已是銀行代號「%2」的名稱, 收款依名稱入帳, 請輸入其他名稱!")
                            .arg(name, other.trimmed()));

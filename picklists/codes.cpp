@@ -2,9 +2,10 @@
 
 #include <QComboBox>
 
+#include "common/lookupstore.h"
+#include "common/transaction.h"
 #include "core/globals.h"
 #include "platform/db/db.h"
-#include "platform/ui/dialogs.h"
 
 namespace qn::picklists {
 
@@ -37,25 +38,24 @@ QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& �
   return prefix + QStringLiteral("%1").arg(highest + 1, 3, 10, QChar('0'));
 }
 
-QStringList 讀取片語內容(qn::db::Connection& 連線, const QString& 類別) {
-  const qn::db::RecordArray r =
-      連線.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
-  QStringList out;
-  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
-  return out;
+QString 提出片語代號(const QString& 類別) {
+  try {
+    qn::db::Connection c(g連線字串);
+    return 取得片語代號流水號(c, 類別);
+  } catch (const qn::db::Error&) {
+    return {};
+  }
 }
+
+QStringList 讀取片語內容(qn::db::Connection& 連線, const QString& 類別) { return qn::common::讀取片語內容(連線, 類別); }
 
 void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題) {
   方塊->clear();
   方塊->setEditText(QString());
-  qn::ui::Hourglass 沙漏;
-  try {
-    qn::db::Connection c(g連線字串);
-    for (const QString& item : 讀取片語內容(c, 類別)) 方塊->addItem(item.trimmed());
-  } catch (const qn::db::Error& e) {
-    qn::ui::show(e.text(), 錯誤標題.isEmpty() ? QStringLiteral("依類別項目取得片語資料錯誤") : 錯誤標題,
-                 qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
-  }
+  qn::common::執行讀取(錯誤標題.isEmpty() ? QStringLiteral("依類別項目取得片語資料錯誤") : 錯誤標題,
+                       [&](qn::db::Connection& c) {
+                         for (const QString& item : 讀取片語內容(c, 類別)) 方塊->addItem(item.trimmed());
+                       });
   方塊->setCurrentIndex(-1);
   方塊->setEditText(QString());
 }

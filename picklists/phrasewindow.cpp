@@ -6,6 +6,7 @@
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
+#include "common/records.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "picklists/picklists.h"
@@ -114,12 +115,7 @@ void frm片語基本資料::類別按下() {
 // An empty text when the table cannot be read; nothing is said.
 QString frm片語基本資料::取得片語代號流水號(const QString& 類別) {
   ui::Hourglass wait;
-  try {
-    db::Connection c(g連線字串);
-    return qn::picklists::取得片語代號流水號(c, 類別);
-  } catch (const db::Error&) {
-    return {};
-  }
+  return qn::picklists::提出片語代號(類別);
 }
 
 // ---- Modes ---------------------------------------------------------------------------------
@@ -146,7 +142,7 @@ void frm片語基本資料::列印片語報表() { 列印面板_片語->列印�
 // anew, by the category's own rule.
 void frm片語基本資料::配發代號(db::Connection& c) {
   if (建議代號_.isEmpty() || txt代號->text().trimmed() != 建議代號_ ||
-      !c.exists(QStringLiteral("SELECT 1 FROM [片語資料] WHERE [代號] = ?"), {建議代號_}))
+      !qn::common::資料列存在(c, QStringLiteral("片語資料"), QStringLiteral("代號"), 建議代號_))
     return;
   建議代號_ = qn::picklists::取得片語代號流水號(c, cbo類別->currentText().trimmed());
   txt代號->setText(建議代號_);

@@ -24,6 +24,8 @@ const QStringList& 片語類別();
 // Runs on the caller's connection, so it may run inside a save's transaction;
 // throws qn::db::Error when the table cannot be read.
 QString 取得片語代號流水號(qn::db::Connection& 連線, const QString& 類別);
+// The same on a connection of its own; "" when the table cannot be read.
+QString 提出片語代號(const QString& 類別);
 
 // The 內容 of one 片語資料 category in 代號 order, as stored, read on the
 // caller's connection.

@@ -1,5 +1,7 @@
 #include "prices/pricestore.h"
 
+#include "common/records.h"
+
 namespace qn::prices {
 
 const 價格表& 單價表() {
@@ -20,6 +22,39 @@ const 價格表& 全紙價格表() {
                        QStringLiteral("客戶代號、種類重複!"),
                        QStringLiteral("複製價格錯誤")};
   return t;
+}
+
+namespace {
+QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
+}  // namespace
+
+qn::common::QueryStatement 價格查詢語法(const 價格表& 表, const QList<qn::common::QueryPanel::Column>& 欄,
+                                       const QString& 客戶, const QList<價格查詢條件>& 條件) {
+  const QString 頭 = 括號(表.表頭), 明 = 括號(表.明細);
+  qn::common::QueryStatement st;
+  QStringList columns;
+  for (const auto& c : 欄) {
+    columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
+    st.widths << c.widthTwips;
+  }
+  const QString customer = QStringLiteral("%") + db::likeEscape(客戶.trimmed()) + QStringLiteral("%");
+  QString where = QStringLiteral("(%1.[客戶代號] LIKE ? ESCAPE '\\' OR %1.[客戶簡稱] LIKE ? ESCAPE '\\')").arg(頭);
+  st.params << customer << customer;
+  for (const 價格查詢條件& c : 條件) {
+    const QString text = c.文字.trimmed();
+    if (text.isEmpty() && !c.永遠套用) continue;
+    where += QStringLiteral(" AND %1.%2 LIKE ? ESCAPE '\\'").arg(明, 括號(c.欄));
+    st.params << db::likeEscape(text) + QStringLiteral("%");
+  }
+  QStringList order{頭 + QStringLiteral(".[客戶代號]")};
+  for (const QString& c : 表.文字欄) order << 明 + QStringLiteral(".") + 括號(c);
+  st.sql = QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON %3.[客戶代號] = %2.[客戶代號] WHERE %4 ORDER BY %5")
+               .arg(columns.join(QStringLiteral(", ")), 頭, 明, where, order.join(QStringLiteral(", ")));
+  return st;
+}
+
+void 新增價格表頭(db::Connection& c, const 價格表& 表, const QString& 代號, const QString& 簡稱) {
+  qn::common::插入資料列(c, 表.表頭, {QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, {代號, 簡稱});
 }
 
 }  // namespace qn::prices

@@ -3,10 +3,15 @@
 //   單價資料 / 單價明細        lines by 種類, 尺寸, 面數 with 單價, 單價底價, 基本價
 //   全紙價格資料 / 全紙價格明細  lines by 種類 with 全紙價格 (one ream of full sheets)
 // The price windows keep them as documents (common/documentwindow.h): header
-// and lines saved, changed and deleted in one transaction.
+// and lines saved, changed and deleted in one transaction. Beside them here:
+// the statement of the windows' query and a copied list's new header.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "common/querypanel.h"
+#include "platform/db/db.h"
 
 namespace qn::prices {
 
@@ -21,5 +26,22 @@ struct 價格表 {
 };
 const 價格表& 單價表();
 const 價格表& 全紙價格表();
+
+// One condition of the query on a line column: lines whose `欄` begins with
+// `文字`; an empty text is passed over unless `永遠套用`.
+struct 價格查詢條件 {
+  QString 欄;
+  QString 文字;
+  bool 永遠套用 = false;
+};
+// The query of a price list: the columns `欄` (each expression under its
+// heading, with its width) of every header whose customer code or short name
+// contains `客戶`, joined to its lines, the lines narrowed by `條件`; by
+// customer code, then the line's own key.
+qn::common::QueryStatement 價格查詢語法(const 價格表& 表, const QList<qn::common::QueryPanel::Column>& 欄,
+                                       const QString& 客戶, const QList<價格查詢條件>& 條件);
+
+// The header of a copied list: the customer `代號` with its short name.
+void 新增價格表頭(db::Connection& c, const 價格表& 表, const QString& 代號, const QString& 簡稱);
 
 }  // namespace qn::prices

@@ -224,27 +224,9 @@ void 價格表視窗::標示目前模式() {
 }
 
 qn::common::RecordWindow::QueryStatement 價格表視窗::產生查詢語法() {
-  const QString 頭 = 括號(表().表頭), 明 = 括號(表().明細);
-  QueryStatement st;
-  QStringList columns;
-  for (const auto& c : pic查詢明細表->spec().columns) {
-    columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
-    st.widths << c.widthTwips;
-  }
-  const QString customer = QStringLiteral("%") + qn::db::likeEscape(txt客戶->text().trimmed()) + QStringLiteral("%");
-  QString where = QStringLiteral("(%1.[客戶代號] LIKE ? ESCAPE '\\' OR %1.[客戶簡稱] LIKE ? ESCAPE '\\')").arg(頭);
-  st.params << customer << customer;
-  for (const 查詢條件& c : 條件_) {
-    const QString text = c.方塊->currentText().trimmed();
-    if (text.isEmpty() && !c.永遠套用) continue;
-    where += QStringLiteral(" AND %1.%2 LIKE ? ESCAPE '\\'").arg(明, 括號(c.欄));
-    st.params << qn::db::likeEscape(text) + QStringLiteral("%");
-  }
-  QStringList order{頭 + QStringLiteral(".[客戶代號]")};
-  for (const QString& c : 表().文字欄) order << 明 + QStringLiteral(".") + 括號(c);
-  st.sql = QStringLiteral("SELECT %1 FROM %2 LEFT JOIN %3 ON %3.[客戶代號] = %2.[客戶代號] WHERE %4 ORDER BY %5")
-               .arg(columns.join(QStringLiteral(", ")), 頭, 明, where, order.join(QStringLiteral(", ")));
-  return st;
+  QList<價格查詢條件> 條件;
+  for (const 查詢條件& c : 條件_) 條件.append({c.欄, c.方塊->currentText(), c.永遠套用});
+  return 價格查詢語法(表(), pic查詢明細表->spec().columns, txt客戶->text(), 條件);
 }
 
 // ---- The list on screen --------------------------------------------------------------------
@@ -275,8 +257,7 @@ void 價格表視窗::複製資料() {
   const auto result = qn::common::執行交易(
       表().複製錯誤標題,
       [&](qn::db::Connection& c) {
-        c.execute(QStringLiteral("INSERT INTO %1 ([客戶代號], [客戶簡稱]) VALUES (?, ?)").arg(括號(表().表頭)),
-                  {代號, g指定客戶簡稱.trimmed()});
+        新增價格表頭(c, 表(), 代號, g指定客戶簡稱.trimmed());
         寫入明細(c, 代號, 明細);
         return true;
       },

@@ -6,13 +6,13 @@
 
 #include "common/lookupwindow.h"
 #include "common/querypanel.h"
-#include "common/records.h"
 #include "core/general.h"
 #include "core/price.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
 #include "platform/ui/dialogs.h"
+#include "registers/registerstore.h"
 #include "vendors/vendorlookup.h"
 
 namespace qn::registers {
@@ -186,13 +186,7 @@ void 發票登錄視窗::設定查詢條件(int index) {
 // ---- Show and save ------------------------------------------------------------------------
 
 bool 發票登錄視窗::讀取資料(qn::db::Connection& c, const QString& key) {
-  const QString code = 表格_.代號欄(), name = 表格_.簡稱欄();
-  const qn::db::RecordArray r = c.query(
-      QStringLiteral("SELECT r.[發票號碼], r.[發票日期], m.[%1] AS [%1], m.[%2] AS [%2], m.[發票稅率] AS [發票稅率], "
-                     "m.[%1] IS NOT NULL AS [有對象], r.[金額], r.[發票稅額], r.[發票總額], r.[說明] "
-                     "FROM [%3] r LEFT JOIN [%4] m ON m.[%1] = r.[%1] WHERE r.[發票號碼] = ?")
-          .arg(code, name, 表格_.表格(), 表格_.對象 + QStringLiteral("資料")),
-      {key});
+  const qn::db::RecordArray r = 讀取發票登錄(c, 表格_, key);
   if (r.isEmpty()) return false;
   // A partner missing from its table leaves the rate as it was.
   if (r.value(QStringLiteral("有對象"), 0) == QStringLiteral("1"))
@@ -207,14 +201,11 @@ bool 發票登錄視窗::檢核資料() {
 }
 
 int 發票登錄視窗::寫入修改資料(qn::db::Connection& c, const QString& oldKey, const QString& newKey, bool) {
-  const int deleted =
-      c.execute(QStringLiteral("DELETE FROM [%1] WHERE [發票號碼] = ?").arg(表格_.表格()), {oldKey});
-  if (deleted == 0) return 0;  // gone at another workstation meanwhile: not stored again
   const QStringList columns = fields()->寫入欄(true);
   qn::db::Params values = fields()->寫入值(true);
   values[columns.indexOf(QStringLiteral("發票號碼"))] = newKey;
-  qn::common::插入資料列(c, 表格_.表格(), columns, values);
-  return deleted;
+  // Gone at another workstation meanwhile: not stored again.
+  return 重寫發票登錄(c, 表格_, oldKey, columns, values);
 }
 
 // ---- The two registers ----------------------------------------------------------------------

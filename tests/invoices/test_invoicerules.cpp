@@ -1,9 +1,11 @@
 // The rules of uniform invoices as tables of cases: the tax of an invoice,
 // the number after a number, the number proposed for a new invoice of a
-// period, and what makes registered booklets wrong.
+// period, and what makes registered booklets wrong; and the store's read of
+// the customer a stored invoice is for.
 #include <QtTest>
 
 #include "core/globals.h"
+#include "invoices/invoicestore.h"
 #include "invoices/rules.h"
 #include "platform/db/db.h"
 #include "tests/support/tempdb.h"
@@ -126,6 +128,22 @@ class TestInvoiceRules : public QObject {
     QList<發票本> list;
     for (int i = 0; i < rows.size(); ++i) list.append({rows[i].section(':', 0, 0), rows[i].section(':', 1), i + 1});
     QTEST(檢核發票本(list), "fault");
+  }
+
+  // An invoice is shown through its customer: the customer's code, name and
+  // rate while the customer is stored, nothing once it is gone.
+  void theCustomerOfAStoredInvoice() {
+    qn::test::TempDatabase db;
+    db.execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [發票稅率]) VALUES (?, ?, ?)", {"C001", "甲公司", 0.05});
+    db.execute("INSERT INTO [發票列印作業] ([發票號碼], [客戶代號]) VALUES (?, ?)", {"XY00000001", "C001"});
+    db.execute("INSERT INTO [發票列印作業] ([發票號碼], [客戶代號]) VALUES (?, ?)", {"XY00000002", "C999"});
+    qn::db::Connection c(db.connectionString());
+    const qn::db::RecordArray found = 讀取發票客戶(c, "XY00000001");
+    QCOMPARE(found.rowCount(), 1);
+    QCOMPARE(found.row(0).mid(0, 2), (QStringList{"C001", "甲公司"}));
+    QCOMPARE(qn::db::val(found(2, 0)), 0.05);
+    QVERIFY(讀取發票客戶(c, "XY00000002").isEmpty());
+    QVERIFY(讀取發票客戶(c, "XY00000003").isEmpty());
   }
 };
 

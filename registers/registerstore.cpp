@@ -1,0 +1,25 @@
+#include "registers/registerstore.h"
+
+#include "common/records.h"
+
+namespace qn::registers {
+
+db::RecordArray 讀取發票登錄(db::Connection& c, const 登錄表格& t, const QString& 發票號碼) {
+  const QString code = t.代號欄(), name = t.簡稱欄();
+  return c.query(
+      QStringLiteral("SELECT r.[發票號碼], r.[發票日期], m.[%1] AS [%1], m.[%2] AS [%2], m.[發票稅率] AS [發票稅率], "
+                     "m.[%1] IS NOT NULL AS [有對象], r.[金額], r.[發票稅額], r.[發票總額], r.[說明] "
+                     "FROM [%3] r LEFT JOIN [%4] m ON m.[%1] = r.[%1] WHERE r.[發票號碼] = ?")
+          .arg(code, name, t.表格(), t.對象 + QStringLiteral("資料")),
+      {發票號碼});
+}
+
+int 重寫發票登錄(db::Connection& c, const 登錄表格& t, const QString& 舊號碼, const QStringList& 欄位,
+                const db::Params& 值) {
+  const int deleted = qn::common::刪除資料列(c, t.表格(), QStringLiteral("發票號碼"), 舊號碼);
+  if (deleted == 0) return 0;
+  qn::common::插入資料列(c, t.表格(), 欄位, 值);
+  return deleted;
+}
+
+}  // namespace qn::registers

@@ -1,0 +1,24 @@
+#pragma once
+// The two invoice registers (客戶發票登錄, 廠商發票登錄) beyond the record
+// window's own statements: a registered invoice read with its partner's code,
+// name and rate, and an invoice stored again under a new number. Each runs on
+// the caller's connection and throws db::Error.
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/db/db.h"
+#include "registers/registerreport.h"
+
+namespace qn::registers {
+
+// The invoice `發票號碼` of the register `t`: 發票號碼, 發票日期, the partner's
+// code and short name, 發票稅率, 有對象 ("1" while the partner is stored),
+// 金額, 發票稅額, 發票總額, 說明; no row when the invoice is gone.
+db::RecordArray 讀取發票登錄(db::Connection& c, const 登錄表格& t, const QString& 發票號碼);
+// Deletes the invoice `舊號碼` and, when it was there, inserts `值` into the
+// columns `欄位` in its place. Returns the number of rows deleted (0: nothing written).
+int 重寫發票登錄(db::Connection& c, const 登錄表格& t, const QString& 舊號碼, const QStringList& 欄位,
+                const db::Params& 值);
+
+}  // namespace qn::registers
