@@ -266,6 +266,10 @@ class PayWindowTest : public QObject {
     QCOMPARE(t.taken("E02"), QString("1"));
     QCOMPARE(t.payslip("1130205E02", "特休"), QString());
     QCOMPARE(w.txt薪資單號->text(), QString("1130105E01"));
+    // A new payslip starts on the pay date of the one last shown.
+    press(w, Qt::Key_F1);
+    QCOMPARE(w.txt薪資月份->text(), QString("1130105"));
+    QCOMPARE(w.txt特休->text(), QString());
   }
 
   // The screen is stale: another workstation made the payslip 4 days since
