@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/querypanel.h"
+#include "payroll/paystore.h"
 #include "payroll/paywindow.h"
 #include "personnel/employeelookup.h"
 #include "platform/grid/listgrid.h"
@@ -141,6 +142,10 @@ class PayWindowTest : public QObject {
         {"實發金額", "26750"},   {"備註", "二月"}};
     for (auto it = stored.begin(); it != stored.end(); ++it)
       QCOMPARE(t.payslip("1130205E01", it.key()), it.value());
+    // Every one of the 43 columns is written.
+    QCOMPARE(薪資欄位().size(), 43);
+    for (const QString& column : 薪資欄位())
+      QVERIFY2(t.db->scalar(QString("SELECT [%1] IS NULL FROM [發薪資料]").arg(column)) == "0", qPrintable(column));
     QCOMPARE(t.taken("E01"), QString("2"));
     QCOMPARE(w.目前模式(), 模式::新增);
     QCOMPARE(w.txt薪資月份->text(), QString("1130205"));
