@@ -32,7 +32,7 @@ namespace {
 
 // Three groups of caption and boxes a row; the second box of a group (an
 // amount after its quantity) stands at 第二欄 from the group's first.
-constexpr int A = 1450, B = 6110, C = 10770;
+constexpr int A = 1650, B = 6510, C = 11370;
 constexpr int 第二欄 = 1650;
 constexpr int 標籤距 = 1365;
 const QString k日薪 = QStringLiteral("日薪");
@@ -115,8 +115,8 @@ qn::common::RecordWindow::Settings 視窗設定() {
   s.keyLength = 15;
   s.renamesKey = false;  // the key follows the pay date and the employee
   s.fields = 欄位清單();
-  s.panelLayout.標題寬 = 1300;
-  s.panelLayout.右界 = 12400;
+  s.panelLayout.標題寬 = 1500;
+  s.panelLayout.右界 = 13000;
   s.duplicateMessage = QStringLiteral("薪資月份、員工重複!");
   s.opensInAdd = true;
   s.queryStartsAfresh = true;
@@ -172,7 +172,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* parent) : RecordWindow(視
   設定欄位行為(p->txt查詢內容[1], 文字規則(7));
 
   建立列印面板();
-  resize(qn::core::twips(12900), qn::core::twips(8400));
+  resize(qn::core::twips(13500), qn::core::twips(8400));
 }
 
 void frm薪資發放系統::建立版面() {
@@ -252,7 +252,7 @@ void frm薪資發放系統::建立版面() {
   for (const auto& fr : frames) {
     auto* frame = new QFrame(pic基本資料);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(12500),
+    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(13100),
                        qn::core::twips((fr.last - fr.first + 1) * step + 60));
     frame->lower();
     if (!fr.colour) continue;
@@ -496,6 +496,13 @@ bool frm薪資發放系統::讀取資料(db::Connection& c, const QString& key) 
   }
   m上次發薪日期 = txt薪資月份->text().trimmed();
   return true;
+}
+
+// The employee list keeps its state over adds and shows (its Tag is "-1"),
+// so the window's unlocking passes it by: the query opens it again.
+void frm薪資發放系統::查詢資料() {
+  RecordWindow::查詢資料();
+  設定鎖定(cbo員工代號, false);
 }
 
 // The pay-date option: from the first of the month that holds the day 60

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/querypanel.h"
+#include "core/general.h"
 #include "payroll/paystore.h"
 #include "payroll/paywindow.h"
 #include "personnel/employeelookup.h"
@@ -391,6 +392,10 @@ class PayWindowTest : public QObject {
     t.ui->answer(qn::ui::Answer::Yes);
     clickTool(w, "reload");
     QVERIFY(!preview->isEnabled());
+    // The failure locked every box; the query's employee list opens again with the query.
+    QVERIFY(是否鎖定(w.cbo員工代號));
+    press(w, Qt::Key_F2);
+    QVERIFY(!是否鎖定(w.cbo員工代號));
   }
 
   // The query: the pay dates from the first of the month 60 days back to the
