@@ -303,6 +303,29 @@ class PayWindowTest : public QObject {
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [發薪資料]"), QString("0"));
   }
 
+  // A payslip saved before its employee's code changed shows the new code
+  // under its old key, and keeps that key when saved again; a new pay date
+  // rebuilds the key with the new code.
+  void renamedEmployeeKeepsTheKey() {
+    qn::test::addPayslip(*t.db, "1130205E09",
+                         {{"薪資月份", "1130205"}, {"員工代號", "E01"}, {"日月薪", "日薪"}, {"特休", 1.0}});
+    t.db->execute("UPDATE [員工資料] SET [已休天數] = '1' WHERE [員工代號] = 'E01'");
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    clickTool(w, "edit");
+    QCOMPARE(w.txt員工代號->text(), QString("E01"));
+    QCOMPARE(w.lbl員工姓名->text(), QString("王小明"));
+    QCOMPARE(w.txt薪資單號->text(), QString("1130205E09"));
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(t.payslip("1130205E09", "員工代號"), QString("E01"));
+    retype(w.txt薪資月份, "1130305");
+    QCOMPARE(w.txt薪資單號->text(), QString("1130305E01"));
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.db->scalar("SELECT group_concat([薪資單號]) FROM [發薪資料]"), QString("1130305E01"));
+    QCOMPARE(t.taken("E01"), QString("1"));
+  }
+
   // A second payslip of an employee and pay date under another key (saved
   // before the employee's code changed) is refused as a duplicate, in 新增
   // and when a shown payslip is moved onto that pay date.
