@@ -272,13 +272,13 @@ void frm薪資發放系統::建立版面() {
 // ---- The rules of the boxes --------------------------------------------------------------
 
 void frm薪資發放系統::建立規則() {
-  // R1: the key follows the pay date (not while a payslip is being shown).
+  // The key follows the pay date (not while a payslip is being shown).
   connect(txt薪資月份, &QLineEdit::textChanged, this, [this] {
     if (!m顯示中) 更新薪資單號();
   });
-  // R2: a code typed counts for nothing until the employee is taken.
+  // A code typed counts for nothing until the employee is taken.
   connect(txt員工代號, &QLineEdit::textChanged, lbl員工姓名, [this] { lbl員工姓名->clear(); });
-  // R3: the basis gives the base pay, also while a payslip is being shown.
+  // The basis gives the base pay, also while a payslip is being shown.
   connect(cbo日月薪, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
     const bool daily = cbo日月薪->currentText().trimmed() == k日薪;
@@ -286,13 +286,13 @@ void frm薪資發放系統::建立規則() {
     lbl本薪->setText(daily ? QStringLiteral("日薪本薪") : QStringLiteral("月薪本薪"));
     計算薪資合計();
   });
-  // R4: the days present give the base pay of a daily paid employee and put the full bonus back.
+  // The days present give the base pay of a daily paid employee and put the full bonus back.
   connect(txt實到天數, &QLineEdit::textChanged, this, [this] {
     if (m顯示中) return;
     if (cbo日月薪->currentText().trimmed() == k日薪) txt本薪->setText(計算_.本薪(k日薪, 文字(txt實到天數)));
     txt全勤獎金->setText(計算_.全勤獎金());
   });
-  // R5 to R7: quantity × rate into the amount.
+  // Quantity × rate into the amount.
   const struct {
     QLineEdit* 數量;
     QLineEdit* 金額;
@@ -306,7 +306,7 @@ void frm薪資發放系統::建立規則() {
       a.金額->setText((計算_.*a.規則)(文字(a.數量)));
       計算薪資合計();
     });
-  // R8: every amount into the totals.
+  // Every amount into the totals.
   for (QLineEdit* box : {txt本薪, txt全勤獎金, txt職務加給, txt其他加項, txt加班費1元, txt加班費2元, txt加項1, txt加項2,
                          txt所得稅, txt勞保費, txt健保費, txt事假2, txt病假2, txt遲到扣款2, txt曠職2, txt減項1, txt減項2,
                          txt借支, txt其他減項})
@@ -531,7 +531,7 @@ int frm薪資發放系統::取得所有員工代號資料(QComboBox* 清單) {
   清單->addItem(QString());
   db::RecordArray rows;
   if (!qn::common::執行讀取(QStringLiteral("取得所有員工代號資料錯誤"),
-                            [&](db::Connection& c) { rows = c.query(qn::personnel::員工代號名稱語法()); }))
+                            [&](db::Connection& c) { rows = 讀取員工代號名稱(c); }))
     return qn::common::k失敗;
   for (int r = 0; r < rows.rowCount(); ++r) 清單->addItem(rows(0, r).trimmed().leftJustified(12) + rows(1, r).trimmed());
   清單->setCurrentIndex(rows.isEmpty() ? -1 : 1);
