@@ -10,6 +10,8 @@
 // Figures are medians over the runs, in milliseconds.
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +34,10 @@
 #include "expenses/voucherstore.h"
 #include "finance/forecaststore.h"
 #include "payables/listsstore.h"
+#include "payroll/paycompute.h"
+#include "payroll/paywindow.h"
+#include "personnel/employeestore.h"
+#include "common/querypanel.h"
 #include "platform/base/clock.h"
 #include "customers/customerreports.h"
 #include "platform/base/password.h"
@@ -486,6 +492,68 @@ int main(int argc, char** argv) {
            r.stop();
          }),
          qn::bench::原始耗時(staff, {literal(list.sql, list.params)}, runs));
+    g連線字串 = saved;
+  }
+
+  // Payroll over the same ten years (4,800 payslips, about 56,000 attendance
+  // records): taking an employee as Enter in the payslip does it (the exact
+  // match, then the overtime and lateness and the leave of the pay date,
+  // each read on a connection of its own, and the boxes filled), and the
+  // query grid as it opens (the pay dates of the last months) and over every
+  // payslip (the employee list's empty item). Raw: the same statements, the
+  // stored numbers summed as stored (the command line has no Val).
+  if (wanted("payroll")) {
+    const QString staff = dir.filePath(QStringLiteral("payroll.mdb"));
+    qn::schema::DefaultRows defaults;
+    defaults.adminPassword = QStringLiteral("bench-admin");
+    qn::schema::build(staff, QString::fromLatin1(qn::bench::kPassword), defaults);
+    const QString cs = qn::db::connectionStringForFile(staff, QString::fromLatin1(qn::bench::kPassword));
+    {
+      qn::db::Connection c(cs);
+      qn::bench::產生員工十年資料(c, scale);
+    }
+    const QString saved = g連線字串;
+    g連線字串 = cs;
+    Answering answers;
+    qn::ui::setResponder(&answers);
+    out() << "payroll: ten years of 40 employees\n";
+    {
+      qn::payroll::frm薪資發放系統 w;
+      const QString code = qn::bench::員工代號(7);
+      const QString payDate = 轉民國日期(qn::clock::today().addMonths(-1)).left(5) + QStringLiteral("05");
+      w.txt應到天數->setText(QStringLiteral("30"));
+      w.txt薪資月份->setText(payDate);
+      QStringList raw;
+      raw << literal(QStringLiteral("SELECT %1 FROM [員工資料] WHERE [員工代號] = ? OR [員工姓名] = ? ORDER BY [員工代號] LIMIT 1")
+                         .arg(qn::personnel::薪資設定選取欄()),
+                     {code, code});
+      raw << literal(QStringLiteral("SELECT SUM(CAST([加班時間] AS REAL)) FROM [加班資料] WHERE [員工代號] = ? AND [發薪月份] = ?"),
+                     {code, payDate});
+      raw << literal(QStringLiteral("SELECT SUM(CAST([遲到時間] AS REAL)) FROM [遲到資料] WHERE [員工代號] = ? AND [發薪月份] = ?"),
+                     {code, payDate});
+      for (const QString& kind : qn::payroll::計算假別())
+        raw << literal(QStringLiteral("SELECT SUM(CAST([請假工時1] AS REAL)), SUM(CAST([請假工時2] AS REAL)) FROM [請假資料] "
+                                      "WHERE [員工代號] = ? AND [發薪月份] = ? AND [請假類別] = ?"),
+                       {code, payDate, kind});
+      line(QStringLiteral("taking an employee into a payslip, as Enter does"), timeIt(runs, [&] {
+             w.txt員工代號->setText(code);
+             qn::personnel::依員工代號取得員工薪資設定(code);
+             w.填入員工資料();
+           }),
+           qn::bench::原始耗時(staff, raw, runs));
+      if (w.lbl員工姓名->text().isEmpty()) out() << "  (no employee was taken)\n";
+      qn::common::QueryPanel* p = w.pic查詢明細表;
+      p->選擇條件(0);
+      qn::common::QueryStatement st = w.產生查詢語法();
+      gridTimes(QStringLiteral("payslip query as it opens"), st.sql, st.params, runs,
+                qn::bench::原始耗時(staff, {literal(st.sql, st.params)}, runs));
+      p->選擇條件(1);
+      w.cbo員工代號->setCurrentIndex(0);
+      st = w.產生查詢語法();
+      gridTimes(QStringLiteral("payslip query, every payslip"), st.sql, st.params, runs,
+                qn::bench::原始耗時(staff, {literal(st.sql, st.params)}, runs));
+    }
+    qn::ui::setResponder(nullptr);
     g連線字串 = saved;
   }
 

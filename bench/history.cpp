@@ -123,10 +123,16 @@ void 產生員工十年資料(db::Connection& c, int scale) {
     c.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[日月薪],[月薪],[日薪],[特休天數],[已休天數]) "
               "VALUES (?, ?, '月薪', '30000', '1000', '7', '0')",
               {員工代號(i), name(i)});
+  // A payslip on the 5th of each of the 120 months that end with this month.
+  const QDate thisMonth = qn::clock::today();
   for (int i = 0; i < employees; ++i)
     for (int m = 0; m < 120; ++m) {
-      const QString month = QStringLiteral("%1%2").arg(105 + m / 12, 3, 10, QChar('0')).arg(m % 12 + 1, 2, 10, QChar('0'));
-      c.execute("INSERT INTO [發薪資料] ([薪資單號],[員工代號]) VALUES (?, ?)", {month + 員工代號(i), 員工代號(i)});
+      const QDate d = QDate(thisMonth.year(), thisMonth.month(), 5).addMonths(m - 119);
+      const QString payDate = QStringLiteral("%1%2").arg(d.year() - 1911, 3, 10, QChar('0')).arg(d.month(), 2, 10, QChar('0')) +
+                              QStringLiteral("05");
+      c.execute("INSERT INTO [發薪資料] ([薪資單號],[薪資月份],[員工代號],[日月薪],[應到天數],[實到天數],[本薪],"
+                "[加項合計],[減項合計],[實發金額]) VALUES (?, ?, ?, '月薪', 30, 30, 30000, 30000, 1300, 28700)",
+                {payDate + 員工代號(i), payDate, 員工代號(i)});
     }
   // Each record falls on one of the 3,650 days that end today, numbered by
   // that day (YYYMMDD and a serial of the day), paid on the 5th of the next

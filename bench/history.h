@@ -23,8 +23,8 @@ QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
 // The vendors and expense vouchers alone, on the caller's transaction.
 void 產生費用支出單(qn::db::Connection& c, int scale = 1);
-// Ten years of 40 employees' pay and attendance: a payslip a month each
-// (4,800), 30,000 overtime, 12,600 leave and 12,600 lateness records, about
+// Ten years of 40 employees' pay and attendance: a payslip on the 5th of
+// each of the 120 months that end with this month (4,800), 30,000 overtime, 12,600 leave and 12,600 lateness records, about
 // 60,000 rows that store an employee code. `scale` multiplies the records.
 // The attendance records lie on the 3,650 days that end today, numbered by
 // their day, paid on the 5th of the next month.

@@ -99,4 +99,6 @@ qn::common::範圍語法 薪資員工查詢語法(const QString& 員工) {
           {pattern, pattern}};
 }
 
+db::RecordArray 讀取員工代號名稱(db::Connection& c) { return c.query(qn::personnel::員工代號名稱語法()); }
+
 }  // namespace qn::payroll

@@ -83,5 +83,8 @@ QList<請假合計> 讀取請假天數(db::Connection& c, const QString& 員工�
 //    when it is empty), highest key first.
 qn::common::範圍語法 薪資日期查詢語法(const QString& 起, const QString& 迄);
 qn::common::範圍語法 薪資員工查詢語法(const QString& 員工);
+// Code and name of every employee, in code order: the query's employee list.
+// Throws db::Error.
+db::RecordArray 讀取員工代號名稱(db::Connection& c);
 
 }  // namespace qn::payroll

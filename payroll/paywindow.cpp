@@ -32,7 +32,7 @@ namespace {
 
 // Three groups of caption and boxes a row; the second box of a group (an
 // amount after its quantity) stands at 第二欄 from the group's first.
-constexpr int A = 1450, B = 6110, C = 10770;
+constexpr int A = 1650, B = 6510, C = 11370;
 constexpr int 第二欄 = 1650;
 constexpr int 標籤距 = 1365;
 const QString k日薪 = QStringLiteral("日薪");
@@ -115,8 +115,8 @@ qn::common::RecordWindow::Settings 視窗設定() {
   s.keyLength = 15;
   s.renamesKey = false;  // the key follows the pay date and the employee
   s.fields = 欄位清單();
-  s.panelLayout.標題寬 = 1300;
-  s.panelLayout.右界 = 12400;
+  s.panelLayout.標題寬 = 1500;
+  s.panelLayout.右界 = 13000;
   s.duplicateMessage = QStringLiteral("薪資月份、員工重複!");
   s.opensInAdd = true;
   s.queryStartsAfresh = true;
@@ -172,7 +172,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* parent) : RecordWindow(視
   設定欄位行為(p->txt查詢內容[1], 文字規則(7));
 
   建立列印面板();
-  resize(qn::core::twips(12900), qn::core::twips(8400));
+  resize(qn::core::twips(13500), qn::core::twips(8400));
 }
 
 void frm薪資發放系統::建立版面() {
@@ -252,7 +252,7 @@ void frm薪資發放系統::建立版面() {
   for (const auto& fr : frames) {
     auto* frame = new QFrame(pic基本資料);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(12500),
+    frame->setGeometry(qn::core::twips(60), qn::core::twips(top + fr.first * step - 150), qn::core::twips(13100),
                        qn::core::twips((fr.last - fr.first + 1) * step + 60));
     frame->lower();
     if (!fr.colour) continue;
@@ -272,13 +272,13 @@ void frm薪資發放系統::建立版面() {
 // ---- The rules of the boxes --------------------------------------------------------------
 
 void frm薪資發放系統::建立規則() {
-  // R1: the key follows the pay date (not while a payslip is being shown).
+  // The key follows the pay date (not while a payslip is being shown).
   connect(txt薪資月份, &QLineEdit::textChanged, this, [this] {
     if (!m顯示中) 更新薪資單號();
   });
-  // R2: a code typed counts for nothing until the employee is taken.
+  // A code typed counts for nothing until the employee is taken.
   connect(txt員工代號, &QLineEdit::textChanged, lbl員工姓名, [this] { lbl員工姓名->clear(); });
-  // R3: the basis gives the base pay, also while a payslip is being shown.
+  // The basis gives the base pay, also while a payslip is being shown.
   connect(cbo日月薪, &QComboBox::currentIndexChanged, this, [this](int i) {
     if (i < 0) return;
     const bool daily = cbo日月薪->currentText().trimmed() == k日薪;
@@ -286,13 +286,13 @@ void frm薪資發放系統::建立規則() {
     lbl本薪->setText(daily ? QStringLiteral("日薪本薪") : QStringLiteral("月薪本薪"));
     計算薪資合計();
   });
-  // R4: the days present give the base pay of a daily paid employee and put the full bonus back.
+  // The days present give the base pay of a daily paid employee and put the full bonus back.
   connect(txt實到天數, &QLineEdit::textChanged, this, [this] {
     if (m顯示中) return;
     if (cbo日月薪->currentText().trimmed() == k日薪) txt本薪->setText(計算_.本薪(k日薪, 文字(txt實到天數)));
     txt全勤獎金->setText(計算_.全勤獎金());
   });
-  // R5 to R7: quantity × rate into the amount.
+  // Quantity × rate into the amount.
   const struct {
     QLineEdit* 數量;
     QLineEdit* 金額;
@@ -306,7 +306,7 @@ void frm薪資發放系統::建立規則() {
       a.金額->setText((計算_.*a.規則)(文字(a.數量)));
       計算薪資合計();
     });
-  // R8: every amount into the totals.
+  // Every amount into the totals.
   for (QLineEdit* box : {txt本薪, txt全勤獎金, txt職務加給, txt其他加項, txt加班費1元, txt加班費2元, txt加項1, txt加項2,
                          txt所得稅, txt勞保費, txt健保費, txt事假2, txt病假2, txt遲到扣款2, txt曠職2, txt減項1, txt減項2,
                          txt借支, txt其他減項})
@@ -498,6 +498,13 @@ bool frm薪資發放系統::讀取資料(db::Connection& c, const QString& key) 
   return true;
 }
 
+// The employee list keeps its state over adds and shows (its Tag is "-1"),
+// so the window's unlocking passes it by: the query opens it again.
+void frm薪資發放系統::查詢資料() {
+  RecordWindow::查詢資料();
+  設定鎖定(cbo員工代號, false);
+}
+
 // The pay-date option: from the first of the month that holds the day 60
 // days back to the end of this month; the employee option: the list.
 void frm薪資發放系統::設定查詢條件(int index) {
@@ -524,7 +531,7 @@ int frm薪資發放系統::取得所有員工代號資料(QComboBox* 清單) {
   清單->addItem(QString());
   db::RecordArray rows;
   if (!qn::common::執行讀取(QStringLiteral("取得所有員工代號資料錯誤"),
-                            [&](db::Connection& c) { rows = c.query(qn::personnel::員工代號名稱語法()); }))
+                            [&](db::Connection& c) { rows = 讀取員工代號名稱(c); }))
     return qn::common::k失敗;
   for (int r = 0; r < rows.rowCount(); ++r) 清單->addItem(rows(0, r).trimmed().leftJustified(12) + rows(1, r).trimmed());
   清單->setCurrentIndex(rows.isEmpty() ? -1 : 1);

@@ -107,6 +107,7 @@ class frm薪資發放系統 : public qn::common::RecordWindow {
 
   // ---- Procedures ---------------------------------------------------------------------------
   void 新增資料() override;
+  void 查詢資料() override;
   void 設定查詢條件(int index) override;
   QueryStatement 產生查詢語法() override;
   // The names of the custom pay items into their labels and g加項名稱1 …

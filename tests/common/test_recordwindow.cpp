@@ -42,6 +42,20 @@ class NotingPrintPanel : public qn::common::PrintPanel {
 };
 // The window's own hooks: its question before a save, its rule for the
 // rename question, and a query that starts again from the first option.
+// A window with the key 預覽, counting its previews.
+class PreviewWindow : public TestWindow {
+ public:
+  PreviewWindow() : TestWindow(settings()) {}
+  int previews = 0;
+  static Settings settings() {
+    Settings s = qn::test::testSettings();
+    s.previewKey = true;
+    return s;
+  }
+
+ protected:
+  void 預覽資料() override { ++previews; }
+};
 class HookedWindow : public TestWindow {
  public:
   bool renames = true;
@@ -114,6 +128,39 @@ class TestRecordWindow : public QObject {
     QVERIFY(recordButtonsEnabled(w, true));
     QVERIFY(w.按鈕("edit")->isChecked());
     QVERIFY(w.pic基本資料->isVisible());
+  }
+
+  // The key 預覽 stands between print and reload and works only while a
+  // stored row is shown: not in 新增, 查詢 or 列印, nor once a row could not be shown.
+  void previewKeyOnlyWithARowShown() {
+    addRow(*db, "A1", "甲");
+    PreviewWindow w;
+    open(w);
+    QAction* preview = w.按鈕("preview");
+    QVERIFY(preview);
+    const QList<QAction*> keys = w.Toolbar1->actions();
+    QCOMPARE(keys.indexOf(preview) + 1, keys.indexOf(w.按鈕("reload")));
+    QVERIFY(keys.indexOf(w.按鈕("print")) < keys.indexOf(preview) - 1);  // a separator between
+    QVERIFY(preview->isEnabled());
+    preview->trigger();
+    QCOMPARE(w.previews, 1);
+    QCOMPARE(w.返回模式(), 模式::修改);
+    press(w, Qt::Key_F1);
+    QVERIFY(!preview->isEnabled());
+    press(w, Qt::Key_F2);
+    QVERIFY(!preview->isEnabled());
+    w.回前畫面();
+    QVERIFY(!preview->isEnabled());  // back in 新增
+    w.修改資料();
+    QVERIFY(preview->isEnabled());
+    press(w, Qt::Key_F4);
+    QVERIFY(!preview->isEnabled());
+    w.修改資料();
+    db->execute("DELETE FROM [測試資料]");
+    w.移動(QStringLiteral("第一筆"));
+    QVERIFY(!preview->isEnabled());
+    TestWindow plain;
+    QVERIFY(!plain.按鈕("preview"));
   }
 
   void openingKeyShowsThatRowOnceAndIsEmptied() {

@@ -259,7 +259,7 @@ class PayrollTest : public QObject {
     QCOMPARE(請假天數(讀取請假天數(c, "E03", "1130205")[0]), QString("0"));
   }
 
-  // F-PAY: 已休天數 follows the 特休 of the employee's payslips over every
+  // 已休天數 follows the 特休 of the employee's payslips over every
   // kind of save and delete, starting from an empty count.
   void leaveTakenFollowsThePayslips() {
     QCOMPARE(t.taken("E01"), QString());

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "common/querypanel.h"
+#include "core/general.h"
+#include "payroll/paystore.h"
 #include "payroll/paywindow.h"
 #include "personnel/employeelookup.h"
 #include "platform/grid/listgrid.h"
@@ -141,6 +143,10 @@ class PayWindowTest : public QObject {
         {"實發金額", "26750"},   {"備註", "二月"}};
     for (auto it = stored.begin(); it != stored.end(); ++it)
       QCOMPARE(t.payslip("1130205E01", it.key()), it.value());
+    // Every one of the 43 columns is written.
+    QCOMPARE(薪資欄位().size(), 43);
+    for (const QString& column : 薪資欄位())
+      QVERIFY2(t.db->scalar(QString("SELECT [%1] IS NULL FROM [發薪資料]").arg(column)) == "0", qPrintable(column));
     QCOMPARE(t.taken("E01"), QString("2"));
     QCOMPARE(w.目前模式(), 模式::新增);
     QCOMPARE(w.txt薪資月份->text(), QString("1130205"));
@@ -266,6 +272,10 @@ class PayWindowTest : public QObject {
     QCOMPARE(t.taken("E02"), QString("1"));
     QCOMPARE(t.payslip("1130205E02", "特休"), QString());
     QCOMPARE(w.txt薪資單號->text(), QString("1130105E01"));
+    // A new payslip starts on the pay date of the one last shown.
+    press(w, Qt::Key_F1);
+    QCOMPARE(w.txt薪資月份->text(), QString("1130105"));
+    QCOMPARE(w.txt特休->text(), QString());
   }
 
   // The screen is stale: another workstation made the payslip 4 days since
@@ -291,6 +301,29 @@ class PayWindowTest : public QObject {
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(t.taken("E01"), QString("0"));
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [發薪資料]"), QString("0"));
+  }
+
+  // A payslip saved before its employee's code changed shows the new code
+  // under its old key, and keeps that key when saved again; a new pay date
+  // rebuilds the key with the new code.
+  void renamedEmployeeKeepsTheKey() {
+    qn::test::addPayslip(*t.db, "1130205E09",
+                         {{"薪資月份", "1130205"}, {"員工代號", "E01"}, {"日月薪", "日薪"}, {"特休", 1.0}});
+    t.db->execute("UPDATE [員工資料] SET [已休天數] = '1' WHERE [員工代號] = 'E01'");
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    clickTool(w, "edit");
+    QCOMPARE(w.txt員工代號->text(), QString("E01"));
+    QCOMPARE(w.lbl員工姓名->text(), QString("王小明"));
+    QCOMPARE(w.txt薪資單號->text(), QString("1130205E09"));
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(t.payslip("1130205E09", "員工代號"), QString("E01"));
+    retype(w.txt薪資月份, "1130305");
+    QCOMPARE(w.txt薪資單號->text(), QString("1130305E01"));
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.db->scalar("SELECT group_concat([薪資單號]) FROM [發薪資料]"), QString("1130305E01"));
+    QCOMPARE(t.taken("E01"), QString("1"));
   }
 
   // A second payslip of an employee and pay date under another key (saved
@@ -382,6 +415,10 @@ class PayWindowTest : public QObject {
     t.ui->answer(qn::ui::Answer::Yes);
     clickTool(w, "reload");
     QVERIFY(!preview->isEnabled());
+    // The failure locked every box; the query's employee list opens again with the query.
+    QVERIFY(是否鎖定(w.cbo員工代號));
+    press(w, Qt::Key_F2);
+    QVERIFY(!是否鎖定(w.cbo員工代號));
   }
 
   // The query: the pay dates from the first of the month 60 days back to the
