@@ -1,7 +1,9 @@
 // quenlac-bench: times the program's heavy everyday work on a generated
 // database of ten years of a shop's history (bench/history.h) and prints each
 // figure beside the same statement run raw through the sqlcipher command line
-// (the engine's own timer, opening left out), as a ratio.
+// (the engine's own timer, opening left out), as a ratio. What a clerk waits
+// for (the look-ups, the windows' first opening, the order query, the PDF of
+// a long list) is printed with its aim beside it, "(over)" when it misses.
 //
 //   quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]
 //
@@ -47,6 +49,10 @@
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "prices/unitpricereport.h"
+#include "orders/orderwindow.h"
+#include "orders/schedulestore.h"
+#include "orders/schedulewindow.h"
+#include "receivables/receiptwindow.h"
 #include "payables/ledger.h"
 #include "receivables/ledger.h"
 #include "platform/db/jet.h"
@@ -85,6 +91,23 @@ void line(const QString& what, double ours, double raw = -1) {
           << QString::number(ours / raw, 'f', 2);
   out() << "\n";
   out().flush();
+}
+
+// A figure a clerk waits for: beside its raw statement (none when raw ≤ 0)
+// and its aim, all in milliseconds.
+void aimed(const QString& what, double ours, double raw, double aim) {
+  out() << what.leftJustified(52) << QString::number(ours, 'f', 1).rightJustified(9) << " ms";
+  out() << (raw > 0 ? QStringLiteral("   raw %1 ms").arg(QString::number(raw, 'f', 1).rightJustified(8))
+                    : QStringLiteral("   raw %1   ").arg(QStringLiteral("—").rightJustified(8)));
+  out() << "   aim <= " << QString::number(aim, 'f', 0) << " ms" << (ours <= aim ? "" : "   (over)") << "\n";
+  out().flush();
+}
+
+// An empty database of its own for a case, at `file`, with the history's key.
+void buildDatabase(const QString& file) {
+  qn::schema::DefaultRows defaults;
+  defaults.adminPassword = QStringLiteral("bench-admin");
+  qn::schema::build(file, QString::fromLatin1(qn::bench::kPassword), defaults);
 }
 
 // A statement with its parameters written in, for the command line.
@@ -367,12 +390,14 @@ int main(int argc, char** argv) {
     }
     out() << "receipts: " << 120000 * scale << " priced orders over ten years, 200 customers\n";
     const QString one = qn::bench::客戶代號(42);
-    auto timed = [&](const QString& what, const qn::receivables::語法& q) {
+    auto timed = [&](const QString& what, const qn::receivables::語法& q, double aim = 0) {
       const double ours = timeIt(runs, [&] {
         qn::db::Connection c(cs);
         c.query(q.sql, q.params);
       });
-      line(what, ours, qn::bench::原始耗時(billing, {literal(q.sql, q.params)}, runs));
+      const double raw = qn::bench::原始耗時(billing, {literal(q.sql, q.params)}, runs);
+      if (aim > 0) aimed(what, ours, raw, aim);
+      else line(what, ours, raw);
     };
     timed(QStringLiteral("a customer's open months"), qn::receivables::未銷月份語法(one));
     timed(QStringLiteral("  the same through 送貨未銷明細"),
@@ -380,10 +405,108 @@ int main(int argc, char** argv) {
                           "WHERE [客戶代號] = ? AND [未收金額] <> 0 ORDER BY [請款年月]"),
            {one}});
     timed(QStringLiteral("owing customers beginning with a text"),
-          qn::receivables::帳款客戶語法(one.left(one.size() - 1)));
-    timed(QStringLiteral("every owing customer"), qn::receivables::帳款客戶語法(QString()));
+          qn::receivables::帳款客戶語法(one.left(one.size() - 1)), 100);
+    timed(QStringLiteral("every owing customer"), qn::receivables::帳款客戶語法(QString()), 100);
     timed(QStringLiteral("  the same through 送貨未銷明細"),
           {QStringLiteral("SELECT DISTINCT [客戶代號] FROM [送貨未銷明細] WHERE [未收金額] <> 0 ORDER BY [客戶代號]"), {}});
+  }
+
+  // The order side of ten years (bench/history.h: 120,000 orders, 2,954 of
+  // them open, a schedule row for every fourth): the schedule window opening,
+  // also on a database whose schedule still holds the rows of the orders
+  // finished since; the order and receipt windows' first opening (made,
+  // shown and loaded); the order query by a customer over the ten years.
+  if (wanted("orders")) {
+    const QString file = dir.filePath(QStringLiteral("orders.mdb"));
+    const QString pristine = dir.filePath(QStringLiteral("orders-pristine.mdb"));
+    const QString again = dir.filePath(QStringLiteral("orders-again.mdb"));
+    const QString key = QString::fromLatin1(qn::bench::kPassword);
+    if (!QFile::exists(pristine)) {
+      buildDatabase(file);
+      {
+        qn::db::Connection c(qn::db::connectionStringForFile(file, key));
+        qn::bench::產生訂單十年資料(c, scale);
+      }
+      qn::db::releasePool();
+      QFile::copy(file, pristine);
+    }
+    const QString cs = qn::db::connectionStringForFile(file, key);
+    const QString saved = g連線字串;
+    g連線字串 = cs;
+    Answering answers;
+    qn::ui::setResponder(&answers);
+    out() << "orders: " << 120000 * scale << " orders over ten years, " << qn::bench::k未完工訂單 << " open\n";
+    auto open = [](auto make) {
+      return [make] {
+        auto w = make();
+        w->show();
+        QCoreApplication::processEvents();
+      };
+    };
+    const auto schedule = open([] { return std::make_unique<qn::orders::frm排程作業系統>(); });
+    const double boardRaw = qn::bench::原始耗時(file, {qn::orders::排程語法()}, runs);
+    aimed(QStringLiteral("schedule window opening (%1 open orders)").arg(qn::bench::k未完工訂單), timeIt(runs, schedule),
+          boardRaw, 100);
+    {
+      // Each round on a fresh copy whose schedule still holds the finished orders.
+      std::vector<double> ms;
+      g連線字串 = qn::db::connectionStringForFile(again, key);
+      for (int i = 0; i < std::max(1, runs / 2); ++i) {
+        qn::db::releasePool();
+        QFile::remove(again);
+        QFile::copy(pristine, again);
+        qn::db::Connection(g連線字串).scalar(QStringLiteral("SELECT count(*) FROM [排程作業]"));
+        QElapsedTimer t;
+        t.start();
+        schedule();
+        ms.push_back(t.nsecsElapsed() / 1e6);
+      }
+      qn::db::releasePool();
+      g連線字串 = cs;
+      aimed(QStringLiteral("  the same on finished orders' rows left behind"), median(ms), boardRaw, 100);
+    }
+    aimed(QStringLiteral("order window, first opening"),
+          timeIt(runs, open([] { return std::make_unique<qn::orders::frm訂單作業系統>(); })), -1, 100);
+    aimed(QStringLiteral("receipt window, first opening"),
+          timeIt(runs, open([] { return std::make_unique<qn::receivables::frm收款銷帳作業>(); })), -1, 100);
+    {
+      qn::orders::frm訂單作業系統 w;
+      qn::common::QueryPanel* p = w.pic查詢明細表;
+      p->選擇條件(1);
+      p->txt查詢內容[0]->setText(qn::bench::客戶代號(42));
+      p->txt查詢內容[2]->setText(轉民國日期(qn::clock::today().addYears(-10)));
+      p->txt查詢內容[3]->setText(取得本月月底日期());
+      const qn::common::QueryStatement st = w.產生查詢語法();
+      int rows = 0;
+      const double ours = timeIt(runs, [&] {
+        qn::db::Connection c(cs);
+        rows = c.query(st.sql, st.params).rowCount();
+      });
+      aimed(QStringLiteral("order query by a customer over ten years (%1 rows)").arg(rows), ours,
+            qn::bench::原始耗時(file, {literal(st.sql, st.params)}, runs), 50);
+    }
+    qn::ui::setResponder(nullptr);
+    g連線字串 = saved;
+  }
+
+  // The unit-price list of 4,000 customers (4,000 pages) written to PDF.
+  if (wanted("pdf4000")) {
+    const QString file = dir.filePath(QStringLiteral("prices.mdb"));
+    const QString key = QString::fromLatin1(qn::bench::kPassword);
+    if (!QFile::exists(file)) {
+      buildDatabase(file);
+      qn::db::Connection c(qn::db::connectionStringForFile(file, key));
+      qn::db::Transaction t(c);
+      qn::bench::產生客戶單價(c, 4000 * scale, 20);
+      t.commit();
+    }
+    const QString saved = g連線字串;
+    g連線字串 = qn::db::connectionStringForFile(file, key);
+    qn::prices::rpt單價名冊資料表 r;
+    const qn::report::Document& doc = r.run();
+    const double pdf = timeIt(std::max(1, runs / 2), [&] { qn::report::writePdf(doc, dir.filePath("list4000.pdf")); });
+    aimed(QStringLiteral("unit-price list, %1 pages, written to PDF").arg(doc.pageCount()), pdf, -1, 3000);
+    g連線字串 = saved;
   }
 
   // Payments over the ten years of expense vouchers of the history (20,000

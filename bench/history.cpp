@@ -16,9 +16,7 @@ namespace qn::bench {
 
 QString 客戶代號(int i) { return QStringLiteral("C%1").arg(i, 5, 10, QChar('0')); }
 
-void 產生十年資料(db::Connection& c, int scale) {
-  const int customers = 3000 * scale;
-  db::Transaction t(c);
+void 產生客戶單價(db::Connection& c, int customers, int lines) {
   const QStringList kinds = {"亮油", "霧膜", "亮膜", "UV", "局部UV"};
   for (int i = 0; i < customers; ++i) {
     c.execute("INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[聯絡人],[電話1],[傳真號碼],[統一編號],[通訊地址],"
@@ -26,12 +24,18 @@ void 產生十年資料(db::Connection& c, int scale) {
               {客戶代號(i), QStringLiteral("客戶%1").arg(i), QStringLiteral("晨光客戶%1印刷有限公司").arg(i), "王小明",
                "02-22223333", "02-22224444", "12345678", "新北市中和區中正路100號", "0981221"});
     c.execute("INSERT INTO [單價資料] VALUES (?, ?)", {客戶代號(i), QStringLiteral("客戶%1").arg(i)});
-    for (int m = 0; m < 20 * scale; ++m)
+    for (int m = 0; m < lines; ++m)
       c.execute("INSERT INTO [單價明細] ([種類],[尺寸],[面數],[單價],[單價底價],[基本價],[客戶代號]) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?)",
                 {kinds[m % kinds.size()], QStringLiteral("S%1").arg(m / 2), m % 2 ? "雙面" : "單面", 1.25 + m, 1, 300,
                  客戶代號(i)});
   }
+}
+
+void 產生十年資料(db::Connection& c, int scale) {
+  const int customers = 3000 * scale;
+  db::Transaction t(c);
+  產生客戶單價(c, customers, 20 * scale);
   auto some = [&](int n) { return 客戶代號((n * 7919) % customers); };
   for (int n = 0; n < 120000 * scale; ++n) {
     const QString no = QStringLiteral("O%1").arg(n, 9, 10, QChar('0'));
@@ -227,6 +231,55 @@ double 原始耗時(const QString& path, const QStringList& statements, int runs
   if (rounds.empty()) return -1;
   std::sort(rounds.begin(), rounds.end());
   return rounds[rounds.size() / 2];
+}
+
+}  // namespace qn::bench
+
+namespace qn::bench {
+
+void 產生訂單十年資料(db::Connection& c, int scale) {
+  db::Transaction t(c);
+  const int customers = 3000;
+  for (int i = 0; i < customers; ++i)
+    c.execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [發票稅率], [結帳日]) VALUES (?, ?, 5, '25')",
+              {客戶代號(i), QStringLiteral("客戶%1").arg(i)});
+  const QStringList sizes = {"菊全", "菊對", "四六全", "四六對", "八開"}, kinds = {"亮油", "霧膜", "亮膜", "UV", "局部UV"},
+                    machines = {"A", "B", "C", "D"};
+  int code = 0;
+  for (const auto& [category, items] : {std::pair{QStringLiteral("A-上光尺寸"), sizes},
+                                        std::pair{QStringLiteral("B-上光種類"), kinds},
+                                        std::pair{QStringLiteral("C-機別"), machines}})
+    for (const QString& item : items)
+      c.execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES (?, ?, ?)",
+                {category.left(1) + QStringLiteral("-%1").arg(++code, 3, 10, QChar('0')), category, item});
+  const int orders = 120000 * scale, perMonth = 1000 * scale;
+  const QDate first = qn::clock::today().addMonths(-119);
+  for (int n = 0; n < orders; ++n) {
+    const QDate month = QDate(first.year(), first.month(), 1).addMonths(n / perMonth);
+    const QString ym = 民國年月(month);
+    const QString no = ym + QStringLiteral("%1").arg(n % perMonth + 1, 4, 10, QChar('0'));
+    const QString day = ym + QStringLiteral("%1").arg(1 + n % 28, 2, 10, QChar('0'));
+    const bool finished = n < orders - k未完工訂單;
+    const QString customer = 客戶代號((n * 7919) % customers);
+    c.execute("INSERT INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名], [上光尺寸], [上光種類], [上光面數], "
+              "[機別], [進紙數量], [完工日期], [送貨]) VALUES (?, ?, ?, '型錄', ?, ?, ?, ?, '1000', ?, ?)",
+              {no, day, customer, sizes[n % sizes.size()], kinds[n % kinds.size()], n % 2 ? "雙面" : "單面",
+               machines[n % machines.size()], finished ? QVariant(day) : QVariant(), finished ? "V" : "N"});
+    if (n % 4 == 0)
+      c.execute("INSERT INTO [排程作業] ([訂單單號], [訂單日期], [客戶代號], [機別], [序], [排序]) VALUES (?, ?, ?, ?, ?, ?)",
+                {no, day, customer, machines[n % machines.size()], n % 40, n % 40 ? n % 40 : 999});
+    if (finished)
+      c.execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [小計], [版費], [另計], [另計金額]) VALUES (?, ?, ?, 0, 'N', 0)",
+                {no, ym, 1000 + n % 37});
+  }
+  QHash<QString, int> serials;  // per receipt day
+  for (int n = 0; n < 30000 * scale; ++n) {
+    const QDate day = qn::clock::today().addDays(-int(qint64(3650) * (30000 * scale - 1 - n) / (30000 * scale)));
+    const QString date = 民國年月(day) + QStringLiteral("%1").arg(day.day(), 2, 10, QChar('0'));
+    c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號], [客戶代號], [日期], [現金], [合計]) VALUES (?, ?, ?, 1000, 1000)",
+              {date + QStringLiteral("%1").arg(++serials[date], 3, 10, QChar('0')), 客戶代號((n * 7919) % customers), date});
+  }
+  t.commit();
 }
 
 }  // namespace qn::bench

@@ -21,6 +21,9 @@ namespace qn::bench {
 constexpr const char* kPassword = "bench-key";
 QString 客戶代號(int i);
 void 產生十年資料(qn::db::Connection& c, int scale = 1);
+// `customers` customers, each with a unit-price list of `lines` lines, on the
+// caller's transaction.
+void 產生客戶單價(qn::db::Connection& c, int customers, int lines);
 // The vendors and expense vouchers alone, on the caller's transaction.
 void 產生費用支出單(qn::db::Connection& c, int scale = 1);
 // Ten years of 40 employees' pay and attendance: a payslip on the 5th of
@@ -42,4 +45,14 @@ void 產生應付帳款(qn::db::Connection& c, int scale = 1);
 // derivation of opening left out), in milliseconds; -1 when the command line
 // is missing. `setup` runs first, untimed.
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup = {});
+}  // namespace qn::bench
+namespace qn::bench {
+// Ten years of a shop's orders for the clerk's windows: 3,000 customers,
+// 120,000 orders (1,000 a month, numbered YYYMM + serial, over the 120
+// months that end with this month) all finished but the newest 2,954, a
+// schedule row for every fourth (about 29,000 of them finished since), a
+// pricing line for each finished order, the coating pick lists, and 30,000
+// receipts. `scale` multiplies the orders and receipts.
+constexpr int k未完工訂單 = 2954;
+void 產生訂單十年資料(qn::db::Connection& c, int scale = 1);
 }  // namespace qn::bench
