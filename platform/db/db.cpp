@@ -341,6 +341,7 @@ struct Pool : std::map<QString, std::vector<sqlite3*>> {
 };
 Pool g_pool;
 constexpr size_t kPoolPerDatabase = 4;
+constexpr int kCacheMegabytes = 32;
 
 sqlite3* takePooled(const QString& connectionString) {
   std::lock_guard<std::mutex> lock(g_poolMutex);
@@ -411,6 +412,12 @@ Connection::Connection(const QString& connectionString, Mode mode) {
     throw e;
   }
   sqlite3_exec(db_, "PRAGMA foreign_keys=OFF", nullptr, nullptr, nullptr);
+  // Every page read is decrypted first: a handle keeps up to kCacheMegabytes
+  // of decrypted pages (the engine's default is 2 MB), which it reuses for
+  // as long as no other connection has written the file. A look-up typed
+  // again or a window opened again then reads its rows from memory.
+  sqlite3_exec(db_, QByteArray("PRAGMA cache_size = -" + QByteArray::number(kCacheMegabytes * 1024)).constData(), nullptr,
+               nullptr, nullptr);
   registerFunctions(db_);
   poolKey_ = key;
 }

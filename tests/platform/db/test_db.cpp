@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/db/db.h"
+#include "platform/db/prefix.h"
 #include "tests/support/rows.h"
 
 using namespace qn::db;
@@ -123,6 +124,45 @@ class TestDb : public QObject {
     QCOMPARE(count("a_b"), 1);
     QCOMPARE(count("a"), 2);
     QCOMPARE(count("0"), 2);
+  }
+
+  // A "begins with" through prefixCondition finds what LIKE finds with the
+  // text taken literally (letter case aside in a column that ignores it),
+  // and finds it through the column's index.
+  void prefixesFindWhatLikeFinds_data() {
+    QTest::addColumn<QString>("prefix");
+    for (const char* p : {"", "C", "c0", "C00", "C002", "C0021", "C003", "C1", "%", "C%", "_", "C_", "\\", "a\\",
+                          "客", "客戶", "客戶乙", "戶", "Z", "z9", "zz", "[", " ", "C 1"})
+      QTest::newRow(p[0] ? p : "empty") << QString::fromUtf8(p);
+  }
+  void prefixesFindWhatLikeFinds() {
+    QFETCH(QString, prefix);
+    Connection c(conn_);
+    c.execute("CREATE TABLE IF NOT EXISTS [前綴] ([代號] TEXT COLLATE NOCASE PRIMARY KEY, [名稱] TEXT COLLATE NOCASE)");
+    c.execute("CREATE INDEX IF NOT EXISTS [ix_前綴_名稱] ON [前綴] ([名稱])");
+    if (c.scalar("SELECT count(*) FROM [前綴]").toInt() == 0) {
+      const QStringList codes = {"C001", "C002", "c0021", "C01", "C1", "C%1", "C_1", "CX1", "C 1", "客戶甲", "客戶乙",
+                                 "客", "戶", "\\x", "a\\b", "%", "_", "Z", "z9", "zz", "[", "𠀀", "C𠀀"};
+      int n = 0;
+      for (const QString& code : codes)
+        qn::test::insertRow(c, "前綴", {{"代號", code}, {"名稱", n++ % 3 ? QVariant(code + "名") : QVariant()}});
+    }
+    for (const QString& column : {QString("[代號]"), QString("[名稱]")}) {
+      auto keys = [&](const QString& sql, const Params& p) {
+        QStringList out;
+        const RecordArray r = c.query("SELECT [代號] FROM [前綴] WHERE " + sql + " ORDER BY [代號]", p);
+        for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
+        return out;
+      };
+      const QStringList like = keys(column + " LIKE ? ESCAPE '\\'", {likeEscape(prefix) + "%"});
+      QCOMPARE(keys(prefixCondition(column), prefixBounds(prefix)), like);
+      if (prefix == "C" && column == "[代號]") QVERIFY(like.size() >= 8);
+      const RecordArray plan =
+          c.query("EXPLAIN QUERY PLAN SELECT [代號] FROM [前綴] WHERE " + prefixCondition(column), prefixBounds(prefix));
+      QString detail;
+      for (int r = 0; r < plan.rowCount(); ++r) detail += plan.value("detail", r) + "; ";
+      QVERIFY2(detail.contains("INDEX") && detail.contains(column.mid(1, column.size() - 2) + ">"), qPrintable(detail));
+    }
   }
 
   void failedStatementInTransactionLeavesNothing() {
