@@ -118,7 +118,14 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
     }
     params << order;
     必須更新(c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(sets), params), order);
+    完工移出排程(c, order);
   }
+}
+
+void 完工移出排程(db::Connection& c, const QString& 訂單單號) {
+  c.execute(QStringLiteral("DELETE FROM [排程作業] WHERE [訂單單號] = ? AND EXISTS (SELECT 1 FROM [訂單作業] "
+                           "WHERE [訂單單號] = ? AND trim(coalesce([完工日期], '')) <> '')"),
+            {訂單單號, 訂單單號});
 }
 
 void 開立客戶帳款(db::Connection& c, const QString& 客戶, const QString& 月份) {

@@ -39,6 +39,12 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
 // when it is missing; nothing for an empty customer or month.
 void 開立客戶帳款(db::Connection& c, const QString& 客戶, const QString& 月份);
 
+// Takes the order off the machine schedule (排程作業) when it is finished
+// now (完工日期 not empty): the board lists unfinished orders only, so an
+// order leaves it in the transaction that finishes it. An unfinished order
+// keeps its row.
+void 完工移出排程(db::Connection& c, const QString& 訂單單號);
+
 // The message of the three refusals, for the window's own check of the grid.
 QString 重複訂單訊息(const QString& 訂單單號);
 

@@ -26,18 +26,18 @@ const 可改欄 k可改欄[] = {
 
 }  // namespace
 
+QString 排程語法() {
+  // The unary + sorts the machines apart from their index, so the engine
+  // reads the unfinished orders through their own index rather than every
+  // order in machine order.
+  return QStringLiteral("SELECT s.*, o.[廠商代號] AS [廠商代號] FROM [排程作業1] AS s "
+                        "LEFT JOIN [訂單作業] AS o ON o.[訂單單號] = s.[訂單單號] "
+                        "ORDER BY +s.[機別], s.[序], s.[訂單單號]");
+}
+
 db::RecordArray 取得排程() {
   db::Connection c(g連線字串);
-  // Orders finished or gone since the last save leave the schedule.
-  c.execute(QStringLiteral(
-      "DELETE FROM [排程作業] WHERE [訂單單號] IN (SELECT [訂單單號] FROM [訂單作業] "
-      "WHERE trim(coalesce([完工日期], '')) <> '')"));
-  c.execute(QStringLiteral(
-      "DELETE FROM [排程作業] WHERE NOT EXISTS "
-      "(SELECT 1 FROM [訂單作業] AS o WHERE o.[訂單單號] = [排程作業].[訂單單號])"));
-  return c.query(QStringLiteral("SELECT s.*, o.[廠商代號] AS [廠商代號] FROM [排程作業1] AS s "
-                                "LEFT JOIN [訂單作業] AS o ON o.[訂單單號] = s.[訂單單號] "
-                                "ORDER BY s.[機別], s.[序], s.[訂單單號]"));
+  return c.query(排程語法());
 }
 
 db::RecordArray 重新取得排程() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the foreman's board reads and writes: the schedule as the board lays
-// it out (the orders finished or gone since pruned first), the schedule as
-// last saved, the save that rebuilds 排程作業 and carries the foreman's
-// changes into the orders, and what the printed schedule needs. The reads
+// it out, the schedule as last saved, the save that rebuilds 排程作業 and
+// carries the foreman's changes into the orders, and what the printed
+// schedule needs. The reads
 // open a connection of their own and throw db::Error; the save runs on the
 // caller's transaction.
 
@@ -26,9 +26,13 @@ struct 排程列 {
   QString 序;
 };
 
-// Removes from 排程作業 the orders finished or gone, then reads the saved
-// query 排程作業1 with each order's vendor code after its twelve columns.
+// Reads the saved query 排程作業1 (the unfinished orders) with each order's
+// vendor code after its twelve columns. An order leaves 排程作業 in the
+// transaction that finishes it (deliveries/posting.h 完工移出排程); rows of
+// orders finished or deleted otherwise are never shown and go at the next save.
 db::RecordArray 取得排程();
+// Its statement.
+QString 排程語法();
 
 // The schedule as last saved, in its stored order, with the same columns.
 db::RecordArray 重新取得排程();

@@ -81,7 +81,8 @@ const QList<Step>& steps() {
   static const QList<Step> list = {{2, "indexes.sql"},
                                    {3, "payables-aging.sql"},
                                    {3, "indexes.sql"},
-                                   {4, "payroll-unique.sql", checkPayrollPairs}};
+                                   {4, "payroll-unique.sql", checkPayrollPairs},
+                                   {5, "open-orders.sql"}};
   return list;
 }
 

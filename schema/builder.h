@@ -14,7 +14,7 @@ namespace qn::schema {
 // recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
 // 3 the payables by billing month counting allowances of ledger months only,
 // 4 one pay record per employee and pay date.
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

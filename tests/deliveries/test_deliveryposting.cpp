@@ -335,6 +335,31 @@ class TestDeliveryPosting : public QObject {
     QCOMPARE(count("SELECT COUNT(*) FROM [客戶帳款]"), QString("1"));
   }
 
+  // An order the note finishes leaves the machine schedule in the save; one
+  // it leaves unfinished (no amount) keeps its place. Deleting the note
+  // leaves the order finished, so it stays off the schedule.
+  void theOrdersANoteFinishesLeaveTheSchedule() {
+    priceList();
+    threeOrders();
+    for (const char* o : {"098120001", "098120003"})
+      test::insertRow(*d.db, "排程作業", {{"訂單單號", o}, {"機別", "A"}, {"序", 1}, {"排序", 1}});
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    h.line(1, "098120001", "1000");
+    h.line(2, "098120003", "30");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList{kSaved});
+    QCOMPARE(d.orderValue("098120001", "完工日期"), QString("0981221"));
+    QCOMPARE(count("SELECT group_concat([訂單單號]) FROM [排程作業]"), QString("098120003"));
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(d.orderValue("098120001", "送貨狀態"), QString("N"));
+    QCOMPARE(d.orderValue("098120001", "完工日期"), QString("0981221"));
+    QCOMPARE(count("SELECT group_concat([訂單單號]) FROM [排程作業]"), QString("098120003"));
+  }
+
   void noToTheDeleteQuestionChangesNothing() {
     threeOrders();
     d.storedNote("098120001", "C001", {"098120001"});

@@ -1,6 +1,6 @@
-// The machine schedule driven as a foreman drives it: the purge and the
-// board on opening, sequences set by clicks, values changed in the grid, the
-// vendor look-up, the save's write-back into the orders and their pricing
+// The machine schedule driven as a foreman drives it: the board on opening
+// (and the upgrade's clearing of finished orders), sequences set by clicks,
+// values changed in the grid, the vendor look-up, the save's write-back into the orders and their pricing
 // lines (only what the board changed, with another workstation's changes
 // kept), the board read back and renumbered, row removal, and the print key.
 #include <QAction>
@@ -19,6 +19,7 @@
 #include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
 #include "platform/grid/sheetgrid.h"
+#include "schema/builder.h"
 #include "tests/common/gridhands.h"
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
@@ -154,8 +155,11 @@ class TestScheduleWindow : public QObject {
     QVERIFY(enabled(w, "print"));
   }
 
-  // What opening leaves of the stored schedule, and what the board offers.
-  void openingPurgesFinishedAndGoneOrders_data() {
+  // What the board offers, and what the upgrade of an older database leaves
+  // of the stored schedule: opening reads and writes nothing else (an order
+  // leaves the schedule where it is finished), so the stored rows stay as
+  // they were until the upgrade clears those of orders finished or gone.
+  void theBoardAndTheUpgradeDropFinishedAndGoneOrders_data() {
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QStringList>("board");
@@ -179,7 +183,7 @@ class TestScheduleWindow : public QObject {
         << QStringList{"UPDATE [訂單作業] SET [訂單單號] = '098120009' WHERE [訂單單號] = '098120001'"}
         << QStringList{"098120002|A|2|2"} << QStringList{"098120009|A|", "098120002|A|2"};
   }
-  void openingPurgesFinishedAndGoneOrders() {
+  void theBoardAndTheUpgradeDropFinishedAndGoneOrders() {
     QFETCH(QStringList, changes);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, board);
@@ -188,9 +192,18 @@ class TestScheduleWindow : public QObject {
     scheduled("098120001", "A", 1);
     scheduled("098120002", "A", 2);
     for (const QString& sql : changes) db->execute(sql);
+    const QStringList before = schedule();
+    {
+      frm排程作業系統 w;
+      open(w);
+      QCOMPARE(Hands(w).board(), board);
+    }
+    QCOMPARE(schedule(), before);
+    db->execute("PRAGMA user_version = 4");
+    QVERIFY(schema::upgrade(db->connectionString()));
+    QCOMPARE(schedule(), stored);
     frm排程作業系統 w;
     open(w);
-    QCOMPARE(schedule(), stored);
     QCOMPARE(Hands(w).board(), board);
   }
 
@@ -217,7 +230,8 @@ class TestScheduleWindow : public QObject {
     QCoreApplication::sendPostedEvents();
     QCOMPARE(ui->texts(), QStringList{});
     QCOMPARE(preview.opened, 0);
-    QCOMPARE(schedule(), QStringList{});
+    // The stored schedule stays as it was: an empty board never replaces it.
+    QCOMPARE(schedule(), QStringList{"098120001|A|1|1"});
   }
 
   // A load that fails leaves the stored schedule alone and cannot replace it.

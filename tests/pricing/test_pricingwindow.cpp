@@ -321,10 +321,13 @@ class TestPricingWindow : public QObject {
     QTest::addColumn<QString>("priced");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("months");
-    QTest::newRow("amount and month") << "09812" << "亮油" << "" << "V" << "0981221" << "1";
-    QTest::newRow("no month") << "" << "亮油" << "" << "" << "0981221" << "0";
-    QTest::newRow("amount 0") << "09812" << "霧膜" << "" << "" << "" << "1";
-    QTest::newRow("a completion date already there") << "09812" << "亮油" << "0981130" << "V" << "0981130" << "1";
+    // Whether the order keeps its row of the machine schedule: a finished order leaves it in the save.
+    QTest::addColumn<QString>("scheduled");
+    QTest::newRow("amount and month") << "09812" << "亮油" << "" << "V" << "0981221" << "1" << "0";
+    QTest::newRow("no month") << "" << "亮油" << "" << "" << "0981221" << "0" << "0";
+    QTest::newRow("amount 0") << "09812" << "霧膜" << "" << "" << "" << "1" << "1";
+    QTest::newRow("a completion date already there") << "09812" << "亮油" << "0981130" << "V" << "0981130" << "1"
+                                                     << "0";
   }
   void theSaveDecidesTheMarks() {
     QFETCH(QString, month);
@@ -333,7 +336,9 @@ class TestPricingWindow : public QObject {
     QFETCH(QString, priced);
     QFETCH(QString, date);
     QFETCH(QString, months);
+    QFETCH(QString, scheduled);
     d.db->execute("UPDATE [訂單作業] SET [送貨] = 'V', [完工日期] = ?", {storedDate});
+    d.db->execute("INSERT INTO [排程作業] ([訂單單號], [機別], [序], [排序]) VALUES (?, 'A', 3, 3)", {d.kOrder});
     auto o = d.showOrder();
     auto p = d.openPricing();
     typeInto(p->cbo上光種類, kind);
@@ -347,6 +352,7 @@ class TestPricingWindow : public QObject {
     QCOMPARE(o->txt完工日期->text(), date);
     QCOMPARE(d.count("客戶帳款"), months);
     QCOMPARE(d.line("請款年月"), month);
+    QCOMPARE(d.count("排程作業"), scheduled);
   }
 
   void billingMonths_data() {
