@@ -285,6 +285,11 @@ QueryStatement QueryPanel::產生語法() const {
   const QString from = spec_.from.isEmpty() ? QStringLiteral("[%1]").arg(hooks_.table) : spec_.from;
   const QString order = spec_.orderBy.isEmpty() ? QStringLiteral("[%1]").arg(hooks_.keyColumn) : spec_.orderBy;
   st.sql = QStringLiteral("SELECT %1 FROM %2").arg(columns.join(", "), from);
+  // A beginning typed for the option is found through the column's index
+  // (the engine's LIKE takes the index up to the first wildcard); the
+  // window's own condition then only filters what it finds, or the engine
+  // may read the whole table through that condition's index instead.
+  bool 依前綴 = false;
   if (!spec_.options.isEmpty()) {
     const Option& o = spec_.options[選取條件()];
     // The user's % and _ keep their meaning as wildcards; the text is a
@@ -292,10 +297,13 @@ QueryStatement QueryPanel::產生語法() const {
     const QString value = 條件值();
     st.sql += QStringLiteral(" WHERE %1 LIKE ?").arg(o.field);
     st.params << (o.match == Match::StartsWith ? value + "%" : "%" + value + "%");
+    依前綴 = o.match == Match::StartsWith && !value.isEmpty() && value[0] != QLatin1Char('%') &&
+             value[0] != QLatin1Char('_');
   }
   if (spec_.filter) {
     const Filter f = spec_.filter();
-    st.sql += (spec_.options.isEmpty() ? " WHERE (" : " AND (") + f.sql + ")";
+    // The unary + keeps the value and takes the condition off the indexes.
+    st.sql += (spec_.options.isEmpty() ? " WHERE (" : 依前綴 ? " AND +(" : " AND (") + f.sql + ")";
     st.params += f.params;
   }
   st.sql += " ORDER BY " + order;

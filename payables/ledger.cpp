@@ -5,6 +5,7 @@
 
 #include "common/writeoff.h"
 #include "core/general.h"
+#include "platform/db/prefix.h"
 
 namespace qn::payables {
 
@@ -57,11 +58,12 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
 // an amount without vouchers (overpaid). The same months as 訂單未付明細,
 // without grouping the whole history first.
 語法 帳款廠商語法(const QString& 文字) {
-  const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
+  const QString text = 文字.trimmed();
   語法 q;
+  // The vendors the text names, found through the code's and the short name's indexes.
   q.sql = QStringLiteral(
       "SELECT v.[廠商代號], v.[廠商簡稱], v.[電話1] AS [聯絡電話], v.[發票稅率] FROM [廠商資料] v "
-      "WHERE (v.[廠商代號] LIKE ? ESCAPE '\\' OR v.[廠商簡稱] LIKE ? ESCAPE '\\') AND ("
+      "WHERE (%1 OR %2) AND ("
       " EXISTS (SELECT 1 FROM [材料入庫資料] h"
       "  WHERE h.[廠商代號] = v.[廠商代號] AND trim(substr(IFNULL(h.[日期], ''), 1, 5)) <> ''"
       "  GROUP BY substr(h.[日期], 1, 5)"
@@ -71,8 +73,9 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
       "  WHERE a.[廠商代號] = v.[廠商代號] AND IFNULL(a.[已付金額], 0) <> 0"
       "  AND NOT EXISTS (SELECT 1 FROM [材料入庫資料] h"
       "   WHERE h.[廠商代號] = a.[廠商代號] AND substr(h.[日期], 1, 5) = a.[請款年月]))) "
-      "ORDER BY v.[廠商代號]");
-  q.params = {pattern, pattern};
+      "ORDER BY v.[廠商代號]")
+              .arg(db::prefixCondition(QStringLiteral("v.[廠商代號]")), db::prefixCondition(QStringLiteral("v.[廠商簡稱]")));
+  q.params = db::prefixBounds(text) + db::prefixBounds(text);
   return q;
 }
 

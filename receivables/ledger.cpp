@@ -10,6 +10,7 @@
 #include "core/price.h"
 #include "customers/customerlookup.h"
 #include "picklists/picklists.h"
+#include "platform/db/prefix.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::receivables {
@@ -74,19 +75,20 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }
 
 語法 帳款客戶語法(const QString& 文字) {
-  const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
-  // Only the customers the text names are summed.
-  const 語法 months = 文字.trimmed().isEmpty()
-                          ? 應收月份語法(QString(), {})
-                          : 應收月份語法(QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE [客戶代號] LIKE ? "
-                                                       "ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\')"),
-                                         {pattern, pattern});
+  const QString text = 文字.trimmed();
+  // The customers the text names, found through the code's and the short
+  // name's indexes; only their orders are summed.
+  const QString named = db::prefixCondition(QStringLiteral("[客戶代號]")) + QStringLiteral(" OR ") +
+                        db::prefixCondition(QStringLiteral("[客戶簡稱]"));
+  const db::Params bounds = db::prefixBounds(text) + db::prefixBounds(text);
+  const 語法 months =
+      text.isEmpty() ? 應收月份語法(QString(), {})
+                     : 應收月份語法(QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE ") + named + ")", bounds);
   語法 q;
   q.sql = QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] IN (SELECT [客戶代號] FROM (%2) WHERE [未收金額] <> 0) "
-                         "AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\') ORDER BY [客戶代號]")
-              .arg(qn::customers::frm客戶輔助視窗::k欄位, months.sql);
-  q.params = months.params;
-  q.params << pattern << pattern;
+                         "AND (%3) ORDER BY [客戶代號]")
+              .arg(qn::customers::frm客戶輔助視窗::k欄位, months.sql, named);
+  q.params = months.params + bounds;
   return q;
 }
 
