@@ -13,7 +13,8 @@ namespace qn::schema {
 // Stamped into the file (PRAGMA user_version) so later releases can
 // recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
 // 3 the payables by billing month counting allowances of ledger months only,
-// 4 one pay record per employee and pay date.
+// 4 one pay record per employee and pay date, 5 the index of the unfinished
+// orders (and the schedule cleared of finished ones) and of the job names.
 constexpr int kVersion = 5;
 
 struct DefaultRows {
