@@ -2,9 +2,8 @@
 // What the foreman's board reads and writes: the schedule as the board lays
 // it out, the schedule as last saved, the save that rebuilds 排程作業 and
 // carries the foreman's changes into the orders, and what the printed
-// schedule needs. The reads
-// open a connection of their own and throw db::Error; the save runs on the
-// caller's transaction.
+// schedule needs. The reads open a connection of their own and throw
+// db::Error; the save runs on the caller's transaction.
 
 #include <QHash>
 #include <QList>
