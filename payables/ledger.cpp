@@ -52,6 +52,11 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
   return q;
 }
 
+db::RecordArray 讀取未付月份(db::Connection& c, const QString& 廠商代號, const QString& 請款年月) {
+  const 語法 q = 未付月份語法(廠商代號, 請款年月);
+  return c.query(q.sql, q.params);
+}
+
 // Vendor by vendor, as far as the first open month: a voucher month whose
 // total differs from what the ledger holds for it, or a ledger month holding
 // an amount without vouchers (overpaid). The same months as 訂單未付明細,

@@ -34,6 +34,9 @@ struct 語法 {
 // 未付金額. With a billing month, that month only.
 語法 未付月份語法(const QString& 廠商代號, const QString& 請款年月 = {});
 
+// The same months read on `c`; throws db::Error.
+db::RecordArray 讀取未付月份(db::Connection& c, const QString& 廠商代號, const QString& 請款年月 = {});
+
 // The vendors with an open month whose code or short name begins with
 // `文字` (every such vendor when `文字` is empty), with the look-up's four
 // columns 廠商代號, 廠商簡稱, 聯絡電話, 發票稅率, each vendor once, in code order.

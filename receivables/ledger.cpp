@@ -73,6 +73,11 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
   return q;
 }
 
+db::RecordArray 讀取未銷月份(db::Connection& c, const QString& 客戶代號, const QString& 請款年月) {
+  const 語法 q = 未銷月份語法(客戶代號, 請款年月);
+  return c.query(q.sql, q.params);
+}
+
 語法 帳款客戶語法(const QString& 文字) {
   const QString pattern = db::likeEscape(文字.trimmed()) + QStringLiteral("%");
   // Only the customers the text names are summed.

@@ -33,6 +33,9 @@ struct 語法 {
 // 未收金額. With a billing month, that month only.
 語法 未銷月份語法(const QString& 客戶代號, const QString& 請款年月 = {});
 
+// The same months read on `c`; throws db::Error.
+db::RecordArray 讀取未銷月份(db::Connection& c, const QString& 客戶代號, const QString& 請款年月 = {});
+
 // The customers that owe something in some month and whose code or short
 // name begins with `文字` (every such customer when `文字` is empty), with the
 // customer look-up's nine columns, in code order.
