@@ -31,6 +31,19 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }
 }  // namespace
 
+帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
+                      const QString& 請款年月) {
+  帳款語法 q;
+  q.sql = QStringLiteral("SELECT [請款年月], [%2], [%3], [%4] FROM (%1) WHERE [%4] <> 0").arg(月份.sql, 應欄, 已欄, 未欄);
+  q.params = 月份.params;
+  if (!請款年月.trimmed().isEmpty()) {
+    q.sql += QStringLiteral(" AND [請款年月] = ?");
+    q.params << 請款年月.trimmed();
+  }
+  q.sql += QStringLiteral(" ORDER BY [請款年月]");
+  return q;
+}
+
 void 帳款過帳(db::Connection& c, const 帳款帳簿& 帳簿, const DocumentWindow::單據* 原單,
               const DocumentWindow::單據* 新單) {
   QMap<QPair<QString, QString>, double> 異動;  // (party, month) → change

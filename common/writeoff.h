@@ -12,11 +12,21 @@
 //    difference between the document as it was stored and as it is stored
 //    now, both read inside the transaction (never the copies the window
 //    loaded); a month without a ledger row gets one.
+//  - 未銷月份篩選 picks one party's open months out of the ledger's months,
+//    as the write-off grid takes them.
 //  - 重設帳款 zeroes the ledger while no document is stored at all.
 //  - 沖帳明細 holds the rules of the write-off grid: the month and the three
 //    fetched amounts take nothing, 本次沖帳 and 折讓金額 digits only, a finished
 //    amount a whole number cut to ten characters, the batch write-off and
 //    the sum of 本次沖帳. Columns are found by their headings.
+//  - 沖帳單據視窗 is the write-off document window: the header's party code
+//    box (a code box of the field table) with its name beside it, the date,
+//    cheque and cash, the billing month and the totals; the write-off grid
+//    with 確定 (the party's open months) and 整批銷帳 beside it; the day's
+//    numbers; 合計 (cheque + cash) and 未銷 (合計 − Σ本次沖帳); the checks of a
+//    save and the lines it stores; the ledger reset while no document is
+//    stored; the query's span of dates. A window configures it (沖帳設定)
+//    and adds what is its own.
 
 #include <QString>
 #include <functional>
@@ -42,6 +52,19 @@ struct 帳款帳簿 {
   QString 對象欄;  // "廠商代號": in the ledger and in the document's header
   QString 金額欄;  // "已付金額"
 };
+
+// A statement and its parameters.
+struct 帳款語法 {
+  QString sql;
+  db::Params params;
+};
+
+// One party's months still open out of `月份` (a statement giving, per month
+// of the party, 請款年月 and the amounts headed 應欄, 已欄 and 未欄), as the
+// write-off grid takes them: 請款年月 and the three amounts of the months
+// whose 未欄 is not 0, the oldest first; with a billing month, that month only.
+帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
+                      const QString& 請款年月);
 
 // Moves the ledger from `原單` (nullptr for a new document) to `新單`
 // (nullptr after a delete), on `c` inside the caller's transaction: each

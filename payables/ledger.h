@@ -13,14 +13,12 @@
 #include <QString>
 
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 #include "platform/db/db.h"
 
 namespace qn::payables {
 
-struct 語法 {
-  QString sql;
-  db::Params params;
-};
+using 語法 = qn::common::帳款語法;
 
 // The months of the vendors a condition chooses: one row per vendor and
 // billing month with 廠商代號, 請款年月, 應付金額, 已付金額, 未付金額, as

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "common/printpanel.h"
+#include "common/taxtotals.h"
 #include "common/records.h"
 #include "common/querypanel.h"
 #include "common/toolbar.h"
@@ -103,12 +104,6 @@ QList<欄位> 表頭欄位() {
       {.欄名 = "聯絡人", .名稱 = "txt聯絡人", .標題 = "聯  絡  人:", .列 = 3, .左 = 9300, .寬 = 2300,
        .規則 = 文字規則(20), .標題寬 = 1450},
       {.欄名 = "備註", .名稱 = "txt備註", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::多行},
-      {.欄名 = "合計", .名稱 = "lbl合計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "稅額", .名稱 = "lbl稅額", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "總計", .名稱 = "lbl總計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
   };
 }
 
@@ -124,7 +119,7 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.keyLength = k單號長度;
   s.functionKeys = false;
   s.refuseKeysAtByteLimit = true;
-  s.fields = 表頭欄位();
+  s.fields = 表頭欄位() + qn::common::稅額合計欄位();
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.savedTitle = QStringLiteral("資料更新");
@@ -318,20 +313,8 @@ void frm報價作業系統::建立版面() {
   row->addWidget(cmd輔助);
   row->addWidget(cmd刪除);
   row->addSpacing(twips(240));
-  const std::pair<QLabel*, const char*> totals[] = {
-      {lbl合計, "合       計:"}, {lbl稅額, "稅       額:"}, {lbl總計, "總       計:"}};
-  for (auto [label, caption] : totals) {
-    auto* c = new QLabel(QString::fromUtf8(caption), SSFrame1);
-    c->setObjectName(label->objectName() + QStringLiteral("_標題"));
-    label->setParent(SSFrame1);
-    label->setMinimumWidth(twips(1300));
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, 轉換色彩(k標示底色));
-    label->setPalette(p);
-    row->addWidget(c);
-    row->addWidget(label);
-  }
+  qn::common::排列稅額合計(*row, *SSFrame1, {lbl合計, lbl稅額, lbl總計},
+                           {"合       計:", "稅       額:", "總       計:"}, k標示底色);
   row->addStretch(1);
   Toolbar2 = qn::common::建立工具列(SSFrame1, QStringLiteral("Toolbar2"),
                                    {{"複製報價單", "  複製  ", "複製報價單", QStyle::SP_FileDialogNewFolder},
@@ -446,10 +429,7 @@ void frm報價作業系統::計算合計() {
   double 合計 = 0;
   const int last = fml明細->lastRow();
   for (int r = 1; r <= last; ++r) 合計 += qn::db::val(fml明細->cellText(r, k金額欄));
-  lbl合計->setText(qn::db::numberText(合計));
-  const double 稅額 = qn::db::val(整數文字(qn::db::val(lbl合計->text()) * 稅率_ / 100));
-  lbl稅額->setText(qn::db::numberText(稅額));
-  lbl總計->setText(qn::db::numberText(合計 + 稅額));
+  qn::common::顯示稅額合計({lbl合計, lbl稅額, lbl總計}, 合計, 稅率_);
 }
 
 // ---- Header fields -----------------------------------------------------------------------

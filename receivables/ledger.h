@@ -12,14 +12,12 @@
 #include <QString>
 
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 #include "platform/db/db.h"
 
 namespace qn::receivables {
 
-struct 語法 {
-  QString sql;
-  db::Params params;
-};
+using 語法 = qn::common::帳款語法;
 
 // The open months of the customers a condition chooses: one row per customer
 // and billing month with 客戶代號, 請款年月, 應收金額, 已收金額, 未收金額, as
