@@ -56,6 +56,35 @@ QString 時數合計(const QString& 分鐘) {
   return report::formatValue(qn::db::numberText(四捨五入(qn::db::val(分鐘) / 60, 2)), QStringLiteral("#,##0.00"));
 }
 
+// 合計：, the count of the group's records (of `欄`) and 件.
+void 筆數合計(Section& f, const QString& 欄) {
+  標籤(f, "lbl合計", QStringLiteral("合　　計："), {180, 90, 1260, k高});
+  f.addSummary("txt筆數", {1440, 90, 630, k高}, report::Summary::Count, 欄)
+      .setScope(report::Scope::Group)
+      .setFont("新細明體", 12)
+      .center();
+  標籤(f, "lbl件", QStringLiteral("件"), {2070, 90, 360, k高});
+}
+
+// The group's sum of `欄`, bold.
+Control& 合計欄(Section& f, const QString& name, QRect r, const QString& 欄, const QString& 格式) {
+  return f.addSummary(name, r, report::Summary::Sum, 欄)
+      .setScope(report::Scope::Group)
+      .setFormat(格式)
+      .setFont("新細明體", 14)
+      .setBold()
+      .right();
+}
+
+// The group's overtime in minutes and, in `時數框`, in hours.
+void 加班合計(Section& f, QRect 分鐘框, QRect 時數框) {
+  合計欄(f, "txt加班時間合計", 分鐘框, "加班時間", "#,##0");
+  Control& 分鐘 =
+      f.addSummary("txt分鐘合計", 分鐘框, report::Summary::Sum, "加班時間").setScope(report::Scope::Group).hide();
+  Control& 時數 = 欄(f, "txt加班工時合計", 時數框, {}, 14).setBold().right();
+  f.onFormat = [&分鐘, &時數] { 時數.text = 時數合計(分鐘.text); };
+}
+
 }  // namespace
 
 出勤報表::出勤報表(出勤種類 種類, 列印排序 排序, int 列印寬) {
@@ -104,6 +133,28 @@ void 出勤報表::首行顯示(const QString& 鍵, std::initializer_list<Contro
   for (Control* c : 欄位) c->visible = first;
 }
 
+void 出勤報表::建立員工表頭(Section& h, QRect 標題框, const QList<欄標題>& 欄位) {
+  h.repeatOnEveryPage = true;
+  建立表頭(h, {.標題 = title, .標題框 = 標題框, .頁次標籤 = {8460, 1080, 1260, k高}, .頁次 = {9720, 1080, 810, k高},
+               .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高}, .欄 = 欄位, .分組欄 = "員工代號"});
+  標籤(h, "lbl員工姓名", QStringLiteral("員工姓名："), {180, 1425, 1260, k高}).center();
+  欄(h, "txt員工代號", {1440, 1425, 1080, k高}, "員工代號");
+  欄(h, "txt員工姓名", {2520, 1425, 1350, k高}, "員工姓名");
+}
+
+void 出勤報表::建立發薪日表頭(Section& h, const QList<欄標題>& 欄位) {
+  h.repeatOnEveryPage = true;
+  建立表頭(h, {.標題 = title, .標題框 = {3960, 540, 3060, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
+               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
+               .欄 = 欄位, .分組欄 = "發薪月份"});
+  標籤(h, "lbl發薪日期", QStringLiteral("發薪日期："), {180, 1425, 1260, k高});
+  欄(h, "txt發薪日期", {1440, 1425, 1440, k高}, "發薪月份");
+}
+
+void 出勤報表::首行顯示員工(Control& 代號, Control& 姓名) {
+  首行顯示(value("發薪月份").trimmed() + QChar(0x1f) + value("員工代號").trimmed(), {&代號, &姓名});
+}
+
 QString 出勤報表::時間(const QString& 時, const QString& 分) {
   const QString h = 時.trimmed(), m = 分.trimmed();
   return h.isEmpty() && m.isEmpty() ? QString() : h + QStringLiteral("：") + m;
@@ -116,16 +167,10 @@ rpt加班明細表::rpt加班明細表() : 出勤報表(出勤種類::加班, �
   auto g = addGroup(QStringLiteral("員工代號"));
   Section& h = g.header;
   h.height = 2280;
-  h.repeatOnEveryPage = true;
-  建立表頭(h, {.標題 = title, .標題框 = {4230, 540, 2520, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
-               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
-               .欄 = {{"發薪日期", 180, 1080}, {"加班日期", 1350, 1080}, {"開始時間", 2520, 1170},
-                      {"結束時間", 3780, 1170}, {"加班時間(分)", 5040, 1620}, {"加班工時(時)", 6750, 1620},
-                      {"備　　　註", 8460, 2340}},
-               .分組欄 = "員工代號"});
-  標籤(h, "lbl員工姓名", QStringLiteral("員工姓名："), {180, 1425, 1260, k高}).center();
-  欄(h, "txt員工代號", {1440, 1425, 1080, k高}, "員工代號");
-  欄(h, "txt員工姓名", {2520, 1425, 1350, k高}, "員工姓名");
+  建立員工表頭(h, {4230, 540, 2520, 540},
+               {{"發薪日期", 180, 1080}, {"加班日期", 1350, 1080}, {"開始時間", 2520, 1170},
+                {"結束時間", 3780, 1170}, {"加班時間(分)", 5040, 1620}, {"加班工時(時)", 6750, 1620},
+                {"備　　　註", 8460, 2340}});
 
   Section& d = detail();
   d.height = 465;
@@ -145,24 +190,9 @@ rpt加班明細表::rpt加班明細表() : 出勤報表(出勤種類::加班, �
   Section& f = g.footer;
   f.height = 600;
   f.newPage = report::NewPage::After;
-  標籤(f, "lbl合計", QStringLiteral("合　　計："), {180, 90, 1260, k高});
-  f.addSummary("txt筆數", {1440, 90, 630, k高}, report::Summary::Count, "加班單號")
-      .setScope(report::Scope::Group)
-      .setFont("新細明體", 12)
-      .center();
-  標籤(f, "lbl件", QStringLiteral("件"), {2070, 90, 360, k高});
-  f.addSummary("txt加班時間合計", {5040, 90, 1620, k高}, report::Summary::Sum, "加班時間")
-      .setScope(report::Scope::Group)
-      .setFormat("#,##0")
-      .setFont("新細明體", 14)
-      .setBold()
-      .right();
-  Control& 分鐘 = f.addSummary("txt分鐘合計", {5040, 90, 1620, k高}, report::Summary::Sum, "加班時間")
-                       .setScope(report::Scope::Group)
-                       .hide();
-  Control& 時數 = 欄(f, "txt加班工時合計", {6660, 90, 1710, k高}, {}, 14).setBold().right();
+  筆數合計(f, "加班單號");
+  加班合計(f, {5040, 90, 1620, k高}, {6660, 90, 1710, k高});
   虛線(f, "lin合計", 540, 10800);
-  f.onFormat = [&分鐘, &時數] { 時數.text = 時數合計(分鐘.text); };
 }
 
 rpt每日加班確認單::rpt每日加班確認單() : 出勤報表(出勤種類::加班, 列印排序::發薪日, 10860) {
@@ -170,15 +200,9 @@ rpt每日加班確認單::rpt每日加班確認單() : 出勤報表(出勤種類
   auto g = addGroup(QStringLiteral("發薪月份"));
   Section& h = g.header;
   h.height = 2280;
-  h.repeatOnEveryPage = true;
-  建立表頭(h, {.標題 = title, .標題框 = {3960, 540, 3060, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
-               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
-               .欄 = {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1170}, {"加班日期", 2610, 1080},
-                      {"開始時間", 3780, 1080}, {"結束時間", 4950, 1080}, {"加班時間(分)", 6120, 1530},
-                      {"加班工時(時)", 7740, 1530}, {"確　　認", 9360, 1440}},
-               .分組欄 = "發薪月份"});
-  標籤(h, "lbl發薪日期", QStringLiteral("發薪日期："), {180, 1425, 1260, k高});
-  欄(h, "txt發薪日期", {1440, 1425, 1440, k高}, "發薪月份");
+  建立發薪日表頭(h, {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1170}, {"加班日期", 2610, 1080},
+                 {"開始時間", 3780, 1080}, {"結束時間", 4950, 1080}, {"加班時間(分)", 6120, 1530},
+                 {"加班工時(時)", 7740, 1530}, {"確　　認", 9360, 1440}});
   auto g2 = addGroup(QStringLiteral("員工代號"));
 
   Section& d = detail();
@@ -191,7 +215,7 @@ rpt每日加班確認單::rpt每日加班確認單() : 出勤報表(出勤種類
   欄(d, "txt加班時間", {6120, 60, 1530, k高}, "加班時間").setFormat("#,##0").right();
   欄(d, "txt加班工時", {7740, 60, 1530, k高}, "加班工時").setFormat("#,##0.00").right();
   d.onFormat = [this, &代號, &姓名, &開始, &結束] {
-    首行顯示(value("發薪月份").trimmed() + QChar(0x1f) + value("員工代號").trimmed(), {&代號, &姓名});
+    首行顯示員工(代號, 姓名);
     開始.text = 時間(value("開始時"), value("開始分"));
     結束.text = 時間(value("結束時"), value("結束分"));
   };
@@ -200,18 +224,8 @@ rpt每日加班確認單::rpt每日加班確認單() : 出勤報表(出勤種類
   f2.height = 570;
   實線(f2, "lin小計", 0, 10800);
   標籤(f2, "lbl合計", QStringLiteral("合　　計："), {180, 90, 1260, k高});
-  f2.addSummary("txt加班時間合計", {6120, 90, 1530, k高}, report::Summary::Sum, "加班時間")
-      .setScope(report::Scope::Group)
-      .setFormat("#,##0")
-      .setFont("新細明體", 14)
-      .setBold()
-      .right();
-  Control& 分鐘 = f2.addSummary("txt分鐘合計", {6120, 90, 1530, k高}, report::Summary::Sum, "加班時間")
-                       .setScope(report::Scope::Group)
-                       .hide();
-  Control& 時數 = 欄(f2, "txt加班工時合計", {7740, 90, 1530, k高}, {}, 14).setBold().right();
+  加班合計(f2, {6120, 90, 1530, k高}, {7740, 90, 1530, k高});
   虛線(f2, "lin合計", 540, 10800);
-  f2.onFormat = [&分鐘, &時數] { 時數.text = 時數合計(分鐘.text); };
   g.footer.newPage = report::NewPage::After;
 }
 
@@ -258,15 +272,9 @@ rpt每日請假確認單::rpt每日請假確認單() : 出勤報表(出勤種類
   auto g = addGroup(QStringLiteral("發薪月份"));
   Section& h = g.header;
   h.height = 2280;
-  h.repeatOnEveryPage = true;
-  建立表頭(h, {.標題 = title, .標題框 = {3960, 540, 3060, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
-               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
-               .欄 = {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1170}, {"請假日期", 2610, 1080},
-                      {"請假類別", 3780, 1170}, {"請假工時", 5040, 1980}, {"說　　　明", 7110, 2610},
-                      {"確　認", 9810, 990}},
-               .分組欄 = "發薪月份"});
-  標籤(h, "lbl發薪日期", QStringLiteral("發薪日期："), {180, 1425, 1260, k高});
-  欄(h, "txt發薪日期", {1440, 1425, 1440, k高}, "發薪月份");
+  建立發薪日表頭(h, {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1170}, {"請假日期", 2610, 1080},
+                 {"請假類別", 3780, 1170}, {"請假工時", 5040, 1980}, {"說　　　明", 7110, 2610},
+                 {"確　認", 9810, 990}});
   auto g2 = addGroup(QStringLiteral("員工代號"));
 
   Section& d = detail();
@@ -281,7 +289,7 @@ rpt每日請假確認單::rpt每日請假確認單() : 出勤報表(出勤種類
   標籤(d, "lbl時", QStringLiteral("時"), {6660, 60, 360, k高}).center();
   欄(d, "txt請假原因", {7110, 60, 2610, k高}, "請假原因");
   d.onFormat = [this, &代號, &姓名, &天數, &時數] {
-    首行顯示(value("發薪月份").trimmed() + QChar(0x1f) + value("員工代號").trimmed(), {&代號, &姓名});
+    首行顯示員工(代號, 姓名);
     天數.text = 數字文字(value("請假工時1"));
     時數.text = 數字文字(value("請假工時2"));
   };
@@ -354,15 +362,9 @@ rpt遲到明細表::rpt遲到明細表() : 出勤報表(出勤種類::遲到, �
   auto g = addGroup(QStringLiteral("員工代號"));
   Section& h = g.header;
   h.height = 2280;
-  h.repeatOnEveryPage = true;
-  建立表頭(h, {.標題 = title, .標題框 = {4230, 540, 2520, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
-               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
-               .欄 = {{"發薪日期", 180, 1080}, {"遲到日期", 1530, 1170}, {"遲到時間(分)", 2970, 1620},
-                      {"備　　　　　　　　　　註", 4860, 5940}},
-               .分組欄 = "員工代號"});
-  標籤(h, "lbl員工姓名", QStringLiteral("員工姓名："), {180, 1425, 1260, k高}).center();
-  欄(h, "txt員工代號", {1440, 1425, 1080, k高}, "員工代號");
-  欄(h, "txt員工姓名", {2520, 1425, 1350, k高}, "員工姓名");
+  建立員工表頭(h, {4230, 540, 2520, 540},
+               {{"發薪日期", 180, 1080}, {"遲到日期", 1530, 1170}, {"遲到時間(分)", 2970, 1620},
+                {"備　　　　　　　　　　註", 4860, 5940}});
 
   Section& d = detail();
   d.height = 465;
@@ -375,18 +377,8 @@ rpt遲到明細表::rpt遲到明細表() : 出勤報表(出勤種類::遲到, �
   Section& f = g.footer;
   f.height = 600;
   f.newPage = report::NewPage::After;
-  標籤(f, "lbl合計", QStringLiteral("合　　計："), {180, 90, 1260, k高});
-  f.addSummary("txt筆數", {1440, 90, 630, k高}, report::Summary::Count, "遲到單號")
-      .setScope(report::Scope::Group)
-      .setFont("新細明體", 12)
-      .center();
-  標籤(f, "lbl件", QStringLiteral("件"), {2070, 90, 360, k高});
-  f.addSummary("txt遲到時間合計", {2970, 90, 1620, k高}, report::Summary::Sum, "遲到時間")
-      .setScope(report::Scope::Group)
-      .setFormat("#,##0")
-      .setFont("新細明體", 14)
-      .setBold()
-      .right();
+  筆數合計(f, "遲到單號");
+  合計欄(f, "txt遲到時間合計", {2970, 90, 1620, k高}, "遲到時間", "#,##0");
   虛線(f, "lin合計", 540, 10800);
 }
 
@@ -395,14 +387,8 @@ rpt每日遲到確認單::rpt每日遲到確認單() : 出勤報表(出勤種類
   auto g = addGroup(QStringLiteral("發薪月份"));
   Section& h = g.header;
   h.height = 2295;
-  h.repeatOnEveryPage = true;
-  建立表頭(h, {.標題 = title, .標題框 = {3960, 540, 3060, 540}, .頁次標籤 = {8460, 1080, 1260, k高},
-               .頁次 = {9720, 1080, 810, k高}, .日期標籤 = {8460, 1425, 1260, k高}, .日期 = {9720, 1425, 1080, k高},
-               .欄 = {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1440}, {"遲到日期", 2880, 1170},
-                      {"遲到時間", 4140, 1350}, {"備　　　註", 5580, 3690}, {"確　　認", 9360, 1440}},
-               .分組欄 = "發薪月份"});
-  標籤(h, "lbl發薪日期", QStringLiteral("發薪日期："), {180, 1425, 1260, k高});
-  欄(h, "txt發薪日期", {1440, 1425, 1440, k高}, "發薪月份");
+  建立發薪日表頭(h, {{"員工代號", 180, 1080}, {"員工姓名", 1350, 1440}, {"遲到日期", 2880, 1170},
+                 {"遲到時間", 4140, 1350}, {"備　　　註", 5580, 3690}, {"確　　認", 9360, 1440}});
   auto g2 = addGroup(QStringLiteral("員工代號"));
 
   Section& d = detail();
@@ -414,19 +400,14 @@ rpt每日遲到確認單::rpt每日遲到確認單() : 出勤報表(出勤種類
   標籤(d, "lbl分", QStringLiteral("分"), {5130, 60, 360, k高});
   欄(d, "txt備註", {5580, 60, 3690, k高}, "備註");
   d.onFormat = [this, &代號, &姓名] {
-    首行顯示(value("發薪月份").trimmed() + QChar(0x1f) + value("員工代號").trimmed(), {&代號, &姓名});
+    首行顯示員工(代號, 姓名);
   };
 
   Section& f2 = g2.footer;
   f2.height = 570;
   實線(f2, "lin小計", 0, 10800);
   標籤(f2, "lbl合計", QStringLiteral("合　　計："), {180, 90, 1260, k高});
-  f2.addSummary("txt遲到時間合計", {3600, 90, 1530, k高}, report::Summary::Sum, "遲到時間")
-      .setScope(report::Scope::Group)
-      .setFormat("0")
-      .setFont("新細明體", 14)
-      .setBold()
-      .right();
+  合計欄(f2, "txt遲到時間合計", {3600, 90, 1530, k高}, "遲到時間", "0");
   標籤(f2, "lbl分", QStringLiteral("分"), {5130, 90, 360, k高});
   虛線(f2, "lin合計", 540, 10800);
   g.footer.newPage = report::NewPage::After;

@@ -74,6 +74,14 @@ class 出勤報表 : public report::Report {
   表頭 建立表頭(report::Section& h, const 表頭設定& s);
   // The code and name fields shown on the first line of each run of `鍵`.
   void 首行顯示(const QString& 鍵, std::initializer_list<report::Control*> 欄位);
+  // The heading of a list per employee (pages counted per employee, the
+  // print date), then 員工姓名： with the employee's code and name.
+  void 建立員工表頭(report::Section& h, QRect 標題框, const QList<欄標題>& 欄);
+  // The heading of a list per pay date (pages counted per pay date, the
+  // print date), then 發薪日期： with the pay date.
+  void 建立發薪日表頭(report::Section& h, const QList<欄標題>& 欄);
+  // The employee's code and name on the first line of each employee within a pay date.
+  void 首行顯示員工(report::Control& 代號, report::Control& 姓名);
   // Start and end times as "08：30" (nothing when both parts are empty).
   static QString 時間(const QString& 時, const QString& 分);
 

@@ -91,6 +91,15 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
 void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
                   bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
 
+// The layout an array-fed printout makes from the rows its selection read
+// (列印選取陣列's `建立`): `Layout` made, then given the rows.
+template <class Layout>
+std::unique_ptr<report::Report> 依列建立報表(const db::RecordArray& rows) {
+  auto r = std::make_unique<Layout>();
+  r->取得欲列印陣列資料(rows);
+  return r;
+}
+
 // The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of
 // the row the returned layout holds.
 QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印);

@@ -1,16 +1,25 @@
 // The write-off rules receipts and payments share: the ledger posting by
-// difference, the ledger reset, and the write-off grid's cell rules.
+// difference, the ledger reset, the write-off grid's cell rules, and the
+// write-off document window with the read of its party's name.
 #include "common/writeoff.h"
 
+#include <QHBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "common/fields.h"
 #include "common/linegrid.h"
+#include "common/querypanel.h"
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
+#include "core/windowutil.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/ui/dialogs.h"
 
@@ -21,6 +30,19 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
   return db::val(r.value(QString::fromUtf8(column), row).trimmed());
 }
 }  // namespace
+
+帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
+                      const QString& 請款年月) {
+  帳款語法 q;
+  q.sql = QStringLiteral("SELECT [請款年月], [%2], [%3], [%4] FROM (%1) WHERE [%4] <> 0").arg(月份.sql, 應欄, 已欄, 未欄);
+  q.params = 月份.params;
+  if (!請款年月.trimmed().isEmpty()) {
+    q.sql += QStringLiteral(" AND [請款年月] = ?");
+    q.params << 請款年月.trimmed();
+  }
+  q.sql += QStringLiteral(" ORDER BY [請款年月]");
+  return q;
+}
 
 void 帳款過帳(db::Connection& c, const 帳款帳簿& 帳簿, const DocumentWindow::單據* 原單,
               const DocumentWindow::單據* 新單) {
@@ -156,6 +178,200 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
   if (e.cancel) return;
   遞增資料列數(w_.明細().資料列數, g_);
   w_.明細().設定按鈕();
+}
+
+// ---- The write-off document window -------------------------------------------------------
+
+namespace {
+
+// The short name of the party of document `key`: "" for a party gone from
+// its master (nothing at all where the party must exist), nothing for a
+// document not stored.
+std::optional<QString> 讀取對象簡稱(db::Connection& c, const 沖帳設定& 設定, const QString& 單據表, const QString& 單號欄,
+                                  const QString& key) {
+  const db::RecordArray r = c.query(
+      QStringLiteral("SELECT IFNULL(o.[%1], '') FROM [%2] d %3 JOIN [%4] o ON o.[%5] = d.[%5] WHERE d.[%6] = ?")
+          .arg(設定.簡稱欄, 單據表, 設定.須有對象 ? QStringLiteral("INNER") : QStringLiteral("LEFT"), 設定.對象表,
+               設定.帳簿.對象欄, 單號欄),
+      {key});
+  if (r.isEmpty()) return std::nullopt;
+  return r(0, 0).trimmed();
+}
+
+}  // namespace
+
+沖帳單據視窗::沖帳單據視窗(Settings s, 沖帳設定 設定, QWidget* parent)
+    : DocumentWindow(std::move(s),
+                     沖帳明細規格(設定.明細表格, 設定.月標題, 設定.應欄, 設定.已欄, 設定.未欄, 設定.總欄數), parent),
+      設定_(std::move(設定)),
+      單號_(settings().table, settings().keyColumn, 設定_.單號錯誤標題, 設定_.下一號) {
+  // The day's next number is proposed as a document starts; the save
+  // issues it anew only when another workstation took it meanwhile.
+  設定單號配發(單號_, true);
+  對象框_ = 方塊<QLineEdit>(設定_.對象框);
+  對象標籤_ = 方塊<QLabel>(設定_.對象標籤);
+  日期框_ = 方塊<QLineEdit>(QStringLiteral("txt日期"));
+  請款年月框_ = 方塊<QLineEdit>(QStringLiteral("txt請款年月"));
+  合計標籤_ = 方塊<QLabel>(QStringLiteral("lbl合計"));
+  未銷標籤_ = 方塊<QLabel>(設定_.未銷標籤);
+  設定首欄(日期框_);
+
+  // The buttons beside the grid; a document's months stay, so 明細刪除
+  // (where it shows) removes nothing.
+  auto* frame = static_cast<QVBoxLayout*>(SSFrame1->layout());
+  frame->removeWidget(cmd刪除);
+  auto* row = new QHBoxLayout;
+  auto button = [this, row](const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), SSFrame1);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    row->addWidget(b);
+    return b;
+  };
+  scmd確定請款年月 = button("scmd確定請款年月", "確定");
+  scmd整批銷帳 = button("scmd整批銷帳", "整批銷帳");
+  if (設定_.輔助按鈕) {
+    scmd輔助 = button("scmd輔助", "輔助(F9)");
+    row->addWidget(cmd刪除);
+    connect(scmd輔助, &QPushButton::clicked, this, [this] {
+      fml明細->setFocus();
+      fml明細->endEdit();
+    });
+  } else {
+    cmd刪除->hide();
+  }
+  row->addStretch(1);
+  frame->addLayout(row);
+
+  沖帳_ = std::make_unique<沖帳明細>(*this, 設定_.未欄);
+  沖帳_->變更 = [this] { 計算未銷(); };
+
+  connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 取得未銷帳明細資料(); });
+  connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
+  connect(對象框_, &QLineEdit::textChanged, this, [this] { 對象變更(); });
+  for (const char* money : {"txt支票金額", "txt現金"})
+    connect(方塊<QLineEdit>(QString::fromUtf8(money)), &QLineEdit::textChanged, this, [this] { 計算未銷(true); });
+
+  // The query's span of dates, boxes 2 and 3.
+  QueryPanel* p = pic查詢明細表;
+  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
+  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
+  for (int i : {2, 3}) 設定欄位行為(p->txt查詢內容[i], 日期規則());
+  resize(qn::core::twips(14400), qn::core::twips(8400));
+}
+
+沖帳單據視窗::~沖帳單據視窗() = default;
+
+void 沖帳單據視窗::取得未銷帳明細資料() {
+  明細().清除();
+  執行讀取(設定_.讀取錯誤標題, [this](db::Connection& c) {
+    明細().顯示明細(設定_.未銷月份(c, 對象框_->text(), 請款年月框_->text()));
+  });
+  fml明細->setMaxRow(std::max<int>(1, 資料列數()));
+  計算未銷();
+}
+
+// The money, oldest month first: each month takes what it still owes, at
+// most what is left; a month with a credit gives its credit to the months
+// after it. Earlier entries are overwritten; no allowance.
+void 沖帳單據視窗::整批銷帳() {
+  沖帳_->整批銷帳(db::val(合計標籤_->text()));
+  計算未銷();
+}
+
+void 沖帳單據視窗::計算未銷(bool 金額變更) {
+  if (沖帳_->暫停) return;
+  if (金額變更)
+    合計標籤_->setText(db::numberText(db::val(方塊<QLineEdit>(QStringLiteral("txt支票金額"))->text()) +
+                                      db::val(方塊<QLineEdit>(QStringLiteral("txt現金"))->text())));
+  未銷標籤_->setText(db::numberText(db::val(合計標籤_->text()) - 沖帳_->合計(QStringLiteral("本次沖帳"))));
+  if (!金額變更) 明細合計();
+}
+
+// Any change of the party empties the lines (its name goes with the code
+// box's own rule): the grid then offers a hundred empty rows that take nothing.
+void 沖帳單據視窗::對象變更() {
+  明細().清除();
+  fml明細->setMaxRow(100);
+  計算未銷();
+}
+
+void 沖帳單據視窗::新增資料() {
+  DocumentWindow::新增資料();
+  明細().清除();
+  fml明細->setMaxRow(100);
+  合計標籤_->setText(QStringLiteral("0"));
+  未銷標籤_->setText(QStringLiteral("0"));
+  scmd確定請款年月->setEnabled(true);
+  代號欄位()->setText(單號_.建議());
+  setEnabled(true);
+  代號欄位()->setFocus();
+  選取全部文字(代號欄位());
+}
+
+int 沖帳單據視窗::取得所有代號() {
+  const int r = DocumentWindow::取得所有代號();
+  if (r == k無資料 && 目前模式() == 模式::修改) 重設帳款(設定_.帳簿, settings().table);
+  return r;
+}
+
+void 沖帳單據視窗::設定查詢條件(int index) {
+  DocumentWindow::設定查詢條件(index);
+  QueryPanel* p = pic查詢明細表;
+  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
+  p->txt查詢內容[3]->setText(取得本月月底日期());
+  for (int i : {2, 3}) {
+    p->lbl查詢名稱[i]->setVisible(index <= 2);
+    p->txt查詢內容[i]->setVisible(index <= 2);
+  }
+  if (index == 設定_.本月選項) p->txt查詢內容[0]->setText(取得今日日期().left(5));
+  p->txt查詢內容[0]->setFocus();
+}
+
+bool 沖帳單據視窗::讀取資料(db::Connection& c, const QString& key) {
+  沖帳_->暫停 = true;
+  struct 結束 {
+    bool& flag;
+    ~結束() { flag = false; }
+  } done{沖帳_->暫停};
+  合計標籤_->setText(QStringLiteral("0"));
+  未銷標籤_->setText(QStringLiteral("0"));
+  const std::optional<QString> name = 讀取對象簡稱(c, 設定_, settings().table, settings().keyColumn, key);
+  if (!name) return false;
+  if (!DocumentWindow::讀取資料(c, key)) return false;
+  對象標籤_->setText(*name);
+  顯示明細後();
+  fml明細->setMaxRow(std::max<int>(1, 資料列數()));
+  scmd確定請款年月->setEnabled(false);
+  return true;
+}
+
+bool 沖帳單據視窗::檢核資料() {
+  fml明細->endEdit();
+  計算未銷();
+  日期補零(日期框_, 7);
+  fields()->丟棄未確認代號();
+  auto refuse = [](QLineEdit* box, const QString& text, ui::Icon icon) {
+    ui::show(text, QStringLiteral("錯誤"), ui::Buttons::Ok, icon);
+    box->setFocus();
+    選取全部文字(box);
+    return false;
+  };
+  if (代號欄位()->text().trimmed().isEmpty())
+    return refuse(代號欄位(), QStringLiteral("「%1」欄位不可為空白!").arg(settings().keyColumn), ui::Icon::Critical);
+  if (對象標籤_->text().trimmed().isEmpty() || 日期框_->text().trimmed().isEmpty())
+    return refuse(對象框_, QStringLiteral("「%1」、「日期」欄位不可為空白!").arg(設定_.對象名稱), ui::Icon::Critical);
+  if (檢核日期(日期框_->text().trimmed()) != 0)
+    return refuse(日期框_, QStringLiteral("「日期」日期輸入錯誤!"), ui::Icon::Warning);
+  return true;
+}
+
+void 沖帳單據視窗::整理存檔明細(QList<明細資料>& 明細) {
+  for (明細資料& d : 明細) {
+    d.值[6] = QStringLiteral("Y");  // 原資料
+    d.值[7] = d.值[4];              // 原本次沖帳 = 本次沖帳
+    d.值[8] = d.值[5];              // 原折讓金額 = 折讓金額
+  }
 }
 
 }  // namespace qn::common

@@ -1,6 +1,6 @@
 #pragma once
 // Writing money off against billing months: what the receipts of customers
-// and the payments to vendors share.
+// and the payments to vendors share, down to the window both configure.
 //
 // A write-off document (a receipt, a payment) holds a header with the party
 // (客戶代號, 廠商代號) and lines per billing month with 本次沖帳 (the money
@@ -12,17 +12,34 @@
 //    difference between the document as it was stored and as it is stored
 //    now, both read inside the transaction (never the copies the window
 //    loaded); a month without a ledger row gets one.
+//  - 未銷月份篩選 picks one party's open months out of the ledger's months,
+//    as the write-off grid takes them.
 //  - 重設帳款 zeroes the ledger while no document is stored at all.
 //  - 沖帳明細 holds the rules of the write-off grid: the month and the three
 //    fetched amounts take nothing, 本次沖帳 and 折讓金額 digits only, a finished
 //    amount a whole number cut to ten characters, the batch write-off and
 //    the sum of 本次沖帳. Columns are found by their headings.
+//  - 沖帳單據視窗 is the write-off document window: the header's party code
+//    box (a code box of the field table) with its name beside it, the date,
+//    cheque and cash, the billing month and the totals; the write-off grid
+//    with 確定 (the party's open months) and 整批銷帳 beside it; the day's
+//    numbers; 合計 (cheque + cash) and 未銷 (合計 − Σ本次沖帳); the checks of a
+//    save and the lines it stores; the ledger reset while no document is
+//    stored; the query's span of dates. A window configures it (沖帳設定)
+//    and adds what is its own.
 
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
+#include "common/documentnumber.h"
 #include "common/documentwindow.h"
 #include "platform/db/db.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace qn::grid {
 class SheetGrid;
@@ -35,6 +52,19 @@ struct 帳款帳簿 {
   QString 對象欄;  // "廠商代號": in the ledger and in the document's header
   QString 金額欄;  // "已付金額"
 };
+
+// A statement and its parameters.
+struct 帳款語法 {
+  QString sql;
+  db::Params params;
+};
+
+// One party's months still open out of `月份` (a statement giving, per month
+// of the party, 請款年月 and the amounts headed 應欄, 已欄 and 未欄), as the
+// write-off grid takes them: 請款年月 and the three amounts of the months
+// whose 未欄 is not 0, the oldest first; with a billing month, that month only.
+帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
+                      const QString& 請款年月);
 
 // Moves the ledger from `原單` (nullptr for a new document) to `新單`
 // (nullptr after a delete), on `c` inside the caller's transaction: each
@@ -88,6 +118,106 @@ class 沖帳明細 {
   DocumentWindow& w_;
   qn::grid::SheetGrid& g_;
   QString 未欄_;
+};
+
+// ---- The write-off document window -------------------------------------------------------
+
+// What a write-off document window is made of. Its field table names the
+// boxes below; the party box is a code box (控制項::代號) whose label is
+// 對象標籤, and the party box and 請款年月 are read-only while a stored
+// document is shown (唯讀::顯示時).
+struct 沖帳設定 {
+  帳款帳簿 帳簿;          // the ledger; 帳簿.對象欄 is the party's column in the header too
+  QString 對象表;         // "廠商資料": the party's master
+  QString 簡稱欄;         // "廠商簡稱": its short name, shown beside the party box
+  QString 對象名稱;       // "廠商": as the checks name it
+  // A document whose party is gone from the master is not shown (true), or
+  // shown with no name beside its party (false).
+  bool 須有對象 = false;
+  // The grid: its table, the month's heading and the three fetched amounts'.
+  QString 明細表格, 月標題, 應欄, 已欄, 未欄;
+  int 總欄數 = 0;
+  // The controls: the party box and its name label, the rest of the document.
+  QString 對象框, 對象標籤, 未銷標籤;
+  // The day's next number on the caller's connection (YYYMMDD + 3 digits),
+  // proposed as a document starts; its failure is shown under 單號錯誤標題.
+  std::function<QString(db::Connection&)> 下一號;
+  QString 單號錯誤標題;
+  // 確定: the party's open months (請款年月, the three amounts), the billing
+  // month's only when one is typed; a failure is shown under 讀取錯誤標題.
+  std::function<db::RecordArray(db::Connection&, const QString& 對象, const QString& 請款年月)> 未銷月份;
+  QString 讀取錯誤標題;
+  // The query option whose condition starts at this month.
+  int 本月選項 = 0;
+  // 輔助(F9) and 明細刪除 (which removes nothing) beside 確定 and 整批銷帳.
+  bool 輔助按鈕 = false;
+};
+
+class 沖帳單據視窗 : public DocumentWindow {
+ public:
+  沖帳單據視窗(Settings s, 沖帳設定 設定, QWidget* parent = nullptr);
+  ~沖帳單據視窗() override;
+
+  // Beside the write-off grid.
+  QPushButton* scmd確定請款年月 = nullptr;  // 確定
+  QPushButton* scmd整批銷帳 = nullptr;
+  QPushButton* scmd輔助 = nullptr;          // 輔助(F9), where configured
+
+  // 確定: the party's open months (the billing month's only, when one is typed).
+  void 取得未銷帳明細資料();
+  // 整批銷帳: 合計 spread over the months, oldest first.
+  void 整批銷帳();
+  // 未銷 = 合計 − Σ本次沖帳 (an allowance is written off without money);
+  // after a change of the cheque amount or the cash (`金額變更`) 合計 is
+  // first made their sum, else the grid's own totals follow (明細合計).
+  // Nothing while a stored document is put on screen.
+  void 計算未銷(bool 金額變更 = false);
+  // Rows 1 … n of the grid are the document's lines.
+  short 資料列數() { return 明細().資料列數; }
+  沖帳明細& 沖帳() { return *沖帳_; }
+  // Today's next number on a connection of its own; "" after a failure.
+  QString 取得單號流水號() { return 單號_.流水號(); }
+
+  void 新增資料() override;
+  // With no document stored nothing has been written off: entering 修改
+  // then zeroes the ledger.
+  int 取得所有代號() override;
+  // An option: its caption and limit, the dates from the first of the month
+  // sixty days back to the end of this month (shown for the first three
+  // options only); the billing month's option starts at this month.
+  void 設定查詢條件(int index) override;
+
+ protected:
+  // A stored document keeps its number, party and billing month; its totals
+  // show as stored.
+  bool 讀取資料(db::Connection& c, const QString& key) override;
+  // The number, the party and the date are required, the date a valid one;
+  // a party never confirmed is dropped first.
+  bool 檢核資料() override;
+  // Every line stored is marked "Y" and carries the amounts it posts.
+  void 整理存檔明細(QList<明細資料>& 明細) override;
+  // After the grid changed (not after a change of the money): totals of the
+  // window's own over the lines. Nothing by default.
+  virtual void 明細合計() {}
+  // A stored document's lines are on the grid (no recount meanwhile).
+  virtual void 顯示明細後() {}
+
+  const 沖帳設定& 沖帳規格() const { return 設定_; }
+  qn::common::單號配發& 單號() { return 單號_; }
+
+  QLineEdit* 對象框_ = nullptr;
+  QLabel* 對象標籤_ = nullptr;
+  QLineEdit* 日期框_ = nullptr;
+  QLineEdit* 請款年月框_ = nullptr;
+  QLabel* 合計標籤_ = nullptr;
+  QLabel* 未銷標籤_ = nullptr;
+
+ private:
+  void 對象變更();
+
+  沖帳設定 設定_;
+  單號配發 單號_;
+  std::unique_ptr<沖帳明細> 沖帳_;
 };
 
 }  // namespace qn::common

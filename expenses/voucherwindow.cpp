@@ -12,6 +12,7 @@
 
 #include "common/lookupwindow.h"
 #include "common/printpanel.h"
+#include "common/taxtotals.h"
 #include "common/querypanel.h"
 #include "core/fml.h"
 #include "core/general.h"
@@ -63,12 +64,6 @@ QList<欄位> 表頭欄位() {
       {.欄名 = "發票號碼", .名稱 = "txt發票號碼", .標題 = "發票號碼:", .列 = 1, .左 = 9000, .寬 = 1500,
        .規則 = 代號規則(10)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 2, .左 = 1300, .寬 = 6400, .規則 = 文字規則(40)},
-      {.欄名 = "合計", .名稱 = "lbl合計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "稅額", .名稱 = "lbl稅額", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "總計", .名稱 = "lbl總計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
   };
 }
 
@@ -80,7 +75,7 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.keyLabel = QStringLiteral("入庫單號");
   s.highestKeyTitle = QStringLiteral("取得所有入庫單號錯誤");
   s.keyLength = k單號長度;
-  s.fields = 表頭欄位();
+  s.fields = 表頭欄位() + qn::common::稅額合計欄位();
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.duplicateMessage = QStringLiteral("採購單號重複!");
@@ -196,15 +191,7 @@ void frm材料入庫作業::建立版面() {
   row->addWidget(cmd輔助);
   row->addWidget(cmd刪除);
   row->addStretch(1);
-  const std::pair<QLabel*, const char*> totals[] = {{lbl合計, "合　計:"}, {lbl稅額, "稅　額:"}, {lbl總計, "總　計:"}};
-  for (auto [label, caption] : totals) {
-    auto* c = new QLabel(QString::fromUtf8(caption), SSFrame1);
-    c->setObjectName(label->objectName() + QStringLiteral("_標題"));
-    label->setParent(SSFrame1);
-    label->setMinimumWidth(twips(1300));
-    row->addWidget(c);
-    row->addWidget(label);
-  }
+  qn::common::排列稅額合計(*row, *SSFrame1, {lbl合計, lbl稅額, lbl總計}, {"合　計:", "稅　額:", "總　計:"});
   frame->addLayout(row);
   setTabOrder(txt備註, fml明細);
 }
@@ -248,10 +235,7 @@ void frm材料入庫作業::計算合計() {
   double 合計 = 0;
   const int n = 明細().資料列數;
   for (int r = 1; r <= n; ++r) 合計 += qn::db::val(fml明細->cellText(r, k小計欄));
-  lbl合計->setText(qn::db::numberText(合計));
-  const double 稅額 = qn::db::val(整數文字(qn::db::val(lbl合計->text()) * 稅率_ / 100));
-  lbl稅額->setText(qn::db::numberText(稅額));
-  lbl總計->setText(qn::db::numberText(合計 + 稅額));
+  qn::common::顯示稅額合計({lbl合計, lbl稅額, lbl總計}, 合計, 稅率_);
 }
 
 // F9 or 輔助(F9) in a row that may be typed into: the unit from the pick

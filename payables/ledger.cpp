@@ -40,17 +40,13 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
 }
 
 語法 未付月份語法(const QString& 廠商代號, const QString& 請款年月) {
-  const 語法 months = 應付月份語法(QStringLiteral("%1 = ?"), {廠商代號.trimmed()});
-  語法 q;
-  q.sql = QStringLiteral("SELECT [請款年月], [應付金額], [已付金額], [未付金額] FROM (%1) WHERE [未付金額] <> 0")
-              .arg(months.sql);
-  q.params = months.params;
-  if (!請款年月.trimmed().isEmpty()) {
-    q.sql += QStringLiteral(" AND [請款年月] = ?");
-    q.params << 請款年月.trimmed();
-  }
-  q.sql += QStringLiteral(" ORDER BY [請款年月]");
-  return q;
+  return qn::common::未銷月份篩選(應付月份語法(QStringLiteral("%1 = ?"), {廠商代號.trimmed()}), QStringLiteral("應付金額"),
+                                  QStringLiteral("已付金額"), QStringLiteral("未付金額"), 請款年月);
+}
+
+db::RecordArray 讀取未付月份(db::Connection& c, const QString& 廠商代號, const QString& 請款年月) {
+  const 語法 q = 未付月份語法(廠商代號, 請款年月);
+  return c.query(q.sql, q.params);
 }
 
 // Vendor by vendor, as far as the first open month: a voucher month whose

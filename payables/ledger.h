@@ -13,14 +13,12 @@
 #include <QString>
 
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 #include "platform/db/db.h"
 
 namespace qn::payables {
 
-struct 語法 {
-  QString sql;
-  db::Params params;
-};
+using 語法 = qn::common::帳款語法;
 
 // The months of the vendors a condition chooses: one row per vendor and
 // billing month with 廠商代號, 請款年月, 應付金額, 已付金額, 未付金額, as
@@ -33,6 +31,9 @@ struct 語法 {
 // first, as the allocation grid takes them: 請款年月, 應付金額, 已付金額,
 // 未付金額. With a billing month, that month only.
 語法 未付月份語法(const QString& 廠商代號, const QString& 請款年月 = {});
+
+// The same months read on `c`; throws db::Error.
+db::RecordArray 讀取未付月份(db::Connection& c, const QString& 廠商代號, const QString& 請款年月 = {});
 
 // The vendors with an open month whose code or short name begins with
 // `文字` (every such vendor when `文字` is empty), with the look-up's four

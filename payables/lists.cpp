@@ -126,14 +126,8 @@ frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWi
 void frm應付帳齡分析::列印應付帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已付款") : state == 1 ? QStringLiteral("未付款") : QStringLiteral("全部");
-  common::列印選取陣列(
-      應付帳齡語法(),
-      [](const db::RecordArray& rows) {
-        auto r = std::make_unique<rpt應付帳齡分析>();
-        r->取得欲列印陣列資料(rows);
-        return r;
-      },
-      預覽, common::取得帳表公司名稱);
+  common::列印選取陣列(應付帳齡語法(), common::依列建立報表<rpt應付帳齡分析>, 預覽,
+                       common::取得帳表公司名稱);
 }
 
 }  // namespace qn::payables

@@ -1,5 +1,5 @@
 // Statements of the payment window and its printouts (the ledger's are in
-// ledger.cpp): the vendor's name, the vendor list, the query panel and the
+// ledger.cpp): the vendor list, the query panel and the
 // rows of the payment list and the cheques.
 #include "payables/paymentstore.h"
 
@@ -8,12 +8,6 @@
 #include "core/globals.h"
 
 namespace qn::payables {
-
-QString 讀取廠商簡稱(db::Connection& c, const QString& 廠商代號) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [廠商簡稱] FROM [廠商資料] WHERE [廠商代號] = ?"), {廠商代號.trimmed()});
-  return r.isEmpty() ? QString() : r(0, 0).trimmed();
-}
 
 db::RecordArray 讀取所有廠商(db::Connection& c) {
   return c.query(QStringLiteral("SELECT [廠商代號], [廠商簡稱] FROM [廠商資料] ORDER BY [廠商代號]"));

@@ -1,8 +1,9 @@
 #pragma once
 // The statements of the payment window and its printouts, apart from the
-// vendor ledger's (ledger.h): the vendor's short name of a payment, the
-// vendor list of the print panel, the query panel's rows, and the rows of
-// the payment list and of the cheques by the report variables.
+// vendor ledger's (ledger.h) and the write-off window's own
+// (common/writeoff.h): the vendor list of the print panel, the query
+// panel's rows, and the rows of the payment list and of the cheques by the
+// report variables.
 
 #include <QString>
 
@@ -11,9 +12,6 @@
 #include "platform/db/db.h"
 
 namespace qn::payables {
-
-// The short name of the vendor `廠商代號`; "" when there is no such vendor.
-QString 讀取廠商簡稱(db::Connection& c, const QString& 廠商代號);
 
 // Every vendor's 廠商代號 and 廠商簡稱, in code order.
 db::RecordArray 讀取所有廠商(db::Connection& c);

@@ -1,6 +1,6 @@
 #pragma once
 // frm付款銷帳作業: payments to vendors (付款銷帳資料) with their allocation
-// lines (付款銷帳明細), kept in a document window.
+// lines (付款銷帳明細), kept in the write-off document window (common/writeoff.h).
 //
 // A payment is a cheque, cash or both, written off against the vendor's open
 // billing months in the eleven-column allocation grid:
@@ -14,10 +14,7 @@
 // transaction). Its statements are in paymentstore.cpp and ledger.cpp.
 
 #include <QString>
-#include <memory>
 
-#include "common/documentnumber.h"
-#include "common/documentwindow.h"
 #include "common/writeoff.h"
 
 class QLabel;
@@ -28,7 +25,7 @@ namespace qn::payables {
 
 class 付款列印面板;
 
-class frm付款銷帳作業 : public qn::common::DocumentWindow {
+class frm付款銷帳作業 : public qn::common::沖帳單據視窗 {
  public:
   explicit frm付款銷帳作業(QWidget* parent = nullptr);
   ~frm付款銷帳作業() override;
@@ -49,9 +46,7 @@ class frm付款銷帳作業 : public qn::common::DocumentWindow {
   QLineEdit* txt備註;
   QLabel* lbl合計;
   QLabel* lbl付款未銷;
-  // Beside the allocation grid.
-  QPushButton* scmd確定請款年月;  // 確定
-  QPushButton* scmd整批銷帳;
+  // Beside the allocation grid: scmd確定請款年月 (確定) and scmd整批銷帳.
   付款列印面板* 列印面板_付款;
 
   // ---- Procedures ----------------------------------------------------------------------
@@ -61,38 +56,22 @@ class frm付款銷帳作業 : public qn::common::DocumentWindow {
   void 刪除付款銷帳資料(const QString& 單號) { 刪除資料(單號); }
   // Today's next number on a connection of its own; "" after a failure
   // (shown under "取得付款單號流水號錯誤").
-  QString 取得付款單號流水號() { return 單號_.流水號(); }
+  QString 取得付款單號流水號() { return 取得單號流水號(); }
   // 確定: the vendor's open months (the billing month's only, when one is typed).
-  void 依廠商與請款年月取得未銷帳明細資料();
-  void 整批銷帳();
+  void 依廠商與請款年月取得未銷帳明細資料() { 取得未銷帳明細資料(); }
   // 付款未銷 = 合計 − Σ本次沖帳; after a change of the cheque amount or the
   // cash (`金額變更`) 合計 is first made their sum.
-  void 計算付款未銷(bool 金額變更 = false);
-  // Rows 1 … n of the grid are the payment's lines.
-  short 資料列數() { return 明細().資料列數; }
-  qn::common::沖帳明細& 沖帳() { return *沖帳_; }
-
-  void 新增資料() override;
-  void 修改資料() override;
-  int 取得所有代號() override;
-  void 設定查詢條件(int index) override;
+  void 計算付款未銷(bool 金額變更 = false) { 計算未銷(金額變更); }
 
  protected:
-  bool 讀取資料(db::Connection& c, const QString& key) override;
-  bool 檢核資料() override;
-  void 整理存檔明細(QList<明細資料>& 明細) override;
+  // The hidden columns hold 序 and the number.
+  void 顯示明細後() override;
   void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
   void 存檔完成(bool 修改, bool 改號) override;
 
  private:
-  void 廠商代號變更();
-  void 廠商代號按下Enter();
-  void 開啟帳款廠商視窗();
   void 開啟銀行視窗();
-
-  std::unique_ptr<qn::common::沖帳明細> 沖帳_;  // the allocation grid's rules
-  qn::common::單號配發 單號_;                    // the day's numbers YYYMMDD + 3 digits
 };
 
 }  // namespace qn::payables

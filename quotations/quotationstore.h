@@ -1,10 +1,13 @@
 #pragma once
-// What the quotation windows share about the stored quotations: the next
-// quotation number and the default remark of new quotations.
+// The statements of the quotation windows: the next quotation number, the
+// default remark of new quotations (read and replaced), a quotation's
+// customer, the item master's codes, and this workstation's print copy of
+// the quotations chosen for the printout (報價單), and the query panel's rows.
 
 #include <QString>
 #include <optional>
 
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::quotations {
@@ -26,6 +29,10 @@ void 取得預設值資料();
 // The stored remark, or nothing when 備註預設值 has no row; throws db::Error.
 std::optional<QString> 讀取備註預設值(db::Connection& c);
 
+// Replaces the stored remark by `備註` (a null text stored as ""), on `c`
+// inside the caller's transaction; throws db::Error.
+void 寫入備註預設值(db::Connection& c, const QString& 備註);
+
 // The remark as it is read back: blanks at both ends dropped, line breaks kept.
 QString 去除前後空白(const QString& 文字);
 
@@ -36,5 +43,40 @@ bool 是數字文字(const QString& 文字);
 
 // Every code of the item master 報價資料, lowest first, trimmed; throws db::Error.
 QStringList 讀取報價資料代號(db::Connection& c);
+
+// The customer of quotation `報價單號` as the quotation window shows it:
+// its code, short name and tax rate in percent; nothing when the quotation
+// or its customer is not stored. Throws db::Error.
+struct 報價客戶 {
+  QString 客戶代號;
+  QString 客戶簡稱;
+  double 發票稅率 = 0;
+};
+std::optional<報價客戶> 讀取報價客戶(db::Connection& c, const QString& 報價單號);
+
+// The quotations a printout takes: one number, every quotation, or the
+// numbers from 起 to 迄 (both included).
+struct 報價單選取 {
+  enum class 方式 { 單筆, 全部, 範圍 };
+  方式 範圍 = 方式::全部;
+  QString 起;  // 單筆: the number
+  QString 迄;
+};
+
+// Builds this workstation's print copy of the chosen quotations (報價單: the
+// lines of each, padded with blank rows to whole pages of
+// the printout's k每頁列數) and reads it back through 報價單查詢 with the heading
+// (公司名稱 … 總計, in the printout's order), by number and line. One
+// transaction on a connection of its own; throws db::Error.
+db::RecordArray 準備報價單(const 報價單選取& 選取, const QString& 工作站);
+
+// Deletes the print copy of quotation `報價單號` (every workstation's), on
+// `c` inside the caller's transaction.
+void 刪除報價單列印(db::Connection& c, const QString& 報價單號);
+
+// The query panel's four options, its columns (newest number first) and the
+// quotation dates from box 1 to box 2; only quotations whose customer is
+// kept are listed.
+qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* 面板);
 
 }  // namespace qn::quotations

@@ -20,6 +20,7 @@
 #include <optional>
 
 #include "common/printpanel.h"
+#include "common/taxtotals.h"
 #include "common/records.h"
 #include "common/querypanel.h"
 #include "common/toolbar.h"
@@ -103,12 +104,6 @@ QList<欄位> 表頭欄位() {
       {.欄名 = "聯絡人", .名稱 = "txt聯絡人", .標題 = "聯  絡  人:", .列 = 3, .左 = 9300, .寬 = 2300,
        .規則 = 文字規則(20), .標題寬 = 1450},
       {.欄名 = "備註", .名稱 = "txt備註", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::多行},
-      {.欄名 = "合計", .名稱 = "lbl合計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "稅額", .名稱 = "lbl稅額", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
-      {.欄名 = "總計", .名稱 = "lbl總計", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤, .值 = 存值::金額,
-       .靠右 = true},
   };
 }
 
@@ -124,7 +119,7 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.keyLength = k單號長度;
   s.functionKeys = false;
   s.refuseKeysAtByteLimit = true;
-  s.fields = 表頭欄位();
+  s.fields = 表頭欄位() + qn::common::稅額合計欄位();
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.savedTitle = QStringLiteral("資料更新");
@@ -275,30 +270,7 @@ frm報價作業系統::frm報價作業系統(QWidget* parent)
   設定列印面板(列印設定);
 
   // The query: one condition within a range of quotation dates.
-  qn::common::QueryPanel::Spec spec;
-  using Option = qn::common::QueryPanel::Option;
-  using Match = qn::common::QueryPanel::Match;
-  using Input = qn::common::QueryPanel::Input;
-  spec.options = {
-      Option{"報價單號", "報  價  單  號:", Input::Text, 10, "[報價作業].[報價單號]", Match::StartsWith},
-      Option{"客戶代號", "客  戶  代  號:", Input::Text, 10, "[客戶資料].[客戶代號]", Match::StartsWith},
-      Option{"客戶簡稱", "客  戶  簡  稱:", Input::Text, 20, "[客戶資料].[客戶簡稱]", Match::Contains},
-      Option{"印件名稱", "印  件  名  稱:", Input::Text, 50, "[報價作業].[印件名稱]", Match::Contains},
-  };
-  using Column = qn::common::QueryPanel::Column;
-  spec.columns = {Column{"報價單號", "[報價作業].[報價單號]", 1300}, Column{"報價日期", "[報價作業].[報價日期]", 0},
-                  Column{"客戶", "[客戶資料].[客戶簡稱]", 1300},     Column{"印件名稱", "[報價作業].[印件名稱]", 3600},
-                  Column{"合計", "[報價作業].[合計]", 1200},         Column{"稅額", "[報價作業].[稅額]", 1200},
-                  Column{"總計", "[報價作業].[總計]", 1300},         Column{"H報價單號", "[報價作業].[報價單號]", 0}};
-  // Quotations of customers still kept, newest number first, within the dates.
-  spec.from = QStringLiteral("[客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號]");
-  spec.orderBy = QStringLiteral("[報價作業].[報價單號] DESC");
-  spec.filter = [this] {
-    return qn::common::QueryPanel::Filter{QStringLiteral("[報價作業].[報價日期] BETWEEN ? AND ?"),
-                                          {pic查詢明細表->txt查詢內容[1]->text().trimmed(),
-                                           pic查詢明細表->txt查詢內容[2]->text().trimmed()}};
-  };
-  pic查詢明細表->設定查詢(spec);
+  pic查詢明細表->設定查詢(報價查詢規格(pic查詢明細表));
   pic查詢明細表->lbl查詢名稱[1]->setText(QStringLiteral("起始報價日期:"));
   pic查詢明細表->lbl查詢名稱[2]->setText(QStringLiteral("結束報價日期:"));
   for (int i : {1, 2}) {
@@ -341,20 +313,8 @@ void frm報價作業系統::建立版面() {
   row->addWidget(cmd輔助);
   row->addWidget(cmd刪除);
   row->addSpacing(twips(240));
-  const std::pair<QLabel*, const char*> totals[] = {
-      {lbl合計, "合       計:"}, {lbl稅額, "稅       額:"}, {lbl總計, "總       計:"}};
-  for (auto [label, caption] : totals) {
-    auto* c = new QLabel(QString::fromUtf8(caption), SSFrame1);
-    c->setObjectName(label->objectName() + QStringLiteral("_標題"));
-    label->setParent(SSFrame1);
-    label->setMinimumWidth(twips(1300));
-    label->setAutoFillBackground(true);
-    QPalette p = label->palette();
-    p.setColor(QPalette::Window, 轉換色彩(k標示底色));
-    label->setPalette(p);
-    row->addWidget(c);
-    row->addWidget(label);
-  }
+  qn::common::排列稅額合計(*row, *SSFrame1, {lbl合計, lbl稅額, lbl總計},
+                           {"合       計:", "稅       額:", "總       計:"}, k標示底色);
   row->addStretch(1);
   Toolbar2 = qn::common::建立工具列(SSFrame1, QStringLiteral("Toolbar2"),
                                    {{"複製報價單", "  複製  ", "複製報價單", QStyle::SP_FileDialogNewFolder},
@@ -469,10 +429,7 @@ void frm報價作業系統::計算合計() {
   double 合計 = 0;
   const int last = fml明細->lastRow();
   for (int r = 1; r <= last; ++r) 合計 += qn::db::val(fml明細->cellText(r, k金額欄));
-  lbl合計->setText(qn::db::numberText(合計));
-  const double 稅額 = qn::db::val(整數文字(qn::db::val(lbl合計->text()) * 稅率_ / 100));
-  lbl稅額->setText(qn::db::numberText(稅額));
-  lbl總計->setText(qn::db::numberText(合計 + 稅額));
+  qn::common::顯示稅額合計({lbl合計, lbl稅額, lbl總計}, 合計, 稅率_);
 }
 
 // ---- Header fields -----------------------------------------------------------------------
@@ -575,18 +532,14 @@ bool frm報價作業系統::讀取資料(qn::db::Connection& c, const QString& k
   稅率_ = 0;
   lbl客戶簡稱->clear();
   // Only a quotation whose customer is kept can be shown.
-  const db::RecordArray 客戶 = c.query(
-      QStringLiteral("SELECT [報價作業].[客戶代號], [客戶資料].[客戶簡稱], [客戶資料].[發票稅率] FROM [報價作業] "
-                     "INNER JOIN [客戶資料] ON [報價作業].[客戶代號] = [客戶資料].[客戶代號] "
-                     "WHERE [報價作業].[報價單號] = ?"),
-      {key});
-  if (客戶.isEmpty()) {
+  const std::optional<報價客戶> 客戶 = 讀取報價客戶(c, key);
+  if (!客戶) {
     txt客戶代號->clear();
     return false;
   }
-  稅率_ = qn::db::val(客戶(2, 0));
+  稅率_ = 客戶->發票稅率;
   if (!DocumentWindow::讀取資料(c, key)) return false;
-  lbl客戶簡稱->setText(客戶(1, 0).trimmed());
+  lbl客戶簡稱->setText(客戶->客戶簡稱.trimmed());
   scmd客戶代號->setEnabled(true);
   計算合計();
   設定輔助按鈕();
@@ -632,7 +585,7 @@ void frm報價作業系統::配發代號(qn::db::Connection& c) { 單號_.重新
 
 int frm報價作業系統::刪除記錄(qn::db::Connection& c, const QString& key) {
   const int n = DocumentWindow::刪除記錄(c, key);
-  if (n > 0) c.execute(QStringLiteral("DELETE FROM [報價單] WHERE [報價單號] = ?"), {key});
+  if (n > 0) 刪除報價單列印(c, key);
   return n;
 }
 
@@ -719,62 +672,24 @@ void frm報價作業系統::列印報價單(bool 預覽, const QString& 單號) 
   ui::repaint();
   try {
     // Which quotations: the one named, or the print panel's choice.
-    QString 條件;
-    db::Params 參數;
+    報價單選取 選取;
     if (!單號.isEmpty()) {
       列印設定->sopt條件設定[0]->click();
-      條件 = QStringLiteral("[報價單號] = ?");
-      參數 << 單號;
+      選取 = {報價單選取::方式::單筆, 單號, {}};
     } else {
       switch (列印設定->條件設定()) {
         case 0:
-          條件 = QStringLiteral("[報價單號] = ?");
-          參數 << 列印設定->lbl列印單筆->text().trimmed();
+          選取 = {報價單選取::方式::單筆, 列印設定->lbl列印單筆->text().trimmed(), {}};
           break;
         case 2:
-          條件 = QStringLiteral("[報價單號] BETWEEN ? AND ?");
-          參數 << 列印設定->txt列印範圍[0]->text().trimmed() << 列印設定->txt列印範圍[1]->text().trimmed();
+          選取 = {報價單選取::方式::範圍, 列印設定->txt列印範圍[0]->text().trimmed(),
+                  列印設定->txt列印範圍[1]->text().trimmed()};
           break;
         default:
-          條件 = QStringLiteral("1 = 1");
+          選取 = {報價單選取::方式::全部, {}, {}};
       }
     }
-    const QString 工作站 = 取得登入識別碼();
-    db::RecordArray rows;
-    {
-      db::Connection c(g連線字串);
-      db::Transaction t(c);
-      // This workstation's print copy: the lines of every chosen quotation,
-      // padded with blank rows to whole pages of 15.
-      c.execute(QStringLiteral("DELETE FROM [報價單] WHERE [工作站] = ?"), {工作站});
-      const db::RecordArray 報價 =
-          c.query(QStringLiteral("SELECT [報價單號] FROM [報價作業] WHERE %1 ORDER BY [報價單號]").arg(條件), 參數);
-      for (int q = 0; q < 報價.rowCount(); ++q) {
-        const QString 報價單號 = 報價(0, q);
-        const db::RecordArray 明細 = c.query(
-            QStringLiteral("SELECT [代號], [內容], [規格], [數量], [單位], [單價], [金額] FROM [報價明細] "
-                           "WHERE [報價單號] = ? ORDER BY [序]"),
-            {報價單號});
-        const int k = 明細.rowCount();
-        const int 總列數 = k == 0 ? k每頁列數 : (k + k每頁列數 - 1) / k每頁列數 * k每頁列數;
-        for (int i = 0; i < 總列數; ++i) {
-          db::Params p;
-          for (int f = 0; f < 7; ++f) p << (i < k ? 明細(f, i) : QString(""));
-          p << 報價單號 << i + 1 << 工作站;
-          c.execute(QStringLiteral("INSERT INTO [報價單] ([代號], [內容], [規格], [數量], [單位], [單價], [金額], "
-                                   "[報價單號], [序], [工作站]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    p);
-        }
-      }
-      rows = c.query(QStringLiteral("SELECT [公司名稱], [公司地址], [公司電話], [公司傳真], [客戶名稱], [報價單號], "
-                                    "[報價日期], [印件名稱], [訂購數量], [成品規格], [成交單價], [聯絡電話], "
-                                    "[傳真電話], [內容], [規格], [數量], [單位], [單價], [金額], [備註], [合計], "
-                                    "[稅額], [總計] FROM [報價單查詢] WHERE [工作站] = ? AND %1 "
-                                    "ORDER BY [報價單號], [序]")
-                         .arg(條件),
-                     db::Params{工作站} + 參數);
-      t.commit();
-    }
+    const db::RecordArray rows = 準備報價單(選取, 取得登入識別碼());
     wait.reset();
     if (rows.isEmpty()) {
       ui::info(QStringLiteral("資料庫中沒有符合條件的資料!"));

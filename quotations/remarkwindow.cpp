@@ -105,8 +105,7 @@ void frm備註預設值::取得備註預設值() {
 void frm備註預設值::儲存備註預設值() {
   const QString 備註 = txt備註->toPlainText();
   const auto result = qn::common::執行交易(QStringLiteral("錯誤"), [&](db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [備註預設值]"));
-    c.execute(QStringLiteral("INSERT INTO [備註預設值] ([備註]) VALUES (?)"), {備註.isNull() ? QStringLiteral("") : 備註});
+    寫入備註預設值(c, 備註);
     return true;
   });
   if (result == qn::common::交易結果::完成) ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));

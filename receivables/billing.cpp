@@ -373,14 +373,8 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
 frm請款明細表::frm請款明細表(QWidget* parent) : ReportCriteriaWindow(請款明細表設定(), parent) {}
 
 void frm請款明細表::列印請款明細表(bool 預覽) {
-  common::列印選取陣列(
-      請款明細語法(),
-      [](const db::RecordArray& rows) {
-        auto r = std::make_unique<rpt請款明細表_xp>();
-        r->取得欲列印陣列資料(rows);
-        return r;
-      },
-      預覽, [](db::Connection& c) { common::取得公司抬頭(c, true); });
+  common::列印選取陣列(請款明細語法(), common::依列建立報表<rpt請款明細表_xp>, 預覽,
+                       [](db::Connection& c) { common::取得公司抬頭(c, true); });
 }
 
 frm每月請款總表::frm每月請款總表(QWidget* parent) : ReportCriteriaWindow(每月請款總表設定(), parent) {}
@@ -411,14 +405,8 @@ frm應收帳齡分析::frm應收帳齡分析(QWidget* parent) : ReportCriteriaWi
 void frm應收帳齡分析::列印應收帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已收款") : state == 1 ? QStringLiteral("未收款") : QStringLiteral("全部");
-  common::列印選取陣列(
-      應收帳齡語法(),
-      [](const db::RecordArray& rows) {
-        auto r = std::make_unique<rpt應收帳齡分析>();
-        r->取得欲列印陣列資料(rows);
-        return r;
-      },
-      預覽, common::取得帳表公司名稱);
+  common::列印選取陣列(應收帳齡語法(), common::依列建立報表<rpt應收帳齡分析>, 預覽,
+                       common::取得帳表公司名稱);
 }
 
 

@@ -61,17 +61,13 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }
 
 語法 未銷月份語法(const QString& 客戶代號, const QString& 請款年月) {
-  語法 months = 應收月份語法(QStringLiteral("%1 = ?"), {客戶代號.trimmed()});
-  語法 q;
-  q.sql = QStringLiteral("SELECT [請款年月], [應收金額], [已收金額], [未收金額] FROM (%1) WHERE [未收金額] <> 0")
-              .arg(months.sql);
-  q.params = months.params;
-  if (!請款年月.trimmed().isEmpty()) {
-    q.sql += QStringLiteral(" AND [請款年月] = ?");
-    q.params << 請款年月.trimmed();
-  }
-  q.sql += QStringLiteral(" ORDER BY [請款年月]");
-  return q;
+  return qn::common::未銷月份篩選(應收月份語法(QStringLiteral("%1 = ?"), {客戶代號.trimmed()}), QStringLiteral("應收金額"),
+                                  QStringLiteral("已收金額"), QStringLiteral("未收金額"), 請款年月);
+}
+
+db::RecordArray 讀取未銷月份(db::Connection& c, const QString& 客戶代號, const QString& 請款年月) {
+  const 語法 q = 未銷月份語法(客戶代號, 請款年月);
+  return c.query(q.sql, q.params);
 }
 
 語法 帳款客戶語法(const QString& 文字) {

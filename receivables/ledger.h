@@ -12,14 +12,12 @@
 #include <QString>
 
 #include "common/documentwindow.h"
+#include "common/writeoff.h"
 #include "platform/db/db.h"
 
 namespace qn::receivables {
 
-struct 語法 {
-  QString sql;
-  db::Params params;
-};
+using 語法 = qn::common::帳款語法;
 
 // The open months of the customers a condition chooses: one row per customer
 // and billing month with 客戶代號, 請款年月, 應收金額, 已收金額, 未收金額, as
@@ -32,6 +30,9 @@ struct 語法 {
 // oldest first, as the write-off grid takes them: 請款年月, 應收金額, 已收金額,
 // 未收金額. With a billing month, that month only.
 語法 未銷月份語法(const QString& 客戶代號, const QString& 請款年月 = {});
+
+// The same months read on `c`; throws db::Error.
+db::RecordArray 讀取未銷月份(db::Connection& c, const QString& 客戶代號, const QString& 請款年月 = {});
 
 // The customers that owe something in some month and whose code or short
 // name begins with `文字` (every such customer when `文字` is empty), with the

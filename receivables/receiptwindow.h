@@ -1,7 +1,8 @@
 #pragma once
 // frm收款銷帳作業: customer receipts (收款銷帳資料) with their write-off lines
-// (收款銷帳明細), kept in a document window in its key-set form (the receipt
-// numbers read once; the status bar shows position and count).
+// (收款銷帳明細), kept in the write-off document window (common/writeoff.h)
+// in its key-set form (the receipt numbers read once; the status bar shows
+// position and count).
 //
 // A receipt is cash and at most one cheque paid into one of the shop's bank
 // accounts (入帳銀行, by the account's name), written off against the
@@ -16,10 +17,7 @@
 // inside the transaction), and adds a new cheque bank to the pick list.
 
 #include <QString>
-#include <memory>
 
-#include "common/documentnumber.h"
-#include "common/documentwindow.h"
 #include "common/writeoff.h"
 
 class QLabel;
@@ -30,7 +28,7 @@ namespace qn::receivables {
 
 class 收款列印面板;
 
-class frm收款銷帳作業 : public qn::common::DocumentWindow {
+class frm收款銷帳作業 : public qn::common::沖帳單據視窗 {
  public:
   explicit frm收款銷帳作業(QWidget* parent = nullptr);
 
@@ -53,10 +51,8 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   QLabel* lbl合計;
   QLabel* lbl收款未銷;
   QLabel* lbl未收總計;
-  // Beside the write-off grid (cmd刪除 "明細刪除" removes nothing: a receipt's months stay).
-  QPushButton* scmd確定請款年月;  // 確定
-  QPushButton* scmd整批銷帳;
-  QPushButton* scmd輔助;          // 輔助(F9)
+  // Beside the write-off grid: scmd確定請款年月 (確定), scmd整批銷帳, scmd輔助
+  // (輔助(F9)) and cmd刪除 ("明細刪除", which removes nothing: a receipt's months stay).
   收款列印面板* 列印面板_收款;
 
   // ---- Procedures ----------------------------------------------------------------------
@@ -66,35 +62,20 @@ class frm收款銷帳作業 : public qn::common::DocumentWindow {
   void 刪除收款銷帳資料(const QString& 單號) { 刪除資料(單號); }
   // The day's next number on a connection of its own; "" after a failure
   // (shown under "取得銷帳單號流水號錯誤").
-  QString 取得銷帳單號流水號();
+  QString 取得銷帳單號流水號() { return 取得單號流水號(); }
   // 確定: the customer's open months (the billing month's only, when one is typed).
-  void 依客戶與請款年月取得未銷帳明細資料();
-  void 整批銷帳();
-  // After a change of the cheque amount or the cash: 合計 and 收款未銷.
-  void 計算收款合計();
-  // After a change of the grid, and first of all in a save: 收款未銷 and 未收總計.
-  void 計算沖帳合計();
-  // Rows 1 … n of the grid are the receipt's lines.
-  short 資料列數() { return 明細().資料列數; }
+  void 依客戶與請款年月取得未銷帳明細資料() { 取得未銷帳明細資料(); }
 
   void 新增資料() override;
-  int 取得所有代號() override;
-  void 設定查詢條件(int index) override;
 
  protected:
-  bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
-  void 整理存檔明細(QList<明細資料>& 明細) override;
+  // 未收總計: what the months still owe after the write-off.
+  void 明細合計() override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
 
  private:
-  void 設定明細規則();
-  void 客戶代號變更();
   void 檢核支票號碼();
-  double 儲存格數值(int 列, int 欄) const;
-
-  qn::common::單號配發 單號_;  // the day's next number, proposed as a receipt starts
-  std::unique_ptr<qn::common::沖帳明細> 沖帳_;  // the write-off grid's rules
 };
 
 }  // namespace qn::receivables

@@ -14,10 +14,6 @@ root=${1:?usage: windowstatements.sh ROOT}
 cd "$root" || exit 2
 
 pending=(
-  payables/paymentwindow.cpp
-  quotations/quotationwindow.cpp
-  quotations/remarkwindow.cpp
-  receivables/receiptwindow.cpp
 )
 
 # A call on a connection (it always takes a statement: a file's exists() or a

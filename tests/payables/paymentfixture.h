@@ -4,42 +4,19 @@
 // column name), the vendor ledger rows of those months, and a clerk's hands
 // on the window and its allocation grid.
 
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QVariantMap>
-#include <QtTest>
-#include <memory>
 
-#include "core/globals.h"
 #include "payables/paymentwindow.h"
-#include "platform/base/clock.h"
-#include "platform/grid/sheetgrid.h"
-#include "tests/common/keys.h"
-#include "tests/support/scripted.h"
-#include "tests/support/tempdb.h"
+#include "tests/support/writeofffixture.h"
 
 namespace qn::test {
 
-struct PaymentData {
-  std::unique_ptr<TempDatabase> db;
-  std::unique_ptr<ScriptedResponder> ui;
+struct PaymentData : WriteOffData {
   int vouchers = 0;
   int payments = 0;
 
-  void begin() {
-    core::resetGlobals();
-    db = std::make_unique<TempDatabase>();
-    g連線字串 = db->connectionString();
-    g庫存管理權限 = QString(20, QChar('1'));
-    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
-    ui = std::make_unique<ScriptedResponder>();
-  }
-  void end() {
-    ui.reset();
-    db.reset();
-  }
+  PaymentData()
+      : WriteOffData({"付款銷帳資料", "付款銷帳明細", "付款單號", "廠商帳款", "廠商代號", "已付金額"}, &g庫存管理權限) {}
 
   // A row of `table` from its columns' names and values.
   void insert(const QString& table, const QVariantMap& row) const {
@@ -94,67 +71,14 @@ struct PaymentData {
   }
 
   // "" for a month without a ledger row.
-  QString paid(const QString& code, const QString& month) const {
-    return db->scalar("SELECT [已付金額] FROM [廠商帳款] WHERE [廠商代號] = ? AND [請款年月] = ?", {code, month});
-  }
-  // The lines of a payment: 請款年月|本次沖帳|折讓金額|原資料|原本次沖帳|原折讓金額|序.
-  QStringList lines(const QString& number) const {
-    const db::RecordArray r = db->query(
-        "SELECT [請款年月], [本次沖帳], [折讓金額], [原資料], [原本次沖帳], [原折讓金額], [序] FROM [付款銷帳明細] "
-        "WHERE [付款單號] = ? ORDER BY [序]",
-        {number});
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
-  }
-  QString header(const QString& number, const QString& column) const {
-    return db->scalar(QString("SELECT [%1] FROM [付款銷帳資料] WHERE [付款單號] = ?").arg(column), {number});
-  }
+  QString paid(const QString& code, const QString& month) const { return ledgerAmount(code, month); }
 };
 
 // A clerk's hands on the payment window.
-struct PaymentHands {
-  payables::frm付款銷帳作業& w;
-  grid::SheetGrid& g;
-  explicit PaymentHands(payables::frm付款銷帳作業& window) : w(window), g(*window.fml明細) {}
-
-  QWidget* focused() const {
-    QWidget* f = QApplication::focusWidget();
-    if (f && f->window() == &w) return f;
-    return g.isEditing() ? static_cast<QWidget*>(g.editor()) : &g;
-  }
-  void click(int row, int col) {
-    g.scrollTo(g.model()->index(row - 1, col - 1));
-    const QPoint at = g.visualRect(g.model()->index(row - 1, col - 1)).center();
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, at);
-  }
-  void keys(const QString& text) {
-    for (QChar c : text) typeKeys(focused(), QString(c));
-  }
-  void key(Qt::Key k) { QTest::keyClick(focused(), k); }
-  // Types into a cell and ends the edit with Enter.
-  void type(int row, int col, const QString& text) {
-    click(row, col);
-    keys(text);
-    key(Qt::Key_Return);
-  }
-  void line(int row, const QString& written, const QString& allowed = {}) {
-    type(row, 5, written);
-    if (!allowed.isNull()) type(row, 6, allowed);
-  }
-  QStringList row(int r) const {
-    QStringList out;
-    for (int c = 1; c <= 6; ++c) out << g.cellText(r, c);
-    return out;
-  }
+struct PaymentHands : WriteOffHands<payables::frm付款銷帳作業> {
+  using WriteOffHands::WriteOffHands;
   // A vendor by code or name and Enter.
-  void vendor(const QString& text) {
-    typeOver(w.txt廠商代號, text);
-    QTest::keyClick(w.txt廠商代號, Qt::Key_Return);
-  }
-  void box(QLineEdit* b, const QString& text) { typeOver(b, text); }
-  void load() { QTest::mouseClick(w.scmd確定請款年月, Qt::LeftButton); }
-  void save() { QTest::keyClick(focused(), Qt::Key_F8); }
+  void vendor(const QString& text) { party(w.txt廠商代號, text); }
 };
 
 }  // namespace qn::test

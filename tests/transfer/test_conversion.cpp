@@ -6,6 +6,7 @@
 // the sample files; a run through the conversion window (safety copy, old
 // file unchanged, another workstation, no safety copy); the chooser's hidden
 // entry.
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
@@ -592,9 +593,11 @@ class TestConversion : public QObject {
       ++prompts;
       p.reject();
     });
+    // The prompt would open inside the click (and be caught there), as it
+    // does for the administrator: once the click returns, none was shown.
     QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
-    QTest::qWait(30);
     QCOMPARE(prompts, 0);
+    QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(chooser.isVisible());
   }
 

@@ -605,7 +605,7 @@ class TestImport : public QObject {
     QFETCH(QString, total);
     const QString path = t.path(file + ".mdb");
     if (file == "nokey")
-      oldFile(path, "CREATE TABLE [客戶資料] ([代號] TEXT); INSERT INTO [客戶資料] VALUES ('x');");
+      oldFile(path, "CREATE TABLE [客戶資料] ([代號] TEXT); INSERT INTO [客戶資料] ([代號]) VALUES ('x');");
     else if (file == "notable")
       oldFile(path, "CREATE TABLE [廠商資料] ([廠商代號] TEXT);");
     else if (file == "noaddress3")

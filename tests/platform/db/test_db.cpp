@@ -817,7 +817,7 @@ class TestDb : public QObject {
     const QString cs = freshDatabase("readonly.mdb");
     {
       Connection c(cs);
-      c.execute("INSERT INTO [客戶] VALUES ('R1', '讀', 1)");
+      c.execute("INSERT INTO [客戶] ([代號], [名稱], [金額]) VALUES ('R1', '讀', 1)");
     }
     {
       Connection r(cs, Connection::Mode::ReadOnly);
