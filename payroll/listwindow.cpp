@@ -59,9 +59,11 @@ frm薪資狀況表::frm薪資狀況表(QWidget* parent) : ReportCriteriaWindow(�
 void frm薪資狀況表::列印薪資狀況表(bool 預覽) {
   讀取加減項名稱();
   if (選項(QStringLiteral("sopt報表種類")) == k月報)
-    qn::common::列印選取資料(薪資狀況表語法(), [] { return std::make_unique<rpt薪資狀況表>(); }, 預覽);
+    qn::common::列印選取資料(薪資狀況表語法(), [] { return std::make_unique<rpt薪資狀況表>(); }, 預覽,
+                             讀取公司名稱);
   else
-    qn::common::列印選取資料(薪資狀況表年報語法(), [] { return std::make_unique<rpt薪資狀況表_年報>(); }, 預覽);
+    qn::common::列印選取資料(薪資狀況表年報語法(), [] { return std::make_unique<rpt薪資狀況表_年報>(); }, 預覽,
+                             讀取公司名稱);
 }
 
 frm薪資轉帳明細::frm薪資轉帳明細(QWidget* parent) : ReportCriteriaWindow(轉帳設定(), parent) {
@@ -72,7 +74,8 @@ void frm薪資轉帳明細::列印薪資轉帳明細(bool 預覽) {
   // 有帳號 "1", 無帳號 "2", 全部 "0".
   const int option = 選項(QStringLiteral("sopt轉帳帳號"));
   g報表選項 = option == 0 ? QStringLiteral("1") : option == 1 ? QStringLiteral("2") : QStringLiteral("0");
-  qn::common::列印選取資料(薪資轉帳明細語法(), [] { return std::make_unique<rpt薪資轉帳明細>(); }, 預覽);
+  qn::common::列印選取資料(薪資轉帳明細語法(), [] { return std::make_unique<rpt薪資轉帳明細>(); }, 預覽,
+                           讀取公司名稱);
 }
 
 }  // namespace qn::payroll

@@ -137,7 +137,7 @@ void 列印員工薪資表(bool 半頁, bool 預覽) {
         if (半頁) return std::make_unique<rpt員工薪資表1_xp>();
         return std::make_unique<rpt員工薪資表>();
       },
-      預覽);
+      預覽, 讀取公司名稱);
 }
 
 }  // namespace qn::payroll

@@ -87,6 +87,11 @@ void 讀取加減項名稱() {
   });
 }
 
+void 讀取公司名稱(db::Connection& c) {
+  qn::common::取得公司名稱(c);
+  g公司名稱 = g公司名稱.trimmed();
+}
+
 QString 發薪日期文字(const QString& 日期) {
   if (日期.isEmpty()) return {};
   const auto part = [&](int from, int n) { return QString::number(日期.mid(from, n).toInt()); };

@@ -42,6 +42,10 @@ qn::common::範圍語法 薪資轉帳明細語法();
 // under "取得加減項名稱錯誤" and the names read before it stay.
 void 讀取加減項名稱();
 
+// g公司名稱 afresh from 公司基本資料, trimmed: the heading of every payroll
+// printout (passed to the print procedure as what it reads for the heading).
+void 讀取公司名稱(db::Connection& c);
+
 // A pay date as the reports' headings print it: "113 年 3 月 5 日", or
 // "113 年 3 月" when its day is 0 (a year-month); "" for the empty text.
 QString 發薪日期文字(const QString& 日期);

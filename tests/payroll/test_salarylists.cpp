@@ -250,6 +250,9 @@ class SalaryListsTest : public QObject {
       qn::test::addPayslip(*t.db, "1130205" + code, {{"薪資月份", "1130205"}, {"員工代號", code}, {"實發金額", net}});
     qn::test::addPayslip(*t.db, "1130206E01", {{"薪資月份", "1130206"}, {"員工代號", "E01"}, {"實發金額", 8000}});
 
+    // The company name as stored, blanks after it; the heading prints it trimmed.
+    t.db->execute("UPDATE [公司基本資料] SET [公司名稱] = ?", {k公司 + "  "});
+    g公司名稱.clear();
     frm薪資轉帳明細 w;
     QVERIFY(showActive(w));
     QCOMPARE(w.txt薪資月份->text(), QString("1130205"));
@@ -268,6 +271,7 @@ class SalaryListsTest : public QObject {
       QCOMPARE(doc.textsOf("txt薪資月份"), QStringList{"113 年 2 月 5 日"});
       QCOMPARE(doc.textsOf("txt印表日期"), QStringList{"113/02/10"});
       QCOMPARE(doc.textsOf("lbl件"), QStringList{"件"});
+      QCOMPARE(doc.textsOf("txt公司名稱"), QStringList{k公司});
       int printed = 0;
       for (const QString& n : doc.textsOf("txt實發金額")) printed += QString(n).remove(',').toInt();
       const 清單 l{doc.textsOf("txt員工代號"), doc.textsOf("txt件數").value(0).toInt(),
