@@ -114,15 +114,21 @@ QList<欄位> 年報欄位() {
   auto g = addGroup();
   Section& h = g.header;
   h.repeatOnEveryPage = true;
+  // One line each: the bounds, the page number and the print date.
   const auto 標頭 = [&h](const QString& name, const QRect& r) -> Control& {
-    return h.addField(name, r).setFont(k明細體, 11);
+    return h.addField(name, r).setFont(k明細體, 11).setWordWrap(false);
   };
   Control* 標題 = &h.addField(QStringLiteral("txt標題"), {0, 0, 寬, 540}).setFont(k標楷體, 20).center();
   const int 第二列 = 540, 第三列 = 第二列 + k標頭字高;
   h.addLabel(QStringLiteral("lbl薪資月份"), QStringLiteral("薪資月份："), {180, 第二列, 1200, k標頭字高}).setFont(k明細體, 11);
-  Control* 起 = &標頭(QStringLiteral("txt薪資月份_起"), {1380, 第二列, 1800, k標頭字高}).center();
-  h.addLabel(QStringLiteral("lbl至"), QStringLiteral("～"), {3180, 第二列, 330, k標頭字高}).setFont(k明細體, 11).setBold().center();
-  Control* 迄 = &標頭(QStringLiteral("txt薪資月份_末"), {3510, 第二列, 1800, k標頭字高}).center();
+  // Each bound takes the widest date, "114 年 12 月 31 日".
+  constexpr int 界寬 = 2250;
+  Control* 起 = &標頭(QStringLiteral("txt薪資月份_起"), {1380, 第二列, 界寬, k標頭字高}).center();
+  h.addLabel(QStringLiteral("lbl至"), QStringLiteral("～"), {1380 + 界寬, 第二列, 330, k標頭字高})
+      .setFont(k明細體, 11)
+      .setBold()
+      .center();
+  Control* 迄 = &標頭(QStringLiteral("txt薪資月份_末"), {1710 + 界寬, 第二列, 界寬, k標頭字高}).center();
   const int 值左 = 年報 ? 12510 : 13690, 值寬 = 寬 - 值左;
   h.addLabel(QStringLiteral("lbl頁次"), QStringLiteral("頁　　次："), {值左 - 1120, 第二列, 1120, k標頭字高}).setFont(k明細體, 11);
   Control* 頁次 = &標頭(QStringLiteral("txt頁次"), {值左, 第二列, 值寬, k標頭字高});
@@ -233,7 +239,7 @@ rpt薪資轉帳明細::rpt薪資轉帳明細() {
   Control* 頁次 = &字(h.addField(QStringLiteral("txt頁次"), {8910, 720, 1260, 字高}));
   const int 日期列 = 1200;
   字(h.addLabel(QStringLiteral("lbl發薪日期"), QStringLiteral("發薪日期："), {1455, 日期列, 1425, 字高}));
-  Control* 發薪日期 = &字(h.addField(QStringLiteral("txt薪資月份"), {2880, 日期列, 3000, 字高}));
+  Control* 發薪日期 = &字(h.addField(QStringLiteral("txt薪資月份"), {2880, 日期列, 3000, 字高})).setWordWrap(false);
   字(h.addLabel(QStringLiteral("lbl印表日期"), QStringLiteral("印表日期："), {7470, 日期列, 1440, 字高}));
   Control* 印表日期 = &字(h.addField(QStringLiteral("txt印表日期"), {8910, 日期列, 1260, 字高}));
   h.addLine(QStringLiteral("Line1"), {1440, 1710, 10080, 1710}).setStyle(LineStyle::Dot);

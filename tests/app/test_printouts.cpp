@@ -172,12 +172,20 @@ void payroll() {
   g列印迄 = "";
   g薪資月份 = "1141205";
   g列印日期起 = "1140105";
-  g列印日期迄 = "1141205";
+  g列印日期迄 = "1141231";
   g報表選項 = "0";
 }
 template <typename T>
 std::unique_ptr<Report> payrollLayout() {
   payroll();
+  return std::make_unique<T>();
+}
+// The status lists take every employee.
+template <typename T>
+std::unique_ptr<Report> payrollList() {
+  payroll();
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
   return std::make_unique<T>();
 }
 
@@ -241,8 +249,8 @@ const Layout kLayouts[] = {
     {"rpt產能產量總表", [] { return capacity("rpt產能產量總表"); }, ""},
     {"rpt員工薪資表", payrollLayout<qn::payroll::rpt員工薪資表>, "員工薪資表(A4).pdf"},
     {"rpt員工薪資表1_xp", payrollLayout<qn::payroll::rpt員工薪資表1_xp>, "員工薪資表(中一刀).pdf"},
-    {"rpt薪資狀況表", payrollLayout<qn::payroll::rpt薪資狀況表>, "薪資狀況表.pdf"},
-    {"rpt薪資狀況表_年報", payrollLayout<qn::payroll::rpt薪資狀況表_年報>, "薪資狀況表(年報).pdf"},
+    {"rpt薪資狀況表", payrollList<qn::payroll::rpt薪資狀況表>, "薪資狀況表.pdf"},
+    {"rpt薪資狀況表_年報", payrollList<qn::payroll::rpt薪資狀況表_年報>, "薪資狀況表(年報).pdf"},
     {"rpt薪資轉帳明細", payrollLayout<qn::payroll::rpt薪資轉帳明細>, "薪資轉帳明細表.pdf"},
 };
 
