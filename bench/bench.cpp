@@ -37,7 +37,9 @@
 #include "finance/forecaststore.h"
 #include "payables/listsstore.h"
 #include "payroll/paycompute.h"
+#include "payroll/payreports.h"
 #include "payroll/paywindow.h"
+#include "payroll/salaryreports.h"
 #include "personnel/employeestore.h"
 #include "common/querypanel.h"
 #include "platform/base/clock.h"
@@ -623,7 +625,8 @@ int main(int argc, char** argv) {
   // match, then the overtime and lateness and the leave of the pay date,
   // each read on a connection of its own, and the boxes filled), and the
   // query grid as it opens (the pay dates of the last months) and over every
-  // payslip (the employee list's empty item). Raw: the same statements, the
+  // payslip (the employee list's empty item), and the first page of the
+  // yearly salary report over every payslip. Raw: the same statements, the
   // stored numbers summed as stored (the command line has no Val).
   if (wanted("payroll")) {
     const QString staff = dir.filePath(QStringLiteral("payroll.mdb"));
@@ -676,6 +679,27 @@ int main(int argc, char** argv) {
       gridTimes(QStringLiteral("payslip query, every payslip"), st.sql, st.params, runs,
                 qn::bench::原始耗時(staff, {literal(st.sql, st.params)}, runs));
     }
+    // The yearly salary report over the ten years and every employee, as
+    // 預覽列印 makes it: the custom names, the test for a row, then the
+    // layout until its first page is ready (must stay within 200 ms).
+    g列印日期起 = QStringLiteral("0000000");
+    g列印日期迄 = QStringLiteral("9999999");
+    g列印起.clear();
+    g列印迄 = QString(10, QLatin1Char('z'));
+    const qn::common::範圍語法 yearly = qn::payroll::薪資狀況表年報語法();
+    line(QStringLiteral("the yearly salary report of ten years, first page"), timeIt(runs, [&] {
+           qn::payroll::讀取加減項名稱();
+           {
+             qn::db::Connection c(g連線字串);
+             c.exists(yearly.sql, yearly.params);
+           }
+           qn::payroll::rpt薪資狀況表_年報 r;
+           r.start();
+           r.layOut(1);
+           if (r.readyPages() < 1) out() << "  (no page was ready)\n";
+           r.stop();
+         }),
+         qn::bench::原始耗時(staff, {literal(yearly.sql, yearly.params)}, runs));
     qn::ui::setResponder(nullptr);
     g連線字串 = saved;
   }

@@ -53,7 +53,8 @@ QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
 
 欄位規則 規則(const 條件& c) {
   switch (c.種類) {
-    case 條件種類::日期範圍: return 日期規則();
+    case 條件種類::日期範圍:
+    case 條件種類::發薪日期: return 日期規則();
     case 條件種類::年月範圍: return 年月規則();
     case 條件種類::月日範圍: return {.按鍵模式 = 1, .位元組上限 = 4, .補零位數 = 4};
     case 條件種類::代號範圍:
@@ -66,14 +67,15 @@ QFont 字型() { return qn::fonts::font(QStringLiteral("新細明體"), 12); }
 
 bool 是範圍(const 條件& c) {
   return c.種類 == 條件種類::日期範圍 || c.種類 == 條件種類::年月範圍 || c.種類 == 條件種類::代號範圍 ||
-         c.種類 == 條件種類::文字範圍 || c.種類 == 條件種類::月日範圍;
+         c.種類 == 條件種類::文字範圍 || c.種類 == 條件種類::月日範圍 || c.種類 == 條件種類::發薪日期;
 }
 
 // What an empty "to" of a range is sent as.
 QString 空白迄(const 條件& c) {
   if (!c.空白迄值.isEmpty()) return c.空白迄值;
   switch (c.種類) {
-    case 條件種類::日期範圍: return QStringLiteral("9999999");
+    case 條件種類::日期範圍:
+    case 條件種類::發薪日期: return QStringLiteral("9999999");
     case 條件種類::年月範圍: return QStringLiteral("99999");
     case 條件種類::月日範圍: return QStringLiteral("9999");
     default: return QString(c.上限 > 0 ? c.上限 : 10, QLatin1Char('z'));
@@ -444,6 +446,7 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         case 條件種類::年月範圍: d = 預設值::本月; break;
         case 條件種類::代號範圍: d = i == 0 ? 預設值::首筆 : 預設值::末筆; break;
         case 條件種類::月日範圍: d = i == 0 ? 預設值::本月首日 : 預設值::本月月底; break;
+        case 條件種類::發薪日期: d = 預設值::本月發薪日; break;
         default: d = 預設值::無;
       }
     }
@@ -457,6 +460,7 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         break;
       case 預設值::本月月底: v.文字 = 月日 ? 取得本月月底日期().right(4) : 日期(取得本月月底日期()); break;
       case 預設值::本月: v.文字 = 取得今日日期().left(5); break;
+      case 預設值::本月發薪日: v.文字 = 取得今日日期().left(5) + QStringLiteral("05"); break;
       case 預設值::本年首月: v.文字 = 取得今日日期().left(3) + QStringLiteral("01"); break;
       case 預設值::本期發票月份: v.文字 = 取得本期發票月份(); break;
       case 預設值::最大: v.文字 = 空白迄(c); break;
@@ -530,19 +534,23 @@ bool ReportCriteriaWindow::檢核條件() {
   for (int k = 0; k < s_.criteria.size(); ++k) {
     const 條件& c = s_.criteria.at(k);
     if (!選取中(k)) continue;
-    const bool 日期 = c.種類 == 條件種類::日期範圍;
+    const bool 發薪 = c.種類 == 條件種類::發薪日期;
+    const bool 日期 = c.種類 == 條件種類::日期範圍 || 發薪;
     const bool 月日 = c.種類 == 條件種類::月日範圍;
     if (!日期 && !月日 && c.種類 != 條件種類::年月範圍) continue;
     for (const QString& n : c.名稱) 日期補零(控制項(n), 日期 ? 7 : 月日 ? 4 : 5);
     for (const QString& n : c.名稱) {
       QWidget* box = 控制項(n);
       const QString text = 欄位文字(box);
+      // A pay date of any length but seven is taken as a year-month.
+      const bool 年月 = (!日期 && !月日) || (發薪 && text.size() != 7);
       // A month is valid only as the first day of a real month; an empty month is not.
-      const bool valid = 日期 ? 檢核日期(text) == 0
-                         : 月日 ? 檢核月日(text)
-                                : !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0;
+      const bool valid = 年月   ? !text.isEmpty() && 檢核日期(text + QStringLiteral("01")) == 0
+                         : 日期 ? 檢核日期(text) == 0
+                                : 檢核月日(text);
       if (valid) continue;
-      const bool own = !c.錯誤訊息.isEmpty() && (!c.錯誤訊息僅列印 || 列印動作_ == QStringLiteral("列印"));
+      const bool own = !c.錯誤訊息.isEmpty() && !(發薪 && 年月) &&
+                       (!c.錯誤訊息僅列印 || 列印動作_ == QStringLiteral("列印"));
       ui::show(own ? c.錯誤訊息 : QStringLiteral("「%1」日期輸入錯誤!").arg(項目名稱(c)),
                QStringLiteral("錯誤"), ui::Buttons::Ok, ui::Icon::Warning);
       box->setFocus();

@@ -115,6 +115,10 @@ enum class 條件種類 {
              // restored on leaving ("101" → "0101"); each must be a day of the calendar, 0229
              // included (an empty box is refused); by default the first and the last day of
              // the current month; an empty "to" is sent as "9999"
+  發薪日期,  // one box, or two ("～" between), of pay dates YYYMMDD, typed as 日期範圍's; a text of
+             // seven characters must be a valid date (錯誤訊息 when it is not), any other text a
+             // valid year-month with "01" appended, the empty text refused ("「<項目>」日期輸入錯誤!");
+             // by default the 5th of the current month; an empty "to" is sent as "9999999"
 };
 
 // Where a box starts at the first activation.
@@ -130,6 +134,7 @@ enum class 預設值 {
   首筆,      // the first code of the master's cache, its name in the label
   末筆,      // the last code of the cache
   本期發票月份,  // the current two-month invoice period YYYmmMM (取得本期發票月份)
+  本月發薪日,  // the 5th of the current month YYYMM05, the pay date of the month
   最大,      // a range's widest "to": what an empty "to" is sent as (ten "z" …)
   勾選,      // 勾選: ticked (any other default leaves it cleared)
 };
@@ -178,7 +183,7 @@ struct 條件 {
   // when a master is empty or cannot be read.
   bool 先填預設 = false;
   // A date range's message of its own for an invalid date ("「日期」輸入錯誤!");
-  // empty: "「<項目>」日期輸入錯誤!".
+  // empty: "「<項目>」日期輸入錯誤!". Pay dates: the message for seven characters only.
   QString 錯誤訊息;
   // 錯誤訊息 from the button 列印 only; 預覽列印 shows "「<項目>」日期輸入錯誤!".
   bool 錯誤訊息僅列印 = false;

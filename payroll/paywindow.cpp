@@ -15,6 +15,8 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "payroll/payprint.h"
+#include "payroll/payreports.h"
 #include "payroll/paystore.h"
 #include "personnel/employeelookup.h"
 #include "personnel/employeestore.h"
@@ -411,33 +413,18 @@ void frm薪資發放系統::依員工代號取得請假天數(const QString& 員
 }
 
 void frm薪資發放系統::取得加減項名稱() {
-  for (QWidget* w : std::initializer_list<QWidget*>{lbl加項1, lbl加項2, txt加項1, txt加項2, lbl減項1, lbl減項2,
-                                                    txt減項1, txt減項2})
-    w->hide();
-  g加項名稱1.clear();
-  g加項名稱2.clear();
-  g減項名稱1.clear();
-  g減項名稱2.clear();
-  qn::common::執行讀取(QStringLiteral("取得加減項名稱錯誤"), [&](db::Connection& c) {
-    const struct {
-      bool 減項;
-      QString* 名稱[2];
-      QLabel* 標籤[2];
-      QLineEdit* 方塊[2];
-    } sets[] = {{false, {&g加項名稱1, &g加項名稱2}, {lbl加項1, lbl加項2}, {txt加項1, txt加項2}},
-                {true, {&g減項名稱1, &g減項名稱2}, {lbl減項1, lbl減項2}, {txt減項1, txt減項2}}};
-    for (const auto& s : sets) {
-      const auto names = qn::personnel::讀取自訂項目名稱(c, s.減項);
-      if (!names) continue;
-      const QString n[2] = {names->first, names->second};
-      for (int i = 0; i < 2; ++i) {
-        s.標籤[i]->setText(n[i] + QStringLiteral(":"));
-        *s.名稱[i] = n[i];
-        s.標籤[i]->setVisible(!n[i].isEmpty());
-        s.方塊[i]->setVisible(!n[i].isEmpty());
-      }
-    }
-  });
+  讀取加減項名稱();
+  const struct {
+    const QString& 名稱;
+    QLabel* 標籤;
+    QLineEdit* 方塊;
+  } items[] = {{g加項名稱1, lbl加項1, txt加項1}, {g加項名稱2, lbl加項2, txt加項2},
+               {g減項名稱1, lbl減項1, txt減項1}, {g減項名稱2, lbl減項2, txt減項2}};
+  for (const auto& i : items) {
+    i.標籤->setText(i.名稱 + QStringLiteral(":"));
+    i.標籤->setVisible(!i.名稱.isEmpty());
+    i.方塊->setVisible(!i.名稱.isEmpty());
+  }
 }
 
 // ---- Modes ---------------------------------------------------------------------------------
@@ -596,11 +583,32 @@ void frm薪資發放系統::存檔完成(bool 修改, bool) {
 // ---- Printing ------------------------------------------------------------------------------
 
 void frm薪資發放系統::建立列印面板() {
-  // The print panel (pic列印) is built here with the payslip printouts.
+  pic列印面板 = new 薪資列印面板([this](const QString& 方式) {
+    m列印方式 = 方式;
+    列印員工薪資表();
+  });
+  設定列印面板(pic列印面板);
 }
 
 void frm薪資發放系統::預覽列印() {
-  // The payslip shown is previewed here by the payslip printout.
+  m列印方式 = QStringLiteral("預覽列印");
+  m列印對象 = QStringLiteral("單筆");
+  列印員工薪資表();
+}
+
+void frm薪資發放系統::列印員工薪資表() {
+  取得加減項名稱();
+  if (m列印對象 == QStringLiteral("單筆")) {
+    g列印起 = QStringLiteral("-8");
+    g列印迄 = txt員工代號->text().trimmed();
+    g薪資月份 = txt薪資月份->text().trimmed();
+  } else {
+    g列印起 = QStringLiteral("-9");
+    g列印迄 = pic列印面板->txt員工代號_列印->text().trimmed();
+    g薪資月份 = pic列印面板->txt薪資月份列印->text().trimmed();
+  }
+  m列印對象.clear();
+  qn::payroll::列印員工薪資表(pic列印面板->半頁(), m列印方式 == QStringLiteral("預覽列印"));
 }
 
 }  // namespace qn::payroll

@@ -23,8 +23,10 @@
 //     per employee and pay date: a second one is refused as a duplicate.
 //   - The save and the delete keep the employee's 已休天數 in step with the
 //     payslip's 特休 (paystore.h), in the one transaction of the save.
-//   - "預覽" previews the payslip shown; the query lists the payslips of a
-//     pay-date range or of an employee.
+//   - "預覽" previews the payslip shown; the print panel prints every payslip
+//     of a pay date whose code begins with a prefix, on the half-size form
+//     or A4 (payprint.h); the query lists the payslips of a pay-date range or
+//     of an employee.
 
 #include <QString>
 
@@ -39,6 +41,7 @@ class QPushButton;
 namespace qn::payroll {
 
 struct 薪資資料;
+class 薪資列印面板;
 
 class frm薪資發放系統 : public qn::common::RecordWindow {
  public:
@@ -94,6 +97,8 @@ class frm薪資發放系統 : public qn::common::RecordWindow {
   // The query panel's employee list: the empty item, then each employee's
   // code padded to 12 characters and the name.
   QComboBox* cbo員工代號;
+  // The print panel: pay date, employee prefix, paper.
+  薪資列印面板* pic列印面板;
 
   // ---- State -------------------------------------------------------------------------------
   // The computation: the employee's rates and the last totals.
@@ -119,6 +124,11 @@ class frm薪資發放系統 : public qn::common::RecordWindow {
   void 填入員工資料();
   // The payslip shown, previewed (the toolbar key 預覽).
   void 預覽列印();
+  // Prints as m列印方式 says: the payslip shown when m列印對象 is "單筆",
+  // else every payslip of the panel's pay date and employee prefix, on the
+  // panel's paper, the custom item names read afresh. m列印對象 is emptied
+  // however it ends.
+  void 列印員工薪資表();
 
  protected:
   void 首次啟動() override;

@@ -21,6 +21,8 @@
 #include "invoices/periodreport.h"
 #include "orders/schedulereport.h"
 #include "orders/workticket.h"
+#include "payroll/payslips.h"
+#include "payroll/salaryreports.h"
 #include "picklists/reports.h"
 #include "platform/base/clock.h"
 #include "platform/report/layouts.h"
@@ -160,6 +162,33 @@ std::unique_ptr<Report> capacity(const char* name) {
 
 std::unique_ptr<Report> orderNote() { return std::make_unique<qn::deliveries::rpt送貨單1_xp>("1141200001"); }
 
+// The payroll's printouts: December's payslips and lists, every custom item named.
+void payroll() {
+  g加項名稱1 = "交通費";
+  g加項名稱2 = "伙食費";
+  g減項名稱1 = "福利金";
+  g減項名稱2 = "團保費";
+  g列印起 = "-9";
+  g列印迄 = "";
+  g薪資月份 = "1141205";
+  g列印日期起 = "1140105";
+  g列印日期迄 = "1141231";
+  g報表選項 = "0";
+}
+template <typename T>
+std::unique_ptr<Report> payrollLayout() {
+  payroll();
+  return std::make_unique<T>();
+}
+// The status lists take every employee.
+template <typename T>
+std::unique_ptr<Report> payrollList() {
+  payroll();
+  g列印起 = "";
+  g列印迄 = "zzzzzzzzzz";
+  return std::make_unique<T>();
+}
+
 const Layout kLayouts[] = {
     {"rpt客戶名冊資料表2", nullptr, "客戶名冊資料表(簡易報表).pdf"},
     {"rpt客戶名冊資料表", nullptr, "客戶名冊資料表(詳細報表).pdf"},
@@ -218,6 +247,11 @@ const Layout kLayouts[] = {
     // The capacity lists take a machine and an operator as parts of a code: empty for all.
     {"rpt產能產量明細表", [] { return capacity("rpt產能產量明細表"); }, ""},
     {"rpt產能產量總表", [] { return capacity("rpt產能產量總表"); }, ""},
+    {"rpt員工薪資表", payrollLayout<qn::payroll::rpt員工薪資表>, "員工薪資表(A4).pdf"},
+    {"rpt員工薪資表1_xp", payrollLayout<qn::payroll::rpt員工薪資表1_xp>, "員工薪資表(中一刀).pdf"},
+    {"rpt薪資狀況表", payrollList<qn::payroll::rpt薪資狀況表>, "薪資狀況表.pdf"},
+    {"rpt薪資狀況表_年報", payrollList<qn::payroll::rpt薪資狀況表_年報>, "薪資狀況表(年報).pdf"},
+    {"rpt薪資轉帳明細", payrollLayout<qn::payroll::rpt薪資轉帳明細>, "薪資轉帳明細表.pdf"},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -436,6 +470,21 @@ class TestPrintouts : public QObject {
                "'台灣銀行','AB1234567',200000,0,'1150228','台灣銀行中和分行',200000,0,48707,'11412')");
     db.execute("INSERT INTO [收款銷帳明細] ([請款年月],[應收金額],[已收金額],[未收金額],[本次沖帳],[折讓金額],[原資料],[序],"
                "[銷帳單號]) VALUES ('11412',240807,0,240807,200000,62,'Y',1,'1141231001')");
+    // An employee of a code at its full length and a name of four characters,
+    // a bank account of sixteen digits, paid in January and December with
+    // amounts of six figures, hours with decimals and every custom item.
+    db.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[轉帳帳號]) VALUES ('E0000001','歐陽美惠','0123456789012345')");
+    for (const char* date : {"1140105", "1141205"})
+      qn::test::insertRow(db, "發薪資料",
+                          {{"薪資單號", QString(date) + "E0000001"}, {"薪資月份", date}, {"員工代號", "E0000001"},
+                           {"本薪", 123456}, {"職務加給", 12345}, {"全勤獎金", 3000}, {"加班費1時", 12.5},
+                           {"加班費1單", "時"}, {"加班費1元", 12500}, {"加班費2時", 125.5}, {"加班費2單", "分"},
+                           {"加班費2元", 9999}, {"其他加項", 5000}, {"加項1元", 1200}, {"加項2元", 2400},
+                           {"加項合計", 169900}, {"遲到扣款1", 35}, {"遲到扣款2", 350}, {"遲到扣款3", "分"},
+                           {"所得稅", 12345}, {"勞保費", 2345}, {"健保費", 1845}, {"借支", 10000}, {"事假1", 1.5},
+                           {"事假2", 6172}, {"病假1", 2}, {"病假2", 4115}, {"曠職1", 1}, {"曠職2", 4115},
+                           {"其他減項", 1000}, {"減項1元", 500}, {"減項2元", 300}, {"減項合計", 47087},
+                           {"實發金額", 122813}, {"備註", "年終獎金另計"}});
     // Invoice numbers at their full length, amounts in the millions.
     for (const char* party : {"客戶", "廠商"})
       db.execute(QString("INSERT INTO [%1發票登錄] ([發票號碼],[發票日期],[%1代號],[%1簡稱],[金額],[發票稅額],[發票總額],"

@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "customers/customerreports.h"
 #include "orders/workticket.h"
+#include "payroll/payslips.h"
 #include "platform/base/clock.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
@@ -134,6 +135,27 @@ class TestPrintQueue : public QObject {
   }
 
   // The dialog opens on the queue this workstation last sent the printout to.
+  // The payslips on the half-size form: each on its own sheet of 8.5 × 5.5
+  // inches, every page and not only the first.
+  void payslipsArriveOnTheHalfSizeForm() {
+    for (const char* code : {"E01", "E02"}) {
+      test::insertRow(*db_, "員工資料", {{"員工代號", code}, {"員工姓名", QString("員工") + code}});
+      test::insertRow(*db_, "發薪資料",
+                      {{"薪資單號", QString("1130205") + code}, {"薪資月份", "1130205"}, {"員工代號", code},
+                       {"本薪", 30000}, {"實發金額", 28500}});
+    }
+    g列印起 = "-9";
+    g列印迄 = "";
+    g薪資月份 = "1130205";
+    payroll::rpt員工薪資表1_xp layout;
+    const PrintServer::Output out = print(layout);
+    checkPages(out, layout.document(), kHalfSize);
+    QCOMPARE(out.pages(), 2);
+    QVERIFY2(out.pageTexts[0].contains("員工E01"), qPrintable(out.pageTexts[0]));
+    QVERIFY2(out.pageTexts[1].contains("員工E02"), qPrintable(out.pageTexts[1]));
+    QVERIFY2(out.pageTexts[1].contains("1130205"), qPrintable(out.pageTexts[1]));
+  }
+
   void theDialogPreselectsTheLastQueue() {
     test::ScriptedResponder ui;
     QStringList seen;

@@ -22,6 +22,7 @@
 #include "personnel/employeelookup.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
+#include "tests/common/previewwatch.h"
 #include "tests/payroll/payrollfixture.h"
 
 using namespace qn::payroll;
@@ -397,7 +398,11 @@ class PayWindowTest : public QObject {
     qn::test::addPayslip(*t.db, "1130205E01", {{"薪資月份", "1130205"}, {"員工代號", "E01"}});
     clickTool(w, "edit");
     QVERIFY(preview->isEnabled());
-    clickTool(w, "preview");
+    {
+      qn::test::PreviewWatch payslip;
+      clickTool(w, "preview");
+      QCOMPARE(payslip.opened, 1);
+    }
     QCOMPARE(w.目前模式(), 模式::修改);
     press(w, Qt::Key_F2);
     QVERIFY(!preview->isEnabled());
