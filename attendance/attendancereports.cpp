@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/price.h"
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::attendance {
 
@@ -413,4 +414,11 @@ rpt每日遲到確認單::rpt每日遲到確認單() : 出勤報表(出勤種類
   g.footer.newPage = report::NewPage::After;
 }
 
+QN_REGISTER_LAYOUT(rpt加班明細表);
+QN_REGISTER_LAYOUT(rpt每日加班確認單);
+QN_REGISTER_LAYOUT(rpt請假明細表);
+QN_REGISTER_LAYOUT(rpt每日請假確認單);
+QN_REGISTER_LAYOUT(rpt請假單);
+QN_REGISTER_LAYOUT(rpt遲到明細表);
+QN_REGISTER_LAYOUT(rpt每日遲到確認單);
 }  // namespace qn::attendance

@@ -261,10 +261,11 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s) {
     帳表字型(h.addLabel("Label6", "頁　　次：", {8370, 1080, 1260, 300})).center();
     頁次 = &帳表字型(h.addField("txt頁次", {9630, 1080, 1170, 300}));
   }
-  Control* 日期 = &帳表字型(h.addLabel("lbl日期", QString(), {90, 1425, 1080, 300}));
-  Control* 日期1 = &帳表字型(h.addField(s.日期起名, {1170, 1425, 1080, 300})).center();
-  帳表字型(h.addLabel("Label4", "～", {2250, 1425, 360, 300})).center();
-  Control* 日期2 = &帳表字型(h.addField(s.日期迄名, {2610, 1425, 1080, 300})).center();
+  // The date caption holds six characters ("付款日起迄：").
+  Control* 日期 = &帳表字型(h.addLabel("lbl日期", QString(), {90, 1425, 1440, 300}));
+  Control* 日期1 = &帳表字型(h.addField(s.日期起名, {1530, 1425, 1080, 300})).center();
+  帳表字型(h.addLabel("Label4", "～", {2610, 1425, 360, 300})).center();
+  Control* 日期2 = &帳表字型(h.addField(s.日期迄名, {2970, 1425, 1080, 300})).center();
   帳表字型(h.addLabel("Label5", "印表日期：", {8370, 1425, 1260, 300})).center();
   Control* 印表日期 = &帳表字型(h.addField("txt印表日期", {9630, 1425, 1170, 300}));
   h.addLine("Line1", {90, 1815, 10800, 1815}).setStyle(LineStyle::Dot);

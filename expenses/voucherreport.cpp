@@ -3,6 +3,7 @@
 #include "expenses/voucherreport.h"
 
 #include "platform/report/format.h"
+#include "platform/report/layouts.h"
 
 namespace qn::expenses {
 
@@ -54,15 +55,16 @@ rpt採購單_xp::rpt採購單_xp(const 列印樣式& 樣式) : 陣列報表(樣�
   fld公司名稱 = &欄(h, "fld公司名稱", {90, 0, 10710, 540}).setFont(QStringLiteral("標楷體"), 20).center().setWordWrap(false);
   fld地址 = &欄(h, "fld地址", {90, 540, 10710, 270}).center().setWordWrap(false);
   標籤(h, "Label4", "費用支出單", {4410, 900, 2070, 450}).setFont(QStringLiteral("標楷體"), 16).center();
-  標籤(h, "Label6", "頁        次:", {8370, 1140, 900, 270});
+  標籤(h, "Label6", "頁　　次:", {8370, 1140, 900, 270});
   fld頁次 = &欄(h, "fld頁次", {9270, 1140, 900, 270});
   標籤(h, "Label5", "日　　期:", {270, 1460, 900, 270});
   fld送貨日期 = &欄(h, "fld送貨日期", {1170, 1440, 1620, 300}).setFont(QStringLiteral("新細明體"), 12);
   標籤(h, "Label7", "單　　號:", {8370, 1460, 900, 270});
   fld採購單號 = &欄(h, "fld採購單號", {9270, 1440, 1530, 300}).setFont(QStringLiteral("新細明體"), 12);
   標籤(h, "Label8", "廠商名稱:", {270, 1845, 900, 270});
-  fld廠商代號 = &欄(h, "fld廠商代號", {1170, 1845, 990, 270});
-  標籤(h, "Label15", "[", {2160, 1845, 180, 270});
+  // A vendor code of ten characters prints whole before its bracket.
+  fld廠商代號 = &欄(h, "fld廠商代號", {1170, 1845, 1035, 270});
+  標籤(h, "Label15", "[", {2205, 1845, 135, 270});
   fld廠商名稱 = &欄(h, "fld廠商名稱", {2340, 1800, 5040, 360}).setFont(QStringLiteral("新細明體"), 14).setWordWrap(false);
   標籤(h, "Label17", "]", {7380, 1845, 180, 270});
   標籤(h, "Label11", "統一編號:", {8370, 1845, 900, 270});
@@ -106,9 +108,9 @@ rpt採購單_xp::rpt採購單_xp(const 列印樣式& 樣式) : 陣列報表(樣�
   lbl產品項次 = &欄(d, "lbl產品項次", {1620, 1170, 1080, 270});
   標籤(d, "lbl數量", "數量合計:", {3510, 1170, 900, 270});
   lbl數量合計 = &欄(d, "lbl數量合計", {4410, 1170, 1080, 270});
-  標籤(d, "Label26", "合         計", {8190, 440, 1170, 270}).center();
+  標籤(d, "Label26", "合　　　計", {8190, 440, 1170, 270}).center();
   標籤(d, "Label27", "營  業  稅", {8190, 810, 1170, 270}).center();
-  標籤(d, "Label28", "總        計", {8190, 1170, 1170, 270}).center();
+  標籤(d, "Label28", "總　　　計", {8190, 1170, 1170, 270}).center();
   lbl合計 = &欄(d, "lbl合計", {9360, 435, 1350, 360}).setFont(QStringLiteral("新細明體"), 12).right();
   lbl營業稅 = &欄(d, "lbl營業稅", {9360, 795, 1350, 360}).setFont(QStringLiteral("新細明體"), 12).right();
   lbl總計 = &欄(d, "lbl總計", {9360, 1155, 1350, 360}).setFont(QStringLiteral("新細明體"), 12).right();
@@ -211,4 +213,5 @@ void rpt採購單_xp::填入資料列(int r) {
   }
 }
 
+QN_REGISTER_LAYOUT(rpt採購單_xp);
 }  // namespace qn::expenses

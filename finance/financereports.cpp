@@ -5,7 +5,9 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "finance/entrystore.h"
+#include "finance/forecaststore.h"
 #include "finance/memostore.h"
+#include "platform/report/layouts.h"
 
 namespace qn::finance {
 
@@ -33,7 +35,7 @@ void 顯示摘要(Control& 摘要) { 摘要.text = 顯示換行(摘要.text); }
   v.公司名稱 = {270, 0, 10800, 540};
   v.標題 = {4140, 540, 3060, 540};
   v.印表日期標籤 = {268, 1425, 1276, 360};
-  v.印表日期 = {1544, 1425, 1063, 360};
+  v.印表日期 = {1544, 1425, 1170, 360};  // a date of a three-digit year whole
   v.頁次標籤 = {8914, 1425, 1276, 360};
   v.頁次 = {10190, 1425, 708, 360};
   v.線右 = 11040;
@@ -259,4 +261,14 @@ rpt資金預估表::rpt資金預估表(const 資金預估& 數字) {
   };
 }
 
+QN_REGISTER_LAYOUT(rpt其他收支明細表);
+QN_REGISTER_LAYOUT(rpt其他收支明細表2);
+QN_REGISTER_LAYOUT(rpt備忘錄資料表);
+QN_REGISTER_LAYOUT(rpt公告);
+// The forecast as its window prints it: the figures at the cut-off date, computed first.
+QN_REGISTER_LAYOUTS(資金預估表, {{"rpt資金預估表", [] {
+                                 db::Connection c(g連線字串);
+                                 return std::unique_ptr<report::Report>(std::make_unique<rpt資金預估表>(
+                                     計算資金預估(c, g列印日期起, 取得今日日期(), 取得加減天數日期(1))));
+                               }}});
 }  // namespace qn::finance

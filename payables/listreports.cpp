@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/price.h"
 #include "payables/listsstore.h"
+#include "platform/report/layouts.h"
 
 namespace qn::payables {
 
@@ -62,8 +63,8 @@ rpt廠商應付明細::rpt廠商應付明細() {
   h.repeatOnEveryPage = true;
   Control* 公司名稱 = &帳表字型(h.addField("txt公司名稱", {90, 0, 10710, 540}), 20, QStringLiteral("標楷體")).center();
   帳表字型(h.addLabel("Label1", title, {3960, 540, 2970, 540}), 18, QStringLiteral("標楷體")).center();
-  t(h.addLabel("Label2", "廠商名稱：", {90, 1425, 1080, 300}));
-  Control* 廠商 = &帳表字型(h.addField("fld廠商簡稱", {1170, 1425, 5400, 300}));
+  t(h.addLabel("Label2", "廠商名稱：", {90, 1425, 1170, 300}));
+  Control* 廠商 = &帳表字型(h.addField("fld廠商簡稱", {1260, 1425, 5310, 300}));
   t(h.addLabel("Label3", "印表日期：", {8370, 1425, 1260, 300}));
   Control* 印表日期 = &t(h.addField("txt印表日期", {9630, 1425, 1170, 300}));
   h.addField("txt廠商代號", {6660, 1425, 900, 300}, "廠商代號").hide();
@@ -72,25 +73,28 @@ rpt廠商應付明細::rpt廠商應付明細() {
   common::標題列(h, {{"單　號", 90, 1080}, {"日　期", 1215, 900}, {"內　　　　　　　　　容", 2160, 5220},
                      {"數  量", 7425, 900}, {"單位", 8370, 540}, {"單  價", 8955, 900}, {"金  額", 9900, 900}},
                  1905, 2265, 11);
+  // The lines at 10 points: a date, a quantity or a price of nine characters
+  // prints whole in its column of 900.
   Section& d = detail();
   d.height = 465;
-  t(d.addField("txt入庫單號", {90, 75, 1080, 360}, "入庫單號")).center();
-  t(d.addField("txt日期", {1215, 75, 900, 360}, "日期")).setFormat("###/##/##").center();
-  t(d.addField("txt材料名稱", {2160, 75, 5220, 360}, "材料名稱"));
-  Control* 數量 = &t(d.addField("txt數量", {7425, 75, 900, 360}, "數量")).right();
-  t(d.addField("txt單位", {8370, 75, 540, 360}, "單位"));
-  Control* 單價 = &t(d.addField("txt單價", {8955, 75, 900, 360}, "單價")).right();
-  t(d.addField("txt小計", {9900, 75, 900, 360}, "小計")).setFormat(k金額).right();
+  t(d.addField("txt入庫單號", {90, 75, 1080, 360}, "入庫單號"), 10).center();
+  t(d.addField("txt日期", {1215, 75, 900, 360}, "日期"), 10).setFormat("###/##/##").center();
+  t(d.addField("txt材料名稱", {2160, 75, 5220, 360}, "材料名稱"), 10);
+  Control* 數量 = &t(d.addField("txt數量", {7425, 75, 900, 360}, "數量"), 10).right();
+  t(d.addField("txt單位", {8370, 75, 540, 360}, "單位"), 10);
+  Control* 單價 = &t(d.addField("txt單價", {8955, 75, 900, 360}, "單價"), 10).right();
+  t(d.addField("txt小計", {9900, 75, 900, 360}, "小計"), 10).setFormat(k金額).right();
   d.addLine("Line2", {90, 450, 10800, 450});
   Section& f = g.footer;
   f.height = 600;
   f.newPage = report::NewPage::After;
-  t(f.addLabel("Label20", "合　　計：", {90, 90, 1080, 360}), 12);
-  Control* 合計 = &t(f.addField("txt合計", {1170, 90, 1800, 360}), 12).right();
-  t(f.addLabel("Label21", "稅　　額：", {3510, 90, 1080, 360}), 12);
-  Control* 稅額 = &t(f.addField("txt稅額", {4590, 90, 1800, 360}), 12).right();
-  t(f.addLabel("Label22", "總　　計：", {6930, 90, 1080, 360}), 12);
-  Control* 總計 = &t(f.addField("txt總計", {8010, 90, 1800, 360}), 12).right();
+  // Captions of five characters at 12 points take 1260.
+  t(f.addLabel("Label20", "合　　計：", {90, 90, 1260, 360}), 12);
+  Control* 合計 = &t(f.addField("txt合計", {1350, 90, 1620, 360}), 12).right();
+  t(f.addLabel("Label21", "稅　　額：", {3510, 90, 1260, 360}), 12);
+  Control* 稅額 = &t(f.addField("txt稅額", {4770, 90, 1620, 360}), 12).right();
+  t(f.addLabel("Label22", "總　　計：", {6930, 90, 1260, 360}), 12);
+  Control* 總計 = &t(f.addField("txt總計", {8190, 90, 1620, 360}), 12).right();
   總計->setBold();
   f.addField("txt發票稅率", {9900, 90, 900, 360}, "發票稅率").hide();
   f.addLine("Line3", {90, 540, 10800, 540}).setStyle(LineStyle::Dot);
@@ -156,4 +160,8 @@ rpt應付帳齡分析::rpt應付帳齡分析() {
                                 .狀態名 = QStringLiteral("lbl付款")});
 }
 
+QN_REGISTER_LAYOUT(rpt應付票據明細);
+QN_REGISTER_LAYOUT(rpt廠商應付明細);
+QN_REGISTER_LAYOUT(rpt每月付款總表);
+QN_REGISTER_LAYOUT(rpt應付帳齡分析);
 }  // namespace qn::payables

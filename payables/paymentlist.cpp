@@ -23,6 +23,7 @@
 #include "platform/report/format.h"
 #include "platform/ui/dialogs.h"
 #include "vendors/vendorlookup.h"
+#include "platform/report/layouts.h"
 
 namespace qn::payables {
 
@@ -111,7 +112,9 @@ rpt付款銷帳明細表::rpt付款銷帳明細表() {
     text(g.header.addLabel(QStringLiteral("Label%1").arg(n), QString::fromUtf8(c.標題), {c.左, 1905, c.寬, 360}))
         .center()
         .setUnderline();
-    text(detail().addField("txt" + field, {c.左, 45, c.寬, 360}, field)).setFormat(c.格式).setAlign(c.對齊);
+    // The lines at 10 points: a payment number, a date and a cheque number
+    // print whole in their columns.
+    text(detail().addField("txt" + field, {c.左, 45, c.寬, 360}, field), 10).setFormat(c.格式).setAlign(c.對齊);
     ++n;
   }
   Control& 簡稱 = detail().control(QStringLiteral("txt廠商簡稱"));
@@ -450,4 +453,6 @@ void 付款列印面板::列印付款銷帳報表(bool 預覽) {
   }
 }
 
+QN_REGISTER_LAYOUT(rpt付款銷帳明細表);
+QN_REGISTER_LAYOUT(rpt列印支票);
 }  // namespace qn::payables

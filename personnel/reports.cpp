@@ -6,6 +6,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "personnel/employeestore.h"
+#include "platform/report/layouts.h"
 
 namespace qn::personnel {
 
@@ -34,9 +35,10 @@ qn::common::名冊版面 員工名冊() {
       {.標題 = "員工代號", .左 = 90, .寬 = 900, .欄位 = "員工代號", .單行 = true},
       {"員工姓名", 1035, 990, "員工姓名"},
       {"身 份 證 號", 2070, 1170, "身份證號"},
-      {"聯  絡  電  話", 3285, 1350, "聯絡電話"},
-      {"行 動 電 話", 4680, 1170, "行動電話"},
-      {"通　　　　訊　　　　地　　　　址", 5895, 4905, "通訊地址"},
+      // The spaced heading of the telephone column on one line.
+      {"聯  絡  電  話", 3285, 1710, "聯絡電話"},
+      {"行 動 電 話", 5040, 1170, "行動電話"},
+      {"通　　　　訊　　　　地　　　　址", 6255, 4545, "通訊地址"},
   };
   v.明細高 = 375;
   v.明細頂 = 45;
@@ -174,4 +176,7 @@ rpt壽星明細表::rpt壽星明細表() {
   設定頁首(*this, l);
 }
 
+QN_REGISTER_LAYOUT(rpt員工名冊資料表);
+QN_REGISTER_LAYOUT(rpt特休明細表);
+QN_REGISTER_LAYOUT(rpt壽星明細表);
 }  // namespace qn::personnel

@@ -187,12 +187,13 @@ class TestMainRoad : public QObject {
   bool waitValue(const QString& sql, const QString& value, const qn::db::Params& params = {}) {
     return QTest::qWaitFor([&] { return scalar(sql, params) == value; }, 20000);
   }
-  // Answers the message box titled `title` with Enter, once it shows.
-  bool answer(const QString& title) {
+  // Answers the message box titled `title` with Enter (or the key `key`:
+  // "alt+n" for 否), once it shows.
+  bool answer(const QString& title, const QString& key = QStringLiteral("Return")) {
     const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
     if (id.isEmpty()) return false;
     x_.focus(id);
-    x_.keys({"Return"});
+    x_.keys({key});
     return x_.waitGone(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
   }
 
@@ -335,8 +336,10 @@ class TestMainRoad : public QObject {
   }
 
   // A delivery note: the customer's code and Enter, the order in the first
-  // line's order cell and the finished quantity in its cell, F8. The order
-  // counts as delivered.
+  // line's order cell, F8. The line has no finished quantity yet: the save
+  // asks first (存檔詢問), and 否 stores nothing. Then the finished quantity
+  // typed in its cell and F8 while it is still being typed: the order counts
+  // as delivered with the typed quantity.
   void deliversTheOrder() {
     QVERIFY(!month_.isEmpty());
     const QString w = launch("cmd訂單作業", "img送貨作業系統1", QStringLiteral("送貨作業系統"));
@@ -344,10 +347,12 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.type(QStringLiteral("C001")));
     QVERIFY(x_.keys({"Return"}));
     const auto cell = [&](int col, const QString& text) {
-      return x_.click(w, cellOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("fml明細"), 1, col)) && x_.type(text) &&
-             x_.keys({"Return"});
+      return x_.click(w, cellOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("fml明細"), 1, col)) && x_.type(text);
     };
     QVERIFY(cell(1, order_));
+    QVERIFY(x_.keys({"Return", "F8"}));
+    QVERIFY(answer(QStringLiteral("存檔詢問"), QStringLiteral("alt+n")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM [送貨資料]"), QStringLiteral("0"));
     QVERIFY(cell(7, QStringLiteral("1000")));
     QVERIFY(x_.keys({"F8"}));
     QVERIFY(answer(QStringLiteral("資料更新")));

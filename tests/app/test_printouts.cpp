@@ -15,11 +15,15 @@
 #include "customers/rptbulkmail.h"
 #include "deliveries/layouts.h"
 #include "deliveries/printing.h"
+#include "expenses/voucherreport.h"
+#include "expenses/voucherstore.h"
 #include "invoices/invoiceforms.h"
 #include "invoices/invoicelists.h"
 #include "invoices/itemwindow.h"
 #include "invoices/periodreport.h"
 #include "orders/schedulereport.h"
+#include "payables/listreports.h"
+#include "payables/listsstore.h"
 #include "orders/workticket.h"
 #include "payroll/payslips.h"
 #include "payroll/salaryreports.h"
@@ -160,6 +164,30 @@ std::unique_ptr<Report> capacity(const char* name) {
   return qn::report::makeLayout(QString::fromUtf8(name));
 }
 
+// The expense vouchers as their window prints them: every voucher, the array of their lines.
+std::unique_ptr<Report> expenseVoucher() {
+  wide();
+  qn::db::Connection c(g連線字串);
+  auto r = std::make_unique<qn::expenses::rpt採購單_xp>();
+  r->取得欲列印陣列資料(qn::expenses::建立費用支出單陣列(c, {qn::expenses::列印選取::全部}, r->樣式()));
+  return r;
+}
+
+// The attendance lists take the employee box's text in g列印迄: empty, every employee.
+std::unique_ptr<Report> attendance(const char* name) {
+  wide();
+  g列印迄 = "";
+  return qn::report::makeLayout(QString::fromUtf8(name));
+}
+
+// The material roster takes a part of the material's name in g報表選項: empty, every material.
+std::unique_ptr<Report> materials() {
+  wide();
+  g報表選項 = "";
+  g庫存過濾 = false;
+  return qn::report::makeLayout("rpt物料名冊資料表");
+}
+
 std::unique_ptr<Report> orderNote() { return std::make_unique<qn::deliveries::rpt送貨單1_xp>("1141200001"); }
 
 // The payroll's printouts: December's payslips and lists, every custom item named.
@@ -244,6 +272,16 @@ const Layout kLayouts[] = {
     {"rpt送貨單1_xp", orderNote, "送貨明細表(訂單).pdf"},
     {"rpt請款明細表_xp", [] { return selected<qn::receivables::rpt請款明細表_xp>(qn::receivables::請款明細語法); }, ""},
     {"rpt應收帳齡分析", [] { return selected<qn::receivables::rpt應收帳齡分析>(qn::receivables::應收帳齡語法); }, ""},
+    {"rpt應付帳齡分析", [] { return selected<qn::payables::rpt應付帳齡分析>(qn::payables::應付帳齡語法); }, ""},
+    {"rpt採購單_xp", expenseVoucher, ""},
+    {"rpt物料名冊資料表", materials, ""},
+    {"rpt加班明細表", [] { return attendance("rpt加班明細表"); }, ""},
+    {"rpt每日加班確認單", [] { return attendance("rpt每日加班確認單"); }, ""},
+    {"rpt請假明細表", [] { return attendance("rpt請假明細表"); }, ""},
+    {"rpt每日請假確認單", [] { return attendance("rpt每日請假確認單"); }, ""},
+    {"rpt請假單", [] { return attendance("rpt請假單"); }, ""},
+    {"rpt遲到明細表", [] { return attendance("rpt遲到明細表"); }, ""},
+    {"rpt每日遲到確認單", [] { return attendance("rpt每日遲到確認單"); }, ""},
     // The capacity lists take a machine and an operator as parts of a code: empty for all.
     {"rpt產能產量明細表", [] { return capacity("rpt產能產量明細表"); }, ""},
     {"rpt產能產量總表", [] { return capacity("rpt產能產量總表"); }, ""},
@@ -493,11 +531,73 @@ class TestPrintouts : public QObject {
                  {QString(party) == "客戶" ? "C000000001" : "V000000001", QString(party) == "客戶" ? "晨光印刷" : "永豐紙業"});
   }
 
+  // The office's books as a shop keeps them: an expense voucher of eight
+  // lines with amounts of six figures, the vendor's month partly paid by a
+  // cheque, materials moved in and out, other income and spending, a memo,
+  // an employee at full-length code with overtime, leave and lateness.
+  void fillOffice() {
+    using qn::test::insertRow;
+    const auto& db = *db_;
+    insertRow(db, "材料入庫資料",
+              {{"入庫單號", "114120001"}, {"廠商代號", "V000000001"}, {"聯絡電話", "02-22226666"}, {"日期", "1141231"},
+               {"業務員代號", "D000000001"}, {"業務員名稱", "李小龍"}, {"發票號碼", "AB12345678"},
+               {"備註", "十二月份上光材料, 請附出貨單"}, {"合計", 987654}, {"稅額", 49383}, {"總計", 1037037}});
+    for (int i = 1; i <= 8; ++i)
+      insertRow(db, "材料入庫明細",
+                {{"材料代號", QString("M%1").arg(i, 14, 10, QChar('0'))}, {"材料名稱", "水性亮油(二十公斤裝)"},
+                 {"數量", 12345.67}, {"單位", "公斤"}, {"單價", 9999.99}, {"小計", 123456}, {"序", i},
+                 {"入庫單號", "114120001"}});
+    insertRow(db, "廠商帳款", {{"廠商代號", "V000000001"}, {"請款年月", "11412"}, {"已付金額", 500000}});
+    insertRow(db, "付款銷帳資料",
+              {{"付款單號", "1141231001"}, {"廠商代號", "V000000001"}, {"日期", "1141231"}, {"支票金額", 499938},
+               {"支票號碼", "AB12345678901"}, {"到期日", "1150228"}, {"付款銀行", "台灣銀行中和分行"}, {"現金", 62},
+               {"合計", 500000}, {"請款年月", "11412"}, {"備註", "十二月份材料款"}, {"付款未銷", 0}});
+    insertRow(db, "付款銷帳明細",
+              {{"付款單號", "1141231001"}, {"序", 1}, {"請款年月", "11412"}, {"應付金額", 1037037}, {"已付金額", 0},
+               {"未付金額", 1037037}, {"本次沖帳", 500000}, {"折讓金額", 62}, {"原資料", "Y"}, {"原本次沖帳", 500000},
+               {"原折讓金額", 62}});
+    insertRow(db, "物料資料",
+              {{"物料代號", "M00000000000001"}, {"物料名稱", "水性亮油(二十公斤裝)"}, {"上光種類", "水性亮油"},
+               {"寬度", "1234.5"}, {"庫存", "-12345.5"}, {"說明1", "冷藏保存"}});
+    for (const char* table : {"物料入庫", "物料出庫"}) {
+      const bool in = QString(table) == "物料入庫";
+      qn::test::Row row = {{in ? "入庫代號" : "出庫代號", "114120001"}, {"日期", "1141231"},
+                           {"物料代號", "M00000000000001"}, {"物料名稱", "水性亮油(二十公斤裝)"}, {"上光種類", "水性亮油"},
+                           {"寬度", "1234.5"}, {in ? "入庫數量" : "出庫數量", "123456.5"}, {"備註", "年底盤點補入"}};
+      if (!in) row.append(std::pair<QString, QVariant>("訂單單號", "1141200001"));
+      insertRow(db, table, row);
+    }
+    db.execute("INSERT INTO [片語資料] ([代號],[類別],[內容]) VALUES ('E-1000','E-收支內容','廢紙回收收入')");
+    insertRow(db, "其他收支資料",
+              {{"單號", "1141231001"}, {"日期", "1141231"}, {"內容", "廢紙回收收入"}, {"收支金額", -1234567},
+               {"備註", "十二月份廢紙回收"}});
+    insertRow(db, "備忘錄",
+              {{"代號", "114123101"}, {"日期", "1141231"}, {"對象", "永豐紙業 張先生"},
+               {"摘要", "一月份紙價調漲百分之五。\r\n請於月底前確認訂貨數量。"}});
+    insertRow(db, "員工資料",
+              {{"員工代號", "E0000001"}, {"員工姓名", "歐陽志明"}, {"到職日期", "1040101"}, {"身份證號", "A123456789"},
+               {"聯絡電話", "02-22223333"}, {"行動電話", "0912-345678"}, {"出生日期", "0781231"},
+               {"轉帳帳號", "012345678901234"}, {"日月薪", "月薪"}, {"月薪", "45000"}, {"通訊地址", "新北市中和區中正路100號"},
+               {"戶籍地址", "台北市大同區承德路3號"}, {"特休天數", "14"}, {"已休天數", "3.5"}});
+    insertRow(db, "加班資料",
+              {{"加班單號", "1141231001"}, {"員工代號", "E0000001"}, {"員工姓名", "歐陽志明"}, {"加班日期", "1141231"},
+               {"發薪月份", "1141231"}, {"開始時", "18"}, {"開始分", "00"}, {"結束時", "21"}, {"結束分", "30"},
+               {"加班工時", "3.5"}, {"加班時間", "210"}, {"備註", "趕交年曆"}});
+    insertRow(db, "請假資料",
+              {{"請假單號", "1141231001"}, {"員工代號", "E0000001"}, {"員工姓名", "歐陽志明"}, {"請假日期", "1141231"},
+               {"發薪月份", "1141231"}, {"請假類別", "特休假"}, {"請假原因", "家中有事"}, {"開始時", "08"},
+               {"開始分", "00"}, {"結束時", "12"}, {"結束分", "00"}, {"請假工時1", "0"}, {"請假工時2", "4"}});
+    insertRow(db, "遲到資料",
+              {{"遲到單號", "1141231001"}, {"員工代號", "E0000001"}, {"員工姓名", "歐陽志明"}, {"遲到日期", "1141231"},
+               {"發薪月份", "1141231"}, {"遲到時間", "15"}, {"備註", "交通延誤"}});
+  }
+
  private slots:
   void initTestCase() {
     registerAllWindows();  // links every window, and so every layout it prints
     db_ = std::make_unique<qn::test::TempDatabase>();
     fill();
+    fillOffice();
   }
   void cleanupTestCase() { db_.reset(); }
   void init() {
@@ -521,7 +621,10 @@ class TestPrintouts : public QObject {
     // Every layout fed here is one the program has, and the registry knows
     // the program's layouts of every subsystem that prints.
     for (const Layout& l : kLayouts) QVERIFY2(all.contains(QString::fromUtf8(l.name)), l.name);
-    for (const char* n : {"rpt請款明細表_xp", "rpt收款銷帳明細表", "rpt訂單一覽表", "rpt產能產量總表", "rpt工作單_xp"})
+    for (const char* n : {"rpt請款明細表_xp", "rpt收款銷帳明細表", "rpt訂單一覽表", "rpt產能產量總表", "rpt工作單_xp",
+                          "rpt採購單_xp", "rpt付款銷帳明細表", "rpt列印支票", "rpt應付帳齡分析", "rpt物料名冊資料表",
+                          "rpt物料出庫報表", "rpt其他收支明細表", "rpt資金預估表", "rpt公告", "rpt員工名冊資料表",
+                          "rpt壽星明細表", "rpt加班明細表", "rpt請假單", "rpt每日遲到確認單"})
       QVERIFY2(all.contains(QString::fromUtf8(n)), n);
   }
 

@@ -32,6 +32,18 @@
 #include "core/about.h"
 #include "core/signin.h"
 #include "invoices/marginsdialog.h"
+#include "customers/customerlookup.h"
+#include "deliveries/lookups.h"
+#include "invoices/itemlookup.h"
+#include "payables/paymentlookup.h"
+#include "personnel/employeelookup.h"
+#include "picklists/lookups.h"
+#include "quotations/itemlookup.h"
+#include "receivables/receiptlookup.h"
+#include "stock/materiallookup.h"
+#include "transfer/accesscode.h"
+#include "vendors/stafflookup.h"
+#include "vendors/vendorlookup.h"
 #include "prices/copydialog.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -107,6 +119,21 @@ const std::pair<const char*, std::function<QWidget*()>> kDialogs[] = {
     {"frm設定", [] { return new admin::frm設定; }},
     {"frm發票列印作業_邊界設定", [] { return new invoices::frm發票列印作業_邊界設定; }},
     {"frm複製單價", [] { return new prices::frm複製單價; }},
+    {"frm通關密碼1", [] { return new transfer::frm通關密碼1; }},
+    // The look-ups, opened over no other window.
+    {"frm客戶輔助視窗", [] { return new customers::frm客戶輔助視窗; }},
+    {"frm片語輔助視窗", [] { return new picklists::frm片語輔助視窗; }},
+    {"frm銀行輔助視窗", [] { return new picklists::frm銀行輔助視窗; }},
+    {"frm廠商輔助視窗", [] { return new vendors::frm廠商輔助視窗; }},
+    {"frm司機輔助視窗", [] { return new vendors::frm司機輔助視窗; }},
+    {"frm品名輔助視窗", [] { return new invoices::frm品名輔助視窗; }},
+    {"frm報價輔助視窗", [] { return new quotations::frm報價輔助視窗; }},
+    {"frm客戶輔助視窗_送貨", [] { return new deliveries::frm客戶輔助視窗_送貨; }},
+    {"frm訂單輔助視窗_送貨", [] { return new deliveries::frm訂單輔助視窗_送貨; }},
+    {"frm客戶輔助視窗_帳款", [] { return new receivables::frm客戶輔助視窗_帳款; }},
+    {"frm廠商輔助視窗_帳款", [] { return new payables::frm廠商輔助視窗_帳款; }},
+    {"frm人事輔助視窗", [] { return new personnel::frm人事輔助視窗; }},
+    {"frm物料輔助視窗", [] { return new stock::frm物料輔助視窗; }},
 };
 
 QWidget* make(const QString& name) {
@@ -200,6 +227,16 @@ class TestWindowSizes : public QObject {
     // (give or take the window's frame, placed before the frame is known).
     const int taskBar = qRound(units::twipsToPixels(420, w->screen()->logicalDotsPerInchY()));
     const QString at = QStringLiteral("%1 × %2 at %3, %4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y());
+    // The employee look-up stands at a place of its own, beside the employee boxes it serves.
+    const std::map<QString, QPoint> ownPlace = {{"frm人事輔助視窗", {8078, 1150}}};
+    if (ownPlace.count(name)) {
+      const double dpi = w->screen()->logicalDotsPerInchY();
+      const QPoint place = ownPlace.at(name);
+      QVERIFY2(qAbs(frame.left() - qRound(units::twipsToPixels(place.x(), dpi))) <= 3 &&
+                   qAbs(frame.top() - qRound(units::twipsToPixels(place.y(), dpi))) <= 3,
+               qPrintable(at));
+      return;
+    }
     QVERIFY2(qAbs(frame.center().x() - screen.center().x()) <= 3, qPrintable(at));
     // Two windows stand at a top of their own, below the window they work beside.
     const std::map<QString, int> ownTop = {{"frm大宗郵件明細", 1570}, {"frm訂單批價", 1170}};
