@@ -118,7 +118,7 @@ void frm廠商應付明細::列印廠商應付明細(bool 預覽) { common::列�
 
 frm每月付款總表::frm每月付款總表(QWidget* parent) : ReportCriteriaWindow(每月付款總表設定(), parent) {}
 
-void frm每月付款總表::列印每月付款總表(bool 預覽) { common::列印選取資料(每月付款語法(), 新報表<rpt每月付款總表>, 預覽); }
+void frm每月付款總表::列印每月付款總表(bool 預覽) { common::列印選取逐列(每月付款語法(), 新報表<rpt每月付款總表>, 預覽); }
 
 frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWindow(應付帳齡分析設定(), parent) {}
 
@@ -126,14 +126,7 @@ frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWi
 void frm應付帳齡分析::列印應付帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已付款") : state == 1 ? QStringLiteral("未付款") : QStringLiteral("全部");
-  common::列印選取陣列(
-      應付帳齡語法(),
-      [](const db::RecordArray& rows) {
-        auto r = std::make_unique<rpt應付帳齡分析>();
-        r->取得欲列印陣列資料(rows);
-        return r;
-      },
-      預覽, common::取得帳表公司名稱);
+  common::列印選取逐列(應付帳齡語法(), 新報表<rpt應付帳齡分析>, 預覽, common::取得帳表公司名稱);
 }
 
 }  // namespace qn::payables
