@@ -45,6 +45,14 @@ QString 或全部(const QString& 條件, const QString& 欄) {
 }
 
 const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
+
+// A range of months over the ledger or the receipt lines: one month is
+// found through the month's index; more are read straight through the
+// table (the unary + keeps the index out), which beats looking up most of
+// its rows one by one.
+QString 月份範圍(const QString& 起, const QString& 迄) {
+  return 起 == 迄 ? k範圍 : QStringLiteral("+%1 BETWEEN ? AND ?");
+}
 }  // namespace
 
 // Billed per customer and month (帳單語法), the tax on the month's total
@@ -52,12 +60,13 @@ const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
 // ledger's amount. Months come from the billing and from ledger rows
 // holding an amount, as in 送貨未銷明細. Billing and ledger are read once
 // each and added up by month, so no join has to search the other side.
-語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數) {
+語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數,
+                  const QString& 帳款月份條件) {
   // Every customer: the tables are read straight through, no index searched.
   const QString billed = 或全部(客戶條件, QStringLiteral("o.[客戶代號]")) + QStringLiteral(" AND ") +
                          或全部(月份條件, QStringLiteral("p.[請款年月]"));
   const QString ledger = 或全部(客戶條件, QStringLiteral("[客戶代號]")) + QStringLiteral(" AND ") +
-                         或全部(月份條件, QStringLiteral("[請款年月]"));
+                         或全部(帳款月份條件.isEmpty() ? 月份條件 : 帳款月份條件, QStringLiteral("[請款年月]"));
   語法 q;
   q.sql = QStringLiteral(
               "WITH [帳單] AS (%1) "
@@ -115,7 +124,8 @@ const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
 // month has a ledger row, as 應收帳齡分析 counts them).
 語法 應收帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄,
                   const QString& 附加) {
-  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, k範圍, {月份起, 月份迄});
+  const QString 逐列 = 月份範圍(月份起, 月份迄);
+  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, k範圍, {月份起, 月份迄}, 逐列);
   語法 q;
   q.sql = QStringLiteral(
               "SELECT * FROM ("
@@ -126,13 +136,13 @@ const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
               " LEFT JOIN ("
               "  SELECT h.[客戶代號] AS [客戶代號], d.[請款年月] AS [請款年月], SUM(IFNULL(d.[折讓金額], 0)) AS [折讓]"
               "  FROM [收款銷帳明細] d JOIN [收款銷帳資料] h ON h.[銷帳單號] = d.[銷帳單號]"
-              "  WHERE d.[請款年月] BETWEEN ? AND ? AND h.[客戶代號] BETWEEN ? AND ?"
+              "  WHERE %3 AND h.[客戶代號] BETWEEN ? AND ?"
               "  AND EXISTS (SELECT 1 FROM [客戶帳款] a WHERE a.[客戶代號] = h.[客戶代號] AND a.[請款年月] = d.[請款年月])"
               "  GROUP BY h.[客戶代號], d.[請款年月]"
               " ) r ON r.[客戶代號] = u.[客戶代號] AND r.[請款年月] = u.[請款年月]"
               " LEFT JOIN [客戶資料] c ON c.[客戶代號] = u.[客戶代號]"
               ") WHERE 1 = 1%2 ORDER BY [客戶代號], [請款年月]")
-              .arg(months.sql, 附加);
+              .arg(months.sql, 附加, 逐列.arg(QStringLiteral("d.[請款年月]")));
   q.params = months.params;
   q.params << 月份起 << 月份迄 << 客戶起 << 客戶迄;
   return q;
