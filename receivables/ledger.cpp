@@ -85,8 +85,10 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
   return q;
 }
 
-// The statement lines of the months, read from the pricing lines of those
-// months (by their index) rather than order by order in customer order.
+// The statement lines of the months. One month is read from its pricing
+// lines (by their month's index) and sorted, rather than order by order in
+// customer order through every order there is; a span of months goes in
+// customer order, so its first statements print before the last are read.
 語法 請款明細選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄) {
   return {QStringLiteral(
               "SELECT o.[訂單單號] AS [訂單單號], o.[訂單日期] AS [訂單日期], o.[客戶代號] AS [客戶代號],"
@@ -98,11 +100,12 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
               " IFNULL(CAST(p.[小計] AS REAL), 0) AS [小計], IFNULL(CAST(p.[版費] AS REAL), 0) AS [版費],"
               " x.[內容] AS [內容], x.[數量] AS [數量], x.[單位] AS [單位], x.[單價] AS [另計單價], x.[小計] AS [另計小計],"
               " x.[序] AS [序] "
-              "FROM [訂單送貨] p CROSS JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
+              "FROM [訂單送貨] p %1 [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
               " LEFT JOIN [客戶資料] c ON c.[客戶代號] = o.[客戶代號]"
               " LEFT JOIN [訂單另計] x ON x.[訂單單號] = p.[訂單單號] "
               "WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND p.[請款年月] BETWEEN ? AND ? AND o.[客戶代號] BETWEEN ? AND ? "
-              "ORDER BY o.[客戶代號], p.[請款年月], o.[訂單日期], o.[訂單單號], x.[序]"),
+              "ORDER BY o.[客戶代號], p.[請款年月], o.[訂單日期], o.[訂單單號], x.[序]")
+              .arg(月份起 == 月份迄 ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN")),
           {月份起, 月份迄, 客戶起, 客戶迄}};
 }
 
