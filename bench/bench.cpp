@@ -55,6 +55,9 @@
 #include "orders/schedulestore.h"
 #include "orders/schedulewindow.h"
 #include "receivables/receiptwindow.h"
+#include "pricing/statusreports.h"
+#include "receivables/billing.h"
+#include "common/accountlists.h"
 #include "payables/ledger.h"
 #include "receivables/ledger.h"
 #include "platform/db/jet.h"
@@ -151,6 +154,49 @@ int gridTimes(const QString& what, const QString& sql, const qn::db::Params& par
   line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
   return rows;
 }
+// A list as 列印 previews it (common::列印選取逐列), from the clerk's click:
+// the layout bound to the selection, its first pages laid out (where the
+// preview opens), then every page; each beside `raw`, the statement run raw.
+void listTimes(const QString& what, const std::function<std::unique_ptr<qn::report::Report>()>& make,
+               const qn::common::範圍語法& q, int runs, double raw) {
+  std::vector<double> first, whole;
+  int pages = 0;
+  for (int i = 0; i <= runs; ++i) {
+    QElapsedTimer t;
+    t.start();
+    const std::unique_ptr<qn::report::Report> r = make();
+    r->setDataSource(g連線字串 + ";", q.sql, q.params);
+    r->start();
+    r->layOut(qn::report::PreviewWindow::kFirstPages);
+    const double shown = t.nsecsElapsed() / 1e6;
+    r->finish();
+    const double all = t.nsecsElapsed() / 1e6;
+    pages = r->document().pageCount();
+    if (i == 0) continue;  // warm-up
+    first.push_back(shown);
+    whole.push_back(all);
+  }
+  line(QStringLiteral("%1, first preview pages").arg(what), median(first), raw);
+  line(QStringLiteral("%1, all %2 pages").arg(what).arg(pages), median(whole), raw);
+}
+
+// The same list as it was printed before its selection chose months and
+// customers first: the saved query's rows read whole, then laid out.
+void savedQueryTimes(const QString& what, const std::function<std::unique_ptr<qn::report::Report>()>& make,
+                     const qn::common::範圍語法& q, int runs, double raw) {
+  line(QStringLiteral("%1, through the saved query, read whole and laid out").arg(what), timeIt(runs, [&] {
+         qn::db::RecordArray rows;
+         {
+           qn::db::Connection c(g連線字串);
+           rows = c.query(q.sql, q.params);
+         }
+         const std::unique_ptr<qn::report::Report> r = make();
+         r->取得欲列印陣列資料(rows);
+         r->run();
+       }),
+       raw);
+}
+
 // Answers the conversion's closing message and keeps its text.
 class Answering : public qn::ui::Responder {
  public:
@@ -562,8 +608,81 @@ int main(int argc, char** argv) {
     g報表選項 = QStringLiteral("全部");
     g列印日期起 = month.left(3) + QStringLiteral("01");
     timed(QStringLiteral("payables by billing month, this year"), qn::payables::應付帳齡語法);
+    const auto savedQuery = [] {
+      return qn::common::月份對象語法(QStringLiteral("應付帳齡分析"), QStringLiteral("廠商代號"),
+                                      QStringLiteral("[廠商代號], [請款年月]"));
+    };
+    timed(QStringLiteral("  the same through the saved query"), savedQuery);
     g列印日期起 = QStringLiteral("00001");
     timed(QStringLiteral("payables by billing month, every month"), qn::payables::應付帳齡語法);
+    timed(QStringLiteral("  the same through the saved query"), savedQuery);
+  }
+
+  // The receivables lists over ten years of billing (bench/history.h,
+  // 產生請款資料: 3,000 customers, 120,000 priced orders, 1,000 a month, a
+  // ledger month per customer and billed month, paid but the last year):
+  // each list as the clerk previews it, to its first pages and to its last,
+  // beside its statement run raw and beside the list as it was printed
+  // through the saved query. Then 未完工明細表 over the history's 120,000
+  // unfinished orders.
+  if (wanted("billing")) {
+    // Kept with the history under --database.
+    const QString file = dir.filePath(QStringLiteral("billing-lists.mdb"));
+    const QString cs = qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
+    if (!generated || !QFile::exists(file)) {
+      qn::schema::DefaultRows defaults;
+      defaults.adminPassword = QStringLiteral("bench-admin");
+      qn::schema::build(file, QString::fromLatin1(qn::bench::kPassword), defaults);
+      QElapsedTimer t;
+      t.start();
+      qn::db::Connection c(cs);
+      qn::bench::產生請款資料(c, scale);
+      out() << "billing: ten years, 120,000 priced orders of 3,000 customers, generated in " << t.elapsed() / 1000.0
+            << " s\n";
+    }
+    const QString saved = g連線字串;
+    g連線字串 = cs;
+    const QString month = 取得今日日期().left(5);
+    const QString decadeFrom = 轉民國日期(qn::clock::today().addMonths(-119)).left(5);
+    auto raw = [&](const qn::common::範圍語法& q) { return qn::bench::原始耗時(file, {literal(q.sql, q.params)}, runs); };
+    auto list = [&](const QString& what, const std::function<std::unique_ptr<qn::report::Report>()>& make,
+                    const qn::common::範圍語法& q, const qn::common::範圍語法& view) {
+      listTimes(what, make, q, runs, raw(q));
+      savedQueryTimes(what, make, view, runs, raw(view));
+    };
+    g列印起.clear();
+    g列印迄 = QString(10, QLatin1Char('z'));
+    const QString key = QStringLiteral("客戶代號");
+    auto ageing = [] { return std::make_unique<qn::receivables::rpt應收帳齡分析>(); };
+    for (const QString& state : {QStringLiteral("全部"), QStringLiteral("未收款")}) {
+      g報表選項 = state;
+      const QString filter = qn::common::帳齡狀態條件(state, QStringLiteral("已收款"), QStringLiteral("未收款"),
+                                                      QStringLiteral("未收金額"));
+      g列印日期起 = decadeFrom;
+      g列印日期迄 = month;
+      list(QStringLiteral("ageing %1, ten years").arg(state), ageing, qn::receivables::應收帳齡語法(),
+           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter));
+      g列印日期起 = month.left(3) + QStringLiteral("01");
+      list(QStringLiteral("ageing %1, this year").arg(state), ageing, qn::receivables::應收帳齡語法(),
+           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter));
+    }
+    g列印日期起 = g列印日期迄 = month;
+    list(QStringLiteral("billing statements, this month"), [] { return std::make_unique<qn::receivables::rpt請款明細表_xp>(); },
+         qn::receivables::請款明細語法(),
+         qn::common::月份對象語法(QStringLiteral("請款明細"), key,
+                                  QStringLiteral("[客戶代號], [請款年月], [訂單日期], [訂單單號], [序]")));
+    g列印日期起 = decadeFrom;
+    list(QStringLiteral("monthly billing summary, ten years"), [] { return std::make_unique<qn::receivables::rpt每月請款總表>(); },
+         qn::receivables::每月請款語法(),
+         qn::common::月份對象語法(QStringLiteral("每月請款"), key, QStringLiteral("[請款年月], [客戶代號]")));
+    g連線字串 = saved;
+    // 未完工明細表 over every order of the history (none finished).
+    g列印日期起 = QStringLiteral("0000101");
+    g列印日期迄 = QStringLiteral("9991231");
+    const qn::common::範圍語法 open = qn::pricing::訂單狀況語法(QStringLiteral("未完工明細表"));
+    listTimes(QStringLiteral("未完工明細表, all dates"),
+              [] { return qn::pricing::建立訂單狀況報表(QStringLiteral("未完工明細表")); }, open, runs,
+              qn::bench::原始耗時(path, {literal(open.sql, open.params)}, runs));
   }
 
   // Attendance over ten years of 40 employees (30,000 overtime, 12,600 leave

@@ -199,6 +199,57 @@ void 產生應付帳款(db::Connection& c, int scale) {
   }
 }
 
+void 產生請款資料(db::Connection& c, int scale) {
+  const int customers = 3000, orders = 120000 * scale, perMonth = orders / 120;
+  db::Transaction t(c);
+  for (int i = 0; i < customers; ++i)
+    c.execute("INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[聯絡人],[電話1],[傳真號碼],[統一編號],[通訊地址],"
+              "[發票抬頭],[發票稅率]) VALUES (?, ?, ?, '王小明', '02-22223333', '02-22224444', '12345678', "
+              "'新北市中和區中正路100號', ?, 5)",
+              {客戶代號(i), QStringLiteral("客戶%1").arg(i), QStringLiteral("晨光客戶%1印刷有限公司").arg(i),
+               QStringLiteral("晨光客戶%1印刷有限公司").arg(i)});
+  const QDate first = qn::clock::today().addMonths(-119);
+  const QString thisMonth = 民國年月(qn::clock::today());
+  for (int n = 0; n < orders; ++n) {
+    const QString ym = 民國年月(QDate(first.year(), first.month(), 1).addMonths(n / perMonth));
+    const QString no = ym + QStringLiteral("%1").arg(n % perMonth, 5, 10, QChar('0'));
+    const QString day = ym + QStringLiteral("%1").arg(1 + n % 28, 2, 10, QChar('0'));
+    c.execute("INSERT INTO [訂單作業] ([訂單單號],[訂單日期],[客戶代號],[品名],[客戶單號],[上光尺寸],[上光種類],[上光面數],"
+              "[完工日期]) VALUES (?, ?, ?, '型錄', ?, '菊全', '亮油', '單面', ?)",
+              {no, day, 客戶代號((n * 7919) % customers), QStringLiteral("PO%1").arg(n), ym == thisMonth ? QString() : day});
+    c.execute("INSERT INTO [訂單送貨] ([訂單單號],[請款年月],[上光尺寸],[上光種類],[上光面數],[請款數量],[單價],[小計],"
+              "[版費]) VALUES (?, ?, '菊全', '亮油', '單面', 1000, 1.2, ?, ?)",
+              {no, ym, 1000 + n % 37, n % 5 == 0 ? 300 : 0});
+    if (n % 10 == 0)
+      c.execute("INSERT INTO [訂單另計] ([內容],[數量],[單位],[單價],[小計],[序],[訂單單號]) "
+                "VALUES ('燙金', 1, '式', 120, 120, 1, ?)",
+                {no});
+  }
+  // The ledger: every billed month, what it owes with tax; paid but the last year.
+  c.execute("INSERT INTO [客戶帳款] ([客戶代號],[請款年月],[已收金額]) "
+            "SELECT o.[客戶代號], p.[請款年月], 0 FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號] "
+            "GROUP BY o.[客戶代號], p.[請款年月]");
+  const QString open = 民國年月(qn::clock::today().addMonths(-11));
+  const db::RecordArray owed = c.query(
+      "SELECT o.[客戶代號], p.[請款年月], round(SUM(p.[小計] + p.[版費] + IFNULL((SELECT SUM(x.[小計]) FROM [訂單另計] x "
+      "WHERE x.[訂單單號] = p.[訂單單號]), 0)) * 1.05) FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號] "
+      "WHERE p.[請款年月] < ? GROUP BY o.[客戶代號], p.[請款年月] ORDER BY p.[請款年月], o.[客戶代號]",
+      {open});
+  QHash<QString, int> serials;  // per receipt date
+  for (int r = 0; r < owed.rowCount(); ++r) {
+    const double due = db::val(owed(2, r)), allowance = r % 7 == 0 ? 10 : 0;
+    const QString number = owed(1, r) + QStringLiteral("28%1").arg(++serials[owed(1, r)], 3, 10, QChar('0'));
+    c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號],[客戶代號],[日期],[現金],[支票金額],[合計],[收款未銷],[請款年月]) "
+              "VALUES (?, ?, ?, ?, 0, ?, 0, '')",
+              {number, owed(0, r), owed(1, r) + QStringLiteral("28"), due - allowance, due - allowance});
+    c.execute("INSERT INTO [收款銷帳明細] ([請款年月],[應收金額],[已收金額],[未收金額],[本次沖帳],[折讓金額],[原資料],"
+              "[原本次沖帳],[原折讓金額],[序],[銷帳單號]) VALUES (?, ?, 0, ?, ?, ?, 'Y', ?, ?, 1, ?)",
+              {owed(1, r), due, due, due - allowance, allowance, due - allowance, allowance, number});
+    c.execute("UPDATE [客戶帳款] SET [已收金額] = ? WHERE [客戶代號] = ? AND [請款年月] = ?", {due, owed(0, r), owed(1, r)});
+  }
+  t.commit();
+}
+
 double 原始耗時(const QString& path, const QStringList& statements, int runs, const QStringList& setup) {
   const QString cli = QStandardPaths::findExecutable(QStringLiteral("sqlcipher"));
   if (cli.isEmpty()) return -1;

@@ -40,6 +40,14 @@ void 產生員工十年資料(qn::db::Connection& c, int scale = 1);
 // transaction; `scale` multiplies the payments.
 QString 廠商代號(int i);
 void 產生應付帳款(qn::db::Connection& c, int scale = 1);
+// Ten years of billing on its own database (a schema built, nothing else):
+// 3,000 customers, 120,000 orders over the 120 months that end with this
+// month (1,000 a month, each to another customer), each priced and billed in
+// its order's month with a plate fee on every fifth and an extra charge on
+// every tenth, finished unless of this month; a ledger month per customer and
+// billed month, paid in full (a receipt each, every seventh with an
+// allowance of 10) but the last year. On a transaction of its own.
+void 產生請款資料(qn::db::Connection& c, int scale = 1);
 // The statements through the sqlcipher command line on `path`, each run
 // `runs` times: the median of the engine's own "Run Time: real" (the key
 // derivation of opening left out), in milliseconds; -1 when the command line

@@ -204,8 +204,7 @@ void 建立帳齡分析表(report::Report& r, const 帳齡用語& w) {
   };
   d.onFormat = [&r, s, 代號欄, 應, 已, 未, 代號, 簡稱, 電話, 已付, 折讓, 小計] {
     const QString party = r.value(代號欄).trimmed();
-    const int next = r.recordIndex() + 1;
-    const QString following = next >= r.array().rowCount() ? QStringLiteral("*") : r.array()(1, next).trimmed();
+    const QString following = r.nextValue(1).value_or(QStringLiteral("*")).trimmed();
     const double open = db::val(r.value(未).trimmed());
     s->小計 += open;
     s->應 += db::val(r.value(應).trimmed());

@@ -38,7 +38,7 @@ struct 欄標題 {
 };
 void 標題列(report::Section& s, const QList<欄標題>& 欄, int top, int underline, double size, int first = 10);
 
-// A selection read once and printed from its rows: common::列印選取陣列.
+// A selection read once and printed from its rows as it is read: common::列印選取逐列.
 
 // The rows of `來源` whose [請款年月] lies in g列印日期起 … g列印日期迄 and whose
 // `對象欄` lies in g列印起 … g列印迄 (trimmed, as parameters), with `附加`

@@ -15,6 +15,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "platform/report/preview.h"
 #include "platform/report/print.h"
 #include "platform/report/report.h"
 #include "platform/ui/dialogs.h"
@@ -106,9 +107,42 @@ void 列印選取資料(const 範圍語法& 選取, const std::function<std::uni
        預覽, 讀取抬頭, 訊息);
 }
 
-void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
-                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
-  列印(選取, true, 建立, 預覽, 讀取抬頭, 訊息);
+// The selection is not run beforehand to see whether it holds a row (over
+// ten years of history that would sum everything twice): the layout's own
+// run tells, once its first pages are laid out. The heading is read before
+// the run (its pages print it), but a failure to read it counts only when
+// there is something to print, as when the check came first.
+void 列印選取逐列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭, const 列印訊息& 訊息) {
+  std::optional<ui::Hourglass> wait(std::in_place);
+  try {
+    std::exception_ptr 抬頭錯誤;
+    {
+      db::Connection c(g連線字串);
+      try {
+        if (讀取抬頭) 讀取抬頭(c);
+        else 取得公司名稱(c);
+      } catch (const std::exception&) {
+        抬頭錯誤 = std::current_exception();
+      }
+    }
+    const std::unique_ptr<report::Report> layout = 建立();
+    layout->setDataSource(g連線字串 + ";", 選取.sql, 選取.params);
+    layout->start();
+    layout->layOut(預覽 ? report::PreviewWindow::kFirstPages : 1);
+    if (layout->recordIndex() < 0) {
+      layout->stop();
+      wait.reset();
+      ui::show(訊息.無資料, 訊息.無資料標題, ui::Buttons::Ok, 訊息.無資料圖示);
+      return;
+    }
+    if (抬頭錯誤) std::rethrow_exception(抬頭錯誤);
+    wait.reset();
+    report::列印已開始報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
+  } catch (const std::exception& e) {
+    wait.reset();
+    ui::show(例外文字(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
+  }
 }
 
 QHBoxLayout* 建立列印按鈕(QWidget* panel, QPushButton*& 預覽列印, QPushButton*& 列印) {

@@ -86,18 +86,18 @@ struct 列印訊息 {
 // shows meanwhile. A window may say both otherwise (`訊息`).
 void 列印選取資料(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
                   const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
-// The same for an array-fed printout: the selection is read once, and the
-// layout is made from its rows.
-void 列印選取陣列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>(const db::RecordArray&)>& 建立,
-                  bool 預覽, const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
+// The same for a layout that looks ahead in its rows (report::Report::
+// nextValue): the layout `建立` makes is bound to the selection, which it
+// reads once, row by row as its pages need them, so the preview opens on
+// the first pages while the rest is still read, and what it looks ahead at
+// is what it prints.
+void 列印選取逐列(const 範圍語法& 選取, const std::function<std::unique_ptr<report::Report>()>& 建立, bool 預覽,
+                  const std::function<void(db::Connection&)>& 讀取抬頭 = {}, const 列印訊息& 訊息 = {});
 
-// The layout an array-fed printout makes from the rows its selection read
-// (列印選取陣列's `建立`): `Layout` made, then given the rows.
+// A print step's `建立` for a layout made without arguments.
 template <class Layout>
-std::unique_ptr<report::Report> 依列建立報表(const db::RecordArray& rows) {
-  auto r = std::make_unique<Layout>();
-  r->取得欲列印陣列資料(rows);
-  return r;
+std::unique_ptr<report::Report> 新報表() {
+  return std::make_unique<Layout>();
 }
 
 // The buttons 預覽列印 and 列印 of a print panel on `panel`, at the right of

@@ -19,9 +19,14 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
 // first five characters of the voucher date); written off: the ledger's
 // amount. Months come from the vouchers and from ledger rows holding an
 // amount, as in 訂單未付明細; each side is read once and added up by month.
-語法 應付月份語法(const QString& 廠商條件, const db::Params& 參數) {
-  const QString vouchers = 廠商條件.isEmpty() ? QStringLiteral("1 = 1") : 廠商條件.arg(QStringLiteral("[廠商代號]"));
-  const QString ledger = vouchers;
+語法 應付月份語法(const QString& 廠商條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數) {
+  auto 或全部 = [](const QString& 條件, const QString& 欄) {
+    return 條件.isEmpty() ? QStringLiteral("1 = 1") : 條件.arg(欄);
+  };
+  const QString vouchers = 或全部(廠商條件, QStringLiteral("[廠商代號]")) + QStringLiteral(" AND ") +
+                           或全部(月份條件, QStringLiteral("substr([日期], 1, 5)"));
+  const QString ledger = 或全部(廠商條件, QStringLiteral("[廠商代號]")) + QStringLiteral(" AND ") +
+                         或全部(月份條件, QStringLiteral("[請款年月]"));
   語法 q;
   q.sql = QStringLiteral(
               "SELECT [廠商代號] AS [廠商代號], [請款年月] AS [請款年月], SUM([應付]) AS [應付金額],"
@@ -35,7 +40,37 @@ const qn::common::帳款帳簿 k廠商帳款{QStringLiteral("廠商帳款"), QSt
               " WHERE IFNULL([已付金額], 0) <> 0 AND %2) "
               "GROUP BY [廠商代號], [請款年月]")
               .arg(vouchers, ledger);
-  q.params = 參數 + 參數;
+  q.params = 參數 + 月份參數 + 參數 + 月份參數;
+  return q;
+}
+
+// The months as 應付月份語法 gives them, with the allowances of the payment
+// lines of the same months and vendors beside them (counted only where the
+// vendor month has a ledger row, as 應付帳齡分析 counts them).
+語法 應付帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 廠商起, const QString& 廠商迄,
+                  const QString& 附加) {
+  const QString range = QStringLiteral("%1 BETWEEN ? AND ?");
+  const 語法 months = 應付月份語法(range, {廠商起, 廠商迄}, range, {月份起, 月份迄});
+  語法 q;
+  q.sql = QStringLiteral(
+              "SELECT * FROM ("
+              " SELECT u.[請款年月] AS [請款年月], u.[廠商代號] AS [廠商代號], v.[廠商簡稱] AS [廠商簡稱], v.[電話1] AS [電話1],"
+              "  u.[應付金額] AS [應付金額], u.[已付金額] - ifnull(p.[折讓金額], 0) AS [已付金額],"
+              "  ifnull(p.[折讓金額], 0) AS [折讓], u.[未付金額] AS [未付金額]"
+              " FROM (%1) AS u"
+              " LEFT JOIN [廠商資料] AS v ON v.[廠商代號] = u.[廠商代號]"
+              " LEFT JOIN (SELECT h.[廠商代號] AS [廠商代號], d.[請款年月] AS [請款年月],"
+              "  sum(ifnull(d.[折讓金額], 0)) AS [折讓金額]"
+              "  FROM [付款銷帳明細] AS d"
+              "  JOIN [付款銷帳資料] AS h ON h.[付款單號] = d.[付款單號]"
+              "  JOIN [廠商帳款] AS a ON a.[廠商代號] = h.[廠商代號] AND a.[請款年月] = d.[請款年月]"
+              "  WHERE d.[請款年月] BETWEEN ? AND ? AND h.[廠商代號] BETWEEN ? AND ?"
+              "  GROUP BY h.[廠商代號], d.[請款年月]) AS p"
+              " ON p.[廠商代號] = u.[廠商代號] AND p.[請款年月] = u.[請款年月]"
+              ") WHERE 1 = 1%2 ORDER BY [廠商代號], [請款年月]")
+              .arg(months.sql, 附加);
+  q.params = months.params;
+  q.params << 月份起 << 月份迄 << 廠商起 << 廠商迄;
   return q;
 }
 

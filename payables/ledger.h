@@ -24,8 +24,18 @@ using 語法 = qn::common::帳款語法;
 // billing month with 廠商代號, 請款年月, 應付金額, 已付金額, 未付金額, as
 // 訂單未付明細 gives them. `廠商條件` is a condition over a vendor-code column,
 // "%1" standing for the column ("%1 = ?"); its parameters follow. An empty
-// condition takes every vendor.
-語法 應付月份語法(const QString& 廠商條件, const db::Params& 參數);
+// condition takes every vendor. `月份條件` chooses the billing months the
+// same way over a billing-month expression (empty: every month).
+語法 應付月份語法(const QString& 廠商條件, const db::Params& 參數, const QString& 月份條件 = {},
+                  const db::Params& 月份參數 = {});
+
+// The rows and columns of 應付帳齡分析 (a row per vendor and month, money and
+// allowances apart) of the billing months 月份起 … 月份迄 and the vendors
+// 廠商起 … 廠商迄, by vendor and month, with the months and vendors chosen
+// before anything is summed; `附加` (" AND …" over its columns) keeps the
+// months of a state.
+語法 應付帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 廠商起, const QString& 廠商迄,
+                  const QString& 附加 = {});
 
 // The months of one vendor that are still open (未付金額 not 0), the oldest
 // first, as the allocation grid takes them: 請款年月, 應付金額, 已付金額,

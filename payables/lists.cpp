@@ -87,11 +87,6 @@ common::ReportCriteriaWindow::Settings 廠商應付明細設定() {
   return s;
 }
 
-template <class Layout>
-std::unique_ptr<report::Report> 新報表() {
-  return std::make_unique<Layout>();
-}
-
 }  // namespace
 
 void registerListWindows() {
@@ -109,16 +104,16 @@ frm應付票據明細::frm應付票據明細(QWidget* parent) : ReportCriteriaWi
 
 void frm應付票據明細::列印應付票據明細(bool 預覽) {
   g報表選項 = 選項(QStringLiteral("sopt選擇報表")) == 0 ? QStringLiteral("付款日期") : QStringLiteral("到期日");
-  common::列印選取資料(應付票據語法(), 新報表<rpt應付票據明細>, 預覽);
+  common::列印選取資料(應付票據語法(), common::新報表<rpt應付票據明細>, 預覽);
 }
 
 frm廠商應付明細::frm廠商應付明細(QWidget* parent) : ReportCriteriaWindow(廠商應付明細設定(), parent) {}
 
-void frm廠商應付明細::列印廠商應付明細(bool 預覽) { common::列印選取資料(廠商應付語法(), 新報表<rpt廠商應付明細>, 預覽); }
+void frm廠商應付明細::列印廠商應付明細(bool 預覽) { common::列印選取資料(廠商應付語法(), common::新報表<rpt廠商應付明細>, 預覽); }
 
 frm每月付款總表::frm每月付款總表(QWidget* parent) : ReportCriteriaWindow(每月付款總表設定(), parent) {}
 
-void frm每月付款總表::列印每月付款總表(bool 預覽) { common::列印選取資料(每月付款語法(), 新報表<rpt每月付款總表>, 預覽); }
+void frm每月付款總表::列印每月付款總表(bool 預覽) { common::列印選取逐列(每月付款語法(), common::新報表<rpt每月付款總表>, 預覽); }
 
 frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWindow(應付帳齡分析設定(), parent) {}
 
@@ -126,8 +121,7 @@ frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWi
 void frm應付帳齡分析::列印應付帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已付款") : state == 1 ? QStringLiteral("未付款") : QStringLiteral("全部");
-  common::列印選取陣列(應付帳齡語法(), common::依列建立報表<rpt應付帳齡分析>, 預覽,
-                       common::取得帳表公司名稱);
+  common::列印選取逐列(應付帳齡語法(), common::新報表<rpt應付帳齡分析>, 預覽, common::取得帳表公司名稱);
 }
 
 }  // namespace qn::payables

@@ -3,6 +3,7 @@
 
 #include "common/accountlists.h"
 #include "core/globals.h"
+#include "payables/ledger.h"
 
 namespace qn::payables {
 
@@ -26,8 +27,10 @@ common::範圍語法 每月付款語法() {
 common::範圍語法 應付帳齡語法() {
   const QString state =
       common::帳齡狀態條件(g報表選項, QStringLiteral("已付款"), QStringLiteral("未付款"), QStringLiteral("未付金額"));
-  return common::月份對象語法(QStringLiteral("應付帳齡分析"), QStringLiteral("廠商代號"),
-                              QStringLiteral("[廠商代號], [請款年月]"), state);
+  // The months and vendors chosen before anything is summed: the rows of the
+  // saved query 應付帳齡分析 without reading the whole history.
+  const 語法 q = 應付帳齡選取(g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed(), g列印迄.trimmed(), state);
+  return {q.sql, q.params};
 }
 
 }  // namespace qn::payables

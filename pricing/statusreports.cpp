@@ -120,7 +120,7 @@ void frm未完工明細表::列印訂單狀況明細表(bool 預覽) {
   const QString name = g報表名稱;
   try {
     const common::範圍語法 q = 訂單狀況語法(name);
-    common::列印選取資料(q, [name] { return 建立訂單狀況報表(name); }, 預覽);
+    common::列印選取逐列(q, [name] { return 建立訂單狀況報表(name); }, 預覽);
   } catch (const report::Error& e) {
     ui::show(e.text(), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
   }

@@ -13,6 +13,7 @@
 #include "platform/report/print.h"
 #include "platform/ui/dialogs.h"
 #include "platform/report/layouts.h"
+#include "receivables/ledger.h"
 
 namespace qn::receivables {
 
@@ -49,24 +50,29 @@ QList<條件> 月份客戶條件(預設值 首月 = 預設值::依種類) {
           customers::客戶範圍條件()};
 }
 
-common::範圍語法 月份客戶語法(const QString& 來源, const QString& 排序, const QString& 附加 = {}) {
-  return common::月份對象語法(來源, QStringLiteral("客戶代號"), 排序, 附加);
-}
-
 }  // namespace
 
 // ---- Selections --------------------------------------------------------------------------------
 
+// The selections choose the months and customers before anything is summed
+// (receivables/ledger.h): the same rows as the saved queries, without
+// reading the whole history for one month.
+namespace {
+common::範圍語法 範圍(const 語法& q) { return {q.sql, q.params}; }
+}  // namespace
+
 common::範圍語法 請款明細語法() {
-  return 月份客戶語法(QStringLiteral("請款明細"), QStringLiteral("[客戶代號], [請款年月], [訂單日期], [訂單單號], [序]"));
+  return 範圍(請款明細選取(g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed(), g列印迄.trimmed()));
 }
 
-common::範圍語法 每月請款語法() { return 月份客戶語法(QStringLiteral("每月請款"), QStringLiteral("[請款年月], [客戶代號]")); }
+common::範圍語法 每月請款語法() {
+  return 範圍(每月請款選取(g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed(), g列印迄.trimmed()));
+}
 
 common::範圍語法 應收帳齡語法() {
   const QString state =
       common::帳齡狀態條件(g報表選項, QStringLiteral("已收款"), QStringLiteral("未收款"), QStringLiteral("未收金額"));
-  return 月份客戶語法(QStringLiteral("應收帳齡分析"), QStringLiteral("[客戶代號], [請款年月]"), state);
+  return 範圍(應收帳齡選取(g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed(), g列印迄.trimmed(), state));
 }
 
 // One line per cheque: the account number of the account the receipt names
@@ -185,10 +191,6 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
     page.orientation = report::Orientation::Portrait;
     page.setMargins(400, 400, 200, 1000);
     *s = 狀態{};
-    if (hasArray() && array().rowCount() > 0) {
-      s->客戶 = array().value(QStringLiteral("客戶代號"), 0).trimmed();
-      s->年月 = array().value(QStringLiteral("請款年月"), 0).trimmed();
-    }
   };
   h.onFormat = [this, s, 公司名稱, 地址, 請款年月, 頁次, 印表日期] {
     請款年月->text = 年月文字(value(QStringLiteral("請款年月")));
@@ -215,11 +217,8 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   };
   d.onFormat = [this, s, &d, 內容, 數量, 另計單價, 另計小計] {
     // The next of the same rows: another customer or month ends the statement.
-    const int next = recordIndex() + 1;
-    const db::RecordArray& rows = array();
-    const bool last = next >= rows.rowCount();
-    const QString 下客戶 = last ? QStringLiteral("*") : rows(2, next).trimmed();
-    const QString 下年月 = last ? QStringLiteral("*") : rows(3, next).trimmed();
+    const QString 下客戶 = nextValue(2).value_or(QStringLiteral("*")).trimmed();
+    const QString 下年月 = nextValue(3).value_or(QStringLiteral("*")).trimmed();
     if (下年月 != value(QStringLiteral("請款年月")).trimmed() || 下客戶 != value(QStringLiteral("客戶代號")).trimmed())
       s->結束 = true;
     const QString 量 = value(QStringLiteral("數量")).trimmed();
@@ -373,7 +372,7 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
 frm請款明細表::frm請款明細表(QWidget* parent) : ReportCriteriaWindow(請款明細表設定(), parent) {}
 
 void frm請款明細表::列印請款明細表(bool 預覽) {
-  common::列印選取陣列(請款明細語法(), common::依列建立報表<rpt請款明細表_xp>, 預覽,
+  common::列印選取逐列(請款明細語法(), common::新報表<rpt請款明細表_xp>, 預覽,
                        [](db::Connection& c) { common::取得公司抬頭(c, true); });
 }
 
@@ -381,7 +380,7 @@ frm每月請款總表::frm每月請款總表(QWidget* parent) : ReportCriteriaWi
 
 void frm每月請款總表::列印每月請款總表(bool 預覽) {
   const bool 表1 = 選項(QStringLiteral("sopt選擇報表")) == 0;
-  common::列印選取資料(每月請款語法(),
+  common::列印選取逐列(每月請款語法(),
                        [表1]() -> std::unique_ptr<report::Report> {
                          if (表1) return std::make_unique<rpt每月請款總表1>();
                          return std::make_unique<rpt每月請款總表>();
@@ -405,7 +404,7 @@ frm應收帳齡分析::frm應收帳齡分析(QWidget* parent) : ReportCriteriaWi
 void frm應收帳齡分析::列印應收帳齡分析(bool 預覽) {
   const int state = 選項(QStringLiteral("sopt條件設定"));
   g報表選項 = state == 0 ? QStringLiteral("已收款") : state == 1 ? QStringLiteral("未收款") : QStringLiteral("全部");
-  common::列印選取陣列(應收帳齡語法(), common::依列建立報表<rpt應收帳齡分析>, 預覽,
+  common::列印選取逐列(應收帳齡語法(), common::新報表<rpt應收帳齡分析>, 預覽,
                        common::取得帳表公司名稱);
 }
 

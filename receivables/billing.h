@@ -10,9 +10,10 @@
 //  - frm應收帳齡分析: what each customer owes month by month, settled,
 //    outstanding or all months.
 // A layout that looks ahead (the statement, the receivables by month) prints
-// the very rows its look-ahead reads: the print procedure reads the
-// selection once and hands the rows to the layout, so data changed
-// meanwhile at another workstation can never mix two reads.
+// the very rows its look-ahead reads: the print procedure binds the layout
+// to the selection, read once as the pages need it, and the look-ahead
+// reads the next row of that same read, so data changed meanwhile at
+// another workstation can never mix two reads.
 
 #include <functional>
 #include <memory>

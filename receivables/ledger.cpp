@@ -27,24 +27,50 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }
 }  // namespace
 
-// Billed per customer and month: each priced order of the month with its
-// plate fee and extra charges (請款合計, core/price.h), the tax on the month's total rounded as the
-// statement rounds it (halves away from zero); received: the ledger's
-// amount. Months come from the billing and from ledger rows holding an
-// amount, as in 送貨未銷明細. Billing and ledger are read once each and
-// added up by month, so no join has to search the other side.
-語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數) {
+namespace {
+// Billed per customer and month before tax (客戶代號, 請款年月, 合計): each
+// priced order of the month with its plate fee and extra charges
+// (請款合計, core/price.h), of the pricing lines `條件` chooses over the
+// order `o` and its pricing line `p`.
+QString 帳單語法(const QString& 條件) {
+  return QStringLiteral(
+             "SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月], SUM(%2) AS [合計]"
+             " FROM [訂單送貨] p JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
+             " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
+             " GROUP BY p.[請款年月], o.[客戶代號]")
+      .arg(條件, 請款合計語法(QStringLiteral("p")));
+}
+
+QString 或全部(const QString& 條件, const QString& 欄) {
+  return 條件.isEmpty() ? QStringLiteral("1 = 1") : 條件.arg(欄);
+}
+
+const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
+
+// A range of months over the ledger or the receipt lines: one month is
+// found through the month's index; more are read straight through the
+// table (the unary + keeps the index out), which beats looking up most of
+// its rows one by one.
+QString 月份範圍(const QString& 起, const QString& 迄) {
+  return 起 == 迄 ? k範圍 : QStringLiteral("+%1 BETWEEN ? AND ?");
+}
+}  // namespace
+
+// Billed per customer and month (帳單語法), the tax on the month's total
+// rounded as the statement rounds it (halves away from zero); received: the
+// ledger's amount. Months come from the billing and from ledger rows
+// holding an amount, as in 送貨未銷明細. Billing and ledger are read once
+// each and added up by month, so no join has to search the other side.
+語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數,
+                  const QString& 帳款月份條件) {
   // Every customer: the tables are read straight through, no index searched.
-  const QString billed = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("o.[客戶代號]"));
-  const QString ledger = 客戶條件.isEmpty() ? QStringLiteral("1 = 1") : 客戶條件.arg(QStringLiteral("[客戶代號]"));
+  const QString billed = 或全部(客戶條件, QStringLiteral("o.[客戶代號]")) + QStringLiteral(" AND ") +
+                         或全部(月份條件, QStringLiteral("p.[請款年月]"));
+  const QString ledger = 或全部(客戶條件, QStringLiteral("[客戶代號]")) + QStringLiteral(" AND ") +
+                         或全部(帳款月份條件.isEmpty() ? 月份條件 : 帳款月份條件, QStringLiteral("[請款年月]"));
   語法 q;
   q.sql = QStringLiteral(
-              "WITH [帳單] AS ("
-              " SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月],"
-              "  SUM(%3) AS [合計]"
-              " FROM [訂單作業] o JOIN [訂單送貨] p ON p.[訂單單號] = o.[訂單單號]"
-              " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
-              " GROUP BY p.[請款年月], o.[客戶代號]) "
+              "WITH [帳單] AS (%1) "
               "SELECT [客戶代號] AS [客戶代號], [請款年月] AS [請款年月], SUM([應收]) AS [應收金額], SUM([已收]) AS [已收金額],"
               " SUM([應收]) - SUM([已收]) AS [未收金額] "
               "FROM ("
@@ -55,8 +81,74 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
               " SELECT [客戶代號], [請款年月], 0, [已收金額] FROM [客戶帳款]"
               " WHERE IFNULL([已收金額], 0) <> 0 AND %2) "
               "GROUP BY [客戶代號], [請款年月]")
-              .arg(billed, ledger, 請款合計語法(QStringLiteral("p")));
-  q.params = 參數 + 參數;
+              .arg(帳單語法(billed), ledger);
+  q.params = 參數 + 月份參數 + 參數 + 月份參數;
+  return q;
+}
+
+// The statement lines of the months. One month is read from its pricing
+// lines (by their month's index) and sorted, rather than order by order in
+// customer order through every order there is; a span of months goes in
+// customer order, so its first statements print before the last are read.
+語法 請款明細選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄) {
+  return {QStringLiteral(
+              "SELECT o.[訂單單號] AS [訂單單號], o.[訂單日期] AS [訂單日期], o.[客戶代號] AS [客戶代號],"
+              " p.[請款年月] AS [請款年月], c.[客戶全銜] AS [客戶全銜], c.[通訊地址] AS [通訊地址], c.[電話1] AS [電話1],"
+              " c.[傳真號碼] AS [傳真號碼], c.[聯絡人] AS [聯絡人], c.[發票抬頭] AS [發票抬頭], c.[統一編號] AS [統一編號],"
+              " c.[發票稅率] AS [發票稅率], o.[品名] AS [品名], o.[客戶單號] AS [客戶單號], p.[上光尺寸] AS [上光尺寸],"
+              " p.[上光種類] AS [上光種類], p.[上光面數] AS [上光面數],"
+              " IFNULL(CAST(p.[請款數量] AS REAL), 0) AS [請款數量], IFNULL(CAST(p.[單價] AS REAL), 0) AS [單價],"
+              " IFNULL(CAST(p.[小計] AS REAL), 0) AS [小計], IFNULL(CAST(p.[版費] AS REAL), 0) AS [版費],"
+              " x.[內容] AS [內容], x.[數量] AS [數量], x.[單位] AS [單位], x.[單價] AS [另計單價], x.[小計] AS [另計小計],"
+              " x.[序] AS [序] "
+              "FROM [訂單送貨] p %1 [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
+              " LEFT JOIN [客戶資料] c ON c.[客戶代號] = o.[客戶代號]"
+              " LEFT JOIN [訂單另計] x ON x.[訂單單號] = p.[訂單單號] "
+              "WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND p.[請款年月] BETWEEN ? AND ? AND o.[客戶代號] BETWEEN ? AND ? "
+              "ORDER BY o.[客戶代號], p.[請款年月], o.[訂單日期], o.[訂單單號], x.[序]")
+              .arg(月份起 == 月份迄 ? QStringLiteral("CROSS JOIN") : QStringLiteral("JOIN")),
+          {月份起, 月份迄, 客戶起, 客戶迄}};
+}
+
+語法 每月請款選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄) {
+  return {QStringLiteral(
+              "SELECT b.[請款年月] AS [請款年月], b.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
+              " c.[聯絡人] AS [聯絡人], c.[發票抬頭] AS [發票抬頭], c.[統一編號] AS [統一編號], b.[合計] AS [合計],"
+              " round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100) AS [稅額],"
+              " round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計] "
+              "FROM (%1) b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號] "
+              "ORDER BY b.[請款年月], b.[客戶代號]")
+              .arg(帳單語法(k範圍.arg(QStringLiteral("p.[請款年月]")) + QStringLiteral(" AND ") +
+                            k範圍.arg(QStringLiteral("o.[客戶代號]")))),
+          {月份起, 月份迄, 客戶起, 客戶迄}};
+}
+
+// The months as 應收月份語法 gives them, the allowances of the receipt lines
+// of the same months and customers beside them (counted only where the
+// month has a ledger row, as 應收帳齡分析 counts them).
+語法 應收帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄,
+                  const QString& 附加) {
+  const QString 逐列 = 月份範圍(月份起, 月份迄);
+  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, k範圍, {月份起, 月份迄}, 逐列);
+  語法 q;
+  q.sql = QStringLiteral(
+              "SELECT * FROM ("
+              " SELECT u.[請款年月] AS [請款年月], u.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
+              "  u.[應收金額] AS [應收金額], u.[已收金額] - IFNULL(r.[折讓], 0) AS [已收金額], IFNULL(r.[折讓], 0) AS [折讓],"
+              "  u.[未收金額] AS [未收金額]"
+              " FROM (%1) u"
+              " LEFT JOIN ("
+              "  SELECT h.[客戶代號] AS [客戶代號], d.[請款年月] AS [請款年月], SUM(IFNULL(d.[折讓金額], 0)) AS [折讓]"
+              "  FROM [收款銷帳明細] d JOIN [收款銷帳資料] h ON h.[銷帳單號] = d.[銷帳單號]"
+              "  WHERE %3 AND h.[客戶代號] BETWEEN ? AND ?"
+              "  AND EXISTS (SELECT 1 FROM [客戶帳款] a WHERE a.[客戶代號] = h.[客戶代號] AND a.[請款年月] = d.[請款年月])"
+              "  GROUP BY h.[客戶代號], d.[請款年月]"
+              " ) r ON r.[客戶代號] = u.[客戶代號] AND r.[請款年月] = u.[請款年月]"
+              " LEFT JOIN [客戶資料] c ON c.[客戶代號] = u.[客戶代號]"
+              ") WHERE 1 = 1%2 ORDER BY [客戶代號], [請款年月]")
+              .arg(months.sql, 附加, 逐列.arg(QStringLiteral("d.[請款年月]")));
+  q.params = months.params;
+  q.params << 月份起 << 月份迄 << 客戶起 << 客戶迄;
   return q;
 }
 

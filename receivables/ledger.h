@@ -23,8 +23,27 @@ using 語法 = qn::common::帳款語法;
 // and billing month with 客戶代號, 請款年月, 應收金額, 已收金額, 未收金額, as
 // 送貨未銷明細 gives them. `客戶條件` is a condition over a customer-code
 // column, "%1" standing for the column ("%1 = ?"); its parameters follow.
-// An empty condition takes every customer.
-語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數);
+// An empty condition takes every customer. `月份條件` chooses the billing
+// months the same way over a billing-month column (empty: every month);
+// `帳款月份條件`, when given, stands for it over the ledger (the same months,
+// written so as to read the ledger straight through).
+語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件 = {},
+                  const db::Params& 月份參數 = {}, const QString& 帳款月份條件 = {});
+
+// The printed lists' selections over the billing months 月份起 … 月份迄 and
+// the customers 客戶起 … 客戶迄 (BETWEEN, as the lists choose), each giving
+// the rows and columns of its saved query in the list's order, but with
+// the months and customers chosen before anything is summed:
+//  - 請款明細 (a statement line per extra charge), by customer, month,
+//    order date, order and line;
+//  - 每月請款 (a row per month and customer, with tax), by month and customer;
+//  - 應收帳齡分析 (a row per customer and month, money and allowances
+//    apart), by customer and month; `附加` (" AND …" over its columns) keeps
+//    the months of a state.
+語法 請款明細選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄);
+語法 每月請款選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄);
+語法 應收帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄,
+                  const QString& 附加 = {});
 
 // The months of one customer that still owe something (未收金額 not 0), the
 // oldest first, as the write-off grid takes them: 請款年月, 應收金額, 已收金額,

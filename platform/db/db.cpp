@@ -574,7 +574,12 @@ QString Connection::scalar(const QString& sql, const Params& params) {
   return a.isEmpty() || a.fieldCount() == 0 ? QString() : a(0, 0);
 }
 
-bool Connection::exists(const QString& sql, const Params& params) { return !query(sql, params).isEmpty(); }
+// The first row tells: the rest of the result is never read.
+bool Connection::exists(const QString& sql, const Params& params) {
+  RowReader rows = reader(sql, params);
+  QStringList values;
+  return rows.next(values);
+}
 
 void Connection::executeScript(const QString& sql) {
   WaitEnd waitEnd{db_};

@@ -55,11 +55,32 @@ int Engine::rowCount() {
   if (statementRowCount_ < 0 && statementRows_) {
     // The count is known once every row is read: those still to come wait in memory.
     QStringList values;
-    while (statementRows_->next(values)) readAhead_.push_back(values);
-    statementRowCount_ = taken_ + static_cast<int>(readAhead_.size());
+    while (statementRows_->next(values)) {
+      readAhead_.push_back(values);
+      ++taken_;
+    }
+    statementRowCount_ = taken_;
     closeStatement();
   }
   return std::max(0, statementRowCount_);
+}
+
+const QStringList* Engine::nextRow() {
+  switch (r_.source_) {
+    case Report::Source::None:
+    case Report::Source::Fetch: return nullptr;
+    case Report::Source::Array:
+      if (!rows_ || row_ + 1 >= rows_->rowCount()) return nullptr;
+      nextArrayRow_ = rows_->row(row_ + 1);
+      return &nextArrayRow_;
+    case Report::Source::Statement: break;
+  }
+  if (readAheadNext_ < readAhead_.size()) return &readAhead_[readAheadNext_];
+  QStringList values;
+  if (!statementRows_ || !statementRows_->next(values)) return nullptr;
+  ++taken_;
+  readAhead_.push_back(std::move(values));
+  return &readAhead_.back();
 }
 
 bool Engine::nextRecord() {
@@ -91,6 +112,11 @@ bool Engine::nextRecord() {
     case Report::Source::Statement:
       if (readAheadNext_ < readAhead_.size()) {
         r.current_ = std::move(readAhead_[readAheadNext_++]);
+        // Rows looked ahead one at a time are not kept once laid out.
+        if (readAheadNext_ == readAhead_.size() && statementRows_) {
+          readAhead_.clear();
+          readAheadNext_ = 0;
+        }
       } else if (statementRows_ && statementRows_->next(r.current_)) {
         ++taken_;
       } else {

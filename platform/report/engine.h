@@ -28,6 +28,8 @@ class Engine {
   int readyPages() const { return ready_; }
   // Rows of the run; a statement's are all read for it.
   int rowCount();
+  // The row after the current one (see Report::nextValue); nullptr after the last.
+  const QStringList* nextRow();
 
  private:
   // A summary field's running figures over its scope.
@@ -96,11 +98,12 @@ class Engine {
   // rows
   std::optional<db::Connection> connection_;
   std::optional<db::RowReader> statementRows_;
-  std::vector<QStringList> readAhead_;  // rows read before their turn (rowCount)
+  std::vector<QStringList> readAhead_;  // rows read before their turn (rowCount, nextRow)
   size_t readAheadNext_ = 0;
   int taken_ = 0;                       // rows taken from the statement as they came
   int statementRowCount_ = -1;
   const db::RecordArray* rows_ = nullptr;
+  QStringList nextArrayRow_;
   int row_ = -1;
   QStringList previous_;
   std::vector<int> groupColumns_;

@@ -56,9 +56,10 @@ bool printDocument(const Document& doc, bool withDialog) {
   return true;
 }
 
-bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框) {
+namespace {
+bool 列印(Report& layout, 列印方式 方式, bool 顯示印表機對話框, bool 已開始) {
   if (方式 == 列印方式::預覽) {
-    {
+    if (!已開始) {
       // The preview opens on the first pages; the rest follows while it is open.
       ui::Hourglass wait;
       layout.start();
@@ -77,8 +78,16 @@ bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對�
   }
   {
     ui::Hourglass wait;
-    layout.run();
+    if (已開始) layout.finish();
+    else layout.run();
   }
   return printDocument(layout.document(), 顯示印表機對話框);
+}
+}  // namespace
+
+bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框) { return 列印(layout, 方式, 顯示印表機對話框, false); }
+
+bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框) {
+  return 列印(layout, 方式, 顯示印表機對話框, true);
 }
 }

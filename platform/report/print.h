@@ -32,6 +32,10 @@ enum class 列印方式 { 預覽, 列印 };
 // laid out and lays out the rest while it is open (see preview.h); a failure
 // of the run, before or after the preview opened, is thrown here all the same.
 bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框 = true);
+// The same for a layout whose run the caller began (start, then layOut):
+// the preview opens on the pages laid out so far and lays out the rest
+// while it is open; the printer takes every page once the run is finished.
+bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框 = true);
 
 // Prints a document laid out before: the printer dialog first (through
 // qn::ui::printDialog) or the default printer. False when cancelled.

@@ -128,6 +128,17 @@ QString Report::value(int column) const {
   return column >= 0 && column < current_.size() ? current_[column] : QString();
 }
 
+std::optional<QString> Report::nextValue(int column) {
+  const QStringList* next = engine_ ? engine_->nextRow() : nullptr;
+  if (!next) return std::nullopt;
+  return column >= 0 && column < next->size() ? next->at(column) : QString();
+}
+
+std::optional<QString> Report::nextValue(const QString& column) {
+  const auto it = columnIndex_.constFind(column.toLower());
+  return nextValue(it == columnIndex_.constEnd() ? -1 : *it);
+}
+
 QString Report::value(const QString& column) const {
   const auto it = columnIndex_.constFind(column.toLower());
   return it == columnIndex_.constEnd() ? QString() : value(*it);

@@ -109,6 +109,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -304,6 +305,13 @@ class Report {
   QString value(const QString& column) const;
   QString value(int column) const;
   int recordIndex() const { return recordIndex_; }  // 0 for the first row
+  // Inside Detail's events: the value of a column in the row after the
+  // current one, nothing after the last row. A layout that looks ahead so
+  // reads the very rows it prints, in the same read: a statement's next row
+  // is read from it then (and laid out from what was read), not selected
+  // again. Rows supplied by a callback have no look-ahead.
+  std::optional<QString> nextValue(int column);
+  std::optional<QString> nextValue(const QString& column);
   // -1 for fetched rows; asked during a run of a statement, it reads every
   // row there is at once (the count is known only then).
   int recordCount() const;

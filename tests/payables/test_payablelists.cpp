@@ -206,6 +206,55 @@ class TestPayableLists : public QObject {
     QCOMPARE(doc.textsOf("txt折讓合計"), QStringList{"50"});
   }
 
+  // The list's selection chooses the months and vendors before anything is
+  // summed; over every range and state it gives the rows the saved query
+  // 應付帳齡分析 gives (the list's old selection), in the list's order, also
+  // after the old vouchers are deleted as system maintenance deletes them.
+  void theSelectionAgreesWithTheSavedQuery_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("deleted");  // 1: the October vouchers; 2: and their ledger months
+    QTest::addColumn<int>("rows");
+    QTest::newRow("every month") << "00001" << "99912" << "" << "zzzzzzzzzz" << "全部" << 0 << 5;
+    QTest::newRow("paid") << "00001" << "99912" << "" << "zzzzzzzzzz" << "已付款" << 0 << 1;
+    QTest::newRow("unpaid") << "00001" << "99912" << "" << "zzzzzzzzzz" << "未付款" << 0 << 4;
+    QTest::newRow("one month") << "09811" << "09811" << "" << "zzzzzzzzzz" << "全部" << 0 << 2;
+    QTest::newRow("one vendor") << "09801" << "09812" << "V02" << "V02" << "全部" << 0 << 2;
+    QTest::newRow("lower-case codes") << "09801" << "09812" << "v01" << "v02" << "未付款" << 0 << 3;
+    QTest::newRow("no month") << "09901" << "09912" << "" << "zzzzzzzzzz" << "全部" << 0 << 0;
+    QTest::newRow("after maintenance") << "00001" << "99912" << "" << "zzzzzzzzzz" << "全部" << 2 << 4;
+    QTest::newRow("a paid month left without vouchers") << "09810" << "09811" << "" << "zzzzzzzzzz" << "全部" << 1 << 3;
+  }
+  void theSelectionAgreesWithTheSavedQuery() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, state);
+    QFETCH(int, deleted);
+    QFETCH(int, rows);
+    if (deleted > 0) {
+      db->execute("DELETE FROM [材料入庫資料] WHERE [日期] <= '0981031'");
+      db->execute("DELETE FROM [材料入庫明細] WHERE NOT EXISTS (SELECT 1 FROM [材料入庫資料] v "
+                  "WHERE v.[入庫單號] = [材料入庫明細].[入庫單號])");
+    }
+    if (deleted > 1)
+      db->execute("DELETE FROM [廠商帳款] WHERE [請款年月] <= '09810' AND NOT EXISTS (SELECT 1 FROM [材料入庫資料] h "
+                  "WHERE h.[廠商代號] = [廠商帳款].[廠商代號] AND substr(h.[日期], 1, 5) = [廠商帳款].[請款年月])");
+    handOver(from, to, first, last);
+    g報表選項 = state;
+    const db::RecordArray saved = rowsOf(common::月份對象語法(
+        "應付帳齡分析", "廠商代號", "[廠商代號], [請款年月]", common::帳齡狀態條件(state, "已付款", "未付款", "未付金額")));
+    const db::RecordArray mine = rowsOf(payables::應付帳齡語法());
+    QCOMPARE(mine.names(), saved.names());
+    QCOMPARE(saved.rowCount(), rows);
+    QCOMPARE(mine.rowCount(), rows);
+    for (int r = 0; r < rows; ++r) QCOMPARE(mine.row(r), saved.row(r));
+  }
+
   // Vendor A unpaid 100, 200, 0 and vendor B 50: A's code on its first line,
   // its sum 300 on its third; B's code and sum on its one line. A second run
   // of the same layout (a print from the preview) prints the same.
@@ -224,8 +273,12 @@ class TestPayableLists : public QObject {
     g報表選項 = "全部";
     payables::rpt應付帳齡分析 r;
     r.取得欲列印陣列資料(rowsOf(payables::應付帳齡語法()));
-    for (int run = 0; run < 2; ++run) {
-      const Document& doc = r.run();
+    // Bound to the selection, the layout looks ahead in the rows as it reads them.
+    payables::rpt應付帳齡分析 bound;
+    const common::範圍語法 q = payables::應付帳齡語法();
+    bound.setDataSource(g連線字串 + ";", q.sql, q.params);
+    for (int run = 0; run < 4; ++run) {
+      const Document& doc = run < 2 ? r.run() : bound.run();
       QCOMPARE(doc.textsOf("txt未付金額"), (QStringList{"100", "200", "0", "50"}));
       QCOMPARE(doc.textsOf("txt廠商代號"), (QStringList{"A", "B"}));
       QCOMPARE(doc.textsOf("txt電話1"), (QStringList{"02-A", "02-B"}));

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "common/accountlists.h"
 #include "platform/report/preview.h"
 #include "receivables/billing.h"
 #include "tests/common/previewwatch.h"
@@ -225,6 +226,75 @@ class TestBilling : public QObject {
     const Document two = preview();
     QCOMPARE(two.textsOf("txt發票抬頭"), QStringList{});
     QCOMPARE(two.textsOf("txt客戶簡稱").size(), 3);
+  }
+
+  // ---- The selections against the saved queries -------------------------------------------------
+
+  // Each list's selection chooses the months and customers before anything
+  // is summed; over every range it gives the rows the saved query gives
+  // (the list's old selection), in the list's order.
+  void theSelectionsAgreeWithTheSavedQueries_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("monthly");  // rows of the monthly billing
+    QTest::addColumn<int>("ageing");   // rows of the receivables by month, every state
+    QTest::newRow("every month") << "00001" << "99912" << "" << "zzzzzzzzzz" << 3 << 4;
+    QTest::newRow("one month") << "09811" << "09811" << "" << "zzzzzzzzzz" << 2 << 2;
+    QTest::newRow("the credit month only") << "09810" << "09810" << "" << "zzzzzzzzzz" << 0 << 1;
+    QTest::newRow("one customer") << "09801" << "09812" << "C001" << "C001" << 2 << 2;
+    QTest::newRow("lower-case codes") << "09801" << "09812" << "c002" << "c002" << 1 << 2;
+    QTest::newRow("no month") << "09901" << "09912" << "" << "zzzzzzzzzz" << 0 << 0;
+  }
+  void theSelectionsAgreeWithTheSavedQueries() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, monthly);
+    QFETCH(int, ageing);
+    fill();
+    receipts();
+    d.ledgerRow("C002", "09810", 300);  // received where nothing was billed
+    d.storedReceipt("0981016001", "C002", "0981016", 300);
+    d.db->execute("INSERT INTO [收款銷帳明細] ([請款年月], [本次沖帳], [折讓金額], [原資料], [序], [銷帳單號]) "
+                  "VALUES ('09810', 280, 20, 'Y', 1, '0981016001')");
+    handOver(from, to, first, last);
+    auto same = [](const db::RecordArray& mine, const db::RecordArray& saved) {
+      QCOMPARE(mine.names(), saved.names());
+      QCOMPARE(mine.rowCount(), saved.rowCount());
+      for (int r = 0; r < saved.rowCount(); ++r) QCOMPARE(mine.row(r), saved.row(r));
+    };
+    const QString key = "客戶代號";
+    const db::RecordArray lines = rowsOf(common::月份對象語法("請款明細", key, "[客戶代號], [請款年月], [訂單日期], [訂單單號], [序]"));
+    same(rowsOf(receivables::請款明細語法()), lines);
+    const db::RecordArray summary = rowsOf(common::月份對象語法("每月請款", key, "[請款年月], [客戶代號]"));
+    same(rowsOf(receivables::每月請款語法()), summary);
+    QCOMPARE(summary.rowCount(), monthly);
+    QCOMPARE(lines.isEmpty(), monthly == 0);
+    for (const QString state : {"已收款", "未收款", "全部"}) {
+      g報表選項 = state;
+      const db::RecordArray saved = rowsOf(common::月份對象語法(
+          "應收帳齡分析", key, "[客戶代號], [請款年月]", common::帳齡狀態條件(state, "已收款", "未收款", "未收金額")));
+      same(rowsOf(receivables::應收帳齡語法()), saved);
+      if (state == "全部") QCOMPARE(saved.rowCount(), ageing);
+    }
+  }
+
+  // The statement from a layout bound to its selection: the look-ahead reads
+  // the same read, so each statement ends where its rows end.
+  void theStatementReadAsItPrints() {
+    fill();
+    handOver("09811", "09812");
+    receivables::rpt請款明細表_xp r;
+    const common::範圍語法 q = receivables::請款明細語法();
+    r.setDataSource(g連線字串 + ";", q.sql, q.params);
+    const Document& doc = r.run();
+    QCOMPARE(doc.pageCount(), 3);
+    QCOMPARE(doc.textsOf("txt合計"), (QStringList{"12,345", "12,350", "1,750"}));
+    QCOMPARE(doc.textsOf("txt總計"), (QStringList{"12,962", "12,968", "1,750"}));
+    QCOMPARE(doc.textsOf("txt內容"), (QStringList{"燙金", "打孔", "上膠", "裁切"}));
   }
 
   // ---- Receivables by billing month -------------------------------------------------------------

@@ -753,6 +753,43 @@ class TestReport : public QObject {
     QCOMPARE(r.recordCount(), 10000);
     QCOMPARE(r.document().textsOf("txt合計"), QStringList({"3,062,500.00"}));
   }
+
+  // A layout that looks ahead sees the next row of its own read: over a
+  // statement the row it saw is the row it then lays out (not read again),
+  // nothing after the last row, looking twice reads nothing more, and the
+  // count of rows stays right; an array looks ahead the same way.
+  void theNextRowIsLookedAheadInTheSameRead() {
+    for (const bool array : {false, true}) {
+      Report r;
+      r.detail().height = 300;
+      r.detail().addField("txt代號", {0, 0, 1000, 270}, "代號");
+      const QString sql = "SELECT [代號], [金額] FROM [名冊] WHERE [代號] <= ? ORDER BY [代號]";
+      if (array) {
+        db::Connection c(cs_);
+        r.取得欲列印陣列資料(c.query(sql, {code(5)}));
+      } else {
+        r.setDataSource(cs_ + ";", sql, {code(5)});
+      }
+      QStringList pairs;
+      QList<int> counts;
+      r.detail().onFormat = [&] {
+        const QString next = r.nextValue("代號").value_or("*");
+        QCOMPARE(r.nextValue(0).value_or("*"), next);
+        pairs << r.value("代號") + ">" + next + ">" + r.nextValue(1).value_or("*");
+        if (r.recordIndex() == 1) counts << r.recordCount();
+      };
+      const Document& doc = r.run();
+      QCOMPARE(pairs, (QStringList{code(1) + ">" + code(2) + ">2000", code(2) + ">" + code(3) + ">3000",
+                                   code(3) + ">" + code(4) + ">4000", code(4) + ">" + code(5) + ">5000",
+                                   code(5) + ">*>*"}));
+      QCOMPARE(doc.textsOf("txt代號"), (QStringList{code(1), code(2), code(3), code(4), code(5)}));
+      QCOMPARE(counts, QList<int>{5});
+      QCOMPARE(r.recordCount(), 5);
+    }
+    // Outside a run there is no next row.
+    Report idle;
+    QVERIFY(!idle.nextValue(0).has_value());
+  }
 };
 
 QTEST_MAIN(TestReport)
