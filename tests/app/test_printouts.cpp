@@ -511,10 +511,10 @@ class TestPrintouts : public QObject {
     // An employee of a code at its full length and a name of four characters,
     // a bank account of sixteen digits, paid in January and December with
     // amounts of six figures, hours with decimals and every custom item.
-    db.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[轉帳帳號]) VALUES ('E0000001','歐陽美惠','0123456789012345')");
+    db.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[轉帳帳號]) VALUES ('E0000002','歐陽美惠','0123456789012345')");
     for (const char* date : {"1140105", "1141205"})
       qn::test::insertRow(db, "發薪資料",
-                          {{"薪資單號", QString(date) + "E0000001"}, {"薪資月份", date}, {"員工代號", "E0000001"},
+                          {{"薪資單號", QString(date) + "E0000002"}, {"薪資月份", date}, {"員工代號", "E0000002"},
                            {"本薪", 123456}, {"職務加給", 12345}, {"全勤獎金", 3000}, {"加班費1時", 12.5},
                            {"加班費1單", "時"}, {"加班費1元", 12500}, {"加班費2時", 125.5}, {"加班費2單", "分"},
                            {"加班費2元", 9999}, {"其他加項", 5000}, {"加項1元", 1200}, {"加項2元", 2400},
