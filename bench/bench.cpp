@@ -108,11 +108,13 @@ void aimed(const QString& what, double ours, double raw, double aim) {
   out().flush();
 }
 
-// An empty database of its own for a case, at `file`, with the history's key.
-void buildDatabase(const QString& file) {
+// An empty database of its own for a case, at `file`, with the history's key;
+// returns its connection string.
+QString buildDatabase(const QString& file) {
   qn::schema::DefaultRows defaults;
   defaults.adminPassword = QStringLiteral("bench-admin");
   qn::schema::build(file, QString::fromLatin1(qn::bench::kPassword), defaults);
+  return qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
 }
 
 // A statement with its parameters written in, for the command line.
@@ -405,10 +407,7 @@ int main(int argc, char** argv) {
   // query 送貨未銷明細.
   if (wanted("receipts")) {
     const QString billing = dir.filePath(QStringLiteral("billing.mdb"));
-    qn::schema::DefaultRows defaults;
-    defaults.adminPassword = QStringLiteral("bench-admin");
-    qn::schema::build(billing, QString::fromLatin1(qn::bench::kPassword), defaults);
-    const QString cs = qn::db::connectionStringForFile(billing, QString::fromLatin1(qn::bench::kPassword));
+    const QString cs = buildDatabase(billing);
     {
       qn::db::Connection c(cs);
       qn::db::Transaction t(c);
@@ -630,9 +629,7 @@ int main(int argc, char** argv) {
     const QString file = dir.filePath(QStringLiteral("billing-lists.mdb"));
     const QString cs = qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
     if (!generated || !QFile::exists(file)) {
-      qn::schema::DefaultRows defaults;
-      defaults.adminPassword = QStringLiteral("bench-admin");
-      qn::schema::build(file, QString::fromLatin1(qn::bench::kPassword), defaults);
+      buildDatabase(file);
       QElapsedTimer t;
       t.start();
       qn::db::Connection c(cs);
@@ -692,10 +689,7 @@ int main(int argc, char** argv) {
   // list over a year.
   if (wanted("attendance")) {
     const QString staff = dir.filePath(QStringLiteral("attendance.mdb"));
-    qn::schema::DefaultRows defaults;
-    defaults.adminPassword = QStringLiteral("bench-admin");
-    qn::schema::build(staff, QString::fromLatin1(qn::bench::kPassword), defaults);
-    const QString cs = qn::db::connectionStringForFile(staff, QString::fromLatin1(qn::bench::kPassword));
+    const QString cs = buildDatabase(staff);
     {
       qn::db::Connection c(cs);
       qn::bench::產生員工十年資料(c, scale);
@@ -749,10 +743,7 @@ int main(int argc, char** argv) {
   // stored numbers summed as stored (the command line has no Val).
   if (wanted("payroll")) {
     const QString staff = dir.filePath(QStringLiteral("payroll.mdb"));
-    qn::schema::DefaultRows defaults;
-    defaults.adminPassword = QStringLiteral("bench-admin");
-    qn::schema::build(staff, QString::fromLatin1(qn::bench::kPassword), defaults);
-    const QString cs = qn::db::connectionStringForFile(staff, QString::fromLatin1(qn::bench::kPassword));
+    const QString cs = buildDatabase(staff);
     {
       qn::db::Connection c(cs);
       qn::bench::產生員工十年資料(c, scale);
