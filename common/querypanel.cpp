@@ -192,6 +192,11 @@ void QueryPanel::選擇條件(int index) {
   hooks_.設定查詢條件(index);
 }
 
+void QueryPanel::預設日期範圍(int from, int to) {
+  txt查詢內容.at(static_cast<size_t>(from))->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
+  txt查詢內容.at(static_cast<size_t>(to))->setText(取得本月月底日期());
+}
+
 void QueryPanel::顯示輸入(int index, bool keepText) {
   if (index < 0 || index >= spec_.options.size()) return;
   const Option& o = spec_.options[index];

@@ -139,6 +139,9 @@ class QueryPanel : public QWidget {
   void 顯示輸入(int index, bool keepText = false);
   // Fills a code list in the style of `input`: 0, 1 when the table is empty, 9 failed.
   int 取得所有代號資料(QComboBox* list, Input style);
+  // The date boxes `from` and `to` set to the span a query proposes: the
+  // first day of the month sixty days back to the last day of this month.
+  void 預設日期範圍(int from, int to);
   // The trimmed condition value of the selected option.
   QString 條件值() const;
   QueryStatement 產生語法() const;

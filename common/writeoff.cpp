@@ -318,8 +318,7 @@ int 沖帳單據視窗::取得所有代號() {
 void 沖帳單據視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
+  p->預設日期範圍(2, 3);
   for (int i : {2, 3}) {
     p->lbl查詢名稱[i]->setVisible(index <= 2);
     p->txt查詢內容[i]->setVisible(index <= 2);

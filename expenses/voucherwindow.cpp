@@ -356,8 +356,7 @@ void frm材料入庫作業::建立查詢() {
 // the invoice number).
 void frm材料入庫作業::設定查詢條件(int index) {
   qn::common::QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[1]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[2]->setText(取得本月月底日期());
+  p->預設日期範圍(1, 2);
   p->顯示輸入(index, false);
   for (int i : {1, 2}) {
     p->lbl查詢名稱[i]->setVisible(index != 4);

@@ -116,8 +116,7 @@ void frm備忘錄::新增資料() {
 void frm備忘錄::設定查詢條件(int index) {
   RecordWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
+  p->預設日期範圍(2, 3);
 }
 
 bool frm備忘錄::讀取資料(db::Connection& c, const QString& key) {

@@ -134,8 +134,7 @@ void frm訂單作業系統::查詢資料() {
 void frm訂單作業系統::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
+  p->預設日期範圍(2, 3);
   QWidget* input = index == 4   ? static_cast<QWidget*>(cbo上光尺寸查詢)
                    : index == 5 ? static_cast<QWidget*>(cbo上光種類查詢)
                    : index == 6 ? static_cast<QWidget*>(cbo上光面數查詢)

@@ -502,8 +502,7 @@ void frm薪資發放系統::設定查詢條件(int index) {
   p->txt查詢內容[1]->setVisible(range);
   if (range) {
     p->lbl查詢名稱[1]->setText(QStringLiteral("結束發薪日期:"));
-    p->txt查詢內容[0]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-    p->txt查詢內容[1]->setText(取得本月月底日期());
+    p->預設日期範圍(0, 1);
     p->txt查詢內容[0]->setFocus();
     return;
   }

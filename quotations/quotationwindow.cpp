@@ -519,9 +519,7 @@ void frm報價作業系統::查詢資料() {
 
 void frm報價作業系統::設定查詢條件(int index) {
   qn::common::QueryPanel* p = pic查詢明細表;
-  // From the first day of the month 60 days back to the last day of this month.
-  p->txt查詢內容[1]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[2]->setText(取得本月月底日期());
+  p->預設日期範圍(1, 2);
   p->顯示輸入(index, false);
   p->txt查詢內容[0]->setFocus();
 }

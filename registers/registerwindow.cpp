@@ -178,8 +178,7 @@ void 發票登錄視窗::計算總額() {
 void 發票登錄視窗::設定查詢條件(int index) {
   RecordWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
+  p->預設日期範圍(2, 3);
   if (index > 0) p->txt查詢內容[0]->setFocus();
 }
 

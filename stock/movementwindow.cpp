@@ -174,8 +174,7 @@ void 物料異動視窗::移動(const QString& 方向) {
 void 物料異動視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->txt查詢內容[2]->setText(取得前六十天日期().left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
+  p->預設日期範圍(2, 3);
   for (int i : {2, 3}) {
     p->lbl查詢名稱[i]->setVisible(index <= 2);
     p->txt查詢內容[i]->setVisible(index <= 2);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "core/globals.h"
+#include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/gridcolours.h"
 #include "tests/common/keys.h"
@@ -336,6 +337,28 @@ class TestQueryPanel : public QObject {
     QCOMPARE(p->txt查詢內容[0]->text(), QString("一二三四"));
     QCOMPARE(p->sopt查詢條件[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     QCOMPARE(p->sopt查詢條件[3]->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+  }
+
+  // The span a window's query proposes for its dates: the first day of the
+  // month sixty days back to the last day of this month.
+  void theProposedDateSpan_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("December") << QDate(2009, 12, 21) << "0981001" << "0981231";
+    QTest::newRow("sixty days back on a first") << QDate(2024, 3, 1) << "1130101" << "1130331";
+    QTest::newRow("leap day, back over the year") << QDate(2024, 2, 29) << "1121201" << "1130229";
+    QTest::newRow("a short month") << QDate(2023, 2, 10) << "1111201" << "1120228";
+  }
+  void theProposedDateSpan() {
+    QFETCH(QDate, today);
+    qn::clock::set(QDateTime(today, QTime(9, 0)));
+    TestWindow w;
+    QueryPanel* p = w.pic查詢明細表;
+    p->預設日期範圍(2, 3);
+    qn::clock::clear();
+    QTEST(p->txt查詢內容[2]->text(), "from");
+    QTEST(p->txt查詢內容[3]->text(), "to");
   }
 
   // A text option may take typed letters in upper case, and a condition of
