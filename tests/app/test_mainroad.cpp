@@ -309,6 +309,38 @@ class TestMainRoad : public QObject {
     return logged(title, text, answer);
   }
 
+  // Why the printed output is not one page with each of `words` ("" when it is).
+  static QString onePageWith(const qn::test::PrintServer::Output& out, const QStringList& words) {
+    if (!out.arrived) return QStringLiteral("nothing was printed");
+    if (out.pages() != 1) return QStringLiteral("%1 pages were printed").arg(out.pages());
+    for (const QString& text : words)
+      if (!out.pageTexts.value(0).contains(text)) return text + QStringLiteral(" is not on the page:\n") + out.pageTexts.value(0);
+    return {};
+  }
+  // In the printer dialog, once it shows: the PDF file, the printer list's
+  // last entry, and Enter; the dialog proposes the file in the working
+  // folder. Why its one page lacks any of `words` ("" when it has them all).
+  QString printsToFile(const QStringList& words) {
+    const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
+    if (dialog.isEmpty()) return QStringLiteral("the printer dialog did not show");
+    if (!x_.focus(dialog) || !x_.keys({"End", "Return"}) || !x_.waitGone(QStringLiteral("^(列印|Print)$")))
+      return QStringLiteral("the printer dialog stayed");
+    const std::optional<Shown> printed = nextShown();
+    if (!printed || printed->title != QStringLiteral("列印")) return QStringLiteral("the printer dialog was not logged");
+    const QString file = printed->answer;
+    if (!file.startsWith(home_.path()) || !file.endsWith(QStringLiteral(".pdf")))
+      return QStringLiteral("the pages went to ") + file;
+    qn::test::PrintServer::Output pdf;
+    if (!QTest::qWaitFor(
+            [&] {
+              pdf = qn::test::PrintServer::readPdf(file);
+              return pdf.arrived && pdf.pages() > 0;
+            },
+            60000))
+      return file + QStringLiteral(" was not written");
+    return onePageWith(pdf, words);
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(config_.isValid() && folder_.isValid() && home_.isValid());
@@ -391,6 +423,9 @@ class TestMainRoad : public QObject {
     // The printer dialog proposes its file for a print to a file in the
     // working folder under the home folder.
     env.insert(QStringLiteral("HOME"), home_.path());
+    // The copy of the program of this run only: another run of this test on
+    // the machine does not keep it from starting.
+    env.insert(QStringLiteral("QUENLAC_LOCK_FILE"), QDir(home_.path()).filePath(QStringLiteral("quenlac.lock")));
     program_.setWorkingDirectory(home_.path());
     // The checkers' leak report would only slow the end of the program.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -596,15 +631,13 @@ class TestMainRoad : public QObject {
     QVERIFY(!note_.isEmpty());
     const QString w = launch("cmd帳務管理", "img請款明細表1", QStringLiteral("請款明細表"));
     QVERIFY2(!w.isEmpty(), "the billing statement window did not open");
-    const auto print = [&](const QStringList& keys) {
-      if (!press(w, "frm請款明細表", "ssc列印")) return false;
-      const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
-      return !dialog.isEmpty() && x_.focus(dialog) && x_.keys(keys) && x_.waitGone(QStringLiteral("^(列印|Print)$"));
-    };
     const QStringList words = {QStringLiteral("請款明細表"), QStringLiteral("C001"),  QStringLiteral("Dawn Printing Co"),
                                QStringLiteral("Calendar"),   QStringLiteral("2,500"), QStringLiteral("Film"),
                                QStringLiteral("300"),        QStringLiteral("140"),   QStringLiteral("2,940")};
-    QVERIFY2(print({"Return"}), "the printer dialog did not show");
+    QVERIFY(press(w, "frm請款明細表", "ssc列印"));
+    const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
+    QVERIFY2(!dialog.isEmpty(), "the printer dialog did not show");
+    QVERIFY(x_.focus(dialog) && x_.keys({"Return"}) && x_.waitGone(QStringLiteral("^(列印|Print)$")));
     QVERIFY2(logged(QStringLiteral("列印"), {}, QString::fromLatin1(qn::test::PrintServer::kQueue)), qPrintable(error_));
     // The job reaches the queue once the program has laid the pages out.
     QVERIFY(QTest::qWaitFor(
@@ -615,31 +648,14 @@ class TestMainRoad : public QObject {
                       .isEmpty();
         },
         60000));
-    const qn::test::PrintServer::Output out = printer_.takeJob();
-    QVERIFY(out.arrived);
-    QCOMPARE(out.pages(), 1);
-    for (const QString& text : words)
-      QVERIFY2(out.pageTexts.value(0).contains(text), qPrintable(text + " is not on the page:\n" + out.pageTexts.value(0)));
+    const QString page = onePageWith(printer_.takeJob(), words);
+    QVERIFY2(page.isEmpty(), qPrintable(page));
     billed_ = QStringLiteral("2940");
 
-    // The printer list has the PDF file last; the dialog proposes the file
-    // in the working folder.
-    QVERIFY2(print({"End", "Return"}), "the printer dialog did not show");
-    const std::optional<Shown> dialog = nextShown();
-    QVERIFY(dialog && dialog->title == QStringLiteral("列印"));
-    const QString file = dialog->answer;
-    QVERIFY2(file.startsWith(home_.path()) && file.endsWith(QStringLiteral(".pdf")), qPrintable(file));
-    qn::test::PrintServer::Output pdf;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                   pdf = qn::test::PrintServer::readPdf(file);
-                   return pdf.arrived && pdf.pages() > 0;
-                 },
-                 60000),
-             qPrintable(file + " was not written"));
-    QCOMPARE(pdf.pages(), 1);
-    for (const QString& text : words)
-      QVERIFY2(pdf.pageTexts.value(0).contains(text), qPrintable(text + " is not in the PDF:\n" + pdf.pageTexts.value(0)));
+    // Printed again to the PDF file.
+    QVERIFY(press(w, "frm請款明細表", "ssc列印"));
+    const QString pdf = printsToFile(words);
+    QVERIFY2(pdf.isEmpty(), qPrintable(pdf));
   }
 
   // The customer's invoice entered in the register: its number, date,
@@ -753,26 +769,9 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.focus(preview));
     // Its key 列印 stands first in its top row.
     QVERIFY(x_.click(preview, QPoint(14, 14)));
-    const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
-    QVERIFY2(!dialog.isEmpty(), "the printer dialog did not show");
-    QVERIFY(x_.focus(dialog) && x_.keys({"End", "Return"}));
-    QVERIFY(x_.waitGone(QStringLiteral("^(列印|Print)$")));
-    const std::optional<Shown> printed = nextShown();
-    QVERIFY(printed && printed->title == QStringLiteral("列印"));
-    const QString file = printed->answer;
-    QVERIFY2(file.startsWith(home_.path()) && file.endsWith(QStringLiteral(".pdf")), qPrintable(file));
-    qn::test::PrintServer::Output pdf;
-    QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                   pdf = qn::test::PrintServer::readPdf(file);
-                   return pdf.arrived && pdf.pages() > 0;
-                 },
-                 60000),
-             qPrintable(file + " was not written"));
-    QCOMPARE(pdf.pages(), 1);
-    for (const QString& text : {QStringLiteral("12345675"), QStringLiteral("Calendar"), QStringLiteral("1,000"),
-                                QStringLiteral("2,500"), QStringLiteral("125"), QStringLiteral("2,625")})
-      QVERIFY2(pdf.pageTexts.value(0).contains(text), qPrintable(text + " is not in the PDF:\n" + pdf.pageTexts.value(0)));
+    const QString pdf = printsToFile({QStringLiteral("12345675"), QStringLiteral("Calendar"), QStringLiteral("1,000"),
+                                       QStringLiteral("2,500"), QStringLiteral("125"), QStringLiteral("2,625")});
+    QVERIFY2(pdf.isEmpty(), qPrintable(pdf));
     QCOMPARE(scalar("SELECT [列印] FROM [發票列印作業] WHERE [發票號碼] = 'CD12345678'"), QStringLiteral("Y"));
     QVERIFY(x_.focus(preview) && x_.keys({"Escape"}));
   }
