@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -94,13 +95,42 @@ class UserResponder : public Responder {
 
 UserResponder g_user;
 Responder* g_responder = nullptr;
+
+const char* answerName(Answer a) {
+  switch (a) {
+    case Answer::Ok: return "確定";
+    case Answer::Cancel: return "取消";
+    case Answer::Yes: return "是";
+    case Answer::No: return "否";
+    case Answer::Retry: return "重試";
+  }
+  return "";
+}
+
+// Each box shown, with what it said and how it was answered, one line to the
+// file QUENLAC_MESSAGE_LOG names (the main-road test reads it); nothing when
+// it is unset. Tabs and line breaks inside a text are written as \t and \n.
+void logShown(const QString& title, const QString& text, const QString& answer) {
+  const QString path = qEnvironmentVariable("QUENLAC_MESSAGE_LOG");
+  if (path.isEmpty()) return;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  auto flat = [](QString s) {
+    return s.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+  };
+  f.write((flat(title) + QLatin1Char('\t') + flat(text) + QLatin1Char('\t') + flat(answer) + QLatin1Char('\n')).toUtf8());
+}
 }
 
 void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder ? g_responder : &g_user; }
 
 Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {
-  return responder()->message(Message{title, text, icon, buttons});
+  const Answer a = responder()->message(Message{title, text, icon, buttons});
+  logShown(title, text, QString::fromUtf8(answerName(a)));
+  return a;
 }
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
@@ -109,18 +139,39 @@ bool ask(const QString& text, const QString& title, Icon icon) {
   return show(text, title, Buttons::YesNo, icon) == Answer::Yes;
 }
 
+namespace {
+// A file dialog logged with the chosen path ("" when cancelled).
+QString chosen(const FileRequest& r) {
+  const QString path = responder()->file(r);
+  logShown(r.title, r.initial, path);
+  return path;
+}
+}
+
 QString openFile(const QString& title, const QString& initial, const QString& filter) {
-  return responder()->file(FileRequest{FileRequest::Open, title, initial, filter});
+  return chosen(FileRequest{FileRequest::Open, title, initial, filter});
 }
 QString saveFile(const QString& title, const QString& initial, const QString& filter, bool askReplace) {
-  return responder()->file(FileRequest{FileRequest::Save, title, initial, filter, askReplace});
+  return chosen(FileRequest{FileRequest::Save, title, initial, filter, askReplace});
 }
 QString chooseFolder(const QString& title, const QString& initial) {
-  return responder()->file(FileRequest{FileRequest::Folder, title, initial, {}});
+  return chosen(FileRequest{FileRequest::Folder, title, initial, {}});
 }
-bool printDialog(QPrinter& printer) { return responder()->printer(printer); }
+bool printDialog(QPrinter& printer) {
+  const bool ok = responder()->printer(printer);
+  // The printer dialog: the printer or file the pages go to.
+  logShown(QStringLiteral("列印"), {},
+           ok ? (printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName())
+              : QString::fromUtf8(answerName(Answer::Cancel)));
+  return ok;
+}
+// An input box's typed text is not written: only whether it was accepted.
 QString input(const QString& prompt, const QString& title, const QString& initial, bool* ok) {
-  return responder()->input(InputRequest{title, prompt, initial}, ok);
+  bool accepted = false;
+  const QString text = responder()->input(InputRequest{title, prompt, initial}, &accepted);
+  if (ok) *ok = accepted;
+  logShown(title, prompt, QString::fromUtf8(answerName(accepted ? Answer::Ok : Answer::Cancel)));
+  return text;
 }
 
 Hourglass::Hourglass() {

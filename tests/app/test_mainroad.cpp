@@ -6,6 +6,8 @@
 // checked after each step.
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -13,6 +15,7 @@
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 #include "app/installation.h"
 #include "app/windows.h"
@@ -24,7 +27,10 @@
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
 #include "platform/db/db.h"
+#include "platform/grid/sheetgrid.h"
+#include "pricing/extracharges.h"
 #include "tests/support/printserver.h"
+#include "tests/support/scripted.h"
 
 namespace {
 
@@ -97,6 +103,13 @@ class XDisplay {
   bool waitGone(const QString& title, int ms = 30000) const {
     return QTest::qWaitFor([&] { return xdo({"search", "--onlyvisible", "--name", title}).trimmed().isEmpty(); }, ms);
   }
+  // The titles of the visible windows (for a failure's message).
+  QStringList titles() const {
+    QStringList out;
+    for (const QString& id : xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+      out << xdo({"getwindowname", id}).trimmed();
+    return out;
+  }
   // Gives the window the keyboard.
   bool focus(const QString& id) const { return !xdo({"windowfocus", "--sync", id}).isNull(); }
   // Keys by their X names ("F8", "Return", "alt+s"), one after another.
@@ -150,17 +163,38 @@ QPoint keyOf(const QString& name, const QString& key) {
   return {-1, -1};
 }
 
+// Where the main window shows the title of its menu `name` ("m報價").
+QPoint menuSpot(const QString& name) {
+  frm主畫面 main;
+  main.layout()->activate();
+  auto* menu = main.findChild<QMenu*>(name);
+  if (!menu || !main.menuBar()) return {-1, -1};
+  const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+  return title.isEmpty() ? QPoint(-1, -1) : main.menuBar()->mapTo(&main, title.center());
+}
+
+// Where the grid `grid` of the shown window `w` shows its cell (row, col),
+// counted from 1; a column may be named by its heading instead.
+QPoint cellIn(QWidget* w, const QString& grid, int row, int col) {
+  auto* view = w->findChild<QTableView*>(grid);
+  if (!view || col < 1) return {-1, -1};
+  const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+  return view->viewport()->mapTo(w, cell.center());
+}
+QPoint cellIn(QWidget* w, const QString& grid, int row, const QString& heading) {
+  auto* sheet = w->findChild<qn::grid::SheetGrid*>(grid);
+  return sheet ? cellIn(w, grid, row, sheet->columnOfHeading(heading)) : QPoint(-1, -1);
+}
+
 // Where the grid `grid` of the working window `name` shows its cell (row,
-// col), counted from 1.
-QPoint cellOf(const QString& name, const QString& grid, int row, int col) {
+// col), counted from 1, or the cell under the heading `col`.
+template <typename Column>
+QPoint cellOf(const QString& name, const QString& grid, int row, const Column& col) {
   std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
   if (!w) return {-1, -1};
   w->show();
   if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
-  auto* view = w->findChild<QTableView*>(grid);
-  if (!view) return {-1, -1};
-  const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
-  return view->viewport()->mapTo(w.get(), cell.center());
+  return cellIn(w.get(), grid, row, col);
 }
 
 }  // namespace
@@ -170,13 +204,20 @@ class TestMainRoad : public QObject {
 
   QTemporaryDir config_;
   QTemporaryDir folder_;
+  QTemporaryDir home_;  // the program's home and working folder: a print to a file lands here
   XDisplay x_;
   qn::test::PrintServer printer_;
+  // The windows made here to find where a key stands answer their own boxes.
+  qn::test::ScriptedResponder quiet_;
   QProcess program_;
   QString connection_;
-  QString order_;  // the order the road enters
-  QString month_;  // the month it is billed in
-  QString note_;   // its delivery note
+  QString messageLog_;  // what the program's boxes said, one line each
+  int messagesRead_ = 0;
+  QString error_;   // why the last answer or launch failed
+  QString order_;   // the order the road enters
+  QString month_;   // the month it is billed in
+  QString note_;    // its delivery note
+  QString billed_;  // the month's total on the billing statement, as the clerk reads it
 
   QString scalar(const QString& sql, const qn::db::Params& params = {}) {
     qn::db::Connection c(connection_);
@@ -187,19 +228,123 @@ class TestMainRoad : public QObject {
   bool waitValue(const QString& sql, const QString& value, const qn::db::Params& params = {}) {
     return QTest::qWaitFor([&] { return scalar(sql, params) == value; }, 20000);
   }
+
+  // A box, question or dialog the program showed: its title, its text and
+  // the answer it got, as the program wrote them to its message log.
+  struct Shown {
+    QString title, text, answer;
+  };
+  // The next box the program logged, once it has logged it.
+  std::optional<Shown> nextShown() {
+    QStringList lines;
+    const bool came = QTest::qWaitFor(
+        [&] {
+          QFile f(messageLog_);
+          if (!f.open(QIODevice::ReadOnly)) return false;
+          lines = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+          return lines.size() > messagesRead_;
+        },
+        20000);
+    if (!came) return std::nullopt;
+    QStringList fields = lines.at(messagesRead_++).split('\t');
+    for (QString& f : fields) {
+      QString plain;
+      for (qsizetype i = 0; i < f.size(); ++i) {
+        if (f[i] == '\\' && i + 1 < f.size()) {
+          const QChar c = f[++i];
+          plain += c == 'n' ? QChar('\n') : c == 't' ? QChar('\t') : c;
+        } else {
+          plain += f[i];
+        }
+      }
+      f = plain;
+    }
+    if (fields.size() != 3) return std::nullopt;
+    return Shown{fields[0], fields[1], fields[2]};
+  }
+  // What the program logged after the boxes read so far.
+  QString unreadLog() const {
+    QFile f(messageLog_);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts).mid(messagesRead_).join(QStringLiteral(" | "));
+  }
+  // Checks the next logged box: its title, words of its text and its answer.
+  bool logged(const QString& title, const QString& text, const QString& answer) {
+    const std::optional<Shown> m = nextShown();
+    if (!m) {
+      error_ = QStringLiteral("no box titled %1 was logged").arg(title);
+      return false;
+    }
+    if (m->title != title || !m->text.contains(text) || !m->answer.contains(answer)) {
+      error_ = QStringLiteral("logged %1 / %2 / %3; expected %4 / %5 / %6")
+                   .arg(m->title, m->text, m->answer, title, text, answer);
+      return false;
+    }
+    return true;
+  }
   // Answers the message box titled `title` with Enter (or the key `key`:
-  // "alt+n" for 否), once it shows.
-  bool answer(const QString& title, const QString& key = QStringLiteral("Return")) {
-    const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
-    if (id.isEmpty()) return false;
+  // "alt+n" for 否), once it shows; then checks that it said `text` and
+  // took the answer `answer`.
+  bool answer(const QString& title, const QString& text, const QString& key = QStringLiteral("Return"),
+              const QString& answer = {}) {
+    const QString pattern = QStringLiteral("^%1$").arg(QRegularExpression::escape(title));
+    const QString id = x_.waitWindow(pattern);
+    if (id.isEmpty()) {
+      error_ = QStringLiteral("no box titled %1 showed; on the screen: %2")
+                   .arg(title, x_.titles().join(QStringLiteral(", ")));
+      // A box that showed instead is closed, so that its words are logged
+      // for the failure's message and the road can go on.
+      const QString other = x_.waitWindow(QStringLiteral("^(訊息|錯誤|警告|詢問)$"), 1000);
+      if (!other.isEmpty() && x_.focus(other) && x_.keys({"Return"}))
+        (void)QTest::qWaitFor([&] { return !unreadLog().isEmpty(); }, 5000);
+      error_ += QStringLiteral("; logged since: ") + unreadLog();
+      return false;
+    }
     x_.focus(id);
     x_.keys({key});
-    return x_.waitGone(QStringLiteral("^%1$").arg(QRegularExpression::escape(title)));
+    if (!x_.waitGone(pattern)) {
+      error_ = QStringLiteral("the box titled %1 stayed").arg(title);
+      return false;
+    }
+    return logged(title, text, answer);
+  }
+
+  // Why the printed output is not one page with each of `words` ("" when it is).
+  static QString onePageWith(const qn::test::PrintServer::Output& out, const QStringList& words) {
+    if (!out.arrived) return QStringLiteral("nothing was printed");
+    if (out.pages() != 1) return QStringLiteral("%1 pages were printed").arg(out.pages());
+    for (const QString& text : words)
+      if (!out.pageTexts.value(0).contains(text)) return text + QStringLiteral(" is not on the page:\n") + out.pageTexts.value(0);
+    return {};
+  }
+  // In the printer dialog, once it shows: the PDF file, the printer list's
+  // last entry, and Enter; the dialog proposes the file in the working
+  // folder. Why its one page lacks any of `words` ("" when it has them all).
+  QString printsToFile(const QStringList& words) {
+    const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
+    if (dialog.isEmpty()) return QStringLiteral("the printer dialog did not show");
+    if (!x_.focus(dialog) || !x_.keys({"End", "Return"}) || !x_.waitGone(QStringLiteral("^(列印|Print)$")))
+      return QStringLiteral("the printer dialog stayed");
+    const std::optional<Shown> printed = nextShown();
+    if (!printed || printed->title != QStringLiteral("列印")) return QStringLiteral("the printer dialog was not logged");
+    const QString file = printed->answer;
+    if (!file.startsWith(home_.path()) || !file.endsWith(QStringLiteral(".pdf")))
+      return QStringLiteral("the pages went to ") + file;
+    qn::test::PrintServer::Output pdf;
+    if (!QTest::qWaitFor(
+            [&] {
+              pdf = qn::test::PrintServer::readPdf(file);
+              return pdf.arrived && pdf.pages() > 0;
+            },
+            60000))
+      return file + QStringLiteral(" was not written");
+    return onePageWith(pdf, words);
   }
 
  private slots:
   void initTestCase() {
-    QVERIFY(config_.isValid() && folder_.isValid());
+    QVERIFY(config_.isValid() && folder_.isValid() && home_.isValid());
+    messageLog_ = QDir(config_.path()).filePath(QStringLiteral("messages.log"));
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     qputenv("QUENLAC_ADMIN_PASSWORD", kPassword.toUtf8());
     qn::password::useMinimumCost(true);
@@ -228,16 +373,44 @@ class TestMainRoad : public QObject {
     }
   }
 
-  // Opens a working window from the launcher: its section's key, then its picture.
-  QString launch(const char* section, const char* picture, const QString& title) {
+  // Opens a working window from the launcher: its section's key, then its
+  // picture. A window that tells something as it opens (`box`: its title
+  // and text) shows its box before itself: the box is answered first.
+  QString launch(const char* section, const char* picture, const QString& title,
+                 const std::pair<QString, QString>& box = {}) {
     const QString main = x_.waitWindow(QStringLiteral("^Quenlac$"));
     // The main window comes to the front over the windows opened before.
     if (main.isEmpty() || x_.xdo({"windowraise", main}).isNull() || !x_.click(main, spotOf(QString::fromUtf8(section))) ||
         !x_.click(main, spotOf(QString::fromUtf8(picture))))
       return {};
+    return opened(title, box);
+  }
+  // Opens a working window from the main window's menu `menu` ("m報價"):
+  // its title, then the item `item` counted from 1 with the arrow keys.
+  QString launchFromMenu(const char* menu, int item, const QString& title) {
+    const QString main = x_.waitWindow(QStringLiteral("^Quenlac$"));
+    if (main.isEmpty() || x_.xdo({"windowraise", main}).isNull() || !x_.focus(main) ||
+        !x_.click(main, menuSpot(QString::fromUtf8(menu))))
+      return {};
+    QStringList keys;
+    for (int i = 0; i < item; ++i) keys << QStringLiteral("Down");
+    if (!x_.keys(keys << QStringLiteral("Return"))) return {};
+    return opened(title, {});
+  }
+  QString opened(const QString& title, const std::pair<QString, QString>& box) {
+    if (!box.first.isEmpty() && !answer(box.first, box.second)) return {};
     const QString id = x_.waitWindow(QStringLiteral("^%1$").arg(title));
     if (!id.isEmpty()) x_.focus(id);
     return id;
+  }
+  // Clicks the toolbar key or button `key` of the working window `name` shown as `id`.
+  bool press(const QString& id, const char* name, const char* key) {
+    return x_.click(id, keyOf(QString::fromUtf8(name), QString::fromUtf8(key)));
+  }
+  // Types `text` into the box `box` of the working window `name` shown as
+  // `id`: a click into it, all its text chosen, the text, Enter.
+  bool fill(const QString& id, const char* name, const char* box, const QString& text) {
+    return press(id, name, box) && x_.keys({"ctrl+a"}) && x_.type(text) && x_.keys({"Return"});
   }
 
   void signsIn() {
@@ -245,6 +418,15 @@ class TestMainRoad : public QObject {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
     env.insert(QStringLiteral("CUPS_SERVER"), qEnvironmentVariable("CUPS_SERVER"));
+    // Every box the program shows, with its words and answer, goes to the log.
+    env.insert(QStringLiteral("QUENLAC_MESSAGE_LOG"), messageLog_);
+    // The printer dialog proposes its file for a print to a file in the
+    // working folder under the home folder.
+    env.insert(QStringLiteral("HOME"), home_.path());
+    // The copy of the program of this run only: another run of this test on
+    // the machine does not keep it from starting.
+    env.insert(QStringLiteral("QUENLAC_LOCK_FILE"), QDir(home_.path()).filePath(QStringLiteral("quenlac.lock")));
+    program_.setWorkingDirectory(home_.path());
     // The checkers' leak report would only slow the end of the program.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program_.setProcessEnvironment(env);
@@ -282,56 +464,119 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.keys({"Return", "Return"}));
     QVERIFY(x_.type(QStringLiteral("Dawn Printing Co")));
     QVERIFY(x_.keys({"F8"}));
-    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!"), QStringLiteral("Return"),
+                    QStringLiteral("確定")),
+             qPrintable(error_));
     QCOMPARE(scalar("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = 'C001'"),
              QStringLiteral("Dawn/Dawn Printing Co"));
   }
 
+  // The customer's unit prices: the window opens on a new list; the
+  // customer's code and Enter, then a line of kind, size and unit price
+  // typed into its cells, F8.
+  void entersThePriceList() {
+    const QString w = launch("cmd基本資料", "img單價基本資料1", QStringLiteral("單價基本資料"));
+    QVERIFY2(!w.isEmpty(), "the unit-price window did not open");
+    QVERIFY(fill(w, "frm單價基本資料", "txt客戶代號", QStringLiteral("C001")));
+    const auto cell = [&](const QString& heading, const QString& text) {
+      return x_.click(w, cellOf(QStringLiteral("frm單價基本資料"), QStringLiteral("fml明細"), 1, heading)) &&
+             x_.type(text) && x_.keys({"Return"});
+    };
+    QVERIFY(cell(QStringLiteral("種類"), QStringLiteral("UV")));
+    QVERIFY(cell(QStringLiteral("尺寸"), QStringLiteral("A4")));
+    QVERIFY(cell(QStringLiteral("單價"), QStringLiteral("2.5")));
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY2(answer(QStringLiteral("資料更新"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([種類] || '/' || [尺寸] || '/' || [單價]) FROM [單價明細] "
+                    "WHERE [客戶代號] = 'C001'"),
+             QStringLiteral("1/UV/A4/2.5"));
+  }
+
   // A new order: the window opens on a new one with the customer's box in
-  // hand; the customer's code and Enter, the product, F8. It takes the
-  // month's first number.
+  // hand; the customer's code and Enter, the product, the coating's size and
+  // kind typed into their lists, F8. It takes the month's first number.
   void entersAnOrder() {
     const QString w = launch("cmd訂單作業", "img訂單作業系統1", QStringLiteral("訂單作業系統"));
     QVERIFY2(!w.isEmpty(), "the order window did not open");
     QVERIFY(x_.type(QStringLiteral("C001")));
     QVERIFY(x_.keys({"Return"}));
     QVERIFY(x_.type(QStringLiteral("Calendar")));
+    QVERIFY(press(w, "frm訂單作業系統", "cbo上光尺寸") && x_.type(QStringLiteral("A4")));
+    QVERIFY(press(w, "frm訂單作業系統", "cbo上光種類") && x_.type(QStringLiteral("UV")));
     QVERIFY(x_.keys({"F8"}));
-    QVERIFY(answer(QStringLiteral("資料儲存")));
-    QCOMPARE(scalar("SELECT COUNT(*) FROM [訂單作業] WHERE [客戶代號] = 'C001' AND [品名] = 'Calendar'"), QStringLiteral("1"));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([上光尺寸] || '/' || [上光種類]) FROM [訂單作業] "
+                    "WHERE [客戶代號] = 'C001' AND [品名] = 'Calendar'"),
+             QStringLiteral("1/A4/UV"));
     order_ = scalar("SELECT [訂單單號] FROM [訂單作業] WHERE [客戶代號] = 'C001'");
     QCOMPARE(order_.size(), 9);  // year, month and the month's serial
     QVERIFY(order_.endsWith(QStringLiteral("0001")));
   }
 
+  // The schedule board lists the unfinished order; F8 stores the board with
+  // it, and the board closes with Esc.
+  void schedulesTheOrder() {
+    QVERIFY(!order_.isEmpty());
+    const QString w = launch("cmd訂單作業", "img排程作業系統1", QStringLiteral("排程作業系統"));
+    QVERIFY2(!w.isEmpty(), "the schedule board did not open");
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT GROUP_CONCAT([訂單單號] || '/' || [品名] || '/' || [上光尺寸] || '/' || [上光種類]) "
+                    "FROM [排程作業]"),
+             order_ + QStringLiteral("/Calendar/A4/UV"));
+    QVERIFY(x_.focus(w) && x_.keys({"Escape"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^排程作業系統$")));
+  }
+
   // Pricing from the order window's key 批價: the finished and billed
-  // quantities and the unit price typed into their boxes, the amount
-  // computed, 儲存; the billing month is this month.
+  // quantities typed into their boxes; the unit price comes from the
+  // customer's list for the order's kind and size, the amount follows. The
+  // key 另計 opens the extra charges: a line of content, quantity and unit
+  // price, 確定. Then 儲存; the billing month is this month.
   void pricesTheOrder() {
     QVERIFY(!order_.isEmpty());
     const QString orders = x_.waitWindow(QStringLiteral("^訂單作業系統$"));
+    QVERIFY(!x_.xdo({"windowraise", orders}).isNull());
     QVERIFY(x_.click(orders, keyOf(QStringLiteral("frm訂單作業系統"), QStringLiteral("批價"))));
     const QString w = x_.waitWindow(QStringLiteral("^訂單批價$"));
     QVERIFY2(!w.isEmpty(), "the pricing window did not open");
     QVERIFY(x_.focus(w));
     g訂單單號 = order_;
-    const auto box = [&](const char* name, const QString& text) {
-      return x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QString::fromUtf8(name))) && x_.keys({"ctrl+a"}) &&
-             x_.type(text) && x_.keys({"Return"});
+    QVERIFY(fill(w, "frm訂單批價", "txt完工數量", QStringLiteral("1000")));
+    QVERIFY(fill(w, "frm訂單批價", "txt請款數量", QStringLiteral("1000")));
+
+    QVERIFY(press(w, "frm訂單批價", "scmd另計"));
+    const QString extra = x_.waitWindow(QStringLiteral("^另計$"));
+    QVERIFY2(!extra.isEmpty(), "the extra charges did not open");
+    QVERIFY(x_.focus(extra));
+    qn::pricing::frm訂單另計 shape(order_);
+    shape.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shape));
+    const auto cell = [&](const QString& heading, const QString& text) {
+      return x_.click(extra, cellIn(&shape, QStringLiteral("fml明細"), 1, heading)) && x_.type(text) &&
+             x_.keys({"Return"});
     };
-    QVERIFY(box("txt完工數量", QStringLiteral("1000")));
-    QVERIFY(box("txt請款數量", QStringLiteral("1000")));
-    QVERIFY(box("txt單價", QStringLiteral("2.5")));
-    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QStringLiteral("scmd確定"))));
-    QVERIFY(answer(QStringLiteral("資料儲存")));
-    QCOMPARE(scalar("SELECT [完工數量] || '/' || [請款數量] || '/' || [單價] || '/' || [小計] FROM [訂單送貨] "
+    QVERIFY(cell(QStringLiteral("內容"), QStringLiteral("Film")));
+    QVERIFY(cell(QStringLiteral("數量"), QStringLiteral("100")));
+    QVERIFY(cell(QStringLiteral("單價"), QStringLiteral("3")));
+    auto* ok = shape.findChild<QWidget*>(QStringLiteral("scmd確定"));
+    QVERIFY(ok && x_.click(extra, ok->mapTo(&shape, ok->rect().center())));
+    QVERIFY(x_.waitGone(QStringLiteral("^另計$")));
+    QCOMPARE(scalar("SELECT GROUP_CONCAT([內容] || '/' || [數量] || '/' || [單價] || '/' || [小計]) FROM [訂單另計] "
                     "WHERE [訂單單號] = ?",
                     {order_}),
-             QStringLiteral("1000.0/1000.0/2.5/2500.0"));
+             QStringLiteral("Film/100.0/3.0/300.0"));
+
+    QVERIFY(press(w, "frm訂單批價", "scmd確定"));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT [完工數量] || '/' || [請款數量] || '/' || [單價] || '/' || [小計] || '/' || [另計] || '/' || "
+                    "[另計金額] FROM [訂單送貨] WHERE [訂單單號] = ?",
+                    {order_}),
+             QStringLiteral("1000.0/1000.0/2.5/2500.0/Y/300.0"));
     month_ = scalar("SELECT [請款年月] FROM [訂單送貨] WHERE [訂單單號] = ?", {order_});
     QCOMPARE(month_, order_.left(5));  // the order's month, the month it was priced in
     // 回前畫面 closes it.
-    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm訂單批價"), QStringLiteral("ssc回前畫面"))));
+    QVERIFY(press(w, "frm訂單批價", "ssc回前畫面"));
     QVERIFY(x_.waitGone(QStringLiteral("^訂單批價$")));
   }
 
@@ -351,11 +596,13 @@ class TestMainRoad : public QObject {
     };
     QVERIFY(cell(1, order_));
     QVERIFY(x_.keys({"Return", "F8"}));
-    QVERIFY(answer(QStringLiteral("存檔詢問"), QStringLiteral("alt+n")));
+    QVERIFY2(answer(QStringLiteral("存檔詢問"), QStringLiteral("第1列「完工數量」為0, 此列不會存檔, 確定存檔?"),
+                    QStringLiteral("alt+n"), QStringLiteral("否")),
+             qPrintable(error_));
     QCOMPARE(scalar("SELECT COUNT(*) FROM [送貨資料]"), QStringLiteral("0"));
     QVERIFY(cell(7, QStringLiteral("1000")));
     QVERIFY(x_.keys({"F8"}));
-    QVERIFY(answer(QStringLiteral("資料更新")));
+    QVERIFY2(answer(QStringLiteral("資料更新"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
     note_ = scalar("SELECT [送貨單號] FROM [送貨資料] WHERE [客戶代號] = 'C001'");
     QVERIFY(!note_.isEmpty());
     QCOMPARE(scalar("SELECT [訂單單號] || '/' || [數量] FROM [送貨明細] WHERE [送貨單號] = ?", {note_}),
@@ -363,19 +610,35 @@ class TestMainRoad : public QObject {
     QCOMPARE(scalar("SELECT [送貨狀態] FROM [訂單作業] WHERE [訂單單號] = ?", {order_}), QStringLiteral("Y"));
   }
 
+  // The board opened again: the priced and delivered order is finished and
+  // gone, and the board, empty, says so as it opens.
+  void theBoardLetsTheFinishedOrderGo() {
+    QVERIFY(!note_.isEmpty());
+    const QString w = launch("cmd訂單作業", "img排程作業系統1", QStringLiteral("排程作業系統"),
+                             {QStringLiteral("訊息"), QStringLiteral("查無任何符合資料!")});
+    QVERIFY2(!w.isEmpty(), qPrintable(QStringLiteral("the schedule board did not open: ") + error_));
+    QVERIFY(x_.keys({"Escape"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^排程作業系統$")));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM [排程作業1] WHERE [訂單單號] = ?", {order_}), QStringLiteral("0"));
+  }
+
   // The billing statement of the month, printed: its window proposes the
   // month and every customer; 列印, and Enter in the printer dialog. The
-  // printer gets one page with the customer, the order and the amounts.
+  // printer gets one page with the customer, the order, its extra charge
+  // and the amounts. Then printed again, to a file: the printer dialog's
+  // last entry, the PDF file, whose page says the same.
   void printsTheBillingStatement() {
     QVERIFY(!note_.isEmpty());
     const QString w = launch("cmd帳務管理", "img請款明細表1", QStringLiteral("請款明細表"));
     QVERIFY2(!w.isEmpty(), "the billing statement window did not open");
-    QVERIFY(x_.click(w, keyOf(QStringLiteral("frm請款明細表"), QStringLiteral("ssc列印"))));
+    const QStringList words = {QStringLiteral("請款明細表"), QStringLiteral("C001"),  QStringLiteral("Dawn Printing Co"),
+                               QStringLiteral("Calendar"),   QStringLiteral("2,500"), QStringLiteral("Film"),
+                               QStringLiteral("300"),        QStringLiteral("140"),   QStringLiteral("2,940")};
+    QVERIFY(press(w, "frm請款明細表", "ssc列印"));
     const QString dialog = x_.waitWindow(QStringLiteral("^(列印|Print)$"));
     QVERIFY2(!dialog.isEmpty(), "the printer dialog did not show");
-    QVERIFY(x_.focus(dialog));
-    QVERIFY(x_.keys({"Return"}));
-    QVERIFY(x_.waitGone(QStringLiteral("^(列印|Print)$")));
+    QVERIFY(x_.focus(dialog) && x_.keys({"Return"}) && x_.waitGone(QStringLiteral("^(列印|Print)$")));
+    QVERIFY2(logged(QStringLiteral("列印"), {}, QString::fromLatin1(qn::test::PrintServer::kQueue)), qPrintable(error_));
     // The job reaches the queue once the program has laid the pages out.
     QVERIFY(QTest::qWaitFor(
         [] {
@@ -385,14 +648,14 @@ class TestMainRoad : public QObject {
                       .isEmpty();
         },
         60000));
-    const qn::test::PrintServer::Output out = printer_.takeJob();
-    QVERIFY(out.arrived);
-    QCOMPARE(out.pages(), 1);
-    const QString page = out.pageTexts.value(0);
-    for (const QString& text : {QStringLiteral("請款明細表"), QStringLiteral("C001"), QStringLiteral("Dawn Printing Co"),
-                                QStringLiteral("Calendar"), QStringLiteral("2,500"), QStringLiteral("125"),
-                                QStringLiteral("2,625")})
-      QVERIFY2(page.contains(text), qPrintable(text + " is not on the page:\n" + page));
+    const QString page = onePageWith(printer_.takeJob(), words);
+    QVERIFY2(page.isEmpty(), qPrintable(page));
+    billed_ = QStringLiteral("2940");
+
+    // Printed again to the PDF file.
+    QVERIFY(press(w, "frm請款明細表", "ssc列印"));
+    const QString pdf = printsToFile(words);
+    QVERIFY2(pdf.isEmpty(), qPrintable(pdf));
   }
 
   // The customer's invoice entered in the register: its number, date,
@@ -409,10 +672,108 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.keys({"Return"}));
     QVERIFY(x_.type(QStringLiteral("2500")));
     QVERIFY(x_.keys({"Return", "F8"}));
-    QVERIFY(answer(QStringLiteral("資料儲存")));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
     QCOMPARE(scalar("SELECT [發票日期] || '/' || [客戶代號] || '/' || [金額] || '/' || ([發票總額] - [發票稅額]) "
                     "FROM [客戶發票登錄] WHERE [發票號碼] = 'AB12345678'"),
              month_ + QStringLiteral("01/C001/2500.0/2500.0"));
+  }
+
+  // A receipt. With no receipt stored the window says so as it opens, and
+  // the clerk starts a new one with F1: the customer, the date, the billing
+  // month and 確定 (its open amount comes into the lines), the cash the
+  // statement asks, 整批銷帳, F8. The month counts the amount received.
+  void takesAReceipt() {
+    QVERIFY(!billed_.isEmpty());
+    const QString w = launch("cmd帳務管理", "img收款銷帳作業1", QStringLiteral("收款銷帳作業"),
+                             {QStringLiteral("訊息"), QStringLiteral("資料庫無任何資料, 請先新增資料!")});
+    QVERIFY2(!w.isEmpty(), qPrintable(QStringLiteral("the receipt window did not open: ") + error_));
+    QVERIFY(x_.keys({"F1"}));
+    const char* name = "frm收款銷帳作業";
+    QVERIFY(fill(w, name, "txt客戶代號", QStringLiteral("C001")));
+    // Dated the day the order came in (today by the program's clock).
+    const QString day = scalar("SELECT [訂單日期] FROM [訂單作業] WHERE [訂單單號] = ?", {order_});
+    QVERIFY(fill(w, name, "txt日期", day));
+    QVERIFY(fill(w, name, "txt請款年月", month_));
+    QVERIFY(press(w, name, "scmd確定請款年月"));
+    QVERIFY(fill(w, name, "txt現金", billed_));
+    QVERIFY(press(w, name, "scmd整批銷帳"));
+    QVERIFY(x_.keys({"F8"}));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([客戶代號] || '/' || [日期] || '/' || [現金]) FROM [收款銷帳資料]"),
+             QStringLiteral("1/C001/%1/%2.0").arg(day, billed_));
+    QCOMPARE(scalar("SELECT GROUP_CONCAT([請款年月] || '/' || [應收金額] || '/' || [未收金額] || '/' || [本次沖帳]) "
+                    "FROM [收款銷帳明細]"),
+             QStringLiteral("%1/%2.0/%2.0/%2.0").arg(month_, billed_));
+    QCOMPARE(scalar("SELECT printf('%.2f', [已收金額]) FROM [客戶帳款] WHERE [客戶代號] = 'C001' AND [請款年月] = ?",
+                    {month_}),
+             billed_ + QStringLiteral(".00"));
+  }
+
+  // A quotation from the menu 報價: the window opens on a new one; the
+  // customer's code and Enter, the job, the quantity and the agreed unit
+  // price (the total follows), the toolbar's 儲存 (this window takes no
+  // function keys).
+  void entersAQuotation() {
+    const QString w = launchFromMenu("m報價", 1, QStringLiteral("報價作業系統"));
+    QVERIFY2(!w.isEmpty(), "the quotation window did not open");
+    const char* name = "frm報價作業系統";
+    QVERIFY(fill(w, name, "txt客戶代號", QStringLiteral("C001")));
+    QVERIFY(fill(w, name, "txt印件名稱", QStringLiteral("Brochure")));
+    QVERIFY(fill(w, name, "txt數量", QStringLiteral("500")));
+    QVERIFY(press(w, name, "txt成交單價") && x_.type(QStringLiteral("3")) && x_.keys({"Return"}));
+    QVERIFY(press(w, name, "儲存"));
+    QVERIFY2(answer(QStringLiteral("資料更新"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([客戶代號] || '/' || [印件名稱] || '/' || [數量] || '/' || [成交單價] "
+                    "|| '/' || [成交總價]) FROM [報價作業]"),
+             QStringLiteral("1/C001/Brochure/500.0/3.0/1500.0"));
+  }
+
+  // An invoice from the menu 發票: the window opens on a new one; with no
+  // booklet registered the clerk types the number. The customer's code and
+  // Enter, the tax number, a line of item name, quantity and unit price, F8, and Yes to "確定要列印嗎?": the preview shows, its key 列印
+  // opens the printer dialog, and the PDF file entry there writes the pages.
+  void printsAnInvoice() {
+    QVERIFY(!month_.isEmpty());
+    const QString w = launchFromMenu("m發票", 1, QStringLiteral("發票列印作業"));
+    QVERIFY2(!w.isEmpty(), "the invoice window did not open");
+    const char* name = "frm發票列印作業";
+    QVERIFY(fill(w, name, "txt發票號碼", QStringLiteral("CD12345678")));
+    QVERIFY(fill(w, name, "txt客戶代號", QStringLiteral("C001")));
+    QVERIFY(fill(w, name, "txt統一編號", QStringLiteral("12345675")));
+    const auto cell = [&](const QString& heading, const QString& text) {
+      return x_.click(w, cellOf(QString::fromUtf8(name), QStringLiteral("fml明細"), 1, heading)) && x_.type(text) &&
+             x_.keys({"Return"});
+    };
+    QVERIFY(cell(QStringLiteral("發票品名"), QStringLiteral("Calendar")));
+    QVERIFY(cell(QStringLiteral("數量"), QStringLiteral("1000")));
+    QVERIFY(cell(QStringLiteral("單價"), QStringLiteral("2.5")));
+    const QStringList before = x_.xdo({"search", "--onlyvisible", "--name", "^發票列印作業$"}).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(x_.focus(w) && x_.keys({"F8"}));
+    QVERIFY2(answer(QStringLiteral("資料儲存"), QStringLiteral("資料儲存完畢!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT [客戶代號] || '/' || [統一編號] || '/' || [合計] || '/' || [稅額] || '/' || [總計] "
+                    "FROM [發票列印作業] WHERE [發票號碼] = 'CD12345678'"),
+             QStringLiteral("C001/12345675/2500.0/125.0/2625.0"));
+    QVERIFY2(answer(QStringLiteral("詢問"), QStringLiteral("確定要列印嗎?"), QStringLiteral("Return"), QStringLiteral("是")),
+             qPrintable(error_));
+    // The preview bears the window's title: it is the window that was not there before.
+    QString preview;
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                   for (const QString& id :
+                        x_.xdo({"search", "--onlyvisible", "--name", "^發票列印作業$"}).split('\n', Qt::SkipEmptyParts))
+                     if (!before.contains(id)) preview = id;
+                   return !preview.isEmpty();
+                 },
+                 30000),
+             "the invoice preview did not show");
+    QVERIFY(x_.focus(preview));
+    // Its key 列印 stands first in its top row.
+    QVERIFY(x_.click(preview, QPoint(14, 14)));
+    const QString pdf = printsToFile({QStringLiteral("12345675"), QStringLiteral("Calendar"), QStringLiteral("1,000"),
+                                       QStringLiteral("2,500"), QStringLiteral("125"), QStringLiteral("2,625")});
+    QVERIFY2(pdf.isEmpty(), qPrintable(pdf));
+    QCOMPARE(scalar("SELECT [列印] FROM [發票列印作業] WHERE [發票號碼] = 'CD12345678'"), QStringLiteral("Y"));
+    QVERIFY(x_.focus(preview) && x_.keys({"Escape"}));
   }
 
   // The delivery note changed: the key 修改 opens the newest note for a
@@ -428,12 +789,37 @@ class TestMainRoad : public QObject {
     QVERIFY(x_.click(w, cellOf(QStringLiteral("frm送貨作業系統"), QStringLiteral("fml明細"), 1, 7)));
     QVERIFY(x_.type(QStringLiteral("1200")));
     QVERIFY(x_.keys({"Return", "F8"}));
-    QVERIFY(answer(QStringLiteral("詢問")));
-    QVERIFY(answer(QStringLiteral("資料更新")));
+    QVERIFY2(answer(QStringLiteral("詢問"), QStringLiteral("確定更新此筆資料?"), QStringLiteral("Return"),
+                    QStringLiteral("是")),
+             qPrintable(error_));
+    QVERIFY2(answer(QStringLiteral("資料更新"), QStringLiteral("資料更新完畢!")), qPrintable(error_));
     QCOMPARE(scalar("SELECT COUNT(*) || '/' || MAX([數量]) FROM [送貨明細] WHERE [送貨單號] = ?", {note_}),
              QStringLiteral("1/1200.0"));
     QCOMPARE(scalar("SELECT [完工數量] || '/' || [送貨狀態] FROM [訂單作業] WHERE [訂單單號] = ?", {order_}),
              QStringLiteral("1200.0/Y"));
+  }
+
+  // The receipt deleted: its window's key 修改 shows it, F3 and Yes to
+  // "確定要刪除此筆資料?". The month has received nothing again, and the
+  // window, with no receipt left, says so.
+  void deletesTheReceipt() {
+    QVERIFY(!billed_.isEmpty());
+    const QString w = x_.waitWindow(QStringLiteral("^收款銷帳作業$"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(!x_.xdo({"windowraise", w}).isNull());
+    QVERIFY(x_.focus(w));
+    QVERIFY(press(w, "frm收款銷帳作業", "修改"));
+    QVERIFY(x_.keys({"F3"}));
+    QVERIFY2(answer(QStringLiteral("刪除詢問"), QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("Return"),
+                    QStringLiteral("是")),
+             qPrintable(error_));
+    QVERIFY2(answer(QStringLiteral("資料刪除"), QStringLiteral("資料刪除完畢!")), qPrintable(error_));
+    QVERIFY2(answer(QStringLiteral("訊息"), QStringLiteral("資料庫無任何資料, 請先新增資料!")), qPrintable(error_));
+    QCOMPARE(scalar("SELECT (SELECT COUNT(*) FROM [收款銷帳資料]) || '/' || (SELECT COUNT(*) FROM [收款銷帳明細])"),
+             QStringLiteral("0/0"));
+    QCOMPARE(scalar("SELECT printf('%.2f', [已收金額]) FROM [客戶帳款] WHERE [客戶代號] = 'C001' AND [請款年月] = ?",
+                    {month_}),
+             QStringLiteral("0.00"));
   }
 };
 

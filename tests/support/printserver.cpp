@@ -103,9 +103,23 @@ PrintServer::Output PrintServer::takeJob(const QString& queue) {
     if (!run(QStringLiteral("lpstat"), {"-W", "not-completed", "-o", queue}, &pending)) return out;
   } while (!pending.trimmed().isEmpty() && !done.hasExpired());
   const QString file = dir_.path() + QStringLiteral("/out/") + queue + QStringLiteral(".pdf");
+  out = readPdf(file);
+  if (out.arrived) QFile::remove(file);
+  return out;
+}
+
+PrintServer::Output PrintServer::readPdf(const QString& file) {
+  Output out;
   if (!QFile::exists(file)) return out;
+  auto read = [](const QStringList& args, QString& text) {
+    QProcess p;
+    p.start(args.first(), args.mid(1));
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return false;
+    text = QString::fromUtf8(p.readAllStandardOutput());
+    return true;
+  };
   QString info;
-  if (!run(QStringLiteral("pdfinfo"), {"-f", "1", "-l", "100000", file}, &info)) return out;
+  if (!read({"pdfinfo", "-f", "1", "-l", "100000", file}, info)) return out;
   static const QRegularExpression size(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
   for (auto it = size.globalMatch(info); it.hasNext();) {
     const auto m = it.next();
@@ -113,11 +127,10 @@ PrintServer::Output PrintServer::takeJob(const QString& queue) {
   }
   for (int p = 1; p <= out.pages(); ++p) {
     QString text;
-    run(QStringLiteral("pdftotext"), {"-f", QString::number(p), "-l", QString::number(p), "-layout", file, "-"}, &text);
+    read({"pdftotext", "-f", QString::number(p), "-l", QString::number(p), "-layout", file, "-"}, text);
     out.pageTexts << text;
   }
   out.arrived = true;
-  QFile::remove(file);
   return out;
 }
 

@@ -42,6 +42,9 @@ class PrintServer {
   };
   // Waits for the queue to finish its jobs, then reads and removes the PDF it wrote.
   Output takeJob(const QString& queue = QString::fromLatin1(kQueue));
+  // The pages of a PDF file written elsewhere (a print to a file); nothing
+  // arrived when the file is missing or unreadable.
+  static Output readPdf(const QString& file);
 
  private:
   bool run(const QString& program, const QStringList& args, QString* out = nullptr);

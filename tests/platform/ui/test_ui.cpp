@@ -3,6 +3,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/ui/dialogs.h"
@@ -41,6 +42,36 @@ class TestUi : public QObject {
     QCOMPARE(ui::input("輸入", "標題", "", &ok), QString("abc"));
     QVERIFY(ok);
     QCOMPARE(r.fileRequests(), 2);
+  }
+
+  // With QUENLAC_MESSAGE_LOG set, each box, question, file and input dialog
+  // writes its title, its text and its answer as one line; a typed input
+  // text is never written. Unset, nothing is written.
+  void shownBoxesAreLoggedWhenAsked() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("messages.log");
+    test::ScriptedResponder r;
+    ui::info("資料儲存完畢!", "資料儲存");
+    QVERIFY(!QFile::exists(log));
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    r.answer(ui::Answer::No);
+    QVERIFY(!ui::ask("第1列「完工數量」為0, 此列不會存檔, 確定存檔?", "存檔詢問"));
+    ui::info("資料儲存完畢!\n此送貨單沒有任何送貨的訂單\t!", "資料更新");
+    r.answerFile("/tmp/out.txt");
+    ui::saveFile("存檔", "/tmp", "*.txt");
+    r.answerInput("secret-typed");
+    bool ok = false;
+    ui::input("密碼", "輸入", "", &ok);
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    ui::info("不記", "訊息");
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    QCOMPARE(text.split('\n', Qt::SkipEmptyParts),
+             QStringList({"存檔詢問\t第1列「完工數量」為0, 此列不會存檔, 確定存檔?\t否",
+                          "資料更新\t資料儲存完畢!\\n此送貨單沒有任何送貨的訂單\\t!\t確定", "存檔\t/tmp\t/tmp/out.txt",
+                          "輸入\t密碼\t確定"}));
+    QVERIFY(!text.contains("secret-typed"));
   }
 
   void hourglassIsRestoredOnEveryWayOut() {
