@@ -622,8 +622,7 @@ int main(int argc, char** argv) {
   // ledger month per customer and billed month, paid but the last year):
   // each list as the clerk previews it, to its first pages and to its last,
   // beside its statement run raw and beside the list as it was printed
-  // through the saved query. Then 未完工明細表 over the history's 120,000
-  // unfinished orders.
+  // through the saved query.
   if (wanted("billing")) {
     // Kept with the history under --database.
     const QString file = dir.filePath(QStringLiteral("billing-lists.mdb"));
@@ -673,7 +672,13 @@ int main(int argc, char** argv) {
          qn::receivables::每月請款語法(),
          qn::common::月份對象語法(QStringLiteral("每月請款"), key, QStringLiteral("[請款年月], [客戶代號]")));
     g連線字串 = saved;
-    // 未完工明細表 over every order of the history (none finished).
+  }
+
+  // 未完工明細表 over every order of the history (none finished); with the
+  // billing lists, or alone for a profiler.
+  if (wanted("billing") || wanted("openorders")) {
+    g列印起.clear();
+    g列印迄 = QString(10, QLatin1Char('z'));
     g列印日期起 = QStringLiteral("0000101");
     g列印日期迄 = QStringLiteral("9991231");
     const qn::common::範圍語法 open = qn::pricing::訂單狀況語法(QStringLiteral("未完工明細表"));

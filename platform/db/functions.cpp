@@ -9,6 +9,23 @@
 namespace qn::db {
 
 double val(const QString& text) {
+  // A whole number as stored (an amount, a quantity, a code of digits) of at
+  // most 15 digits, which a double holds exactly, is read straight away.
+  {
+    const qsizetype n = text.size();
+    const bool sign = n > 0 && (text[0] == u'-' || text[0] == u'+');
+    const qsizetype from = sign ? 1 : 0;
+    if (n - from >= 1 && n - from <= 15) {
+      qint64 whole = 0;
+      qsizetype i = from;
+      for (; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') break;
+        whole = whole * 10 + (c - u'0');
+      }
+      if (i == n) return sign && text[0] == u'-' ? -static_cast<double>(whole) : static_cast<double>(whole);
+    }
+  }
   // Leading blanks are skipped, blanks inside the number are ignored, and
   // reading stops at the first character that cannot continue it.
   QString digits;

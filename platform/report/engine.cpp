@@ -38,6 +38,9 @@ void Engine::loadData() {
   // first of two equal names wins, as a search from the left would.
   r.columnIndex_.clear();
   for (int i = r.columns_.size(); i-- > 0;) r.columnIndex_.insert(r.columns_[i].toLower(), i);
+  // A name asked as the column spells it (nearly always) is found as it
+  // stands, without a lowered copy; it leads where its lowered form leads.
+  for (const QString& name : std::as_const(r.columns_)) r.columnIndex_.insert(name, r.columnIndex_.value(name.toLower()));
 }
 
 void Engine::closeStatement() {
@@ -303,22 +306,11 @@ void Engine::layDown(Section& s, int top, int height) {
         Accumulator* a = c.kind == ControlKind::Summary && accOf_.count(&c) ? accOf_[&c] : nullptr;
         bool deferred = c.summary == Summary::PageCount || (a && !c.running && !a->closed);
         if (c.text.isEmpty() && !deferred && !c.backColor.isValid()) break;
-        TextItem& t = page.texts.emplace_back();
-        t.rect = QRect(c.rect.left() + left, c.rect.top() + top, c.rect.width(),
-                       s.canGrow && c.canGrow ? c.grownHeight_ : c.rect.height());
-        t.text = c.text;
-        t.control = c.name;
-        t.section = s.name;
-        t.fontName = c.fontName;
-        t.fontSize = c.fontSize;
-        t.bold = c.bold;
-        t.italic = c.italic;
-        t.underline = c.underline;
-        t.align = c.align;
-        t.wordWrap = c.wordWrap;
-        t.vertical = fonts::isVertical(c.fontName);
-        t.foreColor = c.foreColor;
-        t.backColor = c.backColor;
+        // Made in its place at once: a long list writes a million of them.
+        page.texts.emplace_back(QRect(c.rect.left() + left, c.rect.top() + top, c.rect.width(),
+                                      s.canGrow && c.canGrow ? c.grownHeight_ : c.rect.height()),
+                                c.text, c.name, s.name, c.fontName, c.fontSize, c.bold, c.italic, c.underline, c.align,
+                                c.wordWrap, fonts::isVertical(c.fontName), c.foreColor, c.backColor);
         if (deferred) {
           const Pending p{doc_.pages.size() - 1, page.texts.size() - 1};
           if (a) waiting_[{a, a->instance}].push_back(p);

@@ -4,6 +4,16 @@
 
 namespace qn::report {
 
+namespace {
+// The position of a column by its name in any case, -1 when there is none.
+// The index holds each name in lower case and as its column spells it.
+int columnOf(const QHash<QString, int>& index, const QString& column) {
+  if (const auto it = index.constFind(column); it != index.constEnd()) return *it;
+  const auto it = index.constFind(column.toLower());
+  return it == index.constEnd() ? -1 : *it;
+}
+}  // namespace
+
 // ── Section ──
 
 Control& Section::add(std::unique_ptr<Control> c) {
@@ -134,14 +144,11 @@ std::optional<QString> Report::nextValue(int column) {
   return column >= 0 && column < next->size() ? next->at(column) : QString();
 }
 
-std::optional<QString> Report::nextValue(const QString& column) {
-  const auto it = columnIndex_.constFind(column.toLower());
-  return nextValue(it == columnIndex_.constEnd() ? -1 : *it);
-}
+std::optional<QString> Report::nextValue(const QString& column) { return nextValue(columnOf(columnIndex_, column)); }
 
 QString Report::value(const QString& column) const {
-  const auto it = columnIndex_.constFind(column.toLower());
-  return it == columnIndex_.constEnd() ? QString() : value(*it);
+  const int i = columnOf(columnIndex_, column);
+  return i < 0 ? QString() : value(i);
 }
 
 }

@@ -407,6 +407,12 @@ class TestDb : public QObject {
     QTest::newRow("second point stops") << "1.2.3" << 1.2;
     QTest::newRow("exponent") << "1e3" << 1000.0;
     QTest::newRow("size") << "25*35" << 25.0;
+    QTest::newRow("whole negative") << "-120" << -120.0;
+    QTest::newRow("leading zeros") << "000120" << 120.0;
+    QTest::newRow("plus sign") << "+5" << 5.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("fifteen digits") << "999999999999999" << 999999999999999.0;
+    QTest::newRow("sixteen digits") << "1234567890123456" << 1234567890123456.0;
   }
   void val() {
     QFETCH(QString, text);

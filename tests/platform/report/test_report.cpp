@@ -587,12 +587,31 @@ class TestReport : public QObject {
     QTest::newRow("percent") << "0.125" << "0.0%" << "12.5%";
     QTest::newRow("sections") << "-5" << "0;(0)" << "(5)";
     QTest::newRow("stored thousands") << "1,200" << "0" << "1200";
+    // Whole numbers as stored, laid out from their digits.
+    QTest::newRow("leading zeros") << "000120" << "#,##0" << "120";
+    QTest::newRow("minus zero") << "-0" << "0;(0);\"零\"" << "零";
+    QTest::newRow("whole with decimals") << "-5" << "0.00" << "-5.00";
+    QTest::newRow("fifteen digits") << "999999999999999" << "#,##0" << "999,999,999,999,999";
+    QTest::newRow("sixteen digits") << "1234567890123456" << "#,##0" << "1,234,567,890,123,460";
+    QTest::newRow("whole percent") << "5" << "0%" << "500%";
+    QTest::newRow("zero on no mandatory digit") << "0" << "#" << "";
+    QTest::newRow("signed plus") << "+7" << "00" << "07";
   }
   void formats() {
     QFETCH(QString, value);
     QFETCH(QString, format);
     QFETCH(QString, expected);
     QCOMPARE(formatValue(value, format), expected);
+  }
+
+  // A format remembers the value it formatted last: values and formats
+  // taken in turn each print as their own.
+  void formatsInTurnKeepTheirOwnValues() {
+    const QList<std::tuple<QString, QString, QString>> cases{
+        {"1150105", "###/##/##", "115/01/05"}, {"1150105", "#,##0", "1,150,105"}, {"1150105", "###/##/##", "115/01/05"},
+        {"0981221", "###/##/##", "98/12/21"},  {"1150105", "###/##/##", "115/01/05"}, {"1150105", "#,##0", "1,150,105"},
+        {"", "#,##0", ""},                     {"1150105", "#,##0", "1,150,105"}};
+    for (const auto& [value, format, expected] : cases) QCOMPARE(formatValue(value, format), expected);
   }
 
   void boundFieldsPrintThroughTheirFormat() {
@@ -789,6 +808,27 @@ class TestReport : public QObject {
     // Outside a run there is no next row.
     Report idle;
     QVERIFY(!idle.nextValue(0).has_value());
+  }
+
+  // Code reads a column by its name in any case; of two names equal but for
+  // case the first wins, however the name is spelled. A run with other
+  // columns finds the names afresh.
+  void columnsAreFoundByNameInAnyCase() {
+    Report r;
+    r.detail().height = 300;
+    QStringList seen;
+    r.detail().onFormat = [&] {
+      for (const QString& name : QStringList{"Code", "CODE", "code", "金額", "無此欄"}) seen << name + "=" + r.value(name);
+      seen << "next=" + r.nextValue("CODE").value_or("*");
+    };
+    r.取得欲列印陣列資料(rowsOf({"Code", "CODE", "金額"}, {{"a", "b", "1"}, {"c", "d", "2"}}));
+    r.run();
+    QCOMPARE(seen, (QStringList{"Code=a", "CODE=a", "code=a", "金額=1", "無此欄=", "next=c",  //
+                                "Code=c", "CODE=c", "code=c", "金額=2", "無此欄=", "next=*"}));
+    seen.clear();
+    r.取得欲列印陣列資料(rowsOf({"金額", "code"}, {{"3", "e"}}));
+    r.run();
+    QCOMPARE(seen, (QStringList{"Code=e", "CODE=e", "code=e", "金額=3", "無此欄=", "next=*"}));
   }
 };
 
