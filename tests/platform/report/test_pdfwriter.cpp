@@ -143,6 +143,8 @@ void fill(Page& p, int shift, int top) {
   box.fillColor = QColor(220, 220, 255);
   p.boxes.push_back(box);
   p.texts.push_back(text(at(400, 2250, 3000, 300), QStringLiteral("方框裡的字")));
+  // Characters the font lacks come from a fallback font, embedded as well.
+  p.texts.push_back(text(at(3600, 2250, 3400, 300), QStringLiteral("單價€12 ✓ 合格")));
 }
 
 // A half sheet of its own paper, an A4 turned a quarter turn, and a tall custom sheet.
@@ -237,24 +239,27 @@ class TestPdfWriter : public QObject {
     QCOMPARE(first.pixel(points(p.boxes[0].rect).center() + QPoint(0, 8)), qRgb(220, 220, 255));
   }
 
-  // Each font once, embedded as a subset, with a map back to Unicode.
+  // Each font once (the fallback font of the characters they lack too),
+  // embedded as a subset, with a map back to Unicode.
   void fontsAreEmbeddedSubsetsThatStaySearchable() {
     const QString path = dir_.filePath("fonts.pdf");
     writePdf(features(), path);
     int code = 0;
     const QStringList rows = run(QStringLiteral("pdffonts"), {path}, &code).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
     QCOMPARE(code, 0);
-    QCOMPARE(rows.size(), 2);
+    QVERIFY(rows.size() >= 3);
     QStringList names;
     for (const QString& row : rows) {
       QVERIFY2(row.contains(QRegularExpression(R"(^[A-Z]{6}\+\S+\s+CID TrueType\s+Identity-H\s+yes yes yes )")), qPrintable(row));
       names << row.section(QLatin1Char('+'), 1).section(QLatin1Char(' '), 0, 0);
     }
-    names.sort();
-    QCOMPARE(names, QStringList({"UKaiTW", "UMingTW"}));
+    QVERIFY(names.contains(QStringLiteral("UKaiTW")));
+    QVERIFY(names.contains(QStringLiteral("UMingTW")));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
     const QString plain = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     QVERIFY(plain.contains(QStringLiteral("晨光印刷加工股份有限公司")));
     QVERIFY(plain.contains(QStringLiteral("方框裡的字")));
+    QVERIFY(plain.contains(QStringLiteral("單價€12 ✓ 合格")));
     // The fonts are some twenty megabytes; the file carries only the glyphs drawn.
     QVERIFY2(QFileInfo(path).size() < 400 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
   }
