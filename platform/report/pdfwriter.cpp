@@ -292,7 +292,6 @@ int PdfFile::fontOf(const QRawFont& raw) {
   if (auto it = fontIndex_.constFind(key); it != fontIndex_.cend()) return *it;
   auto f = std::make_unique<Font>();
   f->raw = raw;
-  f->object = newObject();
   const QByteArray head = raw.fontTable("head"), maxp = raw.fontTable("maxp"), os2 = raw.fontTable("OS/2");
   f->unitsPerEm = std::max<int>(16, u16(head, 18));
   f->macStyle = u16(head, 44);
@@ -301,6 +300,7 @@ int PdfFile::fontOf(const QRawFont& raw) {
   f->used = QByteArray(std::max<int>(1, u16(maxp, 4)), '\0');
   f->used[0] = 1;
   f->outlines = raw.fontTable("loca").isEmpty();
+  if (!f->outlines) f->object = newObject();
   fonts_.push_back(std::move(f));
   const int index = static_cast<int>(fonts_.size()) - 1;
   fontIndex_.insert(key, index);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -262,6 +263,48 @@ class TestPdfWriter : public QObject {
     QVERIFY(plain.contains(QStringLiteral("單價€12 ✓ 合格")));
     // The fonts are some twenty megabytes; the file carries only the glyphs drawn.
     QVERIFY2(QFileInfo(path).size() < 400 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+  }
+
+  // A font with PostScript outlines (Type 1 or CFF: no TrueType glyphs to embed) is drawn
+  // as the shapes of its glyphs, where Qt's engine draws them.
+  void glyphsOfAFontWithoutTrueTypeOutlinesAreDrawnAsShapes() {
+    const QString family = QStringLiteral("Nimbus Sans");
+    QFont font(family);
+    font.setPixelSize(240);
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (raw.familyName() != family || !raw.fontTable("loca").isEmpty()) QSKIP("no font with PostScript outlines here");
+    Document doc;
+    Page p = sheet(12240, 7920, Orientation::Portrait, true);
+    p.texts.push_back(text({600, 600, 6000, 600}, QStringLiteral("Outlines 123 and 單價"), family, 24));
+    p.texts.push_back(text({600, 1600, 6000, 400}, QStringLiteral("單價名冊")));
+    doc.pages.push_back(p);
+    const QString ours = dir_.filePath("shapes.pdf"), qt = dir_.filePath("shapes-qt.pdf");
+    writePdf(doc, ours);
+    writeWithQt(doc, qt);
+    const QImage a = rendered(ours, 1, dir_.filePath("shapes")), b = rendered(qt, 1, dir_.filePath("shapes-qt"));
+    QVERIFY(!a.isNull() && !b.isNull());
+    // Shapes and glyphs differ only in how their edges are smoothed: the same
+    // ink in the same place.
+    auto ink = [](const QImage& img, QRect* box) {
+      int n = 0;
+      for (int y = 20; y < 70; ++y)
+        for (int x = 20; x < 400; ++x)
+          if (qGray(img.pixel(x, y)) < 128) {
+            ++n;
+            *box |= QRect(x, y, 1, 1);
+          }
+      return n;
+    };
+    QRect boxA, boxB;
+    const int inkA = ink(a, &boxA), inkB = ink(b, &boxB);
+    QVERIFY(inkB > 300);
+    QVERIFY2(std::abs(inkA - inkB) <= inkB / 20, qPrintable(QStringLiteral("%1 %2").arg(inkA).arg(inkB)));
+    for (int d : {boxA.left() - boxB.left(), boxA.top() - boxB.top(), boxA.right() - boxB.right(), boxA.bottom() - boxB.bottom()})
+      QVERIFY(std::abs(d) <= 1);
+    // The texts in the other fonts stay text, where Qt's engine puts them.
+    const QStringList mine = words(ours).filter(QStringLiteral("單價名冊"));
+    QCOMPARE(mine.size(), 1);
+    QCOMPARE(mine, words(qt).filter(QStringLiteral("單價名冊")));
   }
 
   // No pages: still a file every reader opens, one blank A4 sheet, as before.
