@@ -203,7 +203,7 @@ class TestPdfWriter : public QObject {
     QVERIFY(want.size() > 60);
     QCOMPARE(want.filter(QStringLiteral("page ")),
              QStringList({"page 612.000000x396.000000", "page 842.000000x595.000000", "page 400.000000x750.000000"}));
-    for (const QString& w : {"晨光印刷加工股份有限公司", "斜體Italic", "底線Under", "第二行", "定位", "1,234.50"})
+    for (const char* w : {"晨光印刷加工股份有限公司", "斜體Italic", "底線Under", "第二行", "定位", "1,234.50"})
       QVERIFY2(got.filter(w).size() >= 2, qPrintable(w));
     for (qsizetype i = 0; i < std::min(got.size(), want.size()); ++i) QCOMPARE(got[i], want[i]);
     QCOMPARE(got.size(), want.size());
