@@ -18,7 +18,9 @@
 // A printing or a PDF shapes each distinct text (in its font, at its box's
 // width) once for the whole document and draws it again wherever it recurs,
 // glyph for glyph where QPainter::drawText would put it; each font is
-// embedded in a PDF once.
+// embedded in a PDF once. A PDF is written by our own writer (pdfwriter.h),
+// which puts every glyph where QPdfWriter would and is many times faster on
+// lists of thousands of pages.
 
 #include <QImage>
 #include <QPageLayout>
