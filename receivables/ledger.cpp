@@ -7,7 +7,6 @@
 #include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
-#include "core/price.h"
 #include "customers/customerlookup.h"
 #include "picklists/picklists.h"
 #include "platform/db/prefix.h"
@@ -28,17 +27,16 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }  // namespace
 
 namespace {
-// Billed per customer and month before tax (客戶代號, 請款年月, 合計): each
-// priced order of the month with its plate fee and extra charges
-// (請款合計, core/price.h), of the pricing lines `條件` chooses over the
-// order `o` and its pricing line `p`.
+// Billed per customer and month before tax (客戶代號, 請款年月, 合計), of the
+// months `條件` chooses over the row `b`: the figures the pricing lines add
+// up to (請款合計, core/price.h), kept per customer and month in 請款月計
+// by the pricing lines' own triggers, so no pricing line is read here. The
+// kept sum is read rounded, as it is a sum of changes.
 QString 帳單語法(const QString& 條件) {
   return QStringLiteral(
-             "SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月], SUM(%2) AS [合計]"
-             " FROM [訂單送貨] p JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
-             " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
-             " GROUP BY p.[請款年月], o.[客戶代號]")
-      .arg(條件, 請款合計語法(QStringLiteral("p")));
+             "SELECT b.[客戶代號] AS [客戶代號], b.[請款年月] AS [請款年月], round(b.[合計], 4) AS [合計]"
+             " FROM [請款月計] b WHERE %1")
+      .arg(條件);
 }
 
 QString 或全部(const QString& 條件, const QString& 欄) {
@@ -64,8 +62,8 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
 語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數,
                   const QString& 帳款月份條件) {
   // Every customer: the tables are read straight through, no index searched.
-  const QString billed = 或全部(客戶條件, QStringLiteral("o.[客戶代號]")) + QStringLiteral(" AND ") +
-                         或全部(月份條件, QStringLiteral("p.[請款年月]"));
+  const QString billed = 或全部(客戶條件, QStringLiteral("b.[客戶代號]")) + QStringLiteral(" AND ") +
+                         或全部(月份條件, QStringLiteral("b.[請款年月]"));
   const QString ledger = 或全部(客戶條件, QStringLiteral("[客戶代號]")) + QStringLiteral(" AND ") +
                          或全部(帳款月份條件.isEmpty() ? 月份條件 : 帳款月份條件, QStringLiteral("[請款年月]"));
   語法 q;
@@ -118,8 +116,8 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
               " round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計] "
               "FROM (%1) b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號] "
               "ORDER BY b.[請款年月], b.[客戶代號]")
-              .arg(帳單語法(k範圍.arg(QStringLiteral("p.[請款年月]")) + QStringLiteral(" AND ") +
-                            k範圍.arg(QStringLiteral("o.[客戶代號]")))),
+              .arg(帳單語法(k範圍.arg(QStringLiteral("b.[請款年月]")) + QStringLiteral(" AND ") +
+                            k範圍.arg(QStringLiteral("b.[客戶代號]")))),
           {月份起, 月份迄, 客戶起, 客戶迄}};
 }
 
