@@ -24,6 +24,7 @@ DROP TRIGGER IF EXISTS [請款月計_訂單作業_新增];
 DROP TRIGGER IF EXISTS [請款月計_訂單作業_刪除];
 DROP TRIGGER IF EXISTS [請款月計_訂單作業_修改];
 DROP VIEW IF EXISTS [請款月計異動];
+DROP VIEW IF EXISTS [請款月計_單筆];
 DROP TABLE IF EXISTS [請款月計];
 
 CREATE TABLE [請款月計] (
@@ -37,15 +38,20 @@ CREATE TABLE [請款月計] (
 -- The months in their order, each month's customers in theirs.
 CREATE INDEX [ix_請款月計_請款年月] ON [請款月計] ([請款年月], [客戶代號]);
 
-INSERT INTO [請款月計] ([客戶代號], [請款年月], [合計], [件數])
-SELECT o.[客戶代號], p.[請款年月],
-       SUM(IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
-           + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                     WHERE x.[訂單單號] = p.[訂單單號]), 0)),
-       count(*)
+-- What each billed pricing line adds to its month: the views' sum for one line.
+CREATE VIEW [請款月計_單筆] AS
+SELECT p.[訂單單號] AS [訂單單號], p.[請款年月] AS [請款年月],
+       IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
+       + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
+                 WHERE x.[訂單單號] = p.[訂單單號]), 0) AS [合計]
 FROM [訂單送貨] p
+WHERE trim(IFNULL(p.[請款年月], '')) <> '';
+
+INSERT INTO [請款月計] ([客戶代號], [請款年月], [合計], [件數])
+SELECT o.[客戶代號], p.[請款年月], SUM(p.[合計]), count(*)
+FROM [請款月計_單筆] p
 JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]
-WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND o.[客戶代號] IS NOT NULL
+WHERE o.[客戶代號] IS NOT NULL
 GROUP BY o.[客戶代號], p.[請款年月];
 
 -- A change to one customer's month: rows inserted here add 合計 and 件數 to the month's row,
@@ -66,16 +72,14 @@ BEGIN
   WHERE [客戶代號] = NEW.[客戶代號] AND [請款年月] = NEW.[請款年月] AND [件數] = 0;
 END;
 
--- A pricing line counts with its order's extra charges, under its order's customer.
+-- A pricing line counts with its order's extra charges, under its order's customer: as it
+-- now stands when it is written, by the values it had when it is changed or deleted.
 CREATE TRIGGER [請款月計_訂單送貨_新增] AFTER INSERT ON [訂單送貨]
-WHEN trim(IFNULL(NEW.[請款年月], '')) <> ''
 BEGIN
   INSERT INTO [請款月計異動]
-  SELECT o.[客戶代號], NEW.[請款年月],
-         IFNULL(CAST(NEW.[小計] AS REAL), 0) + IFNULL(CAST(NEW.[版費] AS REAL), 0)
-         + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                   WHERE x.[訂單單號] = NEW.[訂單單號]), 0), 1
-  FROM [訂單作業] o WHERE o.[訂單單號] = NEW.[訂單單號] AND o.[客戶代號] IS NOT NULL;
+  SELECT o.[客戶代號], p.[請款年月], p.[合計], 1
+  FROM [請款月計_單筆] p JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]
+  WHERE p.[訂單單號] = NEW.[訂單單號] AND o.[客戶代號] IS NOT NULL;
 END;
 
 CREATE TRIGGER [請款月計_訂單送貨_刪除] AFTER DELETE ON [訂單送貨]
@@ -101,12 +105,9 @@ BEGIN
   FROM [訂單作業] o
   WHERE o.[訂單單號] = OLD.[訂單單號] AND o.[客戶代號] IS NOT NULL AND trim(IFNULL(OLD.[請款年月], '')) <> '';
   INSERT INTO [請款月計異動]
-  SELECT o.[客戶代號], NEW.[請款年月],
-         IFNULL(CAST(NEW.[小計] AS REAL), 0) + IFNULL(CAST(NEW.[版費] AS REAL), 0)
-         + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                   WHERE x.[訂單單號] = NEW.[訂單單號]), 0), 1
-  FROM [訂單作業] o
-  WHERE o.[訂單單號] = NEW.[訂單單號] AND o.[客戶代號] IS NOT NULL AND trim(IFNULL(NEW.[請款年月], '')) <> '';
+  SELECT o.[客戶代號], p.[請款年月], p.[合計], 1
+  FROM [請款月計_單筆] p JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]
+  WHERE p.[訂單單號] = NEW.[訂單單號] AND o.[客戶代號] IS NOT NULL;
 END;
 
 -- An extra charge counts in the month its order's pricing line is billed in.
@@ -145,39 +146,23 @@ CREATE TRIGGER [請款月計_訂單作業_新增] AFTER INSERT ON [訂單作業]
 WHEN NEW.[客戶代號] IS NOT NULL
 BEGIN
   INSERT INTO [請款月計異動]
-  SELECT NEW.[客戶代號], p.[請款年月],
-         IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
-         + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                   WHERE x.[訂單單號] = p.[訂單單號]), 0), 1
-  FROM [訂單送貨] p WHERE p.[訂單單號] = NEW.[訂單單號] AND trim(IFNULL(p.[請款年月], '')) <> '';
+  SELECT NEW.[客戶代號], p.[請款年月], p.[合計], 1 FROM [請款月計_單筆] p WHERE p.[訂單單號] = NEW.[訂單單號];
 END;
 
 CREATE TRIGGER [請款月計_訂單作業_刪除] AFTER DELETE ON [訂單作業]
 WHEN OLD.[客戶代號] IS NOT NULL
 BEGIN
   INSERT INTO [請款月計異動]
-  SELECT OLD.[客戶代號], p.[請款年月],
-         -(IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
-           + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                     WHERE x.[訂單單號] = p.[訂單單號]), 0)), -1
-  FROM [訂單送貨] p WHERE p.[訂單單號] = OLD.[訂單單號] AND trim(IFNULL(p.[請款年月], '')) <> '';
+  SELECT OLD.[客戶代號], p.[請款年月], -p.[合計], -1 FROM [請款月計_單筆] p WHERE p.[訂單單號] = OLD.[訂單單號];
 END;
 
 CREATE TRIGGER [請款月計_訂單作業_修改] AFTER UPDATE OF [訂單單號], [客戶代號] ON [訂單作業]
 WHEN OLD.[訂單單號] IS NOT NEW.[訂單單號] OR OLD.[客戶代號] IS NOT NEW.[客戶代號]
 BEGIN
   INSERT INTO [請款月計異動]
-  SELECT OLD.[客戶代號], p.[請款年月],
-         -(IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
-           + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                     WHERE x.[訂單單號] = p.[訂單單號]), 0)), -1
-  FROM [訂單送貨] p
-  WHERE p.[訂單單號] = OLD.[訂單單號] AND trim(IFNULL(p.[請款年月], '')) <> '' AND OLD.[客戶代號] IS NOT NULL;
+  SELECT OLD.[客戶代號], p.[請款年月], -p.[合計], -1 FROM [請款月計_單筆] p
+  WHERE p.[訂單單號] = OLD.[訂單單號] AND OLD.[客戶代號] IS NOT NULL;
   INSERT INTO [請款月計異動]
-  SELECT NEW.[客戶代號], p.[請款年月],
-         IFNULL(CAST(p.[小計] AS REAL), 0) + IFNULL(CAST(p.[版費] AS REAL), 0)
-         + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x
-                   WHERE x.[訂單單號] = p.[訂單單號]), 0), 1
-  FROM [訂單送貨] p
-  WHERE p.[訂單單號] = NEW.[訂單單號] AND trim(IFNULL(p.[請款年月], '')) <> '' AND NEW.[客戶代號] IS NOT NULL;
+  SELECT NEW.[客戶代號], p.[請款年月], p.[合計], 1 FROM [請款月計_單筆] p
+  WHERE p.[訂單單號] = NEW.[訂單單號] AND NEW.[客戶代號] IS NOT NULL;
 END;

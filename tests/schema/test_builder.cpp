@@ -84,7 +84,7 @@ class TestBuilder : public QObject {
       db::Connection c(old.connectionString());
       const db::RecordArray made = c.query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
                                            "AND name LIKE '請款月計%' ORDER BY type");
-      QCOMPARE(made.rowCount(), 11);  // the view and the triggers, dropped before the view
+      QCOMPARE(made.rowCount(), 12);  // the triggers, then the views they read and write
       for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP " + made(0, r).toUpper() + " [" + made(1, r) + "]");
       c.execute("DROP TABLE [請款月計]");
       c.execute("PRAGMA user_version = 5");
