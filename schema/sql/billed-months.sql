@@ -35,8 +35,9 @@ CREATE TABLE [請款月計] (
   PRIMARY KEY ([客戶代號], [請款年月])
 );
 
--- The months in their order, each month's customers in theirs.
-CREATE INDEX [ix_請款月計_請款年月] ON [請款月計] ([請款年月], [客戶代號]);
+-- The months in their order, each month's customers in theirs, with their figures: the monthly
+-- summary reads the index alone, in its own order.
+CREATE INDEX [ix_請款月計_請款年月] ON [請款月計] ([請款年月], [客戶代號], [合計]);
 
 -- What each billed pricing line adds to its month: the views' sum for one line.
 CREATE VIEW [請款月計_單筆] AS
