@@ -52,10 +52,11 @@ QString 或全部(const QString& 條件, const QString& 欄) {
 
 const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
 
-// A range of months over the billed months, the ledger or the receipt
-// lines: one month is found through the month's index; more are read
-// straight through the table in customer order (the unary + keeps the
-// index out), which beats looking up most of its rows one by one.
+// A range of months over the ledger or the receipt lines: one month is
+// found through the month's index; more are read straight through the
+// table (the unary + keeps the index out), which beats looking up most of
+// its rows one by one. The billed months are read through their month's
+// index, which holds their figures too, whatever the range.
 QString 月份範圍(const QString& 起, const QString& 迄) {
   return 起 == 迄 ? k範圍 : QStringLiteral("+%1 BETWEEN ? AND ?");
 }
@@ -66,12 +67,13 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
 // ledger's amount. Months come from the billing and from ledger rows
 // holding an amount, as in 送貨未銷明細. Billing and ledger are read once
 // each and added up by month, so no join has to search the other side.
-語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數) {
+語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數,
+                  const QString& 帳款月份條件) {
   // Every customer: the tables are read straight through, no index searched.
   const QString billed = 或全部(客戶條件, QStringLiteral("b.[客戶代號]")) + QStringLiteral(" AND ") +
                          或全部(月份條件, QStringLiteral("b.[請款年月]"));
   const QString ledger = 或全部(客戶條件, QStringLiteral("[客戶代號]")) + QStringLiteral(" AND ") +
-                         或全部(月份條件, QStringLiteral("[請款年月]"));
+                         或全部(帳款月份條件.isEmpty() ? 月份條件 : 帳款月份條件, QStringLiteral("[請款年月]"));
   語法 q;
   q.sql = QStringLiteral(
               "WITH [帳單] AS (%1) "
@@ -133,7 +135,7 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
 語法 應收帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄,
                   const QString& 附加) {
   const QString 逐列 = 月份範圍(月份起, 月份迄);
-  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, 逐列, {月份起, 月份迄});
+  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, k範圍, {月份起, 月份迄}, 逐列);
   語法 q;
   q.sql = QStringLiteral(
               "SELECT * FROM ("

@@ -24,9 +24,11 @@ using 語法 = qn::common::帳款語法;
 // 送貨未銷明細 gives them. `客戶條件` is a condition over a customer-code
 // column, "%1" standing for the column ("%1 = ?"); its parameters follow.
 // An empty condition takes every customer. `月份條件` chooses the billing
-// months the same way over a billing-month column (empty: every month).
+// months the same way over a billing-month column (empty: every month);
+// `帳款月份條件`, when given, stands for it over the ledger (the same months,
+// written so as to read the ledger straight through).
 語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件 = {},
-                  const db::Params& 月份參數 = {});
+                  const db::Params& 月份參數 = {}, const QString& 帳款月份條件 = {});
 
 // The printed lists' selections over the billing months 月份起 … 月份迄 and
 // the customers 客戶起 … 客戶迄 (BETWEEN, as the lists choose), each giving
