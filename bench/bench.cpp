@@ -255,6 +255,7 @@ int main(int argc, char** argv) {
   if (!keep.isEmpty()) QDir().mkpath(keep);
   qn::schema::createIfMissing(dir.path(), qn::bench::kPassword, {});
   g連線字串 = qn::db::connectionString(dir.path(), qn::bench::kPassword);
+  qn::schema::upgrade(g連線字串);  // a history kept by an earlier build
   if (generated) {
     out() << "ten years of history from " << path << "; median of " << runs << " runs\n";
   } else {
@@ -635,6 +636,8 @@ int main(int argc, char** argv) {
       qn::bench::產生請款資料(c, scale);
       out() << "billing: ten years, 120,000 priced orders of 3,000 customers, generated in " << t.elapsed() / 1000.0
             << " s\n";
+    } else {
+      qn::schema::upgrade(cs);
     }
     const QString saved = g連線字串;
     g連線字串 = cs;

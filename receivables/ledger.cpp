@@ -7,7 +7,6 @@
 #include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
-#include "core/price.h"
 #include "customers/customerlookup.h"
 #include "picklists/picklists.h"
 #include "platform/db/prefix.h"
@@ -28,17 +27,23 @@ double 數值(const db::RecordArray& r, const char* column, int row) {
 }  // namespace
 
 namespace {
-// Billed per customer and month before tax (客戶代號, 請款年月, 合計): each
-// priced order of the month with its plate fee and extra charges
-// (請款合計, core/price.h), of the pricing lines `條件` chooses over the
-// order `o` and its pricing line `p`.
+// Billed per customer and month before tax (客戶代號, 請款年月, 合計), of the
+// months `條件` chooses over the row `b`: the figures the pricing lines add
+// up to (請款合計, core/price.h), kept per customer and month in 請款月計
+// by the pricing lines' own triggers, so no pricing line is read here. The
+// kept sum is read rounded, as it is a sum of changes.
 QString 帳單語法(const QString& 條件) {
   return QStringLiteral(
-             "SELECT o.[客戶代號] AS [客戶代號], p.[請款年月] AS [請款年月], SUM(%2) AS [合計]"
-             " FROM [訂單送貨] p JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號]"
-             " WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND %1"
-             " GROUP BY p.[請款年月], o.[客戶代號]")
-      .arg(條件, 請款合計語法(QStringLiteral("p")));
+             "SELECT b.[客戶代號] AS [客戶代號], b.[請款年月] AS [請款年月], round(b.[合計], 4) AS [合計]"
+             " FROM [請款月計] b WHERE %1")
+      .arg(條件);
+}
+
+// A billed month's receivable: the total `合計` with the tax at the rate of
+// the customer row `客戶`, rounded as the statement rounds it (halves away
+// from zero).
+QString 應收語法(const QString& 合計, const QString& 客戶) {
+  return QStringLiteral("round(%1 + round(%1 * IFNULL(CAST(%2.[發票稅率] AS REAL), 0) / 100))").arg(合計, 客戶);
 }
 
 QString 或全部(const QString& 條件, const QString& 欄) {
@@ -50,7 +55,8 @@ const QString k範圍 = QStringLiteral("%1 BETWEEN ? AND ?");
 // A range of months over the ledger or the receipt lines: one month is
 // found through the month's index; more are read straight through the
 // table (the unary + keeps the index out), which beats looking up most of
-// its rows one by one.
+// its rows one by one. The billed months are read through their month's
+// index, which holds their figures too, whatever the range.
 QString 月份範圍(const QString& 起, const QString& 迄) {
   return 起 == 迄 ? k範圍 : QStringLiteral("+%1 BETWEEN ? AND ?");
 }
@@ -64,8 +70,8 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
 語法 應收月份語法(const QString& 客戶條件, const db::Params& 參數, const QString& 月份條件, const db::Params& 月份參數,
                   const QString& 帳款月份條件) {
   // Every customer: the tables are read straight through, no index searched.
-  const QString billed = 或全部(客戶條件, QStringLiteral("o.[客戶代號]")) + QStringLiteral(" AND ") +
-                         或全部(月份條件, QStringLiteral("p.[請款年月]"));
+  const QString billed = 或全部(客戶條件, QStringLiteral("b.[客戶代號]")) + QStringLiteral(" AND ") +
+                         或全部(月份條件, QStringLiteral("b.[請款年月]"));
   const QString ledger = 或全部(客戶條件, QStringLiteral("[客戶代號]")) + QStringLiteral(" AND ") +
                          或全部(帳款月份條件.isEmpty() ? 月份條件 : 帳款月份條件, QStringLiteral("[請款年月]"));
   語法 q;
@@ -75,13 +81,13 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
               " SUM([應收]) - SUM([已收]) AS [未收金額] "
               "FROM ("
               " SELECT b.[客戶代號] AS [客戶代號], b.[請款年月] AS [請款年月],"
-              "  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [應收], 0 AS [已收]"
+              "  %3 AS [應收], 0 AS [已收]"
               " FROM [帳單] b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號]"
               " UNION ALL"
               " SELECT [客戶代號], [請款年月], 0, [已收金額] FROM [客戶帳款]"
               " WHERE IFNULL([已收金額], 0) <> 0 AND %2) "
               "GROUP BY [客戶代號], [請款年月]")
-              .arg(帳單語法(billed), ledger);
+              .arg(帳單語法(billed), ledger, 應收語法(QStringLiteral("b.[合計]"), QStringLiteral("c")));
   q.params = 參數 + 月份參數 + 參數 + 月份參數;
   return q;
 }
@@ -118,8 +124,8 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
               " round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計] "
               "FROM (%1) b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號] "
               "ORDER BY b.[請款年月], b.[客戶代號]")
-              .arg(帳單語法(k範圍.arg(QStringLiteral("p.[請款年月]")) + QStringLiteral(" AND ") +
-                            k範圍.arg(QStringLiteral("o.[客戶代號]")))),
+              .arg(帳單語法(k範圍.arg(QStringLiteral("b.[請款年月]")) + QStringLiteral(" AND ") +
+                            k範圍.arg(QStringLiteral("b.[客戶代號]")))),
           {月份起, 月份迄, 客戶起, 客戶迄}};
 }
 
@@ -165,18 +171,27 @@ db::RecordArray 讀取未銷月份(db::Connection& c, const QString& 客戶代�
 語法 帳款客戶語法(const QString& 文字) {
   const QString text = 文字.trimmed();
   // The customers the text names, found through the code's and the short
-  // name's indexes; only their orders are summed.
+  // name's indexes; each is listed as soon as one month of it is found
+  // owing, its latest months looked at first, where the money still owed
+  // usually is. A month owes what 應收月份語法 says it owes: a billed month
+  // its total with tax less the ledger's amount, a month only the ledger
+  // holds less its amount.
   const QString named = db::prefixCondition(QStringLiteral("[客戶代號]")) + QStringLiteral(" OR ") +
                         db::prefixCondition(QStringLiteral("[客戶簡稱]"));
-  const db::Params bounds = db::prefixBounds(text) + db::prefixBounds(text);
-  const 語法 months =
-      text.isEmpty() ? 應收月份語法(QString(), {})
-                     : 應收月份語法(QStringLiteral("%1 IN (SELECT [客戶代號] FROM [客戶資料] WHERE ") + named + ")", bounds);
   語法 q;
-  q.sql = QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] IN (SELECT [客戶代號] FROM (%2) WHERE [未收金額] <> 0) "
-                         "AND (%3) ORDER BY [客戶代號]")
-              .arg(qn::customers::frm客戶輔助視窗::k欄位, months.sql, named);
-  q.params = months.params + bounds;
+  q.sql = QStringLiteral(
+              "SELECT %1 FROM [客戶資料] WHERE (%2) AND ("
+              "EXISTS (SELECT 1 FROM [請款月計] b LEFT JOIN [客戶帳款] a"
+              " ON a.[客戶代號] = b.[客戶代號] AND a.[請款年月] = b.[請款年月]"
+              " WHERE b.[客戶代號] = [客戶資料].[客戶代號] AND %3 <> IFNULL(a.[已收金額], 0)"
+              " ORDER BY b.[請款年月] DESC)"
+              " OR EXISTS (SELECT 1 FROM [客戶帳款] a WHERE a.[客戶代號] = [客戶資料].[客戶代號]"
+              " AND IFNULL(a.[已收金額], 0) <> 0 AND NOT EXISTS (SELECT 1 FROM [請款月計] b"
+              " WHERE b.[客戶代號] = a.[客戶代號] AND b.[請款年月] = a.[請款年月]) ORDER BY a.[請款年月] DESC)"
+              ") ORDER BY [客戶代號]")
+              .arg(qn::customers::frm客戶輔助視窗::k欄位, named,
+                   應收語法(QStringLiteral("round(b.[合計], 4)"), QStringLiteral("[客戶資料]")));
+  q.params = db::prefixBounds(text) + db::prefixBounds(text);
   return q;
 }
 

@@ -82,7 +82,8 @@ const QList<Step>& steps() {
                                    {3, "payables-aging.sql"},
                                    {3, "indexes.sql"},
                                    {4, "payroll-unique.sql", checkPayrollPairs},
-                                   {5, "open-orders.sql"}};
+                                   {5, "open-orders.sql"},
+                                   {6, "billed-months.sql"}};
   return list;
 }
 

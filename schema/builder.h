@@ -14,8 +14,9 @@ namespace qn::schema {
 // recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
 // 3 the payables by billing month counting allowances of ledger months only,
 // 4 one pay record per employee and pay date, 5 the index of the unfinished
-// orders (and the schedule cleared of finished ones) and of the job names.
-constexpr int kVersion = 5;
+// orders (and the schedule cleared of finished ones) and of the job names,
+// 6 the billed totals per customer and month kept by triggers.
+constexpr int kVersion = 6;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

@@ -51,8 +51,12 @@ QString 轉檔報告::訊息() const {
 
 namespace {
 
+// Tables the conversion leaves alone. 請款月計 is kept by the triggers of the
+// orders and their pricing lines as they are copied: emptied afterwards, it
+// would lose the billing of every order.
 const QStringList& 不轉檔資料表() {
-  static const QStringList t{QStringLiteral("SYSUSER"), QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值")};
+  static const QStringList t{QStringLiteral("SYSUSER"), QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
+                             QStringLiteral("請款月計")};
   return t;
 }
 

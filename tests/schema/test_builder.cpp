@@ -68,6 +68,44 @@ class TestBuilder : public QObject {
     QVERIFY(!schema::upgrade(fresh.connectionString()));
   }
 
+  // A file of version 5 already holding billing gets the billed totals per
+  // customer and month made from its pricing lines, and from then on kept as
+  // the pricing lines change.
+  void upgradeKeepsTheBilledMonthsFromThePricingLines() {
+    test::TempDatabase old;
+    const QString kept = "SELECT group_concat(k, ' ') FROM (SELECT [客戶代號] || ':' || [請款年月] || ':' || "
+                         "round([合計], 4) || ':' || [件數] AS k FROM [請款月計] ORDER BY [客戶代號], [請款年月])";
+    const QString billed = "SELECT group_concat(k, ' ') FROM (SELECT [客戶代號] || ':' || [請款年月] || ':' || "
+                           "round([合計], 4) || ':' || n AS k FROM [每月請款] JOIN (SELECT o.[客戶代號] AS c, "
+                           "p.[請款年月] AS m, count(*) AS n FROM [訂單送貨] p JOIN [訂單作業] o "
+                           "ON o.[訂單單號] = p.[訂單單號] GROUP BY 1, 2) ON c = [客戶代號] AND m = [請款年月] "
+                           "WHERE trim([請款年月]) <> '' ORDER BY [客戶代號], [請款年月])";
+    {
+      db::Connection c(old.connectionString());
+      const db::RecordArray made = c.query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                                           "AND name LIKE '請款月計%' ORDER BY type");
+      QCOMPARE(made.rowCount(), 12);  // the triggers, then the views they read and write
+      for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP " + made(0, r).toUpper() + " [" + made(1, r) + "]");
+      c.execute("DROP TABLE [請款月計]");
+      c.execute("PRAGMA user_version = 5");
+      c.execute("INSERT INTO [訂單作業] ([訂單單號], [客戶代號]) VALUES ('0981100001', 'C001'), ('0981100002', 'C001'), "
+                "('0981100003', 'C002'), ('0981100004', 'C002'), ('0981100005', NULL)");
+      c.execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [小計], [版費]) VALUES ('0981100001', '09811', 1000, 200), "
+                "('0981100002', '09811', '500', NULL), ('0981100003', '09812', 300.5, 0), ('0981100004', '', 70, 0), "
+                "('0981100005', '09811', 9, 0)");
+      c.execute("INSERT INTO [訂單另計] ([小計], [序], [訂單單號]) VALUES (100, 1, '0981100001'), (50, 2, '0981100001'), "
+                "(20, 1, '0981100003'), (30, 1, '0981100004')");
+    }
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QCOMPARE(old.scalar(kept), QString("C001:09811:1850.0:2 C002:09812:320.5:1"));
+    QCOMPARE(old.scalar(kept), old.scalar(billed));
+    old.execute("UPDATE [訂單送貨] SET [請款年月] = '09812' WHERE [訂單單號] = '0981100004'");
+    old.execute("DELETE FROM [訂單另計] WHERE [訂單單號] = '0981100001' AND [序] = 2");
+    QCOMPARE(old.scalar(kept), QString("C001:09811:1800.0:2 C002:09812:420.5:2"));
+    QCOMPARE(old.scalar(kept), old.scalar(billed));
+  }
+
   // A failing step leaves the old database as it was, stamp included.
   void failedUpgradeChangesNothing() {
     test::TempDatabase old;

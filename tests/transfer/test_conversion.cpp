@@ -297,6 +297,20 @@ class TestConversion : public QObject {
     QVERIFY_THROWS_EXCEPTION(qn::db::Error, 轉換資料庫(s, c, screen, d));
   }
 
+  // The billed totals per customer and month come from the orders copied,
+  // whichever order the tables are copied in.
+  void theBilledMonthsFollowTheCopiedOrders() {
+    FakeSource s;
+    s.add("客戶資料", {"客戶代號", "客戶簡稱", "發票稅率"}, {{"C01", "a", "5"}});
+    s.add("訂單作業", {"訂單單號", "客戶代號"}, {{"0981201001", "C01"}, {"0981201002", "C01"}});
+    s.add("訂單送貨", {"訂單單號", "請款年月", "小計", "版費"},
+          {{"0981201001", "09812", "100", "5"}, {"0981201002", "09812", "50", ""}});
+    s.add("訂單另計", {"訂單單號", "序", "小計"}, {{"0981201001", "1", "7"}});
+    convert(s);
+    QCOMPARE(column("SELECT [客戶代號], [請款年月], [合計], [件數] FROM [請款月計]"), QStringList{"C01|09812|162|2"});
+    QCOMPARE(column("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款]"), QStringList{"C01|09812|162"});
+  }
+
   void repeatedVendorCodesGetTheirSuffixWhileCopied() {
     FakeSource s;
     s.add("廠商資料", {"廠商代號", "廠商簡稱"},
