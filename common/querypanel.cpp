@@ -197,6 +197,13 @@ void QueryPanel::預設日期範圍(int from, int to) {
   txt查詢內容.at(static_cast<size_t>(to))->setText(取得本月月底日期());
 }
 
+void QueryPanel::顯示日期範圍(bool shown) {
+  for (size_t i : {2u, 3u}) {
+    lbl查詢名稱.at(i)->setVisible(shown);
+    txt查詢內容.at(i)->setVisible(shown);
+  }
+}
+
 void QueryPanel::顯示輸入(int index, bool keepText) {
   if (index < 0 || index >= spec_.options.size()) return;
   const Option& o = spec_.options[index];

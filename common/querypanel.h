@@ -142,6 +142,9 @@ class QueryPanel : public QWidget {
   // The date boxes `from` and `to` set to the span a query proposes: the
   // first day of the month sixty days back to the last day of this month.
   void 預設日期範圍(int from, int to);
+  // The date boxes 2 and 3 and their captions shown or hidden, for the
+  // options a window's date range applies to.
+  void 顯示日期範圍(bool shown);
   // The trimmed condition value of the selected option.
   QString 條件值() const;
   QueryStatement 產生語法() const;

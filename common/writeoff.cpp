@@ -319,10 +319,7 @@ void 沖帳單據視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
   p->預設日期範圍(2, 3);
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->setVisible(index <= 2);
-    p->txt查詢內容[i]->setVisible(index <= 2);
-  }
+  p->顯示日期範圍(index <= 2);
   if (index == 設定_.本月選項) p->txt查詢內容[0]->setText(取得今日日期().left(5));
   p->txt查詢內容[0]->setFocus();
 }

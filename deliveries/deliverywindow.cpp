@@ -474,10 +474,7 @@ void frm送貨作業系統::設定查詢條件(int index) {
   p->lbl查詢名稱[2]->setText(QStringLiteral("起始送貨日期:"));
   p->lbl查詢名稱[3]->setText(QStringLiteral("結束送貨日期:"));
   p->預設日期範圍(2, 3);
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->setVisible(index != 3);
-    p->txt查詢內容[i]->setVisible(index != 3);
-  }
+  p->顯示日期範圍(index != 3);
   p->txt查詢內容[0]->setFocus();
 }
 

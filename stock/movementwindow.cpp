@@ -175,10 +175,7 @@ void 物料異動視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
   p->預設日期範圍(2, 3);
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->setVisible(index <= 2);
-    p->txt查詢內容[i]->setVisible(index <= 2);
-  }
+  p->顯示日期範圍(index <= 2);
   p->txt查詢內容[0]->setFocus();
 }
 

@@ -359,6 +359,17 @@ class TestQueryPanel : public QObject {
     qn::clock::clear();
     QTEST(p->txt查詢內容[2]->text(), "from");
     QTEST(p->txt查詢內容[3]->text(), "to");
+    // Options without a date range hide the boxes and their captions, and
+    // leave box 1 alone.
+    const bool box1 = p->txt查詢內容[1]->isHidden();
+    for (bool shown : {false, true}) {
+      p->顯示日期範圍(shown);
+      for (int i : {2, 3}) {
+        QCOMPARE(p->txt查詢內容[i]->isHidden(), !shown);
+        QCOMPARE(p->lbl查詢名稱[i]->isHidden(), !shown);
+      }
+      QCOMPARE(p->txt查詢內容[1]->isHidden(), box1);
+    }
   }
 
   // A text option may take typed letters in upper case, and a condition of
