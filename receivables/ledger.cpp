@@ -129,32 +129,45 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
           {月份起, 月份迄, 客戶起, 客戶迄}};
 }
 
-// The months as 應收月份語法 gives them, the allowances of the receipt lines
-// of the same months and customers beside them (counted only where the
-// month has a ledger row, as 應收帳齡分析 counts them).
+// The months as 應收月份語法 gives them, with the allowances of the receipt
+// lines of the same months and customers (counted only where the month has a
+// ledger row, as 應收帳齡分析 counts them), in customer and month order.
+// Billed months and months only the ledger holds are read apart, each in
+// the order of its table's key, and merged: every figure of a month is
+// looked up by its key (the billed total in 請款月計, the ledger, the
+// allowances kept per month in 收款折讓月計, the customer), so the first
+// customers print before the last are read and nothing is grouped or sorted.
+// `附加` is applied to each side's columns.
 語法 應收帳齡選取(const QString& 月份起, const QString& 月份迄, const QString& 客戶起, const QString& 客戶迄,
                   const QString& 附加) {
   const QString 逐列 = 月份範圍(月份起, 月份迄);
-  const 語法 months = 應收月份語法(k範圍, {客戶起, 客戶迄}, k範圍, {月份起, 月份迄}, 逐列);
+  const QString 應收 = 應收語法(QStringLiteral("round(b.[合計], 4)"), QStringLiteral("c"));
+  // A month's allowances, looked up by the ledger row `a` (none without it).
+  const QString 折讓 = QStringLiteral("IFNULL(round(t.[折讓], 4), 0)");
+  const QString 月份折讓 = QStringLiteral(
+      " LEFT JOIN [收款折讓月計] t ON t.[客戶代號] = a.[客戶代號] AND t.[請款年月] = a.[請款年月]"
+      " LEFT JOIN [客戶資料] c ON c.[客戶代號] = %1.[客戶代號]");
   語法 q;
   q.sql = QStringLiteral(
               "SELECT * FROM ("
-              " SELECT u.[請款年月] AS [請款年月], u.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
-              "  u.[應收金額] AS [應收金額], u.[已收金額] - IFNULL(r.[折讓], 0) AS [已收金額], IFNULL(r.[折讓], 0) AS [折讓],"
-              "  u.[未收金額] AS [未收金額]"
-              " FROM (%1) u"
-              " LEFT JOIN ("
-              "  SELECT h.[客戶代號] AS [客戶代號], d.[請款年月] AS [請款年月], SUM(IFNULL(d.[折讓金額], 0)) AS [折讓]"
-              "  FROM [收款銷帳明細] d JOIN [收款銷帳資料] h ON h.[銷帳單號] = d.[銷帳單號]"
-              "  WHERE %3 AND h.[客戶代號] BETWEEN ? AND ?"
-              "  AND EXISTS (SELECT 1 FROM [客戶帳款] a WHERE a.[客戶代號] = h.[客戶代號] AND a.[請款年月] = d.[請款年月])"
-              "  GROUP BY h.[客戶代號], d.[請款年月]"
-              " ) r ON r.[客戶代號] = u.[客戶代號] AND r.[請款年月] = u.[請款年月]"
-              " LEFT JOIN [客戶資料] c ON c.[客戶代號] = u.[客戶代號]"
-              ") WHERE 1 = 1%2 ORDER BY [客戶代號], [請款年月]")
-              .arg(months.sql, 附加, 逐列.arg(QStringLiteral("d.[請款年月]")));
-  q.params = months.params;
-  q.params << 月份起 << 月份迄 << 客戶起 << 客戶迄;
+              " SELECT b.[請款年月] AS [請款年月], b.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
+              "  %1 AS [應收金額], IFNULL(a.[已收金額], 0) - %2 AS [已收金額], %2 AS [折讓],"
+              "  %1 - IFNULL(a.[已收金額], 0) AS [未收金額]"
+              " FROM [請款月計] b LEFT JOIN [客戶帳款] a ON a.[客戶代號] = b.[客戶代號] AND a.[請款年月] = b.[請款年月]%3"
+              " WHERE b.[客戶代號] BETWEEN ? AND ? AND %5"
+              ") WHERE 1 = 1%7 "
+              "UNION ALL "
+              "SELECT * FROM ("
+              " SELECT a.[請款年月] AS [請款年月], a.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
+              "  0 AS [應收金額], a.[已收金額] - %2 AS [已收金額], %2 AS [折讓], 0 - a.[已收金額] AS [未收金額]"
+              " FROM [客戶帳款] a%4"
+              " WHERE IFNULL(a.[已收金額], 0) <> 0 AND a.[客戶代號] BETWEEN ? AND ? AND %6"
+              "  AND NOT EXISTS (SELECT 1 FROM [請款月計] b WHERE b.[客戶代號] = a.[客戶代號] AND b.[請款年月] = a.[請款年月])"
+              ") WHERE 1 = 1%7 "
+              "ORDER BY [客戶代號], [請款年月]")
+              .arg(應收, 折讓, 月份折讓.arg(QStringLiteral("b")), 月份折讓.arg(QStringLiteral("a")),
+                   逐列.arg(QStringLiteral("b.[請款年月]")), 逐列.arg(QStringLiteral("a.[請款年月]")), 附加);
+  q.params = {客戶起, 客戶迄, 月份起, 月份迄, 客戶起, 客戶迄, 月份起, 月份迄};
   return q;
 }
 

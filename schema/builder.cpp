@@ -83,7 +83,8 @@ const QList<Step>& steps() {
                                    {3, "indexes.sql"},
                                    {4, "payroll-unique.sql", checkPayrollPairs},
                                    {5, "open-orders.sql"},
-                                   {6, "billed-months.sql"}};
+                                   {6, "billed-months.sql"},
+                                   {7, "receipt-allowances.sql"}};
   return list;
 }
 

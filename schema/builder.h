@@ -16,7 +16,7 @@ namespace qn::schema {
 // 4 one pay record per employee and pay date, 5 the index of the unfinished
 // orders (and the schedule cleared of finished ones) and of the job names,
 // 6 the billed totals per customer and month kept by triggers.
-constexpr int kVersion = 6;
+constexpr int kVersion = 7;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

@@ -130,6 +130,7 @@ const QList<QPair<QString, QString>>& 非參照代號欄() {
       {"材料入庫明細報表", "材料代號"},
       {"送貨明細報表", "領機人員"},  // a print copy of an operator's name
       {"請款月計", "客戶代號"},      // the orders' billed totals, moved by their triggers as the orders' codes change
+      {"收款折讓月計", "客戶代號"},  // the receipts' allowances, moved by their triggers as the receipts' codes change
   };
   return l;
 }

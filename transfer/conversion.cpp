@@ -51,12 +51,13 @@ QString 轉檔報告::訊息() const {
 
 namespace {
 
-// Tables the conversion leaves alone. 請款月計 is kept by the triggers of the
-// orders and their pricing lines as they are copied: emptied afterwards, it
-// would lose the billing of every order.
+// Tables the conversion leaves alone. 請款月計 and 收款折讓月計 are kept by
+// the triggers of the orders, their pricing lines and the receipts as they
+// are copied: emptied afterwards, they would lose the billing of every order
+// and the allowances of every receipt.
 const QStringList& 不轉檔資料表() {
   static const QStringList t{QStringLiteral("SYSUSER"), QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
-                             QStringLiteral("請款月計")};
+                             QStringLiteral("請款月計"), QStringLiteral("收款折讓月計")};
   return t;
 }
 

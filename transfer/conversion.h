@@ -3,10 +3,11 @@
 // file: a database file of this program or the old program's Jet file) into
 // the current database.
 //
-// Every table of the current database but SYSUSER, 科目分類預設值 and
-// 會計科目預設值 is emptied and refilled from the old table of the same name,
-// column by column by name: each value trimmed (a Null as "") and turned into
-// the column's kind; a column the old table lacks, an empty number and a
+// Every table of the current database but SYSUSER, 科目分類預設值,
+// 會計科目預設值 and the figures the database keeps itself from the orders
+// and the receipts (請款月計, 收款折讓月計) is emptied and refilled from the
+// old table of the same name, column by column by name: each value trimmed
+// (a Null as "") and turned into the column's kind; a column the old table lacks, an empty number and a
 // value the column refuses take the column's default. Repeated vendor codes
 // get "-1", "-2" … while they are copied, a suffix used neither in the old
 // table nor among the copied rows. Then come the rows the program cannot run

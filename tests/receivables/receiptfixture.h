@@ -48,6 +48,19 @@ struct ReceiptData : WriteOffData {
                 {number, code, date, cheque, cash, bank, cash, cash});
   }
 
+  // The statements run in a transaction that is rolled back: what `kept`
+  // reads differs inside it and is as before after it.
+  void rolledBack(const QString& kept, const QStringList& statements) {
+    const QString before = db->scalar(kept);
+    {
+      db::Connection c(g連線字串);
+      db::Transaction t(c);
+      for (const QString& sql : statements) c.execute(sql);
+      QVERIFY(c.scalar(kept) != before);
+    }
+    QCOMPARE(db->scalar(kept), before);
+  }
+
   // "" for a month without a ledger row.
   QString received(const QString& code, const QString& month) const { return ledgerAmount(code, month); }
   QString balance(const QString& name) const {

@@ -157,15 +157,8 @@ class TestBilledMonths : public QObject {
     fill();
     const QString kept = "SELECT group_concat([客戶代號] || ':' || [請款年月] || ':' || [合計] || ':' || [件數], ' ') "
                          "FROM (SELECT * FROM [請款月計] ORDER BY 1, 2)";
-    const QString before = d.db->scalar(kept);
-    {
-      db::Connection c(g連線字串);
-      db::Transaction t(c);
-      c.execute("UPDATE [訂單送貨] SET [小計] = 9999 WHERE [訂單單號] = '098100001'");
-      c.execute("DELETE FROM [訂單作業] WHERE [訂單單號] = '098100003'");
-      QVERIFY(c.scalar(kept) != before);
-    }
-    QCOMPARE(d.db->scalar(kept), before);
+    d.rolledBack(kept, {"UPDATE [訂單送貨] SET [小計] = 9999 WHERE [訂單單號] = '098100001'",
+                        "DELETE FROM [訂單作業] WHERE [訂單單號] = '098100003'"});
     keptAsBilled();
   }
 

@@ -40,6 +40,13 @@ class TestReceiptPosting : public QObject {
   QStringList ledger() {
     return {d.received("C001", "09810"), d.received("C001", "09811"), d.received("C001", "09812")};
   }
+  // The allowances kept per month: customer|month|折讓|lines.
+  QStringList allowances() {
+    const db::RecordArray r = d.db->query("SELECT [客戶代號], [請款年月], [折讓], [件數] FROM [收款折讓月計] ORDER BY 1, 2");
+    QStringList out;
+    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
+    return out;
+  }
   int chequeBanks(const QString& name) {
     return d.db->scalar("SELECT COUNT(*) FROM [片語資料] WHERE [類別] = 'G-支票銀行' AND [內容] = ?", {name}).toInt();
   }
@@ -83,6 +90,7 @@ class TestReceiptPosting : public QObject {
     QCOMPARE(d.lines(number), (QStringList{"09810|2100|0|Y|2100|0|1", "09811|0|0|Y|0|0|2", "09812|1000|50|Y|1000|50|3"}));
     // The month without a ledger row got one, holding what was written off.
     QCOMPARE(ledger(), (QStringList{"2100", "0", "1050"}));
+    QCOMPARE(allowances(), (QStringList{"C001|09810|0|1", "C001|09811|0|1", "C001|09812|50|1"}));
     QCOMPARE(d.balance("台灣銀行"), QString("13500"));
     QCOMPARE(chequeBanks("第一銀行"), 1);
     QCOMPARE(d.db->scalar("SELECT [代號] || '|' || [備註] FROM [片語資料] WHERE [內容] = '第一銀行'"),
@@ -124,6 +132,7 @@ class TestReceiptPosting : public QObject {
     press(w, Qt::Key_F3);
     QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!", "資料庫無任何資料, 請先新增資料!"}));
     QCOMPARE(ledger(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(allowances(), QStringList{});
     QCOMPARE(d.balance("台灣銀行"), QString("10000"));
     QCOMPARE(d.balance("土地銀行"), QString("0"));
     QCOMPARE(d.lines(number), QStringList{});

@@ -106,6 +106,35 @@ class TestBuilder : public QObject {
     QCOMPARE(old.scalar(kept), old.scalar(billed));
   }
 
+  // A file of version 6 already holding receipts gets the allowances per
+  // customer and month made from their lines, and from then on kept as the
+  // receipts change.
+  void upgradeKeepsTheAllowancesFromTheReceiptLines() {
+    test::TempDatabase old;
+    const QString kept = "SELECT group_concat(k, ' ') FROM (SELECT [客戶代號] || ':' || [請款年月] || ':' || "
+                         "round([折讓], 4) || ':' || [件數] AS k FROM [收款折讓月計] ORDER BY [客戶代號], [請款年月])";
+    {
+      db::Connection c(old.connectionString());
+      const db::RecordArray made = c.query("SELECT type, name FROM sqlite_master WHERE type IN ('trigger', 'view') "
+                                           "AND name LIKE '收款折讓月計%' ORDER BY type");
+      QCOMPARE(made.rowCount(), 8);  // the triggers, then the view they write
+      for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP " + made(0, r).toUpper() + " [" + made(1, r) + "]");
+      c.execute("DROP TABLE [收款折讓月計]");
+      c.execute("PRAGMA user_version = 6");
+      c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號], [客戶代號]) VALUES ('0981201001', 'C001'), ('0981201002', 'C002'), "
+                "('0981201003', NULL)");
+      c.execute("INSERT INTO [收款銷帳明細] ([銷帳單號], [序], [請款年月], [折讓金額]) VALUES ('0981201001', 1, '09811', 20), "
+                "('0981201001', 2, '09812', NULL), ('0981201002', 1, '09811', 5.5), ('0981201002', 2, '09811', 1), "
+                "('0981201003', 1, '09811', 7), ('0981201009', 1, '09811', 9), ('0981201002', 3, '', 3)");
+    }
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QCOMPARE(old.scalar(kept), QString("C001:09811:20.0:1 C001:09812:0.0:1 C002:09811:6.5:2"));
+    old.execute("UPDATE [收款銷帳資料] SET [客戶代號] = 'C001' WHERE [銷帳單號] = '0981201003'");
+    old.execute("DELETE FROM [收款銷帳明細] WHERE [銷帳單號] = '0981201001' AND [序] = 2");
+    QCOMPARE(old.scalar(kept), QString("C001:09811:27.0:2 C002:09811:6.5:2"));
+  }
+
   // A failing step leaves the old database as it was, stamp included.
   void failedUpgradeChangesNothing() {
     test::TempDatabase old;

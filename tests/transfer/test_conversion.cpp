@@ -133,8 +133,12 @@ class TestConversion : public QObject {
     QStringList out;
     qn::db::Connection c(g連線字串);
     for (const QString& table : c.tables()) {
-      const auto r = c.query("SELECT * FROM [" + table + "] ORDER BY rowid");
-      for (int i = 0; i < r.rowCount(); ++i) out << table + ":" + r.row(i).join("|");
+      // Rows in their table's order of keys: some tables have no rowid.
+      const auto r = c.query("SELECT * FROM [" + table + "]");
+      QStringList rows;
+      for (int i = 0; i < r.rowCount(); ++i) rows << table + ":" + r.row(i).join("|");
+      rows.sort();
+      out << rows;
     }
     return out;
   }
@@ -298,7 +302,8 @@ class TestConversion : public QObject {
   }
 
   // The billed totals per customer and month come from the orders copied,
-  // whichever order the tables are copied in.
+  // whichever order the tables are copied in; the allowances per customer
+  // and month from the receipts copied.
   void theBilledMonthsFollowTheCopiedOrders() {
     FakeSource s;
     s.add("客戶資料", {"客戶代號", "客戶簡稱", "發票稅率"}, {{"C01", "a", "5"}});
@@ -306,9 +311,14 @@ class TestConversion : public QObject {
     s.add("訂單送貨", {"訂單單號", "請款年月", "小計", "版費"},
           {{"0981201001", "09812", "100", "5"}, {"0981201002", "09812", "50", ""}});
     s.add("訂單另計", {"訂單單號", "序", "小計"}, {{"0981201001", "1", "7"}});
+    s.add("收款銷帳資料", {"銷帳單號", "客戶代號"}, {{"0990105001", "C01"}});
+    s.add("收款銷帳明細", {"銷帳單號", "序", "請款年月", "本次沖帳", "折讓金額"},
+          {{"0990105001", "1", "09812", "150", "12"}, {"0990105001", "2", "09901", "0", ""}});
     convert(s);
     QCOMPARE(column("SELECT [客戶代號], [請款年月], [合計], [件數] FROM [請款月計]"), QStringList{"C01|09812|162|2"});
     QCOMPARE(column("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款]"), QStringList{"C01|09812|162"});
+    QCOMPARE(column("SELECT [客戶代號], [請款年月], [折讓], [件數] FROM [收款折讓月計] ORDER BY 2"),
+             (QStringList{"C01|09812|12|1", "C01|09901|0|1"}));
   }
 
   void repeatedVendorCodesGetTheirSuffixWhileCopied() {
