@@ -3,7 +3,8 @@
 // figure beside the same statement run raw through the sqlcipher command line
 // (the engine's own timer, opening left out), as a ratio. What a clerk waits
 // for (the look-ups, the windows' first opening, the order query, the PDF of
-// a long list) is printed with its aim beside it, "(over)" when it misses.
+// a long list, the first and the last page of the receivables lists) is
+// printed with its aim beside it, "(over)" when it misses.
 //
 //   quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]
 //
@@ -159,8 +160,15 @@ int gridTimes(const QString& what, const QString& sql, const qn::db::Params& par
 // A list as 列印 previews it (common::列印選取逐列), from the clerk's click:
 // the layout bound to the selection, its first pages laid out (where the
 // preview opens), then every page; each beside `raw`, the statement run raw.
+// A list's aims, in milliseconds: its first preview pages and its whole run
+// (none when 0).
+struct 目標 {
+  double first = 0;
+  double whole = 0;
+};
+
 void listTimes(const QString& what, const std::function<std::unique_ptr<qn::report::Report>()>& make,
-               const qn::common::範圍語法& q, int runs, double raw) {
+               const qn::common::範圍語法& q, int runs, double raw, 目標 aim = {}) {
   std::vector<double> first, whole;
   int pages = 0;
   for (int i = 0; i <= runs; ++i) {
@@ -178,8 +186,16 @@ void listTimes(const QString& what, const std::function<std::unique_ptr<qn::repo
     first.push_back(shown);
     whole.push_back(all);
   }
-  line(QStringLiteral("%1, first preview pages").arg(what), median(first), raw);
-  line(QStringLiteral("%1, all %2 pages").arg(what).arg(pages), median(whole), raw);
+  const QString firstPages = QStringLiteral("%1, first preview pages").arg(what);
+  const QString allPages = QStringLiteral("%1, all %2 pages").arg(what).arg(pages);
+  if (aim.first > 0)
+    aimed(firstPages, median(first), raw, aim.first);
+  else
+    line(firstPages, median(first), raw);
+  if (aim.whole > 0)
+    aimed(allPages, median(whole), raw, aim.whole);
+  else
+    line(allPages, median(whole), raw);
 }
 
 // The same list as it was printed before its selection chose months and
@@ -645,8 +661,8 @@ int main(int argc, char** argv) {
     const QString decadeFrom = 轉民國日期(qn::clock::today().addMonths(-119)).left(5);
     auto raw = [&](const qn::common::範圍語法& q) { return qn::bench::原始耗時(file, {literal(q.sql, q.params)}, runs); };
     auto list = [&](const QString& what, const std::function<std::unique_ptr<qn::report::Report>()>& make,
-                    const qn::common::範圍語法& q, const qn::common::範圍語法& view) {
-      listTimes(what, make, q, runs, raw(q));
+                    const qn::common::範圍語法& q, const qn::common::範圍語法& view, 目標 aim) {
+      listTimes(what, make, q, runs, raw(q), aim);
       savedQueryTimes(what, make, view, runs, raw(view));
     };
     g列印起.clear();
@@ -660,20 +676,23 @@ int main(int argc, char** argv) {
       g列印日期起 = decadeFrom;
       g列印日期迄 = month;
       list(QStringLiteral("ageing %1, ten years").arg(state), ageing, qn::receivables::應收帳齡語法(),
-           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter));
+           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter),
+           {300, 1000});
       g列印日期起 = month.left(3) + QStringLiteral("01");
       list(QStringLiteral("ageing %1, this year").arg(state), ageing, qn::receivables::應收帳齡語法(),
-           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter));
+           qn::common::月份對象語法(QStringLiteral("應收帳齡分析"), key, QStringLiteral("[客戶代號], [請款年月]"), filter),
+           {300, 1000});
     }
     g列印日期起 = g列印日期迄 = month;
     list(QStringLiteral("billing statements, this month"), [] { return std::make_unique<qn::receivables::rpt請款明細表_xp>(); },
          qn::receivables::請款明細語法(),
          qn::common::月份對象語法(QStringLiteral("請款明細"), key,
-                                  QStringLiteral("[客戶代號], [請款年月], [訂單日期], [訂單單號], [序]")));
+                                  QStringLiteral("[客戶代號], [請款年月], [訂單日期], [訂單單號], [序]")),
+         {300, 1000});
     g列印日期起 = decadeFrom;
     list(QStringLiteral("monthly billing summary, ten years"), [] { return std::make_unique<qn::receivables::rpt每月請款總表>(); },
          qn::receivables::每月請款語法(),
-         qn::common::月份對象語法(QStringLiteral("每月請款"), key, QStringLiteral("[請款年月], [客戶代號]")));
+         qn::common::月份對象語法(QStringLiteral("每月請款"), key, QStringLiteral("[請款年月], [客戶代號]")), {300, 500});
     g連線字串 = saved;
   }
 
@@ -687,7 +706,7 @@ int main(int argc, char** argv) {
     const qn::common::範圍語法 open = qn::pricing::訂單狀況語法(QStringLiteral("未完工明細表"));
     listTimes(QStringLiteral("未完工明細表, all dates"),
               [] { return qn::pricing::建立訂單狀況報表(QStringLiteral("未完工明細表")); }, open, runs,
-              qn::bench::原始耗時(path, {literal(open.sql, open.params)}, runs));
+              qn::bench::原始耗時(path, {literal(open.sql, open.params)}, runs), {300, 500});
   }
 
   // Attendance over ten years of 40 employees (30,000 overtime, 12,600 leave

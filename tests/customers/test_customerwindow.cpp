@@ -295,6 +295,9 @@ class TestCustomerWindow : public QObject {
   void renamingRewritesEveryTableThatStoresTheCode() {
     customerEverywhere("C001", "甲");
     customerEverywhere("C002", "乙");
+    // An allowance written off on C001's receipt: its kept figure follows the receipt.
+    t.db->execute("INSERT INTO [收款銷帳明細] ([請款年月], [折讓金額], [序], [銷帳單號]) "
+                  "VALUES ('09812', 9, 1, '0981221001C001')");
     frm客戶管理系統 w;
     open(w);
     press(w, Qt::Key_Home, Qt::ControlModifier);
@@ -308,6 +311,8 @@ class TestCustomerWindow : public QObject {
       QVERIFY2(holding(h.table, "C001") == 0, qPrintable(h.table));
       QVERIFY2(holding(h.table, "C002") == 1, qPrintable(h.table));
     }
+    QCOMPARE(t.db->scalar("SELECT group_concat([客戶代號] || ':' || [請款年月] || ':' || [折讓], ' ') FROM [收款折讓月計]"),
+             QString("N001:09812:9.0"));
     // Afterwards the first customer in code order is shown.
     QCOMPARE(w.目前代號(), QString("C002"));
     QCOMPARE(w.txt客戶簡稱->text(), QString("乙"));
