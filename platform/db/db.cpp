@@ -703,6 +703,10 @@ struct Batch {
     if (n > 0 && static_cast<unsigned char>(p[0]) == kTextLead) return QString::fromUtf8(p + 1, n - 1).trimmed();
     return QString::fromUtf8(p, n).trimmed();
   }
+  std::string_view stored(std::size_t cell) const {
+    const std::uint32_t begin = cell == 0 ? 0 : ends[cell - 1];
+    return std::string_view(bytes.data() + begin, ends[cell] - begin);
+  }
 };
 
 void appendValue(sqlite3_stmt* st, int i, std::string& out) {
@@ -838,6 +842,36 @@ QString Rows::value(int field, int row) const {
     b = s_->batches[std::size_t(row / kBatchRows)].get();
   }
   return b->value(std::size_t(row % kBatchRows) * std::size_t(s_->fields) + std::size_t(field));
+}
+
+void Rows::row(int row, QStringList& values, const QStringList* before, int beforeRow) const {
+  const int n = s_->fields;
+  if (s_->whole) {
+    values.resize(n);
+    for (int f = 0; f < n; ++f) values[f] = (*s_->whole)(f, row);
+    return;
+  }
+  if (row < 0) throw std::out_of_range("Rows::row");
+  const Batch* b;
+  const Batch* prior = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(s_->m);
+    if (row >= s_->rows) throw std::out_of_range("Rows::row");
+    // A batch, once added, stays where it is for as long as the rows live.
+    b = s_->batches[std::size_t(row / kBatchRows)].get();
+    if (before && before->size() == n && beforeRow >= 0 && beforeRow < s_->rows)
+      prior = s_->batches[std::size_t(beforeRow / kBatchRows)].get();
+  }
+  values.resize(n);
+  const std::size_t first = std::size_t(row % kBatchRows) * std::size_t(n);
+  const std::size_t priorFirst = std::size_t(beforeRow % kBatchRows) * std::size_t(n);
+  for (int f = 0; f < n; ++f) {
+    // A value stored as the row before stored it is the text made for it then.
+    if (prior && b->stored(first + std::size_t(f)) == prior->stored(priorFirst + std::size_t(f)))
+      values[f] = (*before)[f];
+    else
+      values[f] = b->value(first + std::size_t(f));
+  }
 }
 
 int Rows::waitFor(int row) const {

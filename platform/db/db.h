@@ -124,6 +124,11 @@ class Rows {
   std::optional<Error> failure() const;
   // The value of a row already read (row < rowCount()).
   QString value(int field, int row) const;
+  // Every value of a row already read, as value() gives them. When `before`
+  // holds the values of row `beforeRow` of these rows, a value stored alike
+  // there is taken from it instead of being made again (long lists repeat
+  // a code or a name row after row).
+  void row(int row, QStringList& values, const QStringList* before = nullptr, int beforeRow = -1) const;
   // Waits until more than `row` rows are read or the reading is over; the rows read then.
   int waitFor(int row) const;
   int waitForAll() const;

@@ -23,8 +23,7 @@ void Engine::loadData() {
   switch (r.source_) {
     case Report::Source::Statement:
       // Read as the pages need them: the first page does not wait for the last row.
-      connection_.emplace(r.connectionString_);
-      statementRows_.emplace(connection_->reader(r.sql_, r.params_));
+      statementRows_ = db::readInBatches(r.connectionString_, r.sql_, r.params_);
       r.columns_ = statementRows_->names();
       break;
     case Report::Source::Array:
@@ -45,7 +44,23 @@ void Engine::loadData() {
 
 void Engine::closeStatement() {
   statementRows_.reset();
-  connection_.reset();
+  lastRead_.clear();
+  lastReadRow_ = -1;
+}
+
+// Row `row` of the statement once it is read; false past the last row. A
+// reading that failed before the row fails here. The rows are read in turn:
+// what a row holds alike with the row read before it is not made again.
+bool Engine::statementRow(int row, QStringList& values) {
+  if (!statementRows_) return false;
+  if (statementRows_->waitFor(row) <= row) {
+    if (auto e = statementRows_->failure()) throw *e;
+    return false;
+  }
+  statementRows_->row(row, values, lastReadRow_ == row - 1 ? &lastRead_ : nullptr, row - 1);
+  lastRead_ = values;
+  lastReadRow_ = row;
+  return true;
 }
 
 int Engine::rowCount() {
@@ -56,14 +71,10 @@ int Engine::rowCount() {
     case Report::Source::Statement: break;
   }
   if (statementRowCount_ < 0 && statementRows_) {
-    // The count is known once every row is read: those still to come wait in memory.
-    QStringList values;
-    while (statementRows_->next(values)) {
-      readAhead_.push_back(values);
-      ++taken_;
-    }
-    statementRowCount_ = taken_;
-    closeStatement();
+    // The count is known once every row is read.
+    statementRows_->waitForAll();
+    if (auto e = statementRows_->failure()) throw *e;
+    statementRowCount_ = statementRows_->rowCount();
   }
   return std::max(0, statementRowCount_);
 }
@@ -78,12 +89,11 @@ const QStringList* Engine::nextRow() {
       return &nextArrayRow_;
     case Report::Source::Statement: break;
   }
-  if (readAheadNext_ < readAhead_.size()) return &readAhead_[readAheadNext_];
-  QStringList values;
-  if (!statementRows_ || !statementRows_->next(values)) return nullptr;
-  ++taken_;
-  readAhead_.push_back(std::move(values));
-  return &readAhead_.back();
+  if (lookedAhead_ != taken_) {
+    if (!statementRow(taken_, nextArrayRow_)) return nullptr;
+    lookedAhead_ = taken_;
+  }
+  return &nextArrayRow_;
 }
 
 bool Engine::nextRecord() {
@@ -113,14 +123,12 @@ bool Engine::nextRecord() {
       break;
     }
     case Report::Source::Statement:
-      if (readAheadNext_ < readAhead_.size()) {
-        r.current_ = std::move(readAhead_[readAheadNext_++]);
-        // Rows looked ahead one at a time are not kept once laid out.
-        if (readAheadNext_ == readAhead_.size() && statementRows_) {
-          readAhead_.clear();
-          readAheadNext_ = 0;
-        }
-      } else if (statementRows_ && statementRows_->next(r.current_)) {
+      if (lookedAhead_ == taken_) {
+        // The row looked at before its turn is taken as it was read.
+        r.current_.swap(nextArrayRow_);
+        lookedAhead_ = -1;
+        ++taken_;
+      } else if (statementRow(taken_, r.current_)) {
         ++taken_;
       } else {
         more = false;

@@ -96,11 +96,15 @@ class Engine {
   bool over_ = false;
 
   // rows
-  std::optional<db::Connection> connection_;
-  std::optional<db::RowReader> statementRows_;
-  std::vector<QStringList> readAhead_;  // rows read before their turn (rowCount, nextRow)
-  size_t readAheadNext_ = 0;
+  // A statement's rows are read on a thread of their own, a batch ahead of
+  // the pages, while the pages are laid out here; a row is taken from them
+  // by its number when its turn comes.
+  std::shared_ptr<db::Rows> statementRows_;
+  bool statementRow(int row, QStringList& values);
+  QStringList lastRead_;                // the row read last, and its number
+  int lastReadRow_ = -1;
   int taken_ = 0;                       // rows taken from the statement as they came
+  int lookedAhead_ = -1;                // the row nextArrayRow_ holds, looked at before its turn
   int statementRowCount_ = -1;
   const db::RecordArray* rows_ = nullptr;
   QStringList nextArrayRow_;

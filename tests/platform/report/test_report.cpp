@@ -653,10 +653,48 @@ class TestReport : public QObject {
     QCOMPARE(doc.pageCount(), (10000 + perPage - 1) / perPage);
     QCOMPARE(doc.textsOf("txt合計"), QStringList({"3,062,500.00"}));  // 200 × 12.5 × (0 + … + 49)
   }
+  // The rows are read ahead of the pages on a reading of their own: every
+  // value of every row reaches its line as the statement gives it, values
+  // repeated from the row before and empty ones too; a reading that fails
+  // after the first pages fails the run.
+  void rowsReadAheadReachTheirLinesAndAFailedReadingFailsTheRun() {
+    const QString sql = "SELECT [序], [電話], CASE WHEN [序] % 3 = 0 THEN NULL ELSE [地址] END AS [地址], "
+                        "CASE WHEN [序] % 7 < 3 THEN '同' ELSE [數量] END AS [數量] FROM [大表] ORDER BY [序]";
+    Report r;
+    r.setDataSource(cs_ + ";", sql);
+    r.detail().height = 300;
+    int x = 0;
+    const QStringList columns{"序", "電話", "地址", "數量"};
+    for (const QString& c : columns) {
+      r.detail().addField("txt" + c, {x, 0, 2500, 270}, c);
+      x += 2600;
+    }
+    const Document& doc = r.run();
+    const db::RecordArray expected = db::Connection(cs_).query(sql);
+    QCOMPARE(expected.rowCount(), 10000);
+    for (int c = 0; c < columns.size(); ++c) {
+      QStringList values;  // an empty value prints nothing
+      for (int i = 0; i < expected.rowCount(); ++i)
+        if (!expected(c, i).isEmpty()) values << expected(c, i);
+      QCOMPARE(doc.textsOf("txt" + columns[c]), values);
+    }
+    QCOMPARE(doc.textsOf("txt地址").size(), 6666);
+    QCOMPARE(doc.textsOf("txt數量").count("同"), 4287);
+
+    Report failing;
+    failing.setDataSource(cs_ + ";", "SELECT [序], CASE WHEN [序] < 6000 THEN [序] "
+                                     "ELSE abs(-9223372036854775807 - 1) END AS [值] FROM [大表] ORDER BY [序]");
+    failing.detail().height = 300;
+    failing.detail().addField("txt值", {0, 0, 2500, 270}, "值");
+    QVERIFY_THROWS_EXCEPTION(db::Error, failing.run());
+    QVERIFY(saveGoesThrough(cs_));  // the failed reading holds nothing
+  }
+
   // ── runs in steps ──
 
-  // A run laid out page by page reads its rows as the pages need them, holds
-  // the file only while it goes on, and ends with the very pages of a whole run.
+  // A run laid out page by page reads its rows ahead of the pages, holds the
+  // file only while that reading goes on, and ends with the very pages of a
+  // whole run.
   void aRunInStepsMakesThePagesOfAWholeRun() {
     BigList whole(cs_);
     const QStringList expected = textsWithPlaces(whole.run());
@@ -671,7 +709,11 @@ class TestReport : public QObject {
     QCOMPARE(r.readyPages(), 1);
     QVERIFY(r.document().pageCount() <= 2);  // nothing laid out beyond the page in hand
     QCOMPARE(r.document().page(0).texts.front().text, QString("1"));
-    QVERIFY(!saveGoesThrough(cs_));  // the rows are still being read
+    // The rows are read ahead of the pages: once the last is read (the count
+    // waits for it) the file is free again while the pages are laid out.
+    QCOMPARE(r.recordCount(), 10000);
+    QVERIFY(r.running());
+    QVERIFY(saveGoesThrough(cs_));
     int ready = r.readyPages();
     QList<int> steps;
     while (r.layOut(ready + 50)) {
