@@ -64,6 +64,10 @@
 #include "platform/db/jet.h"
 #include "platform/ui/dialogs.h"
 #include "schema/builder.h"
+#include "stock/materiallookup.h"
+#include "stock/materialstore.h"
+#include "stock/movementwindow.h"
+#include "stock/stockreports.h"
 #include "transfer/conversion.h"
 
 namespace {
@@ -99,11 +103,12 @@ void line(const QString& what, double ours, double raw = -1) {
   out().flush();
 }
 
-// A figure a clerk waits for: beside its raw statement (none when raw ≤ 0)
+// A figure a clerk waits for: beside its raw statement (none when raw < 0;
+// 0 is a statement quicker than the command line's timer shows)
 // and its aim, all in milliseconds.
 void aimed(const QString& what, double ours, double raw, double aim) {
   out() << what.leftJustified(52) << QString::number(ours, 'f', 1).rightJustified(9) << " ms";
-  out() << (raw > 0 ? QStringLiteral("   raw %1 ms").arg(QString::number(raw, 'f', 1).rightJustified(8))
+  out() << (raw >= 0 ? QStringLiteral("   raw %1 ms").arg(QString::number(raw, 'f', 1).rightJustified(8))
                     : QStringLiteral("   raw %1   ").arg(QStringLiteral("—").rightJustified(8)));
   out() << "   aim <= " << QString::number(aim, 'f', 0) << " ms" << (ours <= aim ? "" : "   (over)") << "\n";
   out().flush();
@@ -118,20 +123,49 @@ QString buildDatabase(const QString& file) {
   return qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
 }
 
-// A statement with its parameters written in, for the command line.
+// A database of a case's own at `file`, kept with the history under
+// --database (`kept`: made by an earlier run, upgraded then), else built and
+// filled by `fill`, its time printed after `what`; its connection string.
+QString caseDatabase(const QString& file, bool kept, const QString& what,
+                     const std::function<void(qn::db::Connection&)>& fill) {
+  const QString cs = qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
+  if (kept && QFile::exists(file)) {
+    qn::schema::upgrade(cs);
+    return cs;
+  }
+  buildDatabase(file);
+  QElapsedTimer t;
+  t.start();
+  qn::db::Connection c(cs);
+  fill(c);
+  out() << what << ", generated in " << t.elapsed() / 1000.0 << " s\n";
+  return cs;
+}
+
+// A statement with its parameters written in, for the command line: a
+// number as a number (a quoted one would compare as a text), anything else
+// as a quoted text.
 QString literal(QString sql, const qn::db::Params& params) {
+  int from = 0;
   for (const QVariant& p : params) {
-    const int at = sql.indexOf(QLatin1Char('?'));
+    const int at = sql.indexOf(QLatin1Char('?'), from);
     if (at < 0) break;
-    sql.replace(at, 1, QStringLiteral("'") + p.toString().replace("'", "''") + QStringLiteral("'"));
+    const bool number = p.typeId() == QMetaType::Int || p.typeId() == QMetaType::LongLong ||
+                        p.typeId() == QMetaType::UInt || p.typeId() == QMetaType::ULongLong ||
+                        p.typeId() == QMetaType::Double;
+    const QString value = number ? p.toString() : QStringLiteral("'") + p.toString().replace("'", "''") + QStringLiteral("'");
+    sql.replace(at, 1, value);
+    from = at + int(value.size());  // a "?" in a value is no parameter
   }
   return sql;
 }
 
 // A query grid filled from `sql`: from the call until the grid is painted
 // with its first rows, and until it holds every row of the result, each
-// beside `raw`, the statement run raw; the rows found.
-int gridTimes(const QString& what, const QString& sql, const qn::db::Params& params, int runs, double raw) {
+// beside `raw`, the statement run raw; the rows found. With an `aim`, the
+// first screen (what the clerk waits for) is printed beside it.
+int gridTimes(const QString& what, const QString& sql, const qn::db::Params& params, int runs, double raw,
+              double aim = 0) {
   qn::grid::ListGrid grid;
   grid.resize(900, 500);
   grid.show();
@@ -153,13 +187,15 @@ int gridTimes(const QString& what, const QString& sql, const qn::db::Params& par
     first.push_back(shown);
     whole.push_back(all);
   }
-  line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
+  if (aim > 0) aimed(QStringLiteral("%1, first screen shown").arg(what), median(first), raw, aim);
+  else line(QStringLiteral("%1, first screen shown").arg(what), median(first), raw);
   line(QStringLiteral("%1, all %2 rows in the grid").arg(what).arg(rows), median(whole), raw);
   return rows;
 }
 // A list as 列印 previews it (common::列印選取逐列), from the clerk's click:
 // the layout bound to the selection, its first pages laid out (where the
-// preview opens), then every page; each beside `raw`, the statement run raw.
+// preview opens), then every page; each beside `raw`, the statement run raw,
+// and beside its aims when it has them.
 // A list's aims, in milliseconds: its first preview pages and its whole run
 // (none when 0).
 struct 目標 {
@@ -641,20 +677,9 @@ int main(int argc, char** argv) {
   // beside its statement run raw and beside the list as it was printed
   // through the saved query.
   if (wanted("billing")) {
-    // Kept with the history under --database.
     const QString file = dir.filePath(QStringLiteral("billing-lists.mdb"));
-    const QString cs = qn::db::connectionStringForFile(file, QString::fromLatin1(qn::bench::kPassword));
-    if (!generated || !QFile::exists(file)) {
-      buildDatabase(file);
-      QElapsedTimer t;
-      t.start();
-      qn::db::Connection c(cs);
-      qn::bench::產生請款資料(c, scale);
-      out() << "billing: ten years, 120,000 priced orders of 3,000 customers, generated in " << t.elapsed() / 1000.0
-            << " s\n";
-    } else {
-      qn::schema::upgrade(cs);
-    }
+    const QString cs = caseDatabase(file, generated, QStringLiteral("billing: ten years, 120,000 priced orders of 3,000 customers"),
+                                    [&](qn::db::Connection& c) { qn::bench::產生請款資料(c, scale); });
     const QString saved = g連線字串;
     g連線字串 = cs;
     const QString month = 取得今日日期().left(5);
@@ -757,6 +782,81 @@ int main(int argc, char** argv) {
            r.stop();
          }),
          qn::bench::原始耗時(staff, {literal(list.sql, list.params)}, runs));
+    g連線字串 = saved;
+  }
+
+  // Stock over ten years (bench/history.h, 產生物料十年資料: 300 materials,
+  // 20,000 receipts and 40,000 issues): the receipt and issue windows' query
+  // as they open (their default date range, newest number first), the
+  // month's next number as a save takes it, the material look-up over every
+  // material and over a beginning typed, and the receipt and issue lists as
+  // the print panel previews them over a year and over the ten years.
+  if (wanted("stock")) {
+    const QString file = dir.filePath(QStringLiteral("stock.mdb"));
+    const QString cs = caseDatabase(file, generated,
+                                    QStringLiteral("stock: ten years, 300 materials, %1 receipts and %2 issues")
+                                        .arg(20000 * scale)
+                                        .arg(40000 * scale),
+                                    [&](qn::db::Connection& c) { qn::bench::產生物料十年資料(c, scale); });
+    const QString saved = g連線字串;
+    g連線字串 = cs;
+    Answering answers;
+    qn::ui::setResponder(&answers);
+    auto raw = [&](const QString& sql, const qn::db::Params& params) {
+      return qn::bench::原始耗時(file, {literal(sql, params)}, runs);
+    };
+    using namespace qn::stock;
+    for (const 異動種類* k : {&入庫種類(), &出庫種類()}) {
+      物料異動視窗 w(*k);
+      w.pic查詢明細表->選擇條件(0);
+      const qn::common::QueryStatement st = w.產生查詢語法();
+      const QString kind = k->方向 > 0 ? QStringLiteral("receipt") : QStringLiteral("issue");
+      gridTimes(QStringLiteral("%1 query as it opens").arg(kind), st.sql, st.params, runs, raw(st.sql, st.params), 100);
+      // As the save takes it inside its transaction (core/text.cpp, 取得單號流水號).
+      const QString prefix = 取得本月單號前置();
+      const QString next = QStringLiteral("SELECT [%1] FROM [%2] WHERE [%1] >= ? AND [%1] < ? AND length([%1]) = ? "
+                                          "AND substr([%1], 1, ?) = ?")
+                               .arg(k->代號欄, k->表格);
+      qn::db::Connection c(cs);
+      QString number;
+      const double ours = timeIt(runs, [&] { number = 取得單號流水號(c, k->表格, k->代號欄, prefix, 4, QString()); });
+      aimed(QStringLiteral("the month's next %1 number (%2)").arg(kind, number), ours,
+            raw(next, {prefix, prefix + QLatin1Char(':'), int(prefix.size()) + 4, int(prefix.size()), prefix}), 100);
+    }
+    // The look-up as the material box opens it: made, shown, its rows found and painted.
+    for (const QString& text : {QString(), QStringLiteral("M01")}) {
+      const qn::common::QueryStatement st = 物料篩選語法(text);
+      int rows = 0;
+      const double ours = timeIt(runs, [&] {
+        g輔助視窗條件 = text;
+        frm物料輔助視窗 w;
+        w.show();
+        QCoreApplication::processEvents();
+        rows = w.MSHFlexGrid1->rowsShown();
+      });
+      aimed(text.isEmpty() ? QStringLiteral("material look-up, every material (%1 rows)").arg(rows)
+                           : QStringLiteral("material look-up, codes beginning %1 (%2 rows)").arg(text).arg(rows),
+            ours, raw(st.sql, st.params), 100);
+    }
+    g輔助視窗條件.clear();
+    // The lists over the print panel's range of numbers, upper-cased as it does.
+    const QString month = 取得今日日期().left(5);
+    const QString yearFrom = 轉民國日期(qn::clock::today().addMonths(-11)).left(5);
+    const QString decadeFrom = 轉民國日期(qn::clock::today().addMonths(-119)).left(5);
+    for (const auto& [from, span] : {std::pair{yearFrom, QStringLiteral("a year")},
+                                     std::pair{decadeFrom, QStringLiteral("ten years")}}) {
+      g列印起 = from + QStringLiteral("0001");
+      g列印迄 = month + QStringLiteral("9999");
+      const qn::common::範圍語法 in = qn::common::列印範圍語法(入庫種類().表格, 入庫種類().代號欄, g列印起, g列印迄);
+      listTimes(QStringLiteral("receipt list, %1").arg(span), [] { return std::make_unique<rpt物料入庫報表>(); },
+                in, runs, raw(in.sql, in.params), {300, 0});
+      const qn::common::範圍語法 outs = qn::common::列印範圍語法(出庫種類().表格, 出庫種類().代號欄, g列印起, g列印迄);
+      listTimes(QStringLiteral("issue list, %1").arg(span), [] { return std::make_unique<rpt物料出庫報表>(); },
+                outs, runs, raw(outs.sql, outs.params), {300, 0});
+    }
+    g列印起 = QStringLiteral("-9");
+    g列印迄.clear();
+    qn::ui::setResponder(nullptr);
     g連線字串 = saved;
   }
 

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/base/clock.h"
@@ -330,6 +331,64 @@ void 產生訂單十年資料(db::Connection& c, int scale) {
     c.execute("INSERT INTO [收款銷帳資料] ([銷帳單號], [客戶代號], [日期], [現金], [合計]) VALUES (?, ?, ?, 1000, 1000)",
               {date + QStringLiteral("%1").arg(++serials[date], 3, 10, QChar('0')), 客戶代號((n * 7919) % customers), date});
   }
+  t.commit();
+}
+
+}  // namespace qn::bench
+
+namespace qn::bench {
+
+QString 物料代號(int i) { return QStringLiteral("M%1").arg(i, 4, 10, QChar('0')); }
+
+void 產生物料十年資料(db::Connection& c, int scale) {
+  constexpr int materials = 300;
+  const QStringList kinds = {"亮油", "霧膜", "亮膜", "UV", "局部UV"};
+  const QStringList widths = {"31", "35", "41", "46.5", "52", "63.5"};
+  auto name = [&](int m) { return kinds[m % kinds.size()] + QStringLiteral("捲料%1").arg(m); };
+  auto width = [&](int m) { return widths[(m / kinds.size()) % widths.size()]; };
+  db::Transaction t(c);
+  std::vector<qint64> balance(materials, 0);
+  const QDate today = qn::clock::today();
+  const QDate first = QDate(today.year(), today.month(), 1).addMonths(-119);
+  // The movements of each month numbered YYYMM + 4-digit serial in the order
+  // of their days, the days spread over the month (this month up to today).
+  auto movements = [&](int count, const std::function<void(const QString& 代號, const QString& 日期, int month, int n)>& add) {
+    int n = 0;
+    for (int m = 0; m < 120; ++m) {
+      const QDate month = first.addMonths(m);
+      const int inMonth = int(qint64(count) * (m + 1) / 120 - qint64(count) * m / 120);
+      const int days = m == 119 ? today.day() : 28;
+      const QString ym = 民國年月(month);
+      for (int k = 0; k < inMonth; ++k, ++n)
+        add(ym + QStringLiteral("%1").arg(k + 1, 4, 10, QChar('0')),
+            ym + QStringLiteral("%1").arg(1 + qint64(k) * days / inMonth, 2, 10, QChar('0')), m, n);
+    }
+  };
+  movements(20000 * scale, [&](const QString& 代號, const QString& 日期, int, int n) {
+    const int m = int((qint64(n) * 7919) % materials), quantity = 100 + n % 5 * 100;
+    balance[m] += quantity;
+    c.executeRepeated("INSERT INTO [物料入庫] ([入庫代號], [日期], [物料代號], [物料名稱], [上光種類], [寬度], [入庫數量], "
+                      "[備註]) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                      {代號, 日期, 物料代號(m), name(m), kinds[m % kinds.size()], width(m), QString::number(quantity),
+                       n % 10 == 0 ? QStringLiteral("補貨") : QString()});
+  });
+  // Every other issue before the last three months belongs to a finished
+  // order of its month, numbered as the orders are (YYYMM + 4-digit serial).
+  movements(40000 * scale, [&](const QString& 代號, const QString& 日期, int month, int n) {
+    const int m = int((qint64(n) * 104729) % materials), quantity = 20 + n % 9 * 10;
+    balance[m] -= quantity;
+    const QString order = month < 117 && n % 2 == 0
+                              ? 代號.left(5) + QStringLiteral("%1").arg(1 + (n * 37) % 1000, 4, 10, QChar('0'))
+                              : QString();
+    c.executeRepeated("INSERT INTO [物料出庫] ([出庫代號], [日期], [物料代號], [物料名稱], [上光種類], [寬度], [出庫數量], "
+                      "[訂單單號], [備註]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, '')",
+                      {代號, 日期, 物料代號(m), name(m), kinds[m % kinds.size()], width(m), QString::number(quantity), order});
+  });
+  // The balances are what the movements moved.
+  for (int m = 0; m < materials; ++m)
+    c.executeRepeated("INSERT INTO [物料資料] ([物料代號], [物料名稱], [上光種類], [寬度], [庫存], [說明1]) "
+                      "VALUES (?, ?, ?, ?, ?, '')",
+                      {物料代號(m), name(m), kinds[m % kinds.size()], width(m), QString::number(balance[m])});
   t.commit();
 }
 

@@ -63,4 +63,14 @@ namespace qn::bench {
 // receipts. `scale` multiplies the orders and receipts.
 constexpr int k未完工訂單 = 2954;
 void 產生訂單十年資料(qn::db::Connection& c, int scale = 1);
+// Ten years of stock on its own database (a schema built, nothing else):
+// 300 materials (M0000 …) whose balances are what their movements moved,
+// 20,000 material receipts and 40,000 issues over the 120 months that end
+// with this month, numbered YYYMM + 4-digit serial in the order of their
+// days (this month's up to today); every other issue before the last three
+// months carries an order number of its month (YYYMM + 4 digits, as orders
+// are numbered; the orders themselves are not made). On a transaction of
+// its own; `scale` multiplies the movements.
+QString 物料代號(int i);
+void 產生物料十年資料(qn::db::Connection& c, int scale = 1);
 }  // namespace qn::bench
