@@ -136,75 +136,96 @@ QString columnText(sqlite3_stmt* st, int i) {
   }
 }
 
-// The last few distinct values of one column of a result. Long lists repeat
-// a value row after row (a customer's code and name over all its lines, a
-// handful of kinds and sizes): a value met again shares the text made before
-// instead of converting and allocating it anew.
-class RecentValues {
- public:
-  QString text(sqlite3_stmt* st, int i) {
-    // A column whose values hardly repeat (numbers of documents, amounts)
-    // is converted straight away after a first look.
-    if (off_) return columnText(st, i);
-    if (++seen_ == kTrial && hits_ * 4 < seen_) off_ = true;
-    const int type = sqlite3_column_type(st, i);
-    if (type == SQLITE_NULL) return {};
-    Key key;
-    key.type = type;
-    if (type == SQLITE_INTEGER) {
-      key.integer = sqlite3_column_int64(st, i);
-    } else if (type == SQLITE_FLOAT) {
-      key.real = sqlite3_column_double(st, i);
-    } else {
+// A value as a batch of rows keeps it (see Batch): a text its bytes, an
+// integer its digits, a null nothing, a real its 8 bytes behind a lead byte
+// that no text begins with (a text that happens to begin with one of the two
+// lead bytes gets the other in front).
+constexpr unsigned char kRealLead = 0xFF;
+constexpr unsigned char kTextLead = 0xFE;
+
+void appendValue(sqlite3_stmt* st, int i, std::string& out) {
+  switch (sqlite3_column_type(st, i)) {
+    case SQLITE_NULL: return;
+    case SQLITE_INTEGER: {
+      char digits[24];
+      const auto r = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(st, i));
+      out.append(digits, r.ptr);
+      return;
+    }
+    case SQLITE_FLOAT: {
+      const double v = sqlite3_column_double(st, i);
+      out.push_back(char(kRealLead));
+      out.append(reinterpret_cast<const char*>(&v), sizeof v);
+      return;
+    }
+    default: {
       const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
       const int n = sqlite3_column_bytes(st, i);
-      if (n > kLongest) return columnText(st, i);
-      key.bytes = std::string_view(t, std::size_t(n));
+      if (n > 0 && (static_cast<unsigned char>(t[0]) == kRealLead || static_cast<unsigned char>(t[0]) == kTextLead))
+        out.push_back(char(kTextLead));
+      out.append(t, std::size_t(n));
     }
-    for (Entry& e : entries_)
-      if (e.matches(key)) {
+  }
+}
+
+// The texts made for the last few distinct values of one column of a
+// result, by the value as appendValue keeps it. Long lists repeat a value
+// row after row (a customer's code and name over all its lines, a handful of
+// kinds and sizes): a value met again shares the text made before instead of
+// converting and allocating it anew. A column whose values hardly repeat
+// (numbers of documents, amounts) is converted straight away after a first
+// look.
+class RecentTexts {
+ public:
+  bool off() const { return off_; }
+  template <class Make>
+  QString text(std::string_view stored, Make make) {
+    if (off_) return make();
+    if (++seen_ == kTrial && hits_ * 4 < seen_) off_ = true;
+    if (stored.size() > kLongest) return make();
+    for (const Entry& e : entries_)
+      if (e.used && e.bytes == stored) {
         ++hits_;
         return e.text;
       }
     Entry& e = entries_[next_];
     next_ = (next_ + 1) % kKept;
-    e.type = type;
-    e.integer = key.integer;
-    e.real = key.real;
-    e.bytes.assign(key.bytes);
-    e.text = columnText(st, i);
+    e.used = true;
+    e.bytes.assign(stored);
+    e.text = make();
     return e.text;
   }
 
  private:
   static constexpr int kKept = 8;
-  static constexpr int kLongest = 64;  // longer texts are seldom repeated
+  static constexpr std::size_t kLongest = 64;  // longer values are seldom repeated
   static constexpr int kTrial = 64;
-  struct Key {
-    int type = SQLITE_NULL;
-    qint64 integer = 0;
-    double real = 0;
-    std::string_view bytes;
-  };
   struct Entry {
-    int type = SQLITE_NULL;
-    qint64 integer = 0;
-    double real = 0;
-    std::string bytes;
+    bool used = false;
+    std::string bytes;  // bit for bit: 0.0 and -0.0 stay apart, as their texts may
     QString text;
-    bool matches(const Key& k) const {
-      if (type != k.type) return false;
-      if (type == SQLITE_INTEGER) return integer == k.integer;
-      // Compared bit for bit: 0.0 and -0.0 stay apart, as their texts may.
-      if (type == SQLITE_FLOAT) return std::memcmp(&real, &k.real, sizeof real) == 0;
-      return bytes == k.bytes;
-    }
   };
   Entry entries_[kKept];
   int next_ = 0;
   int seen_ = 0;
   int hits_ = 0;
   bool off_ = false;
+};
+
+// RecentTexts over the columns of a statement being stepped.
+class RecentValues {
+ public:
+  QString text(sqlite3_stmt* st, int i) {
+    if (texts_.off()) return columnText(st, i);
+    if (sqlite3_column_type(st, i) == SQLITE_NULL) return {};
+    key_.clear();
+    appendValue(st, i, key_);
+    return texts_.text(key_, [&] { return columnText(st, i); });
+  }
+
+ private:
+  RecentTexts texts_;
+  std::string key_;
 };
 
 int mapCode(sqlite3* db, int rc) {
@@ -678,13 +699,9 @@ void Connection::rekey(const QString& newPassword) {
 
 namespace {
 // Rows::kBatchRows rows (fewer in the last batch) of a result, value after
-// value, row by row: the bytes of all of them in one buffer and where each ends.
-// A text keeps the engine's bytes, an integer its digits, a null nothing; a
-// real is kept as its 8 bytes behind a lead byte that no text begins with
-// (a text that happens to begin with one of the two lead bytes gets the other
-// in front), and is written as text only when it is asked for.
-constexpr unsigned char kRealLead = 0xFF;
-constexpr unsigned char kTextLead = 0xFE;
+// value, row by row: the bytes of all of them in one buffer, each kept as
+// appendValue keeps it, and where each ends; a real is written as text only
+// when it is asked for.
 
 struct Batch {
   int rows = 0;
@@ -708,31 +725,6 @@ struct Batch {
     return std::string_view(bytes.data() + begin, ends[cell] - begin);
   }
 };
-
-void appendValue(sqlite3_stmt* st, int i, std::string& out) {
-  switch (sqlite3_column_type(st, i)) {
-    case SQLITE_NULL: return;
-    case SQLITE_INTEGER: {
-      char digits[24];
-      const auto r = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(st, i));
-      out.append(digits, r.ptr);
-      return;
-    }
-    case SQLITE_FLOAT: {
-      const double v = sqlite3_column_double(st, i);
-      out.push_back(char(kRealLead));
-      out.append(reinterpret_cast<const char*>(&v), sizeof v);
-      return;
-    }
-    default: {
-      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-      const int n = sqlite3_column_bytes(st, i);
-      if (n > 0 && (static_cast<unsigned char>(t[0]) == kRealLead || static_cast<unsigned char>(t[0]) == kTextLead))
-        out.push_back(char(kTextLead));
-      out.append(t, std::size_t(n));
-    }
-  }
-}
 
 // Every background reading stops when the program ends.
 std::atomic<bool> g_stopReaders{false};
@@ -844,7 +836,15 @@ QString Rows::value(int field, int row) const {
   return b->value(std::size_t(row % kBatchRows) * std::size_t(s_->fields) + std::size_t(field));
 }
 
-void Rows::row(int row, QStringList& values, const QStringList* before, int beforeRow) const {
+// A column's last few distinct values and the texts made for them.
+struct Rows::Recent::Column {
+  RecentTexts texts;
+};
+
+Rows::Recent::Recent() = default;
+Rows::Recent::~Recent() = default;
+
+void Rows::row(int row, QStringList& values, Recent* recent) const {
   const int n = s_->fields;
   if (s_->whole) {
     values.resize(n);
@@ -853,25 +853,19 @@ void Rows::row(int row, QStringList& values, const QStringList* before, int befo
   }
   if (row < 0) throw std::out_of_range("Rows::row");
   const Batch* b;
-  const Batch* prior = nullptr;
   {
     std::lock_guard<std::mutex> lock(s_->m);
     if (row >= s_->rows) throw std::out_of_range("Rows::row");
     // A batch, once added, stays where it is for as long as the rows live.
     b = s_->batches[std::size_t(row / kBatchRows)].get();
-    if (before && before->size() == n && beforeRow >= 0 && beforeRow < s_->rows)
-      prior = s_->batches[std::size_t(beforeRow / kBatchRows)].get();
   }
   values.resize(n);
   const std::size_t first = std::size_t(row % kBatchRows) * std::size_t(n);
-  const std::size_t priorFirst = std::size_t(beforeRow % kBatchRows) * std::size_t(n);
-  for (int f = 0; f < n; ++f) {
-    // A value stored as the row before stored it is the text made for it then.
-    if (prior && b->stored(first + std::size_t(f)) == prior->stored(priorFirst + std::size_t(f)))
-      values[f] = (*before)[f];
-    else
-      values[f] = b->value(first + std::size_t(f));
-  }
+  if (recent && recent->columns_.size() != std::size_t(n)) recent->columns_ = std::vector<Recent::Column>(std::size_t(n));
+  for (int f = 0; f < n; ++f)
+    values[f] = recent ? recent->columns_[std::size_t(f)].texts.text(b->stored(first + std::size_t(f)),
+                                                                     [&] { return b->value(first + std::size_t(f)); })
+                       : b->value(first + std::size_t(f));
 }
 
 int Rows::waitFor(int row) const {

@@ -124,11 +124,25 @@ class Rows {
   std::optional<Error> failure() const;
   // The value of a row already read (row < rowCount()).
   QString value(int field, int row) const;
-  // Every value of a row already read, as value() gives them. When `before`
-  // holds the values of row `beforeRow` of these rows, a value stored alike
-  // there is taken from it instead of being made again (long lists repeat
-  // a code or a name row after row).
-  void row(int row, QStringList& values, const QStringList* before = nullptr, int beforeRow = -1) const;
+  // The texts a reader of the rows made for the last few distinct values of
+  // each column. Long lists repeat a value row after row (a customer's code
+  // and name over all its lines, a handful of kinds and sizes): a value met
+  // again shares the text made before instead of being made anew.
+  class Recent {
+   public:
+    Recent();
+    ~Recent();
+    Recent(const Recent&) = delete;
+    Recent& operator=(const Recent&) = delete;
+
+   private:
+    friend class Rows;
+    struct Column;
+    std::vector<Column> columns_;
+  };
+  // Every value of a row already read, as value() gives them; with `recent`,
+  // a value met lately in its column is the text made for it then.
+  void row(int row, QStringList& values, Recent* recent = nullptr) const;
   // Waits until more than `row` rows are read or the reading is over; the rows read then.
   int waitFor(int row) const;
   int waitForAll() const;

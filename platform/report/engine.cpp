@@ -42,24 +42,18 @@ void Engine::loadData() {
   for (const QString& name : std::as_const(r.columns_)) r.columnIndex_.insert(name, r.columnIndex_.value(name.toLower()));
 }
 
-void Engine::closeStatement() {
-  statementRows_.reset();
-  lastRead_.clear();
-  lastReadRow_ = -1;
-}
+void Engine::closeStatement() { statementRows_.reset(); }
 
 // Row `row` of the statement once it is read; false past the last row. A
-// reading that failed before the row fails here. The rows are read in turn:
-// what a row holds alike with the row read before it is not made again.
+// reading that failed before the row fails here. A value met lately in its
+// column is not made again.
 bool Engine::statementRow(int row, QStringList& values) {
   if (!statementRows_) return false;
   if (statementRows_->waitFor(row) <= row) {
     if (auto e = statementRows_->failure()) throw *e;
     return false;
   }
-  statementRows_->row(row, values, lastReadRow_ == row - 1 ? &lastRead_ : nullptr, row - 1);
-  lastRead_ = values;
-  lastReadRow_ = row;
+  statementRows_->row(row, values, &recent_);
   return true;
 }
 

@@ -101,8 +101,7 @@ class Engine {
   // by its number when its turn comes.
   std::shared_ptr<db::Rows> statementRows_;
   bool statementRow(int row, QStringList& values);
-  QStringList lastRead_;                // the row read last, and its number
-  int lastReadRow_ = -1;
+  db::Rows::Recent recent_;
   int taken_ = 0;                       // rows taken from the statement as they came
   int lookedAhead_ = -1;                // the row nextArrayRow_ holds, looked at before its turn
   int statementRowCount_ = -1;
