@@ -15,20 +15,14 @@ class TestBilledMonths : public QObject {
   Q_OBJECT
   test::ReceiptData d;
 
-  QStringList values(const QString& sql) {
-    const db::RecordArray r = d.db->query(sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
-  }
   // The kept figures beside the saved query's, and beside the billed pricing
   // lines counted one by one.
   void keptAsBilled() {
-    const QStringList kept = values("SELECT [客戶代號], [請款年月], round([合計], 4) FROM [請款月計] ORDER BY 1, 2");
-    QCOMPARE(kept, values("SELECT [客戶代號], [請款年月], round([合計], 4) FROM [每月請款] "
+    const QStringList kept = d.values("SELECT [客戶代號], [請款年月], round([合計], 4) FROM [請款月計] ORDER BY 1, 2");
+    QCOMPARE(kept, d.values("SELECT [客戶代號], [請款年月], round([合計], 4) FROM [每月請款] "
                           "WHERE [客戶代號] IS NOT NULL ORDER BY 1, 2"));
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], [件數] FROM [請款月計] ORDER BY 1, 2"),
-             values("SELECT o.[客戶代號], p.[請款年月], count(*) FROM [訂單送貨] p "
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], [件數] FROM [請款月計] ORDER BY 1, 2"),
+             d.values("SELECT o.[客戶代號], p.[請款年月], count(*) FROM [訂單送貨] p "
                     "JOIN [訂單作業] o ON o.[訂單單號] = p.[訂單單號] "
                     "WHERE trim(IFNULL(p.[請款年月], '')) <> '' AND o.[客戶代號] IS NOT NULL GROUP BY 1, 2 ORDER BY 1, 2"));
   }
@@ -148,7 +142,7 @@ class TestBilledMonths : public QObject {
       d.db->execute(sql);
       keptAsBilled();
     }
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款] WHERE [客戶代號] IS NOT NULL ORDER BY 1, 2"),
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款] WHERE [客戶代號] IS NOT NULL ORDER BY 1, 2"),
              billed);
   }
 
@@ -175,7 +169,7 @@ class TestBilledMonths : public QObject {
     keptAsBilled();
     QVERIFY(admin::刪除歷史資料("09811"));
     qputenv("HOME", oldHome);
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款] ORDER BY 1, 2"), QStringList{"C002|09901|65"});
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], [合計] FROM [每月請款] ORDER BY 1, 2"), QStringList{"C002|09901|65"});
     keptAsBilled();
   }
 };

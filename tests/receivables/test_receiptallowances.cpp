@@ -15,17 +15,11 @@ class TestReceiptAllowances : public QObject {
   Q_OBJECT
   test::ReceiptData d;
 
-  QStringList values(const QString& sql, const db::Params& params = {}) {
-    const db::RecordArray r = d.db->query(sql, params);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
-  }
   // The kept figures beside the receipt lines added up one by one under
   // their receipts' customers.
   void keptAsWrittenOff() {
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], round([折讓], 4), [件數] FROM [收款折讓月計] ORDER BY 1, 2"),
-             values("SELECT h.[客戶代號], d.[請款年月], round(SUM(IFNULL(d.[折讓金額], 0)), 4), count(*) "
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], round([折讓], 4), [件數] FROM [收款折讓月計] ORDER BY 1, 2"),
+             d.values("SELECT h.[客戶代號], d.[請款年月], round(SUM(IFNULL(d.[折讓金額], 0)), 4), count(*) "
                     "FROM [收款銷帳明細] d JOIN [收款銷帳資料] h ON h.[銷帳單號] = d.[銷帳單號] "
                     "WHERE trim(IFNULL(h.[客戶代號], '')) <> '' AND trim(IFNULL(d.[請款年月], '')) <> '' "
                     "GROUP BY 1, 2 ORDER BY 1, 2"));
@@ -144,7 +138,7 @@ class TestReceiptAllowances : public QObject {
       d.db->execute(sql);
       keptAsWrittenOff();
     }
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], round([折讓], 4), [件數] FROM [收款折讓月計] ORDER BY 1, 2"), kept);
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], round([折讓], 4), [件數] FROM [收款折讓月計] ORDER BY 1, 2"), kept);
   }
 
   // A change undone by its transaction leaves the figures as they were.
@@ -172,15 +166,15 @@ class TestReceiptAllowances : public QObject {
     g列印迄 = "zzzzzzzzzz";
     g報表選項 = "全部";
     const common::範圍語法 q = receivables::應收帳齡語法();
-    QCOMPARE(values("SELECT [客戶代號], [請款年月], [應收金額], [已收金額], [折讓], [未收金額] FROM (" + q.sql + ")", q.params),
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月], [應收金額], [已收金額], [折讓], [未收金額] FROM (" + q.sql + ")", q.params),
              (QStringList{"C001|09811|1050|774.5|25.5|250", "C001|09812|0|100|0|-100", "C002|09812|210|0|0|210"}));
-    QCOMPARE(values("SELECT * FROM (" + q.sql + ")", q.params),
-             values("SELECT * FROM [應收帳齡分析] WHERE [客戶代號] IS NOT NULL ORDER BY [客戶代號], [請款年月]"));
+    QCOMPARE(d.values("SELECT * FROM (" + q.sql + ")", q.params),
+             d.values("SELECT * FROM [應收帳齡分析] WHERE [客戶代號] IS NOT NULL ORDER BY [客戶代號], [請款年月]"));
     d.db->execute("UPDATE [收款銷帳明細] SET [折讓金額] = 50 WHERE [銷帳單號] = '0981201001' AND [序] = 2");
-    QCOMPARE(values("SELECT [折讓], [已收金額] FROM (" + q.sql + ") WHERE [請款年月] = '09812' AND [客戶代號] = 'C001'", q.params),
+    QCOMPARE(d.values("SELECT [折讓], [已收金額] FROM (" + q.sql + ") WHERE [請款年月] = '09812' AND [客戶代號] = 'C001'", q.params),
              QStringList{"50|50"});
-    QCOMPARE(values("SELECT * FROM (" + q.sql + ")", q.params),
-             values("SELECT * FROM [應收帳齡分析] WHERE [客戶代號] IS NOT NULL ORDER BY [客戶代號], [請款年月]"));
+    QCOMPARE(d.values("SELECT * FROM (" + q.sql + ")", q.params),
+             d.values("SELECT * FROM [應收帳齡分析] WHERE [客戶代號] IS NOT NULL ORDER BY [客戶代號], [請款年月]"));
   }
 };
 

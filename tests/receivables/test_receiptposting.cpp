@@ -42,10 +42,7 @@ class TestReceiptPosting : public QObject {
   }
   // The allowances kept per month: customer|month|折讓|lines.
   QStringList allowances() {
-    const db::RecordArray r = d.db->query("SELECT [客戶代號], [請款年月], [折讓], [件數] FROM [收款折讓月計] ORDER BY 1, 2");
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
+    return d.values("SELECT [客戶代號], [請款年月], [折讓], [件數] FROM [收款折讓月計] ORDER BY 1, 2");
   }
   int chequeBanks(const QString& name) {
     return d.db->scalar("SELECT COUNT(*) FROM [片語資料] WHERE [類別] = 'G-支票銀行' AND [內容] = ?", {name}).toInt();

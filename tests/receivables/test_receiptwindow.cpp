@@ -32,19 +32,8 @@ class TestReceiptWindow : public QObject {
     d.ui->clear();
   }
   QStringList months(const QString& code, const QString& month = {}) {
-    db::Connection c(g連線字串);
     const receivables::語法 q = receivables::未銷月份語法(code, month);
-    const db::RecordArray r = c.query(q.sql, q.params);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
-  }
-  // A statement's rows, their values joined by "|".
-  QStringList values(const QString& sql) {
-    const db::RecordArray r = d.db->query(sql);
-    QStringList out;
-    for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
-    return out;
+    return d.values(q.sql, q.params);
   }
   // Customers with billing and ledger in several states.
   void owingCustomers() {
@@ -206,15 +195,15 @@ class TestReceiptWindow : public QObject {
     QVERIFY(admin::刪除歷史資料("09810"));
     qputenv("HOME", oldHome);
     QCOMPARE(d.ui->lastText(), QString("資料刪除完畢！"));
-    QCOMPARE(values("SELECT [客戶代號], [請款年月] FROM [客戶帳款] ORDER BY 1, 2"),
+    QCOMPARE(d.values("SELECT [客戶代號], [請款年月] FROM [客戶帳款] ORDER BY 1, 2"),
              (QStringList{"C001|09810", "C001|09812", "C002|09811"}));
     QCOMPARE(months("C001"), (QStringList{"09810|420|1000|-580", "09812|1050|0|1050"}));
-    QCOMPARE(values("SELECT [請款年月], [未收金額] FROM [應收帳齡分析] WHERE [客戶代號] = 'C001' "
+    QCOMPARE(d.values("SELECT [請款年月], [未收金額] FROM [應收帳齡分析] WHERE [客戶代號] = 'C001' "
                          "ORDER BY 1"),
              (QStringList{"09810|-580", "09812|1050"}));
-    QCOMPARE(values("SELECT [請款年月], [未付金額] FROM [訂單未付明細] ORDER BY 1"),
+    QCOMPARE(d.values("SELECT [請款年月], [未付金額] FROM [訂單未付明細] ORDER BY 1"),
              QStringList{"09811|150"});
-    QCOMPARE(values("SELECT [請款年月] FROM [廠商帳款] ORDER BY 1"), QStringList{"09811"});
+    QCOMPARE(d.values("SELECT [請款年月] FROM [廠商帳款] ORDER BY 1"), QStringList{"09811"});
     QCOMPARE(d.header("0981001001", "現金"), QString("2350"));  // receipts stay
   }
 

@@ -58,16 +58,19 @@ struct WriteOffData {
                           .arg(tables_.amount, tables_.ledger, tables_.party),
                       {party, month});
   }
-  // The lines of a document: 請款年月|本次沖帳|折讓金額|原資料|原本次沖帳|原折讓金額|序.
-  QStringList lines(const QString& number) const {
-    const db::RecordArray r = db->query(
-        QString("SELECT [請款年月], [本次沖帳], [折讓金額], [原資料], [原本次沖帳], [原折讓金額], [序] FROM [%1] "
-                "WHERE [%2] = ? ORDER BY [序]")
-            .arg(tables_.lines, tables_.key),
-        {number});
+  // A statement's rows, their values joined by "|".
+  QStringList values(const QString& sql, const db::Params& params = {}) const {
+    const db::RecordArray r = db->query(sql, params);
     QStringList out;
     for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
     return out;
+  }
+  // The lines of a document: 請款年月|本次沖帳|折讓金額|原資料|原本次沖帳|原折讓金額|序.
+  QStringList lines(const QString& number) const {
+    return values(QString("SELECT [請款年月], [本次沖帳], [折讓金額], [原資料], [原本次沖帳], [原折讓金額], [序] FROM [%1] "
+                          "WHERE [%2] = ? ORDER BY [序]")
+                      .arg(tables_.lines, tables_.key),
+                  {number});
   }
   QString header(const QString& number, const QString& column) const {
     return db->scalar(QString("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(column, tables_.header, tables_.key),
