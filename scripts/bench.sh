@@ -2,7 +2,8 @@
 # Builds the program in release and prints the timings of its heavy everyday
 # work beside the same work done raw (see bench/bench.cpp), and for what a
 # clerk waits for (a look-up, a window opening, a query, a PDF) its aim too.
-# Arguments go to the benchmark program (--runs N, --scale N, --only CASE).
+# Arguments go to the benchmark program (--runs N, --scale N, --only CASE,
+# --database DIR).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -10,5 +11,8 @@ build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENLAC_TESTS=OFF -DQUENLAC_BENCH=ON >/dev/null
 cmake --build "$build" --target quenlac-bench bench_rename
 export QT_QPA_PLATFORM=offscreen
-"$build/bench/quenlac-bench" "$@"
-"$build/bench/rename/bench_rename"
+# Both run; the script fails when either did (a case that failed says so).
+status=0
+"$build/bench/quenlac-bench" "$@" || status=$?
+"$build/bench/rename/bench_rename" || status=$?
+exit "$status"

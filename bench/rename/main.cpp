@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <vector>
 
 #include "platform/base/password.h"
@@ -122,37 +123,42 @@ void report(const char* what, double program, double raw) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const int scale = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-  password::useMinimumCost(true);
-  QTemporaryDir dir;
-  schema::createIfMissing(dir.path(), kPassword, {});
-  const QString cs = db::connectionString(dir.path(), kPassword);
-  const QString path = dir.filePath(db::databaseFileName());
-  {
-    QElapsedTimer timer;
-    timer.start();
-    db::Connection c(cs);
-    bench::產生十年資料(c, scale);
-    bench::產生員工十年資料(c, scale);
-    std::printf("history of %d x ten years filled in %.1f s\n", scale, timer.elapsed() / 1000.0);
+  try {
+    password::useMinimumCost(true);
+    QTemporaryDir dir;
+    schema::createIfMissing(dir.path(), kPassword, {});
+    const QString cs = db::connectionString(dir.path(), kPassword);
+    const QString path = dir.filePath(db::databaseFileName());
+    {
+      QElapsedTimer timer;
+      timer.start();
+      db::Connection c(cs);
+      bench::產生十年資料(c, scale);
+      bench::產生員工十年資料(c, scale);
+      std::printf("history of %d x ten years filled in %.1f s\n", scale, timer.elapsed() / 1000.0);
+    }
+    report("rename with the indexes", renameThroughProgram(cs), renameRaw(path));
+    {
+      int rows = 0;
+      const double held = employeeRenameThroughProgram(cs, rows);
+      report("employee rename with the indexes", held, employeeRenameRaw(path));
+      std::printf("%-34s %d rows, write lock %.2f ms of 50 ms: %s\n", "employee rename", rows, held,
+                  held <= 50 ? "within" : "OVER");
+    }
+    {
+      db::Connection c(cs);
+      const db::RecordArray made = c.query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+      for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP INDEX [" + made(0, r) + "]");
+    }
+    db::releasePool();
+    report("rename without them", renameThroughProgram(cs), renameRaw(path));
+    {
+      int rows = 0;
+      report("employee rename without them", employeeRenameThroughProgram(cs, rows), employeeRenameRaw(path));
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_rename FAILED: %s\n", e.what());
+    return 1;
   }
-  report("rename with the indexes", renameThroughProgram(cs), renameRaw(path));
-  {
-    int rows = 0;
-    const double held = employeeRenameThroughProgram(cs, rows);
-    report("employee rename with the indexes", held, employeeRenameRaw(path));
-    std::printf("%-34s %d rows, write lock %.2f ms of 50 ms: %s\n", "employee rename", rows, held,
-                held <= 50 ? "within" : "OVER");
-  }
-  {
-    db::Connection c(cs);
-    const db::RecordArray made = c.query("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
-    for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP INDEX [" + made(0, r) + "]");
-  }
-  db::releasePool();
-  report("rename without them", renameThroughProgram(cs), renameRaw(path));
-  {
-    int rows = 0;
-    report("employee rename without them", employeeRenameThroughProgram(cs, rows), employeeRenameRaw(path));
-  }
-  return 0;
 }
