@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
-#include <atomic>
-#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "common/printpanel.h"
@@ -167,35 +167,63 @@ class TestMemoWindow : public QObject {
   }
 
   // Two workstations saving new memos at once draw two codes: the draw
-  // stands inside each save's write transaction.
+  // stands inside each save's write transaction. The other workstation has
+  // drawn and stored its memo and holds its transaction open; the clerk's
+  // save meets its lock and waits, and only then does the other commit. Had
+  // the clerk's save drawn its code before taking the write lock, it would
+  // draw the other's code and be refused as a duplicate.
   void twoWorkstationsSavingAtOnce() {
     frm備忘錄 w;
     QVERIFY(qn::test::showActive(w));
     press(w, Qt::Key_F1);
-    std::atomic<bool> holding{false};
+    std::mutex m;
+    std::condition_variable cv;
+    bool holding = false, clerkWaiting = false;
     QString otherCode, otherError;
-    // The other workstation draws and stores its memo and keeps its
-    // transaction open a moment, while the clerk's save begins; whichever
-    // way the two meet, each save draws inside its own write transaction.
     std::thread other([&] {
       try {
         qn::db::Connection c(t.db->connectionString());
         qn::db::Transaction tx(c);
         otherCode = qn::finance::下一備忘錄代號(c);
         qn::finance::寫入備忘錄(c, QString(), {otherCode, "0981221", "別台", "同時"});
+        std::unique_lock<std::mutex> lock(m);
         holding = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cv.notify_all();
+        cv.wait(lock, [&] { return clerkWaiting; });
+        lock.unlock();
         tx.commit();
       } catch (const qn::db::Error& e) {
+        std::lock_guard<std::mutex> lock(m);
         otherError = e.text();
         holding = true;
+        cv.notify_all();
       }
     });
-    while (!holding) std::this_thread::yield();
+    {
+      std::unique_lock<std::mutex> lock(m);
+      cv.wait(lock, [&] { return holding; });
+    }
+    // The first step of the clerk's wait lets the other workstation commit.
+    int waits = 0;
+    qn::db::setWaitHook([&](int waited) {
+      if (waited < 0) return;
+      ++waits;
+      std::lock_guard<std::mutex> lock(m);
+      clerkWaiting = true;
+      cv.notify_all();
+    });
     t.ui->clear();
     enterMemo(w, "0981221", "本台", {"同時"});
+    qn::db::setWaitHook({});
+    {
+      // Should the save never have waited, the other workstation is let go.
+      std::lock_guard<std::mutex> lock(m);
+      clerkWaiting = true;
+      cv.notify_all();
+    }
     other.join();
     QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    QVERIFY2(waits > 0, "the clerk's save never met the other workstation's lock");
     QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
     QCOMPARE(otherCode, QString("098122101"));
     QCOMPARE(t.cell("備忘錄", "代號", "098122101", "對象"), QString("別台"));
