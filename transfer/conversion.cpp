@@ -79,8 +79,10 @@ QVariant 轉換值(const db::Connection::Column& 欄, const QString& 原值, boo
 
 // Gives repeated vendor codes their suffix: the second row of a code
 // "-1", the third "-2" …, skipping a suffix that stands in the old table or
-// was given before. Codes compare without regard to case, as the table does;
-// an empty code is left alone (the table refuses it).
+// was given before. Codes compare without regard to case, as the table does.
+// Rows without a code count as one code, the empty one (a Null and an empty
+// text are one to the readers of an old file): the first keeps it, and the
+// table refuses it, the second is "-1", the third "-2".
 class 廠商代號分配 {
  public:
   explicit 廠商代號分配(const std::vector<QStringList>& 列, int 代號欄) {
@@ -88,10 +90,10 @@ class 廠商代號分配 {
   }
   // The code the row keeps or is given; `改號` says whether it changed.
   QString 分配(const QString& 原代號, bool& 改號) {
-    const QString 代號 = 原代號.trimmed();
     改號 = false;
+    const QString 代號 = 原代號.trimmed();
     const QString 鍵 = 代號.toLower();
-    if (代號.isEmpty() || !已用_.contains(鍵)) {
+    if (!已用_.contains(鍵)) {
       已用_.insert(鍵);
       return 代號;
     }

@@ -10,7 +10,7 @@
 // (a Null as "") and turned into the column's kind; a column the old table lacks, an empty number and a
 // value the column refuses take the column's default. Repeated vendor codes
 // get "-1", "-2" … while they are copied, a suffix used neither in the old
-// table nor among the copied rows. Then come the rows the program cannot run
+// table nor among the copied rows; rows without a code count as one code. Then come the rows the program cannot run
 // without (the customer "0000", an administrator, the company row, the price
 // factor), the rebuild of 廠商帳款 when the old file has no readable table of
 // it, the order-data check, and the hashing of every password still in the

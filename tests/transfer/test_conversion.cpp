@@ -333,6 +333,38 @@ class TestConversion : public QObject {
     QCOMPARE(result(r, "廠商資料")->拒絕列, 0);
   }
 
+  // Rows without a code count as one code, the empty one: the first keeps
+  // it (and is refused: no key is empty), the next get "-1", "-2" …, past a
+  // suffix the old table holds or a row took before.
+  void repeatedEmptyVendorCodes_data() {
+    QTest::addColumn<QList<QStringList>>("rows");  // 廠商代號, 廠商簡稱; "NULL" for no value
+    QTest::addColumn<QStringList>("stored");       // 廠商代號|廠商簡稱, in the order copied
+    QTest::addColumn<int>("renamed");
+    QTest::newRow("three empty codes") << QList<QStringList>{{"", "first"}, {"", "second"}, {"", "third"}}
+                                       << QStringList({"-1|second", "-2|third"}) << 2;
+    QTest::newRow("blanks and no value are the empty code")
+        << QList<QStringList>{{"NULL", "first"}, {"  ", "second"}, {"NULL", "third"}, {"", "fourth"}}
+        << QStringList({"-1|second", "-2|third", "-3|fourth"}) << 3;
+    QTest::newRow("a suffix the old table holds")
+        << QList<QStringList>{{"", "first"}, {"", "second"}, {"-2", "owns -2"}, {"", "third"}, {"-1-1", "x"}}
+        << QStringList({"-1|second", "-2|owns -2", "-3|third", "-1-1|x"}) << 2;
+  }
+  void repeatedEmptyVendorCodes() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(int, renamed);
+    std::vector<QStringList> old;
+    for (const QStringList& r : rows) old.push_back({r[0] == "NULL" ? QString() : r[0], r[1]});
+    FakeSource s;
+    s.add("廠商資料", {"廠商代號", "廠商簡稱"}, old);
+    const 轉檔報告 r = convert(s);
+    QCOMPARE(column("SELECT [廠商代號], [廠商簡稱] FROM [廠商資料] ORDER BY rowid"), stored);
+    QCOMPARE(r.新廠商代號, renamed);
+    QCOMPARE(result(r, "廠商資料")->轉入, int(stored.size()));
+    QCOMPARE(result(r, "廠商資料")->拒絕列, 1);  // only the first, with the empty code itself
+    QVERIFY(r.訊息().contains("\n廠商資料: 1 筆資料被拒絕 (代號重複或空白)"));
+  }
+
   void vendorAccountsRebuiltWhenTheOldFileHasNone() {
     FakeSource s;
     s.add("材料入庫資料", {"入庫單號", "日期", "廠商代號", "總計"},
