@@ -124,7 +124,7 @@ Answer listBox(const Message& m) {
   const int listHeight = std::min<int>(int(m.list.size()), 20) * row + frame;
   QSize wanted = layout->sizeHint();
   wanted.rwidth() += std::max(0, listWidth - list->sizeHint().width());
-  wanted.rheight() += std::max(0, listHeight - list->sizeHint().height());
+  wanted.rheight() += listHeight - list->sizeHint().height();
   box.resize(wanted.boundedTo(most).expandedTo(box.minimumSizeHint()));
   runModal(box);
   for (auto& [button, answer] : made)
