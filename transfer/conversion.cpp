@@ -280,7 +280,16 @@ QString 管理者雜湊(db::Connection& c) {
 }
 }  // namespace
 
+bool 可執行轉檔() {
+  if (qn::core::isAdministrator()) return true;
+  ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  return false;
+}
+
 bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
+  // The run replaces the users and their rights: the administrator's alone,
+  // whichever way led here.
+  if (!可執行轉檔()) return false;
   QString 錯誤;
   轉檔報告 報告;
   QString 備份檔;

@@ -79,7 +79,11 @@ struct 預設資料 {
 // db::Error or 轉檔失敗 on a failure that stops it.
 轉檔報告 轉換資料庫(來源資料庫& 來源, db::Connection& c, 轉檔畫面& 畫面, const 預設資料& 預設);
 
-// A run of the conversion window: the old file
+// True when the signed-in user is the administrator; anyone else is told
+// "你的權限無法使用該項功能!".
+bool 可執行轉檔();
+
+// A run of the conversion window, for the administrator alone: the old file
 // opened and found a database of the program (else "此檔案不是本系統的資料庫,
 // 未轉入任何資料!" and nothing changes), the current database for this
 // program alone, the safety copy "YYYMMDD.mdb" in the home folder (numbered

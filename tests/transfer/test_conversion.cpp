@@ -22,6 +22,7 @@
 
 #include "admin/maintwindow.h"
 #include "core/globals.h"
+#include "core/signin.h"
 #include "core/registry.h"
 #include "platform/base/password.h"
 #include "platform/db/jet.h"
@@ -147,6 +148,21 @@ class TestConversion : public QObject {
       out << rows;
     }
     return out;
+  }
+  // A clerk with every right of 系統維護設定, signed in through the program's
+  // own check.
+  void signInClerk() {
+    QVariantList p{"N", "clerk", qn::password::hash("clerk-pass")};
+    for (int i = 0; i < 10; ++i) p << QString(20, i == 6 ? '1' : '0');
+    t.db->execute(
+        "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼],[訂單作業權限],[生產管理權限],[基本資料權限],[帳務管理權限],"
+        "[其它作業權限],[庫存管理權限],[系統維護權限],[人事薪資權限],[電子發票權限],[報價作業權限]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        p);
+    QCOMPARE(檢查使用者密碼("clerk", "clerk-pass"), 0);
+    QVERIFY(!qn::core::isAdministrator());
+    QCOMPARE(g系統維護權限, QString(20, '1'));
+    t.ui->clear();
   }
   // The signed-in user as the sign-in leaves it.
   static void signInAs(const QString& user, bool administrator) {
@@ -751,23 +767,57 @@ class TestConversion : public QObject {
     QCOMPARE(g確認結果, opens);
   }
 
-  void theHiddenEntryIsClosedToOtherUsers() {
-    g使用者 = "clerk";
-    g管理者 = "*****";
-    g是管理者 = false;
-    frm資料匯入 chooser;
-    QVERIFY(qn::test::showActive(chooser));
-    int prompts = 0;
+  // A clerk given 系統維護設定 (for the backups) reaches neither entry nor
+  // the conversion itself, and is told so.
+  void theConversionIsTheAdministratorsAlone() {
+    signInClerk();
+    qn::test::TempDatabase old;
+    old.execute("UPDATE [使用者資料] SET [管理者] = 'N'");
+    old.execute("INSERT INTO [使用者資料] ([使用者], [管理者], [密碼]) VALUES ('clerk', 'Y', 'mine')");
+    const QStringList before = untouched();
+    int prompts = 0, conversions = 0;
     qn::test::ModalCatcher<frm通關密碼1> prompt([&](frm通關密碼1& p) {
       ++prompts;
       p.reject();
     });
-    // The prompt would open inside the click (and be caught there), as it
-    // does for the administrator: once the click returns, none was shown.
-    QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+    qn::test::ModalCatcher<frm資料轉檔> conversion([&](frm資料轉檔& w) {
+      ++conversions;
+      QTest::mouseClick(w.scmd離開, Qt::LeftButton);
+    });
+    const QString refused = "你的權限無法使用該項功能!";
+
+    // 系統維護設定's 資料轉檔.
+    qn::core::unregisterAll();
+    qn::transfer::registerWindows();
+    {
+      qn::admin::frm系統維護作業 w;
+      QVERIFY(qn::test::showActive(w));
+      QTest::mouseClick(w.scmd資料轉檔, Qt::LeftButton);
+      QVERIFY(w.isVisible());
+    }
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+
+    // The import chooser's hidden entry: no access code is asked.
+    t.ui->clear();
+    {
+      frm資料匯入 chooser;
+      QVERIFY(qn::test::showActive(chooser));
+      QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+      QVERIFY(chooser.isVisible());
+    }
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
+
+    // The run itself, however it is reached.
+    t.ui->clear();
+    Screen screen;
+    QVERIFY(!資料庫轉檔(old.path(), screen));
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
     QCOMPARE(prompts, 0);
+    QCOMPARE(conversions, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(chooser.isVisible());
+    QCOMPARE(untouched(), before);
+    QCOMPARE(t.db->scalar("SELECT [管理者] FROM [使用者資料] WHERE [使用者] = 'clerk'"), QString("N"));
   }
 
   void sameSecretComparesWhole_data() {
