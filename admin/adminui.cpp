@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QToolBar>
 
 #include "platform/db/db.h"
+#include "platform/db/maintenance.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::admin {
@@ -57,5 +59,26 @@ QToolBar* 建立工具列(QWidget* 視窗, std::initializer_list<工具鈕> 按�
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理) { new KeyCatcher(視窗, std::move(處理)); }
 
 QString 本機備份資料夾() { return QDir::homePath(); }
+
+QString 編號備份檔名(const QString& 路徑, int n) {
+  if (n == 0) return 路徑;
+  const QFileInfo f(路徑);
+  const QString 副檔名 = f.suffix().isEmpty() ? QString() : QLatin1Char('.') + f.suffix();
+  return f.dir().filePath(f.completeBaseName() + QLatin1Char('-') + QString::number(n) + 副檔名);
+}
+
+QString 寫入安全備份(const QString& 連線字串, const QString& 路徑) {
+  for (int n = 0;; ++n) {
+    const QString 檔案 = 編號備份檔名(路徑, n);
+    if (QFileInfo(檔案).exists() || QFileInfo(檔案).isSymLink()) continue;
+    try {
+      qn::db::copyDatabase(連線字串, 檔案, false);
+      return 檔案;
+    } catch (const qn::db::Error& e) {
+      // Another copy took the name meanwhile: the next one.
+      if (e.code() != qn::db::kTargetExists) throw;
+    }
+  }
+}
 
 }  // namespace qn::admin

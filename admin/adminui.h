@@ -35,7 +35,18 @@ inline QAction* 工具列按鈕(QToolBar* 工具列, const QString& 鍵) { retur
 void 攔截視窗按鍵(QWidget* 視窗, std::function<bool(QKeyEvent*)> 處理);
 
 // The folder of this workstation where backups are proposed and the safety
-// copy of the history deletion is kept: the user's home folder.
+// copies of the history deletion and the conversion are kept: the user's
+// home folder.
 QString 本機備份資料夾();
+
+// The n-th name of a safety copy: `路徑` itself for 0, else "-n" put before
+// its extension ("Backup.mdb", "Backup-1.mdb", "Backup-2.mdb" …).
+QString 編號備份檔名(const QString& 路徑, int n);
+
+// The safety copy a run makes before it changes the database: a compacted
+// copy of the database of `連線字串` under the first of the numbered names
+// of `路徑` that no file has, so that an earlier copy is never replaced.
+// Returns the file written; throws db::Error.
+QString 寫入安全備份(const QString& 連線字串, const QString& 路徑);
 
 }  // namespace qn::admin

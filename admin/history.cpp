@@ -1,5 +1,6 @@
 #include "admin/history.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,10 +55,11 @@ bool 刪除歷史資料(const QString& 年月) {
        "WHERE h.[廠商代號] = [廠商帳款].[廠商代號] AND substr(h.[日期], 1, 5) = [廠商帳款].[請款年月])",
        月},
   };
+  QString 備份檔;
   const bool 完成 = qn::common::執行作業(QStringLiteral("資料刪除錯誤"), [&] {
     // Nobody else may work while the copy is made and the old rows go.
     qn::db::ExclusiveUse 獨占(g連線字串);
-    qn::db::copyDatabase(g連線字串, 安全備份檔());
+    備份檔 = 寫入安全備份(g連線字串, 安全備份檔());
     qn::db::Connection c(g連線字串);
     qn::db::Transaction t(c);
     for (const auto& [sql, 參數] : 步驟)
@@ -67,7 +69,8 @@ bool 刪除歷史資料(const QString& 年月) {
     t.commit();
   });
   if (!完成) return false;
-  qn::ui::info(QStringLiteral("資料刪除完畢！"), QStringLiteral("訊息"));
+  qn::ui::info(QStringLiteral("資料刪除完畢！\n\n刪除前的資料庫已備份到:\n") + QDir::toNativeSeparators(備份檔),
+               QStringLiteral("訊息"));
   return true;
 }
 
@@ -118,7 +121,6 @@ frm歷史資料刪除::frm歷史資料刪除(QWidget* parent) : QDialog(parent) 
 
   connect(scmd開始, &QPushButton::clicked, this, [this] { 開始(); });
   connect(scmd離開, &QPushButton::clicked, this, [this] { reject(); });
-  m備份檔 = 安全備份檔();
   表單置中(this);
 }
 

@@ -6,9 +6,10 @@
 // typed (YYYMM), and the customers' and vendors' ledger months up to that
 // month left without any billing or voucher, after two questions and after
 // a compacted safety copy of the whole database ("Backup.mdb" in the home
-// folder). Everything is deleted in one transaction; nothing is deleted when
-// the copy cannot be made, and the run needs every other workstation out of
-// the program.
+// folder; "Backup-1.mdb", "Backup-2.mdb" … when that name is taken, so that
+// an earlier copy stays), which the closing message names. Everything is
+// deleted in one transaction; nothing is deleted when the copy cannot be
+// made, and the run needs every other workstation out of the program.
 
 #include <QDialog>
 
@@ -19,7 +20,7 @@ class QStatusBar;
 
 namespace qn::admin {
 
-// Where the safety copy goes.
+// The first name the safety copy is given.
 QString 安全備份檔();
 
 // Makes the safety copy and deletes everything up to the month `年月`
@@ -42,9 +43,6 @@ class frm歷史資料刪除 : public QDialog {
  protected:
   // The window has no keys of its own: Esc does not close it.
   void keyPressEvent(QKeyEvent* e) override;
-
- private:
-  QString m備份檔;
 };
 
 }  // namespace qn::admin

@@ -4,6 +4,7 @@
 // conversion window around it (exclusive use, safety copy, closing message).
 #include "transfer/conversion.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSet>
 #include <cmath>
@@ -29,23 +30,24 @@ QString 百分比(qint64 x, qint64 n) {
   return QString::number(v) + QStringLiteral(" %");
 }
 
-bool 轉檔報告::有遺漏() const {
-  for (const 資料表結果& r : 表)
-    if (r.缺少 || r.拒絕列 > 0 || r.拒絕值 > 0) return true;
-  return false;
-}
+bool 轉檔報告::有遺漏() const { return !遺漏清單().isEmpty(); }
 
-QString 轉檔報告::訊息() const {
-  QString s = QStringLiteral("資料轉檔完畢！");
-  if (!有遺漏()) return s;
-  s += QStringLiteral("\n\n下列資料未能轉入:");
+QStringList 轉檔報告::遺漏清單() const {
+  QStringList 清單;
   for (const 資料表結果& r : 表) {
     QStringList 項;
-    if (r.缺少) 項 << QStringLiteral("舊資料庫沒有此資料表或無法讀取") + (r.原因.isEmpty() ? QString() : QStringLiteral(" (") + r.原因.section(QLatin1Char('\n'), 0, 0) + QLatin1Char(')'));
+    if (r.缺少) 項 << QStringLiteral("舊資料庫沒有此資料表");
     if (r.拒絕列 > 0) 項 << QStringLiteral("%1 筆資料被拒絕 (代號重複或空白)").arg(r.拒絕列);
     if (r.拒絕值 > 0) 項 << QStringLiteral("%1 個欄位值無法轉換, 已改用預設值").arg(r.拒絕值);
-    if (!項.isEmpty()) s += QStringLiteral("\n") + r.表 + QStringLiteral(": ") + 項.join(QStringLiteral("; "));
+    if (!項.isEmpty()) 清單 << r.表 + QStringLiteral(": ") + 項.join(QStringLiteral("; "));
   }
+  return 清單;
+}
+
+QString 轉檔報告::訊息(const QString& 備份檔) const {
+  QString s = QStringLiteral("資料轉檔完畢！");
+  if (!備份檔.isEmpty()) s += QStringLiteral("\n\n轉檔前的資料庫已備份到:\n") + QDir::toNativeSeparators(備份檔);
+  if (有遺漏()) s += QStringLiteral("\n\n下列資料未能轉入:");
   return s;
 }
 
@@ -79,8 +81,10 @@ QVariant 轉換值(const db::Connection::Column& 欄, const QString& 原值, boo
 
 // Gives repeated vendor codes their suffix: the second row of a code
 // "-1", the third "-2" …, skipping a suffix that stands in the old table or
-// was given before. Codes compare without regard to case, as the table does;
-// an empty code is left alone (the table refuses it).
+// was given before. Codes compare without regard to case, as the table does.
+// Rows without a code count as one code, the empty one (a Null and an empty
+// text are one to the readers of an old file): the first keeps it, and the
+// table refuses it, the second is "-1", the third "-2".
 class 廠商代號分配 {
  public:
   explicit 廠商代號分配(const std::vector<QStringList>& 列, int 代號欄) {
@@ -88,10 +92,10 @@ class 廠商代號分配 {
   }
   // The code the row keeps or is given; `改號` says whether it changed.
   QString 分配(const QString& 原代號, bool& 改號) {
-    const QString 代號 = 原代號.trimmed();
     改號 = false;
+    const QString 代號 = 原代號.trimmed();
     const QString 鍵 = 代號.toLower();
-    if (代號.isEmpty() || !已用_.contains(鍵)) {
+    if (!已用_.contains(鍵)) {
       已用_.insert(鍵);
       return 代號;
     }
@@ -115,26 +119,29 @@ class 資料表複製 {
  public:
   資料表複製(db::Connection& c, 轉檔畫面& 畫面) : c_(c), 畫面_(畫面) {}
 
-  // Copies the old rows into the emptied table `表`.
+  // Copies the old rows into the emptied table `表`. A table the old file
+  // has but that cannot be read to its end stops the run (轉檔失敗): the
+  // file is damaged, and nothing of it is to be taken.
   void 複製(來源資料庫& 來源, 資料表結果& r, int& 新廠商代號) {
-    std::unique_ptr<來源列> 列;
-    try {
-      if (!來源.有資料表(r.表)) {
-        r.缺少 = true;
-        return;
-      }
-      列 = 來源.讀取(r.表);
-    } catch (const 轉檔失敗& e) {
+    if (!來源.有資料表(r.表)) {
       r.缺少 = true;
-      r.原因 = e.文字();
       return;
     }
+    try {
+      複製列(*來源.讀取(r.表), r, 新廠商代號);
+    } catch (const 轉檔失敗& e) {
+      throw 轉檔失敗(失敗類別::Other, QStringLiteral("舊資料庫的資料表 %1 無法讀取: %2").arg(r.表, e.文字()));
+    }
+  }
+
+ private:
+  void 複製列(來源列& 列, 資料表結果& r, int& 新廠商代號) {
     const QList<db::Connection::Column> 欄 = 資料表欄位(c_, r.表);
     QStringList 名稱;
     std::vector<int> 來源欄;
     for (const auto& f : 欄) {
       名稱 << f.name;
-      來源欄.push_back(列->欄(f.name));
+      來源欄.push_back(列.欄(f.name));
     }
     新增列 寫入(c_, r.表, 名稱);
     const bool 廠商 = r.表.compare(QStringLiteral("廠商資料"), Qt::CaseInsensitive) == 0;
@@ -142,7 +149,7 @@ class 資料表複製 {
     for (int i = 0; 廠商 && i < 欄.size(); ++i)
       if (欄[i].name == QStringLiteral("廠商代號")) 代號欄 = 來源欄[size_t(i)];
 
-    const qint64 M = 列->筆數();
+    const qint64 M = 列.筆數();
     qint64 k = 0;
     QString 上次;
     auto 寫一列 = [&](const QStringList& 舊, const QString* 代號) {
@@ -175,30 +182,23 @@ class 資料表複製 {
         ++r.拒絕列;
     };
 
-    try {
-      QStringList 舊;
-      if (廠商 && 代號欄 >= 0) {
-        // The codes of the whole table are needed before the first suffix.
-        std::vector<QStringList> 全部;
-        while (列->下一列(舊)) 全部.push_back(舊);
-        廠商代號分配 分配(全部, 代號欄);
-        for (const QStringList& r列 : 全部) {
-          bool 改號 = false;
-          const QString 代號 = 分配.分配(r列.value(代號欄), 改號);
-          if (改號) ++新廠商代號;
-          寫一列(r列, &代號);
-        }
-      } else {
-        while (列->下一列(舊)) 寫一列(舊, nullptr);
+    QStringList 舊;
+    if (廠商 && 代號欄 >= 0) {
+      // The codes of the whole table are needed before the first suffix.
+      std::vector<QStringList> 全部;
+      while (列.下一列(舊)) 全部.push_back(舊);
+      廠商代號分配 分配(全部, 代號欄);
+      for (const QStringList& r列 : 全部) {
+        bool 改號 = false;
+        const QString 代號 = 分配.分配(r列.value(代號欄), 改號);
+        if (改號) ++新廠商代號;
+        寫一列(r列, &代號);
       }
-    } catch (const 轉檔失敗& e) {
-      // The old table could not be read to its end: what was read stays.
-      r.缺少 = true;
-      r.原因 = e.文字();
+    } else {
+      while (列.下一列(舊)) 寫一列(舊, nullptr);
     }
   }
 
- private:
   db::Connection& c_;
   轉檔畫面& 畫面_;
 };
@@ -253,6 +253,21 @@ bool 同一檔案(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+const QString k非本系統 = QStringLiteral("此檔案不是本系統的資料庫, 未轉入任何資料!");
+const QString k未轉入 = QStringLiteral("未轉入任何資料, 目前的資料庫沒有任何變更。");
+
+// The old file, opened once it has shown itself a database of this program
+// or of the old program (it holds the customer, vendor and order tables) and
+// whole. Throws 轉檔失敗: FileFormat for a file of something else, any other
+// class with the reason in the user's words.
+std::unique_ptr<來源資料庫> 開啟舊資料庫(const QString& 路徑) {
+  std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(路徑, g資料庫密碼);
+  for (const char* 表 : {"客戶資料", "廠商資料", "訂單作業"})
+    if (!來源->有資料表(QString::fromUtf8(表))) throw 轉檔失敗(失敗類別::FileFormat, k非本系統);
+  來源->檢查完整();
+  return 來源;
+}
+
 // The password hash of an "admin" the run may have to add: the
 // installation's administrator password when it is set, else the current
 // database's "admin" as it stands before the run.
@@ -265,9 +280,19 @@ QString 管理者雜湊(db::Connection& c) {
 }
 }  // namespace
 
+bool 可執行轉檔() {
+  if (qn::core::isAdministrator()) return true;
+  ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  return false;
+}
+
 bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
+  // The run replaces the users and their rights: the administrator's alone,
+  // whichever way led here.
+  if (!可執行轉檔()) return false;
   QString 錯誤;
   轉檔報告 報告;
+  QString 備份檔;
   {
     ui::Hourglass 沙漏;
     畫面.重繪();
@@ -275,15 +300,17 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
       const QString 目前檔 = db::ConnectionInfo::parse(g連線字串).dataSource;
       if (同一檔案(來源路徑, 目前檔))
         throw 轉檔失敗(失敗類別::Other, QStringLiteral("來源檔就是目前的資料庫, 無法轉檔。"));
+      // Before anything else: a file that is no database of the program, or
+      // a damaged one, changes nothing.
+      std::unique_ptr<來源資料庫> 來源 = 開啟舊資料庫(來源路徑);
       // Nobody else may work while the database is copied and refilled.
       db::ExclusiveUse 獨占(g連線字串);
       try {
-        db::copyDatabase(g連線字串, 安全備份路徑());
+        備份檔 = qn::admin::寫入安全備份(g連線字串, 安全備份路徑());
       } catch (const db::Error& e) {
         throw 轉檔失敗(失敗類別::Other,
                        QStringLiteral("無法建立目前資料庫的安全備份 %1, 未執行轉檔。\n%2").arg(安全備份路徑(), e.text()));
       }
-      std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, g資料庫密碼);
       db::Connection c(g連線字串);
       const db::PagesInMemory 快取(c, 512);
       預設資料 預設;
@@ -299,19 +326,20 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
       t.commit();
       g設定值 = 設定值由文字(報告.設定值);
     } catch (const 轉檔失敗& e) {
-      錯誤 = e.類別() == 失敗類別::DatabasePath ? QStringLiteral("資料庫路徑錯誤!\n") + e.文字() : e.文字();
+      // A file that is no database of the program says so in one sentence.
+      錯誤 = e.類別() == 失敗類別::FileFormat ? e.文字() : e.文字() + QStringLiteral("\n\n") + k未轉入;
     } catch (const db::Error& e) {
-      錯誤 = e.text();
+      錯誤 = e.text() + QStringLiteral("\n\n") + k未轉入;
     } catch (const std::exception& e) {
-      錯誤 = QString::fromLocal8Bit(e.what());
+      錯誤 = QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + k未轉入;
     }
   }
   if (!錯誤.isEmpty()) {
-    ui::show(錯誤 + QStringLiteral("\n\n目前的資料庫沒有任何變更。"), QStringLiteral("資料庫轉檔錯誤"), ui::Buttons::Ok,
-             ui::Icon::Critical);
+    ui::show(錯誤, QStringLiteral("資料庫轉檔錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
     return false;
   }
-  ui::show(報告.訊息(), QStringLiteral("訊息"), ui::Buttons::Ok, 報告.有遺漏() ? ui::Icon::Warning : ui::Icon::Information);
+  ui::showList(報告.訊息(備份檔), 報告.遺漏清單(), QStringLiteral("訊息"), ui::Buttons::Ok,
+               報告.有遺漏() ? ui::Icon::Warning : ui::Icon::Information);
   return true;
 }
 

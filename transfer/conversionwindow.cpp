@@ -93,6 +93,11 @@ frm資料轉檔::frm資料轉檔(QWidget* parent) : QDialog(parent) {
   lbl總進度->clear();
 }
 
+int frm資料轉檔::exec() {
+  if (!可執行轉檔()) return QDialog::Rejected;
+  return QDialog::exec();
+}
+
 void frm資料轉檔::開啟舊資料庫檔案() {
   const QString 檔案 = ui::openFile(QString(), QString(), 檔案篩選(QString::fromUtf8(kMDB篩選)));
   if (!檔案.isEmpty()) txt舊資料庫路徑->setText(檔案);

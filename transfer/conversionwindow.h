@@ -8,7 +8,9 @@
 //              after the run, whatever its outcome
 //   回前畫面   closes the window
 // Status panel 1 asks that the other workstations leave the program; the
-// run refuses to start while one of them is still in.
+// run refuses to start while one of them is still in. Only the
+// administrator may convert: anyone else is told so, and the window does not
+// open.
 
 #include <QDialog>
 
@@ -37,6 +39,10 @@ class frm資料轉檔 : public QDialog, private 轉檔畫面 {
 
   void 開啟舊資料庫檔案();
   void 開始();
+
+  // Shows the window modally for the administrator; tells anyone else that
+  // the function is not theirs and gives Rejected.
+  int exec() override;
 
  protected:
   void reject() override;  // not while a run is under way

@@ -82,8 +82,8 @@ void frm資料匯入::確定() {
 }
 
 void frm資料匯入::轉檔入口() {
-  // Only the administrator may replace the database.
-  if (!qn::core::isAdministrator()) return;
+  // Only the administrator may replace the database; anyone else is told.
+  if (!可執行轉檔()) return;
   g確認結果 = false;
   {
     frm通關密碼1 提示(this);

@@ -24,6 +24,16 @@ bool 記憶體來源列::下一列(QStringList& 值) {
 
 namespace {
 
+// An engine's failure on the source file, in the user's words. Once the
+// file has opened with the password, a page that does not decrypt is damage.
+QString 來源錯誤文字(const db::Error& e, bool 已開啟 = true) {
+  if (e.isDamaged() || (已開啟 && e.code() == db::kNotADatabase)) return QStringLiteral("此檔案已損壞, 無法完整讀取。");
+  if (e.code() == db::kNotADatabase) return QStringLiteral("此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。");
+  if (e.code() == db::kCannotOpen) return QStringLiteral("找不到此檔案, 或沒有讀取此檔案的權限。");
+  // The access layer's own words come first; the engine's line is left out.
+  return e.text().section(QLatin1Char('\n'), 0, 0);
+}
+
 QString 實際名稱(const QStringList& 清單, const QString& 名稱) {
   for (const QString& n : 清單)
     if (n.compare(名稱, Qt::CaseInsensitive) == 0) return n;
@@ -41,7 +51,7 @@ class 程式檔來源列 : public 來源列 {
     try {
       return 讀取_.next(值);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::Other, e.text());
+      throw 轉檔失敗(失敗類別::Other, 來源錯誤文字(e));
     }
   }
 
@@ -57,11 +67,12 @@ class 程式檔來源 : public 來源資料庫 {
       c_ = std::make_unique<db::Connection>(db::connectionStringForFile(路徑, 密碼), db::Connection::Mode::ReadOnly);
       表_ = c_->tables();
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::DatabasePath, e.text());
+      throw 轉檔失敗(失敗類別::DatabasePath, 來源錯誤文字(e, false));
     }
     // The engine takes an empty file for an empty database: no file of the
     // program is without tables.
-    if (表_.isEmpty()) throw 轉檔失敗(失敗類別::DatabasePath, QStringLiteral("檔案中沒有任何資料表: ") + 路徑);
+    if (表_.isEmpty())
+      throw 轉檔失敗(失敗類別::DatabasePath, QStringLiteral("此檔案不是本系統的資料庫 (檔案中沒有任何資料表)。"));
   }
   QStringList 資料表() override { return 表_; }
   QStringList 欄位(const QString& 表) override {
@@ -69,7 +80,7 @@ class 程式檔來源 : public 來源資料庫 {
     try {
       return c_->columns(名稱);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::FilePath, e.text());
+      throw 轉檔失敗(失敗類別::FilePath, 來源錯誤文字(e));
     }
   }
   std::unique_ptr<來源列> 讀取(const QString& 表) override {
@@ -77,8 +88,17 @@ class 程式檔來源 : public 來源資料庫 {
     try {
       return std::make_unique<程式檔來源列>(*c_, 名稱);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::FilePath, e.text());
+      throw 轉檔失敗(失敗類別::FilePath, 來源錯誤文字(e));
     }
+  }
+  void 檢查完整() override {
+    QString 結果;
+    try {
+      結果 = c_->scalar(QStringLiteral("PRAGMA quick_check"));
+    } catch (const db::Error& e) {
+      throw 轉檔失敗(失敗類別::Other, 來源錯誤文字(e));
+    }
+    if (結果 != QStringLiteral("ok")) throw 轉檔失敗(失敗類別::Other, QStringLiteral("此檔案已損壞, 無法完整讀取。"));
   }
 
  private:
@@ -86,8 +106,17 @@ class 程式檔來源 : public 來源資料庫 {
   QStringList 表_;
 };
 
+// A file with a Jet header that the reader cannot open, or a table of it
+// that cannot be read whole, is damaged.
 轉檔失敗 歸類(const jet::Error& e) {
-  return {e.condition() == jet::Error::Condition::CannotOpen ? 失敗類別::DatabasePath : 失敗類別::FilePath, e.text()};
+  switch (e.condition()) {
+    case jet::Error::Condition::CannotOpen:
+      return {失敗類別::DatabasePath, QStringLiteral("此檔案已損壞, 無法讀取。")};
+    case jet::Error::Condition::Damaged:
+      return {失敗類別::Other, QStringLiteral("此檔案已損壞, 無法完整讀取 (%1)。").arg(e.text())};
+    case jet::Error::Condition::NoTable: break;
+  }
+  return {失敗類別::FilePath, e.text()};
 }
 
 class Jet檔來源 : public 來源資料庫 {
@@ -114,6 +143,9 @@ class Jet檔來源 : public 來源資料庫 {
     } catch (const jet::Error& e) {
       throw 歸類(e);
     }
+  }
+  void 檢查完整() override {
+    for (const QString& 表 : f_->tables()) 欄位(表);
   }
 
  private:

@@ -7,7 +7,10 @@
 // The file's header chooses the reader. Every failure is a 轉檔失敗 of one
 // of the four classes: a file that cannot be opened as a database
 // (DatabasePath), no such table (FilePath), a table that cannot be read
-// (FilePath), a column the caller needs that the table lacks (FileFormat).
+// (FilePath; Other for a damaged Jet table), a column the caller needs that
+// the table lacks (FileFormat). Its text says in the user's words what is
+// wrong with the file (not a database of this system or of another password,
+// damaged, not found), never the engine's own message.
 // Values are text with blanks at either end kept; a Null is a null QString
 // where the reader can tell it, and the empty text where it cannot (a file of
 // this program reads its Nulls as "").
@@ -44,6 +47,10 @@ class 來源資料庫 {
   virtual std::unique_ptr<來源列> 讀取(const QString& 表) = 0;
   // Whether the file has the table (names compare without regard to case).
   bool 有資料表(const QString& 表);
+  // Reads through the whole file (a file of this program: the engine's quick
+  // check of every page; a Jet file: every table's definition). Throws
+  // 轉檔失敗 Other when the file is damaged.
+  virtual void 檢查完整() = 0;
 };
 
 // Opens `路徑` with the reader its header asks for; a file of this program

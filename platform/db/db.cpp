@@ -30,6 +30,8 @@ bool Error::refusesRow() const {
   return primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH || primary == SQLITE_TOOBIG;
 }
 
+bool Error::isDamaged() const { return code_ >= 0 && (code_ & 0xff) == SQLITE_CORRUPT; }
+
 RecordArray::RecordArray(QStringList names, std::vector<QStringList> columns)
     : names_(std::move(names)), columns_(std::move(columns)) {}
 

@@ -40,6 +40,8 @@ class Error : public std::runtime_error {
   // The table refused the row: a key it holds already, an empty key, a value
   // of the wrong kind or size, or another of its rules.
   bool refusesRow() const;
+  // The engine found the file damaged (a page it cannot make sense of).
+  bool isDamaged() const;
 
  private:
   int code_;

@@ -76,7 +76,7 @@ namespace {
 struct TableDef {
   MdbTableDef* t;
   explicit TableDef(MdbCatalogEntry* e) : t(mdb_read_table(e)) {
-    if (!t) throw Error(Error::Condition::NoTable, QStringLiteral("無法讀取資料表: ") + QString::fromUtf8(e->object_name));
+    if (!t) throw Error(Error::Condition::Damaged, QStringLiteral("無法讀取資料表: ") + QString::fromUtf8(e->object_name));
     mdb_read_columns(t);
   }
   ~TableDef() { mdb_free_tabledef(t); }
@@ -130,6 +130,14 @@ Table File::read(const QString& table) {
     }
     out.rows.push_back(std::move(row));
   }
+  // The reader stops without a word at a page it cannot read: a table that
+  // gives fewer rows than its definition counts lies partly beyond the end
+  // of a cut-short file.
+  if (out.rows.size() != def.t->num_rows)
+    throw Error(Error::Condition::Damaged, QStringLiteral("資料表 %1 應有 %2 筆資料, 只讀到 %3 筆。")
+                                              .arg(QString::fromUtf8(def.t->name))
+                                              .arg(def.t->num_rows)
+                                              .arg(out.rows.size()));
   return out;
 }
 

@@ -21,7 +21,10 @@ bool isJetFile(const QString& path);
 
 class Error : public std::runtime_error {
  public:
-  enum class Condition { CannotOpen, NoTable };
+  // CannotOpen: missing, no Jet file, or its catalogue cannot be read;
+  // NoTable: no table of that name; Damaged: the table is listed but its
+  // definition or some of its rows cannot be read (a cut-short file).
+  enum class Condition { CannotOpen, NoTable, Damaged };
   Error(Condition condition, const QString& text);
   Condition condition() const { return condition_; }
   QString text() const { return text_; }
@@ -47,7 +50,8 @@ class File {
 
   // The user tables, in the file's catalogue order.
   QStringList tables() const;
-  // Names compare without regard to case; Error(NoTable) when there is none.
+  // Names compare without regard to case; Error(NoTable) when there is none,
+  // Error(Damaged) when the table cannot be read whole.
   QStringList columns(const QString& table);
   Table read(const QString& table);
 

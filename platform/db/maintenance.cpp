@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -150,6 +151,24 @@ void refuseTarget(const QString& databasePath, const QString& target) {
     if (t.compare(db + s, Qt::CaseInsensitive) == 0 || sameFile(target, databasePath + s))
       throw Error(kBadTarget, QStringLiteral("備份檔不可以是資料庫檔案本身或它的工作檔, 請選擇其他的檔名!"));
   }
+}
+
+// Gives `work` the name `target` only when no file has it: the kernel's
+// rename that refuses an existing name, or, where the file system has none,
+// the name taken first by creating it exclusively and then replaced. False
+// with errno EEXIST when the name is taken.
+bool renameNoReplace(const QString& work, const QString& target) {
+  const QByteArray from = QFile::encodeName(work), to = QFile::encodeName(target);
+  if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  if (::rename(from.constData(), to.constData()) == 0) return true;
+  const int err = errno;
+  ::unlink(to.constData());
+  errno = err;
+  return false;
 }
 
 bool syncFile(const QString& path, bool folder) {
@@ -317,7 +336,7 @@ void compactInPlace(const QString& connectionString) {
   h.exec(QStringLiteral("VACUUM"));
 }
 
-void copyDatabase(const QString& connectionString, const QString& targetPath) {
+void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting) {
   const ConnectionInfo info = ConnectionInfo::parse(connectionString);
   refuseTarget(info.dataSource, targetPath);
   ExclusiveUse alone(connectionString);
@@ -359,7 +378,13 @@ void copyDatabase(const QString& connectionString, const QString& targetPath) {
     if (!syncFile(work, false))
       throw Error(SQLITE_IOERR,
                   QStringLiteral("無法把備份檔寫入磁碟: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    if (::rename(QFile::encodeName(work).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+    const bool moved =
+        replaceExisting
+            ? ::rename(QFile::encodeName(work).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0
+            : renameNoReplace(work, target.absoluteFilePath());
+    if (!moved && errno == EEXIST && !replaceExisting)
+      throw Error(kTargetExists, QStringLiteral("已有檔案 %1, 沒有覆蓋它。").arg(targetPath));
+    if (!moved)
       throw Error(
           SQLITE_IOERR,
           QStringLiteral("無法把備份檔改名為 %1: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno))));

@@ -24,6 +24,8 @@ constexpr int kDamaged = -3;
 constexpr int kInUseElsewhere = -4;
 // A copy was asked for onto the database itself, its journal or its lock file.
 constexpr int kBadTarget = -5;
+// A copy that may replace nothing found a file under its name.
+constexpr int kTargetExists = -6;
 
 // The lock file of the database at `databasePath`.
 QString lockFilePath(const QString& databasePath);
@@ -70,7 +72,9 @@ void compactInPlace(const QString& connectionString);
 // existing file there stays until the new copy is complete. Refuses a target
 // that is the database itself, its journal or its lock file
 // (Error(kBadTarget)), checks the database's integrity first and needs the
-// database for this program alone.
-void copyDatabase(const QString& connectionString, const QString& targetPath);
+// database for this program alone. With `replaceExisting` false the finished
+// copy takes the name only while no file has it; otherwise it is removed and
+// Error(kTargetExists) thrown.
+void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting = true);
 
 }  // namespace qn::db

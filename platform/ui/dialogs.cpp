@@ -1,6 +1,11 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -20,56 +25,131 @@ namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+struct ButtonOf {
+  Answer answer;
+  const char* text;
+  QDialogButtonBox::ButtonRole role;
+};
+
+std::vector<ButtonOf> buttonsOf(Buttons b) {
+  switch (b) {
+    case Buttons::Ok: return {{Answer::Ok, "確定", QDialogButtonBox::AcceptRole}};
+    case Buttons::OkCancel:
+      return {{Answer::Ok, "確定", QDialogButtonBox::AcceptRole}, {Answer::Cancel, "取消", QDialogButtonBox::RejectRole}};
+    case Buttons::YesNo:
+      return {{Answer::Yes, "是(&Y)", QDialogButtonBox::YesRole}, {Answer::No, "否(&N)", QDialogButtonBox::NoRole}};
+    case Buttons::YesNoCancel:
+      return {{Answer::Yes, "是(&Y)", QDialogButtonBox::YesRole},
+              {Answer::No, "否(&N)", QDialogButtonBox::NoRole},
+              {Answer::Cancel, "取消", QDialogButtonBox::RejectRole}};
+    case Buttons::RetryCancel:
+      return {{Answer::Retry, "重試(&R)", QDialogButtonBox::AcceptRole},
+              {Answer::Cancel, "取消", QDialogButtonBox::RejectRole}};
+  }
+  return {};
+}
+
+// The answer of a box closed by Esc or its close box.
+Answer closedAnswer(Buttons b) {
+  return b == Buttons::YesNo ? Answer::No : (b == Buttons::Ok ? Answer::Ok : Answer::Cancel);
+}
+
+QMessageBox::Icon boxIcon(Icon icon) {
+  switch (icon) {
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Question: return QMessageBox::Question;
+    case Icon::Warning: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// Runs a modal box; one opened over the hourglass shows the normal pointer.
+void runModal(QDialog& box) {
+  const bool waiting = QApplication::overrideCursor() != nullptr;
+  if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  box.exec();
+  if (waiting) QApplication::restoreOverrideCursor();
+}
+
+// The box with a list under its text: the icon and the text above, the list,
+// the buttons below. The list shows up to twenty lines and scrolls beyond
+// them; the whole box stays within the screen it opens on.
+Answer listBox(const Message& m) {
+  QDialog box(parentWindow());
+  box.setObjectName(QStringLiteral("qn-message-list"));
+  box.setWindowTitle(m.title);
+  auto* layout = new QVBoxLayout(&box);
+  auto* top = new QHBoxLayout;
+  if (m.icon != Icon::None) {
+    auto* icon = new QLabel(&box);
+    icon->setPixmap(QMessageBox::standardIcon(boxIcon(m.icon)));
+    icon->setAlignment(Qt::AlignTop);
+    top->addWidget(icon);
+  }
+  auto* text = new QLabel(m.text, &box);
+  text->setObjectName(QStringLiteral("text"));
+  text->setWordWrap(true);
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  top->addWidget(text, 1);
+  layout->addLayout(top);
+  auto* list = new QListWidget(&box);
+  list->setObjectName(QStringLiteral("list"));
+  list->addItems(m.list);
+  list->setTextElideMode(Qt::ElideNone);
+  layout->addWidget(list, 1);
+  auto* buttonBox = new QDialogButtonBox(&box);
+  std::vector<std::pair<QAbstractButton*, Answer>> made;
+  for (const ButtonOf& b : buttonsOf(m.buttons))
+    made.emplace_back(buttonBox->addButton(QString::fromUtf8(b.text), b.role), b.answer);
+  if (auto* first = qobject_cast<QPushButton*>(made.front().first)) first->setDefault(true);
+  QAbstractButton* clicked = nullptr;
+  QObject::connect(buttonBox, &QDialogButtonBox::clicked, &box, [&](QAbstractButton* b) {
+    clicked = b;
+    box.accept();
+  });
+  layout->addWidget(buttonBox);
+
+  const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->availableGeometry().size() : QSize(1024, 700);
+  const int frame = 2 * list->frameWidth();
+  const int row = std::max(1, list->sizeHintForRow(0));
+  const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  list->setMinimumHeight(std::min<int>(int(m.list.size()), 5) * row + frame);
+  // The title bar and the window's frame take some of the screen too.
+  const QSize most(room.width() * 9 / 10, room.height() * 8 / 10);
+  box.setMaximumSize(most);
+  const int listWidth = std::max(list->sizeHintForColumn(0) + scrollBar + frame, 360);
+  const int listHeight = std::min<int>(int(m.list.size()), 20) * row + frame;
+  QSize wanted = layout->sizeHint();
+  wanted.rwidth() += std::max(0, listWidth - list->sizeHint().width());
+  wanted.rheight() += listHeight - list->sizeHint().height();
+  box.resize(wanted.boundedTo(most).expandedTo(box.minimumSizeHint()));
+  runModal(box);
+  for (auto& [button, answer] : made)
+    if (clicked == button) return answer;
+  return closedAnswer(m.buttons);
+}
+
 class UserResponder : public Responder {
  public:
   Answer message(const Message& m) override {
+    if (!m.list.isEmpty()) return listBox(m);
     QMessageBox box(parentWindow());
     box.setWindowTitle(m.title);
     box.setText(m.text);
-    switch (m.icon) {
-      case Icon::Information: box.setIcon(QMessageBox::Information); break;
-      case Icon::Question: box.setIcon(QMessageBox::Question); break;
-      case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-      case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-      case Icon::None: break;
-    }
-    struct B {
-      Answer a;
-      const char* text;
-      QMessageBox::ButtonRole role;
-    };
-    std::vector<B> buttons;
-    switch (m.buttons) {
-      case Buttons::Ok: buttons = {{Answer::Ok, "確定", QMessageBox::AcceptRole}}; break;
-      case Buttons::OkCancel:
-        buttons = {{Answer::Ok, "確定", QMessageBox::AcceptRole}, {Answer::Cancel, "取消", QMessageBox::RejectRole}};
-        break;
-      case Buttons::YesNo:
-        buttons = {{Answer::Yes, "是(&Y)", QMessageBox::YesRole}, {Answer::No, "否(&N)", QMessageBox::NoRole}};
-        break;
-      case Buttons::YesNoCancel:
-        buttons = {{Answer::Yes, "是(&Y)", QMessageBox::YesRole},
-                   {Answer::No, "否(&N)", QMessageBox::NoRole},
-                   {Answer::Cancel, "取消", QMessageBox::RejectRole}};
-        break;
-      case Buttons::RetryCancel:
-        buttons = {{Answer::Retry, "重試(&R)", QMessageBox::AcceptRole},
-                   {Answer::Cancel, "取消", QMessageBox::RejectRole}};
-        break;
-    }
+    box.setIcon(boxIcon(m.icon));
     std::vector<std::pair<QAbstractButton*, Answer>> made;
-    for (const B& b : buttons) made.emplace_back(box.addButton(QString::fromUtf8(b.text), b.role), b.a);
+    for (const ButtonOf& b : buttonsOf(m.buttons))
+      made.emplace_back(box.addButton(QString::fromUtf8(b.text), static_cast<QMessageBox::ButtonRole>(b.role)),
+                        b.answer);
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
     if (m.buttons == Buttons::Ok) box.setEscapeButton(made.front().first);
-    // A box opened over the hourglass shows the normal pointer.
-    bool waiting = QApplication::overrideCursor() != nullptr;
-    if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    if (waiting) QApplication::restoreOverrideCursor();
+    runModal(box);
     for (auto& [button, answer] : made)
       if (box.clickedButton() == button) return answer;
-    // Closed by Esc or the close box.
-    return m.buttons == Buttons::YesNo ? Answer::No : (m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel);
+    return closedAnswer(m.buttons);
   }
 
   QString file(const FileRequest& r) override {
@@ -128,8 +208,15 @@ void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder ? g_responder : &g_user; }
 
 Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {
-  const Answer a = responder()->message(Message{title, text, icon, buttons});
+  const Answer a = responder()->message(Message{title, text, icon, buttons, {}});
   logShown(title, text, QString::fromUtf8(answerName(a)));
+  return a;
+}
+
+Answer showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons, Icon icon) {
+  const Answer a = responder()->message(Message{title, text, icon, buttons, list});
+  logShown(title, list.isEmpty() ? text : text + QLatin1Char('\n') + list.join(QLatin1Char('\n')),
+           QString::fromUtf8(answerName(a)));
   return a;
 }
 

@@ -21,6 +21,9 @@ struct Message {
   QString text;
   Icon icon = Icon::None;
   Buttons buttons = Buttons::Ok;
+  // Lines listed under the text, in a list that scrolls when they are many
+  // (the box always fits the screen); none for a plain box.
+  QStringList list;
 };
 
 struct FileRequest {
@@ -55,6 +58,9 @@ void setResponder(Responder* r);
 Responder* responder();
 
 Answer show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+// A box with the lines of `list` under its text, in a scrolling list.
+Answer showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons = Buttons::Ok,
+                Icon icon = Icon::None);
 // An information box titled "訊息" unless told.
 void info(const QString& text, const QString& title = QStringLiteral("訊息"));
 // An error box titled "錯誤" unless told.

@@ -90,7 +90,8 @@ class TestHistory : public QObject {
     QTest::mouseClick(w.scmd開始, Qt::LeftButton);
     QCOMPARE(w.txt年月->text(), QString("09812"));
     QCOMPARE(t.ui->texts(), QStringList({"確定刪除98年12月之前的所有歷史資料?",
-                                         "您是否確定要刪除98年12月之前的所有歷史資料?", "資料刪除完畢！"}));
+                                         "您是否確定要刪除98年12月之前的所有歷史資料?",
+                                         "資料刪除完畢！\n\n刪除前的資料庫已備份到:\n" + safetyCopy()}));
     QCOMPARE(t.ui->messages()[0].buttons, qn::ui::Buttons::OkCancel);
     QCOMPARE(t.ui->messages()[0].title, QString("詢問"));
     QCOMPARE(t.ui->messages()[1].icon, qn::ui::Icon::Question);
@@ -170,17 +171,46 @@ class TestHistory : public QObject {
     QCOMPARE(snapshot(), before);
   }
 
-  void anExistingSafetyCopyIsReplaced() {
+  // A second deletion keeps the copy of the first: its own copy takes the
+  // next numbered name, which the closing message names.
+  void anExistingSafetyCopyIsKept() {
     QFile old(safetyCopy());
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("an older copy");
     old.close();
+    const QString first = QDir(t.home->path()).filePath("Backup-1.mdb");
+    const QString second = QDir(t.home->path()).filePath("Backup-2.mdb");
     frm歷史資料刪除 w;
     open(w);
     run(w, "09812");
-    QCOMPARE(t.ui->lastText(), QString("資料刪除完畢！"));
-    qn::db::Connection copy(qn::db::connectionStringForFile(safetyCopy(), qn::test::TempDatabase::kPassword));
-    QCOMPARE(copy.scalar("SELECT count(*) FROM [報價作業]"), QString("2"));
+    QCOMPARE(t.ui->lastText(), "資料刪除完畢！\n\n刪除前的資料庫已備份到:\n" + first);
+    run(w, "09901");
+    QCOMPARE(t.ui->lastText(), "資料刪除完畢！\n\n刪除前的資料庫已備份到:\n" + second);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older copy"));
+    auto quotations = [](const QString& path) {
+      qn::db::Connection copy(qn::db::connectionStringForFile(path, qn::test::TempDatabase::kPassword));
+      return copy.scalar("SELECT count(*) FROM [報價作業]");
+    };
+    QCOMPARE(quotations(first), QString("2"));   // before the first deletion
+    QCOMPARE(quotations(second), QString("1"));  // before the second
+    QCOMPARE(keys("報價作業", "報價單號"), QStringList());
+  }
+
+  void safetyCopiesAreNumberedBeforeTheExtension_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the name itself") << "/home/a/Backup.mdb" << 0 << "/home/a/Backup.mdb";
+    QTest::newRow("the first of the numbered") << "/home/a/Backup.mdb" << 1 << "/home/a/Backup-1.mdb";
+    QTest::newRow("a date") << "/home/a/1151217.mdb" << 12 << "/home/a/1151217-12.mdb";
+    QTest::newRow("no extension") << "/home/a/Backup" << 2 << "/home/a/Backup-2";
+  }
+  void safetyCopiesAreNumberedBeforeTheExtension() {
+    QFETCH(QString, path);
+    QFETCH(int, n);
+    QFETCH(QString, name);
+    QCOMPARE(qn::admin::編號備份檔名(path, n), name);
   }
 
   void aFailingStatementUndoesEveryDeletion() {

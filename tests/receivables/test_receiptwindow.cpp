@@ -194,7 +194,7 @@ class TestReceiptWindow : public QObject {
 
     QVERIFY(admin::刪除歷史資料("09810"));
     qputenv("HOME", oldHome);
-    QCOMPARE(d.ui->lastText(), QString("資料刪除完畢！"));
+    QCOMPARE(d.ui->lastText(), "資料刪除完畢！\n\n刪除前的資料庫已備份到:\n" + home.filePath("Backup.mdb"));
     QCOMPARE(d.values("SELECT [客戶代號], [請款年月] FROM [客戶帳款] ORDER BY 1, 2"),
              (QStringList{"C001|09810", "C001|09812", "C002|09811"}));
     QCOMPARE(months("C001"), (QStringList{"09810|420|1000|-580", "09812|1050|0|1050"}));

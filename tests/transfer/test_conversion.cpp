@@ -8,7 +8,11 @@
 // entry.
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -18,6 +22,7 @@
 
 #include "admin/maintwindow.h"
 #include "core/globals.h"
+#include "core/signin.h"
 #include "core/registry.h"
 #include "platform/base/password.h"
 #include "platform/db/jet.h"
@@ -40,7 +45,8 @@ namespace {
 const QString kMdb = QStringLiteral(QUENLAC_MDB_DIR);
 
 // An old file without a file: tables of rows given here. A table named in
-// `unreadable` is listed but fails when it is read.
+// `unreadable` is listed but fails when it is read, as a table of a damaged
+// file does.
 class FakeSource : public 來源資料庫 {
  public:
   struct Table {
@@ -64,6 +70,7 @@ class FakeSource : public 來源資料庫 {
     const Table& t = find(表);
     return std::make_unique<記憶體來源列>(t.names, t.rows);
   }
+  void 檢查完整() override {}
 
  private:
   const Table& find(const QString& 表) {
@@ -142,6 +149,34 @@ class TestConversion : public QObject {
     }
     return out;
   }
+  // A clerk with every right of 系統維護設定, signed in through the program's
+  // own check.
+  void signInClerk() {
+    QVariantList p{"N", "clerk", qn::password::hash("clerk-pass")};
+    for (int i = 0; i < 10; ++i) p << QString(20, i == 6 ? '1' : '0');
+    t.db->execute(
+        "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼],[訂單作業權限],[生產管理權限],[基本資料權限],[帳務管理權限],"
+        "[其它作業權限],[庫存管理權限],[系統維護權限],[人事薪資權限],[電子發票權限],[報價作業權限]) "
+        "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)",
+        p);
+    QCOMPARE(檢查使用者密碼("clerk", "clerk-pass"), 0);
+    QVERIFY(!qn::core::isAdministrator());
+    QCOMPARE(g系統維護權限, QString(20, '1'));
+    t.ui->clear();
+  }
+  // The signed-in user as the sign-in leaves it.
+  static void signInAs(const QString& user, bool administrator) {
+    g使用者 = user;
+    g管理者 = administrator ? user : QString("*****");
+    g是管理者 = administrator;
+  }
+  // The database file's bytes, the files beside it, and every row.
+  QStringList untouched() {
+    QStringList out = dump();
+    out << QDir(t.db->folder()).entryList(QDir::Files) << QString(fileHash(t.db->path()).toHex());
+    out << QDir(t.files->path()).entryList(QDir::Files);
+    return out;
+  }
   FakeSource customers(std::vector<QStringList> rows) {
     FakeSource s;
     s.add("客戶資料", {"客戶代號", "客戶簡稱", "發票稅率", "舊欄位"}, std::move(rows));
@@ -152,6 +187,7 @@ class TestConversion : public QObject {
   void init() {
     t.begin();
     qn::password::useMinimumCost(true);
+    signInAs("admin", true);
   }
   void cleanup() { t.end(); }
 
@@ -165,7 +201,6 @@ class TestConversion : public QObject {
                               {"C03", "", "", ""}});
     s.add("SYSUSER", {"ID"}, {{"OLD\\user"}});
     s.add("大宗郵件", {"客戶代號", "序"}, {{"C01", "1"}});
-    s.unreadable = "銀行資料";
     const 轉檔報告 r = convert(s);
 
     // Trimmed; Null as ""; an extra old column ignored; a missing column its default.
@@ -181,23 +216,39 @@ class TestConversion : public QObject {
     // The old file lacks 司機資料: emptied, and counted.
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [司機資料]"), QString("0"));
     QVERIFY(result(r, "司機資料")->缺少);
-    QVERIFY(result(r, "銀行資料")->缺少);
-    QCOMPARE(result(r, "銀行資料")->原因, QString("broken page"));
     // The untouched tables keep their rows and are not read.
     QVERIFY(!result(r, "SYSUSER"));
     QCOMPARE(column("SELECT [ID] FROM [SYSUSER]"), QStringList({"PC1\\clerk"}));
     QVERIFY(r.有遺漏());
-    const QString text = r.訊息();
-    QVERIFY(text.startsWith("資料轉檔完畢！\n\n下列資料未能轉入:"));
-    QVERIFY(text.contains("\n客戶資料: 2 筆資料被拒絕 (代號重複或空白); 1 個欄位值無法轉換, 已改用預設值"));
-    QVERIFY(text.contains("\n銀行資料: 舊資料庫沒有此資料表或無法讀取 (broken page)"));
-    QVERIFY(text.contains("\n司機資料: 舊資料庫沒有此資料表或無法讀取"));
+    QCOMPARE(r.訊息("/home/clerk/0981221.mdb"),
+             QString("資料轉檔完畢！\n\n轉檔前的資料庫已備份到:\n/home/clerk/0981221.mdb\n\n下列資料未能轉入:"));
+    const QStringList list = r.遺漏清單();
+    QVERIFY(list.contains("客戶資料: 2 筆資料被拒絕 (代號重複或空白); 1 個欄位值無法轉換, 已改用預設值"));
+    QVERIFY(list.contains("司機資料: 舊資料庫沒有此資料表"));
+    QVERIFY(!list.contains("大宗郵件: 舊資料庫沒有此資料表"));
+  }
+
+  // A table the old file lists but cannot read to its end: the file is
+  // damaged, and the run stops with nothing of it taken.
+  void anUnreadableTableStopsTheRun() {
+    t.db->execute("INSERT INTO [銀行資料] ([銀行代號], [銀行名稱]) VALUES ('B1', '台銀')");
+    const QStringList before = dump();
+    FakeSource s = customers({{"C01", "new", "5", ""}});
+    s.unreadable = "銀行資料";
+    try {
+      convert(s);
+      QFAIL("converted");
+    } catch (const 轉檔失敗& e) {
+      QCOMPARE(e.文字(), QString("舊資料庫的資料表 銀行資料 無法讀取: broken page"));
+    }
+    QCOMPARE(dump(), before);
   }
 
   void nothingDroppedSaysOnlyTheClosingWords() {
     轉檔報告 r;
-    r.表.push_back({"客戶資料", false, {}, 3, 0, 0});
+    r.表.push_back({"客戶資料", false, 3, 0, 0});
     QVERIFY(!r.有遺漏());
+    QVERIFY(r.遺漏清單().isEmpty());
     QCOMPARE(r.訊息(), QString("資料轉檔完畢！"));
   }
 
@@ -331,6 +382,38 @@ class TestConversion : public QObject {
              QStringList({"A001|first", "A001-2|second", "A001-1|owns -1", "a001-3|fourth", "B1|b", "B1-1|b2"}));
     QCOMPARE(r.新廠商代號, 3);
     QCOMPARE(result(r, "廠商資料")->拒絕列, 0);
+  }
+
+  // Rows without a code count as one code, the empty one: the first keeps
+  // it (and is refused: no key is empty), the next get "-1", "-2" …, past a
+  // suffix the old table holds or a row took before.
+  void repeatedEmptyVendorCodes_data() {
+    QTest::addColumn<QList<QStringList>>("rows");  // 廠商代號, 廠商簡稱; "NULL" for no value
+    QTest::addColumn<QStringList>("stored");       // 廠商代號|廠商簡稱, in the order copied
+    QTest::addColumn<int>("renamed");
+    QTest::newRow("three empty codes") << QList<QStringList>{{"", "first"}, {"", "second"}, {"", "third"}}
+                                       << QStringList({"-1|second", "-2|third"}) << 2;
+    QTest::newRow("blanks and no value are the empty code")
+        << QList<QStringList>{{"NULL", "first"}, {"  ", "second"}, {"NULL", "third"}, {"", "fourth"}}
+        << QStringList({"-1|second", "-2|third", "-3|fourth"}) << 3;
+    QTest::newRow("a suffix the old table holds")
+        << QList<QStringList>{{"", "first"}, {"", "second"}, {"-2", "owns -2"}, {"", "third"}, {"-1-1", "x"}}
+        << QStringList({"-1|second", "-2|owns -2", "-3|third", "-1-1|x"}) << 2;
+  }
+  void repeatedEmptyVendorCodes() {
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(int, renamed);
+    std::vector<QStringList> old;
+    for (const QStringList& r : rows) old.push_back({r[0] == "NULL" ? QString() : r[0], r[1]});
+    FakeSource s;
+    s.add("廠商資料", {"廠商代號", "廠商簡稱"}, old);
+    const 轉檔報告 r = convert(s);
+    QCOMPARE(column("SELECT [廠商代號], [廠商簡稱] FROM [廠商資料] ORDER BY rowid"), stored);
+    QCOMPARE(r.新廠商代號, renamed);
+    QCOMPARE(result(r, "廠商資料")->轉入, int(stored.size()));
+    QCOMPARE(result(r, "廠商資料")->拒絕列, 1);  // only the first, with the empty code itself
+    QVERIFY(r.遺漏清單().contains("廠商資料: 1 筆資料被拒絕 (代號重複或空白)"));
   }
 
   void vendorAccountsRebuiltWhenTheOldFileHasNone() {
@@ -469,7 +552,9 @@ class TestConversion : public QObject {
     QTest::mouseClick(w.cmd開啟舊資料庫檔案, Qt::LeftButton);
     QCOMPARE(w.txt舊資料庫路徑->text(), old.path());
     QTest::mouseClick(w.scmd開始, Qt::LeftButton);
-    QCOMPARE(t.ui->texts(), QStringList({"資料轉檔完畢！"}));
+    const QString copy = t.files->path() + "/0981221.mdb";
+    QCOMPARE(t.ui->texts(), QStringList({"資料轉檔完畢！\n\n轉檔前的資料庫已備份到:\n" + copy}));
+    QVERIFY(t.ui->messages().last().list.isEmpty());  // nothing left behind
     QVERIFY(!w.isVisible());
     QCOMPARE(w.lbl總進度->text(), QString("100 %"));
 
@@ -479,26 +564,71 @@ class TestConversion : public QObject {
     QVERIFY(qn::password::matches(admin, "plain") && qn::password::isHashed(admin));
     QCOMPARE(fileHash(old.path()), oldBytes);  // the old file is never written
     // The safety copy holds the database as it was.
-    const QString copy = t.files->path() + "/0981221.mdb";
     QVERIFY(QFile::exists(copy));
     qn::db::Connection c(qn::db::connectionStringForFile(copy, g資料庫密碼));
     QCOMPARE(c.scalar("SELECT [客戶簡稱] FROM [客戶資料] WHERE [客戶代號] = 'NEW1'"), QString("gone"));
   }
 
-  void aJetFileIsConvertedAndNeverWritten() {
-    const QString path = t.path("V2000_test.mdb");
-    QVERIFY(QFile::copy(kMdb + "/V2000_test.mdb", path));
-    const QByteArray before = fileHash(path);
-    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW1', 'gone')");
+  // Anything but a database of the program is refused before anything is
+  // deleted or copied, in the user's words: the database file stays as it
+  // was to the byte, no safety copy is made, no "完畢" is said.
+  void whatIsNoDatabaseOfTheProgramChangesNothing_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    const QString foreign = "此檔案不是本系統的資料庫, 未轉入任何資料!";
+    const QString tail = "\n\n未轉入任何資料, 目前的資料庫沒有任何變更。";
+    const QString notOurs = "此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。" + tail;
+    QTest::newRow("another program's Jet file") << "V2000_test.mdb" << foreign;
+    QTest::newRow("a Jet file with a password of its own") << "V2000_with-password.mdb" << foreign;
+    QTest::newRow("a cut-short Jet file") << "cut Jet" << foreign;
+    QTest::newRow("a cut-short database of the program") << "cut" << "此檔案已損壞, 無法完整讀取。" + tail;
+    QTest::newRow("random bytes") << "random" << notOurs;
+    QTest::newRow("a database of the program under another password") << "other key" << notOurs;
+    QTest::newRow("an empty file") << "empty" << "此檔案不是本系統的資料庫 (檔案中沒有任何資料表)。" + tail;
+    QTest::newRow("no such file") << "missing" << "找不到此檔案, 或沒有讀取此檔案的權限。" + tail;
+  }
+  void whatIsNoDatabaseOfTheProgramChangesNothing() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    const QString path = t.path("old.mdb");
+    std::unique_ptr<qn::test::TempDatabase> program;
+    if (kind.endsWith(".mdb")) {
+      QVERIFY(QFile::copy(kMdb + "/" + kind, path));
+    } else if (kind == "cut Jet") {
+      QFile whole(kMdb + "/V2000_test.mdb");
+      QVERIFY(whole.open(QIODevice::ReadOnly));
+      qn::test::writeFile(path, whole.read(100000));
+    } else if (kind == "cut" || kind == "other key") {
+      program = std::make_unique<qn::test::TempDatabase>();
+      program->execute(
+          "INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [備註]) WITH RECURSIVE n(i) AS "
+          "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) SELECT printf('C%04d', i), '舊客戶', hex(randomblob(60)) FROM n");
+      qn::db::releasePool();
+      QVERIFY(QFile::copy(program->path(), path));
+      if (kind == "cut") QVERIFY(QFile::resize(path, QFileInfo(path).size() * 6 / 10));
+      if (kind == "other key") g資料庫密碼 = "another key";
+    } else if (kind == "random") {
+      QByteArray bytes(64 * 1024, '\0');
+      QRandomGenerator random(54);
+      for (char& b : bytes) b = char(random.bounded(256));
+      qn::test::writeFile(path, bytes);
+    } else if (kind == "empty") {
+      qn::test::writeFile(path, QByteArray());
+    }
+    const QByteArray sourceBytes = fileHash(path);
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW1', 'kept')");
+    qn::db::releasePool();
+    const QStringList before = untouched();
     Screen screen;
-    QVERIFY(資料庫轉檔(path, screen));
-    QCOMPARE(fileHash(path), before);
-    // None of the sample file's tables is one of the program's: every table
-    // is listed as missing, and the default rows stand.
-    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
-    QVERIFY(t.ui->lastText().contains("\n客戶資料: 舊資料庫沒有此資料表或無法讀取"));
-    QCOMPARE(column("SELECT [客戶代號] FROM [客戶資料]"), QStringList({"0000"}));
-    QCOMPARE(column("SELECT [使用者], [管理者] FROM [使用者資料]"), QStringList({"admin|Y"}));
+    QVERIFY(!資料庫轉檔(path, screen));
+    QCOMPARE(t.ui->texts(), QStringList({text}));
+    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QVERIFY(!t.ui->lastText().contains(QRegularExpression("[A-Za-z]")));  // no engine's words
+    g資料庫密碼 = qn::test::TempDatabase::kPassword;
+    qn::db::releasePool();
+    QCOMPARE(untouched(), before);
+    QCOMPARE(fileHash(path), sourceBytes);
   }
 
   void refusedWhileAnotherWorkstationIsIn() {
@@ -526,17 +656,48 @@ class TestConversion : public QObject {
     QCOMPARE(dump(), before);
   }
 
-  void aPathThatIsNoDatabase() {
-    qn::test::writeFile(t.path("old.mdb"), "hello");
-    const QStringList before = dump();
+  // A safety copy never replaces a file: the second run of the day, and a
+  // run that finds a file of the day's name, write the next numbered name,
+  // and the closing message names the copy written.
+  void aSecondRunOnTheSameDayKeepsTheFirstCopy() {
+    const QString day = t.files->path() + "/0981221.mdb";
+    qn::test::writeFile(day, "someone's own file");
+    qn::test::TempDatabase old;
+    old.execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('OLD1', '舊客戶')");
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW1', 'before the first run')");
+    const QStringList beforeFirst = column("SELECT [客戶代號] FROM [客戶資料] ORDER BY 1");
     Screen screen;
-    QVERIFY(!資料庫轉檔(t.path("old.mdb"), screen));
-    QVERIFY(t.ui->lastText().startsWith("資料庫路徑錯誤!"));
-    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
-    QCOMPARE(dump(), before);
-    // The current database itself is no old file.
+    QVERIFY(資料庫轉檔(old.path(), screen));
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱]) VALUES ('NEW2', 'before the second run')");
+    const QStringList beforeSecond = column("SELECT [客戶代號] FROM [客戶資料] ORDER BY 1");
+    QVERIFY(beforeFirst.contains("NEW1") && beforeSecond.contains("NEW2") && beforeSecond.contains("OLD1"));
+    QVERIFY(資料庫轉檔(old.path(), screen));
+    const QString first = t.files->path() + "/0981221-1.mdb", second = t.files->path() + "/0981221-2.mdb";
+    QCOMPARE(t.ui->texts(), QStringList({"資料轉檔完畢！\n\n轉檔前的資料庫已備份到:\n" + first,
+                                         "資料轉檔完畢！\n\n轉檔前的資料庫已備份到:\n" + second}));
+    QFile own(day);
+    QVERIFY(own.open(QIODevice::ReadOnly));
+    QCOMPARE(own.readAll(), QByteArray("someone's own file"));
+    auto customers = [](const QString& copy) {
+      qn::db::Connection c(qn::db::connectionStringForFile(copy, g資料庫密碼));
+      const auto r = c.query("SELECT [客戶代號] FROM [客戶資料] ORDER BY 1");
+      QStringList out;
+      for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
+      return out;
+    };
+    QCOMPARE(customers(first), beforeFirst);
+    QCOMPARE(customers(second), beforeSecond);
+    QCOMPARE(QDir(t.files->path()).entryList({"*.mdb"}, QDir::Files),
+             QStringList({"0981221-1.mdb", "0981221-2.mdb", "0981221.mdb"}));
+  }
+
+  void theCurrentDatabaseIsNoOldFile() {
+    const QStringList before = untouched();
+    Screen screen;
     QVERIFY(!資料庫轉檔(t.db->path(), screen));
     QVERIFY(t.ui->lastText().startsWith("來源檔就是目前的資料庫"));
+    QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
+    QCOMPARE(untouched(), before);
   }
 
   void theMaintenanceWindowOpensTheConversion() {
@@ -606,23 +767,57 @@ class TestConversion : public QObject {
     QCOMPARE(g確認結果, opens);
   }
 
-  void theHiddenEntryIsClosedToOtherUsers() {
-    g使用者 = "clerk";
-    g管理者 = "*****";
-    g是管理者 = false;
-    frm資料匯入 chooser;
-    QVERIFY(qn::test::showActive(chooser));
-    int prompts = 0;
+  // A clerk given 系統維護設定 (for the backups) reaches neither entry nor
+  // the conversion itself, and is told so.
+  void theConversionIsTheAdministratorsAlone() {
+    signInClerk();
+    qn::test::TempDatabase old;
+    old.execute("UPDATE [使用者資料] SET [管理者] = 'N'");
+    old.execute("INSERT INTO [使用者資料] ([使用者], [管理者], [密碼]) VALUES ('clerk', 'Y', 'mine')");
+    const QStringList before = untouched();
+    int prompts = 0, conversions = 0;
     qn::test::ModalCatcher<frm通關密碼1> prompt([&](frm通關密碼1& p) {
       ++prompts;
       p.reject();
     });
-    // The prompt would open inside the click (and be caught there), as it
-    // does for the administrator: once the click returns, none was shown.
-    QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+    qn::test::ModalCatcher<frm資料轉檔> conversion([&](frm資料轉檔& w) {
+      ++conversions;
+      QTest::mouseClick(w.scmd離開, Qt::LeftButton);
+    });
+    const QString refused = "你的權限無法使用該項功能!";
+
+    // 系統維護設定's 資料轉檔.
+    qn::core::unregisterAll();
+    qn::transfer::registerWindows();
+    {
+      qn::admin::frm系統維護作業 w;
+      QVERIFY(qn::test::showActive(w));
+      QTest::mouseClick(w.scmd資料轉檔, Qt::LeftButton);
+      QVERIFY(w.isVisible());
+    }
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+
+    // The import chooser's hidden entry: no access code is asked.
+    t.ui->clear();
+    {
+      frm資料匯入 chooser;
+      QVERIFY(qn::test::showActive(chooser));
+      QTest::mouseClick(chooser.lbl轉檔, Qt::LeftButton, {}, QPoint(1, 1));
+      QVERIFY(chooser.isVisible());
+    }
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
+
+    // The run itself, however it is reached.
+    t.ui->clear();
+    Screen screen;
+    QVERIFY(!資料庫轉檔(old.path(), screen));
+    QCOMPARE(t.ui->texts(), QStringList({refused}));
     QCOMPARE(prompts, 0);
+    QCOMPARE(conversions, 0);
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(chooser.isVisible());
+    QCOMPARE(untouched(), before);
+    QCOMPARE(t.db->scalar("SELECT [管理者] FROM [使用者資料] WHERE [使用者] = 'clerk'"), QString("N"));
   }
 
   void sameSecretComparesWhole_data() {
