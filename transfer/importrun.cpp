@@ -244,7 +244,9 @@ std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QSt
 
 std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QString& 來源路徑, const QString& 密碼) {
   std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, 密碼);
-  if (!來源->有資料表(表.表格)) throw 轉檔失敗(失敗類別::FilePath, QStringLiteral("資料庫沒有資料表: ") + 表.表格);
+  // The path is right: the file holds no such table.
+  if (!來源->有資料表(表.表格))
+    throw 轉檔失敗(失敗類別::Other, QStringLiteral("來源檔中沒有「%1」資料表, 沒有資料可以匯入!").arg(表.表格));
   std::unique_ptr<來源列> 列 = 來源->讀取(表.表格);
   const QString 代號 = 表.欄位.at(size_t(表.代號)).欄位;
   if (列->欄(代號) < 0) throw 轉檔失敗(失敗類別::FileFormat, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表.表格, 代號));

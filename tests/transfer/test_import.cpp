@@ -258,7 +258,8 @@ class TestImport : public QObject {
     QTest::newRow("a dBase value ending in half a character")
         << false << "half.dbf" << "" << int(DBF)
         << "檔案 half.dbf 第 2 筆資料 (CUST 為 B2) 的 COMPANY 欄位結尾只有半個中文字, 無法讀取。" + whole << "0";
-
+    QTest::newRow("a target without the customer table")
+        << false << "cust.dbf" << "vendors.mdb" << int(DBF) << "資料庫中沒有「客戶資料」資料表, 無法匯入!" << "1";
     QTest::newRow("no target file: the total shown first")
         << false << "cust.dbf" << none << int(DBF) << "資料庫路徑錯誤!" << "1";
     QTest::newRow("a target that is no database") << false << "cust.dbf" << "bad.txt" << int(DBF)
@@ -282,6 +283,7 @@ class TestImport : public QObject {
                                                        cust({{"CUST", "B2"}, {"COMPANY", QString(20, QChar(u'乙'))}})});
     half[half.indexOf(qn::big5::encode(QString(20, QChar(u'乙')))) + 39] = ' ';
     QVERIFY(writeFile(t.path("half.dbf"), half));
+    oldFile(t.path("vendors.mdb"), "CREATE TABLE [廠商資料] ([廠商代號] TEXT);");
     QDir(t.files->path()).mkdir("nodir-not-this");
     const int before = count("客戶資料") + count("廠商資料");
     std::unique_ptr<匯入視窗> w;
@@ -667,11 +669,11 @@ class TestImport : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("total");
     QTest::newRow("no key field") << "nokey" << "客戶檔格式錯誤!" << "0";
-    QTest::newRow("no customer table") << "notable" << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("no customer table") << "notable" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
     QTest::newRow("a required field missing") << "noaddress3" << "資料表 客戶資料 沒有欄位: 送貨地址3" << "1";
     QTest::newRow("a text file renamed") << "text" << "資料庫路徑錯誤!" << "0";
     QTest::newRow("the default path") << "" << "資料庫路徑錯誤!" << "0";
-    QTest::newRow("a Jet file without the table") << "jet" << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("a Jet file without the table") << "jet" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
   }
   void mdbImportFailures() {
     QFETCH(QString, file);
@@ -699,6 +701,29 @@ class TestImport : public QObject {
     QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
     QCOMPARE(counters(w), QStringList({total, "0", "0"}));
     QCOMPARE(count("客戶資料"), before);
+  }
+
+  // The path is right: the vendors' file holds no vendor table.
+  void vendorsFromAFileWithoutTheirTable_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the old program's Jet file") << "jet";
+    QTest::newRow("a file of the program with customers only") << "customers";
+  }
+  void vendorsFromAFileWithoutTheirTable() {
+    QFETCH(QString, file);
+    const QString path = t.path(file + ".mdb");
+    if (file == "jet")
+      QVERIFY(QFile::copy(QStringLiteral(QUENLAC_MDB_DIR) + "/V2000_test.mdb", path));
+    else
+      oldFile(path, "CREATE TABLE [客戶資料] ([客戶代號] TEXT); INSERT INTO [客戶資料] VALUES ('C1');");
+    const int before = count("廠商資料");
+    frm廠商基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, MDB, path);
+    QCOMPARE(t.ui->texts(), QStringList({"來源檔中沒有「廠商資料」資料表, 沒有資料可以匯入!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(counters(w), QStringList({"0", "0", "0"}));
+    QCOMPARE(count("廠商資料"), before);
   }
 
   void chooserOpensTheChosenImport() {
