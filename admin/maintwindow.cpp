@@ -1,6 +1,8 @@
 #include "admin/maintwindow.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -212,9 +214,23 @@ void frm系統維護作業::資料重整() {
   qn::ui::info(QStringLiteral("資料庫已重整成功!"), QStringLiteral("訊息"));
 }
 
+bool frm系統維護作業::可以寫入備份檔(const QString& 備份檔) {
+  // A backup of this database (its key, this system's tables) is written
+  // over as before; any other file of that name only when the user says so.
+  static const QStringList 本系統資料表 = {QStringLiteral("使用者資料"), QStringLiteral("公司基本資料"),
+                                           QStringLiteral("系統資料"),   QStringLiteral("客戶資料"),
+                                           QStringLiteral("廠商資料"),   QStringLiteral("訂單作業")};
+  const QFileInfo 檔案(備份檔);
+  if (!檔案.exists() || 檔案.isDir() || qn::db::isCopyOf(g連線字串, 備份檔, 本系統資料表)) return true;
+  return qn::ui::ask(QStringLiteral("檔案「%1」已經存在, 而且不是本系統資料庫的備份檔。\n要以這次的備份取代它嗎?")
+                         .arg(QDir::toNativeSeparators(備份檔)),
+                     QStringLiteral("訊息"), qn::ui::Icon::Warning);
+}
+
 void frm系統維護作業::資料備份() {
-  if (壓縮資料庫() != 0) return;
   const QString 備份檔 = txt資料備份目錄名稱->text();
+  if (!可以寫入備份檔(備份檔)) return;
+  if (壓縮資料庫() != 0) return;
   if (!qn::common::執行作業(QStringLiteral("錯誤"), [&備份檔] { qn::db::copyDatabase(g連線字串, 備份檔); })) return;
   const QString 紀錄 = 時間紀錄文字(true);
   lbl備份時間->setText(紀錄);
@@ -223,8 +239,9 @@ void frm系統維護作業::資料備份() {
 }
 
 void frm系統維護作業::瀏覽() {
-  const QString 檔案 =
-      qn::ui::saveFile(QString(), txt資料備份目錄名稱->text(), QStringLiteral("Microsoft Access 資料庫 (*.mdb)"));
+  // Whether an existing file may be replaced is asked when the backup is made.
+  const QString 檔案 = qn::ui::saveFile(QString(), txt資料備份目錄名稱->text(),
+                                        QStringLiteral("Microsoft Access 資料庫 (*.mdb)"), /*askReplace=*/false);
   if (!檔案.isEmpty()) txt資料備份目錄名稱->setText(檔案);
 }
 

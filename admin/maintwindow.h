@@ -1,7 +1,9 @@
 #pragma once
 // frm系統維護作業 (caption "系統維護作業"): the database file as a whole.
 //   資料重整      the order-data check, then compaction in place
-//   資料備份      compaction, then a compacted copy to the file in the box
+//   資料備份      compaction, then a compacted copy to the file in the box;
+//                 a file there that is no backup of this database is
+//                 replaced only when the user says so
 //   ...           picks the backup file
 //   變更密碼      the signed-in user's own password
 //   歷史資料刪除  the history deletion window (modal)
@@ -70,6 +72,9 @@ class frm系統維護作業 : public QWidget {
 
   void 資料重整();
   void 資料備份();
+  // Whether the backup may be written to `備份檔`: no file is there, or a
+  // backup of this database, or the user agrees to replace the file.
+  bool 可以寫入備份檔(const QString& 備份檔);
   void 瀏覽();
   void 變更密碼按下();
   void 歷史資料刪除();

@@ -1,6 +1,8 @@
 #include "transfer/exportwindow.h"
 
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -76,6 +78,11 @@ QString frm資料匯出::選擇匯出檔案() {
 void frm資料匯出::匯出資料() {
   const QString 檔案 = 選擇匯出檔案();
   if (檔案.isEmpty()) return;
+  // A file of that name is replaced only when the user says so.
+  if (QFileInfo::exists(檔案) &&
+      !ui::ask(QStringLiteral("檔案「%1」已經存在, 要以這次匯出的資料取代它嗎?").arg(QDir::toNativeSeparators(檔案)),
+               QStringLiteral("訊息")))
+    return;
   const 匯出表格& 表 = 匯出表格清單()[選項()];
   QString 錯誤;
   bool 完成 = false;
@@ -86,10 +93,12 @@ void frm資料匯出::匯出資料() {
     ui::repaint();
     try {
       匯出來源 來源(g連線字串);
-      QFile f(檔案);
-      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw 轉檔失敗(失敗類別::Other, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
       const db::RecordArray r = 來源.讀取(表.表格, 表.欄位);
+      // Written beside the chosen file and put in its place only once whole:
+      // a failure on the way leaves a file that was there as it was.
+      QSaveFile f(檔案);
+      if (!f.open(QIODevice::WriteOnly))
+        throw 轉檔失敗(失敗類別::Other, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
       for (int i = 0; i < r.rowCount(); ++i) {
         int 本列 = 0;
         const QByteArray 行 = 匯出行(r.row(i), &本列);
@@ -100,9 +109,8 @@ void frm資料匯出::匯出資料() {
           缺字列 << QStringLiteral("第 %1 筆 (%2)").arg(i + 1).arg(r(0, i));
         }
       }
-      if (!f.flush())
+      if (!f.commit())
         throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
-      f.close();
       完成 = true;
     } catch (const 轉檔失敗& e) {
       switch (e.類別()) {

@@ -1,9 +1,10 @@
 #pragma once
 // frm資料匯出 (caption "資料匯出"): writes every row of the customers, the
 // vendors or the staff to a comma-separated Big5 text file the user names
-// (exportformat.h). A chosen file that exists is replaced without a
-// question. A character Big5 cannot hold is written as "?"; the closing
-// message counts them and names their rows.
+// (exportformat.h). A chosen file that exists is replaced only when the
+// user says so, and only by a whole file: the rows are read first and
+// written beside it, then put in its place. A character Big5 cannot hold is
+// written as "?"; the closing message counts them and names their rows.
 
 #include <QDialog>
 #include <array>

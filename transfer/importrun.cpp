@@ -24,6 +24,8 @@ namespace {
     case files::Condition::Folder: return {失敗類別::DatabasePath, e.text()};
     case files::Condition::NoTable: return {失敗類別::FilePath, e.text()};
     case files::Condition::Format: return {失敗類別::FileFormat, e.text()};
+    // The file is read whole before the first row is written.
+    case files::Condition::BadText: return {失敗類別::Other, e.text() + QStringLiteral("\n整個檔案都沒有匯入, 請修正後再匯入。")};
     case files::Condition::Other: break;
   }
   return {失敗類別::Other, e.text()};
@@ -48,11 +50,37 @@ bool 同一檔案(const QString& a, const QString& b) {
   return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
 
+// The line of the closing message about the row cut short.
+QString 不完整列說明(const files::CutShort& c, const QString& 單位) {
+  return c.partial ? QStringLiteral("\n第 %1 %2資料不完整, 沒有匯入, 已計入重複的筆數。").arg(c.partialNumber).arg(單位)
+                   : QString();
+}
+const QString k提前結束 = QStringLiteral("來源檔提前結束 (檔案不完整), 只匯入了完整的資料!\n");
+
+// What the list shows for the row cut short: its place and its full name as far as it is there.
+QString 不完整列名稱(const files::CutShort& c, const QString& 單位, const QString& 全銜) {
+  const QString 位置 = QStringLiteral("第 %1 %2資料不完整").arg(c.partialNumber).arg(單位);
+  return 全銜.trimmed().isEmpty() ? 位置 : 位置 + QStringLiteral(": ") + 全銜.trimmed();
+}
+
 class DBF檔來源 : public 匯入來源 {
  public:
   DBF檔來源(const 匯入表格& 表, files::TextTable t) : 表_(表), t_(std::move(t)) {}
-  int 筆數() const override { return int(t_.rows.size()); }
+  int 筆數() const override { return int(t_.rows.size()) + (t_.cut && t_.cut->partial ? 1 : 0); }
   bool 缺代號時編號() const override { return true; }
+
+  QString 提前結束() const override {
+    if (!t_.cut) return {};
+    return k提前結束 + QStringLiteral("檔頭記載 %1 筆資料, 檔案中只有 %2 筆完整的資料。")
+                           .arg(t_.cut->announced)
+                           .arg(t_.cut->whole) +
+           不完整列說明(*t_.cut, QStringLiteral("筆"));
+  }
+  std::optional<QString> 不完整列() const override {
+    if (!t_.cut || !t_.cut->partial) return std::nullopt;
+    const int 全銜 = t_.fieldIndex(表_.欄位.at(size_t(表_.全銜)).dbf欄);
+    return 不完整列名稱(*t_.cut, QStringLiteral("筆"), t_.cut->partialValues.value(全銜));
+  }
 
   bool 下一列(暫存列& 列) override {
     if (next_ >= t_.rows.size()) return false;
@@ -98,10 +126,22 @@ class TXT檔來源 : public 匯入來源 {
     // when its first value is the name of the code column.
     if (!t_.rows.empty()) {
       欄數_ = int(t_.rows.front().size());
-      if (t_.rows.front().value(0).trimmed() == 表_.名稱列首欄) next_ = 1;
+      if (t_.rows.front().value(0).trimmed() == 表_.名稱列首欄) 名稱列_ = next_ = 1;
     }
   }
-  int 筆數() const override { return int(t_.rows.size() - next_); }
+  int 筆數() const override { return int(t_.rows.size() - 名稱列_) + (t_.cut ? 1 : 0); }
+
+  QString 提前結束() const override {
+    if (!t_.cut) return {};
+    return k提前結束 + QStringLiteral("檔案的最後一行 (第 %1 行) 不完整, 沒有匯入, 已計入重複的筆數; "
+                                      "在它之前有 %2 行完整的資料。")
+                           .arg(t_.cut->partialNumber)
+                           .arg(t_.cut->whole - qint64(名稱列_));
+  }
+  std::optional<QString> 不完整列() const override {
+    if (!t_.cut) return std::nullopt;
+    return 不完整列名稱(*t_.cut, QStringLiteral("行"), t_.cut->partialValues.value(表_.欄位.at(size_t(表_.全銜)).txt位置));
+  }
 
   bool 下一列(暫存列& 列) override {
     if (next_ >= t_.rows.size()) return false;
@@ -126,6 +166,7 @@ class TXT檔來源 : public 匯入來源 {
   const 匯入表格& 表_;
   files::TextTable t_;
   int 欄數_ = 0;
+  size_t 名稱列_ = 0;  // 1 when the first line holds the names
   size_t next_ = 0;
 };
 // Another database file's table: each field by its name, text trimmed (a
@@ -203,7 +244,9 @@ std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QSt
 
 std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QString& 來源路徑, const QString& 密碼) {
   std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, 密碼);
-  if (!來源->有資料表(表.表格)) throw 轉檔失敗(失敗類別::FilePath, QStringLiteral("資料庫沒有資料表: ") + 表.表格);
+  // The path is right: the file holds no such table.
+  if (!來源->有資料表(表.表格))
+    throw 轉檔失敗(失敗類別::Other, QStringLiteral("來源檔中沒有「%1」資料表, 沒有資料可以匯入!").arg(表.表格));
   std::unique_ptr<來源列> 列 = 來源->讀取(表.表格);
   const QString 代號 = 表.欄位.at(size_t(表.代號)).欄位;
   if (列->欄(代號) < 0) throw 轉檔失敗(失敗類別::FileFormat, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表.表格, 代號));
@@ -213,7 +256,7 @@ std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QSt
 void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開啟, const 匯入設定& 設定) {
   const 匯入表格& 表 = 列.表格();
   bool 完成 = false;
-  QString 錯誤;
+  QString 錯誤, 提前結束;
   {
     ui::Hourglass 沙漏;
     畫面.清除重複清單();
@@ -246,6 +289,11 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
           畫面.重複加一(列.文字(表.全銜).trimmed());
         畫面.重繪();
       }
+      if (const std::optional<QString> 名稱 = 來源->不完整列()) {
+        畫面.重複加一(*名稱);
+        畫面.重繪();
+      }
+      提前結束 = 來源->提前結束();
       完成 = true;
     } catch (const 轉檔失敗& e) {
       switch (e.類別()) {
@@ -262,7 +310,9 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
     }
   }
   畫面.顯示結束時間();
-  if (完成)
+  if (完成 && !提前結束.isEmpty())
+    ui::show(提前結束, QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+  else if (完成)
     ui::show(QStringLiteral("轉檔完畢!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
   else
     ui::show(錯誤, QStringLiteral("轉檔錯誤"), ui::Buttons::Ok, ui::Icon::Critical);

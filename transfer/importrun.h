@@ -9,7 +9,10 @@
 //     transaction of its own;
 //  4. a row the table refuses (a code it holds, an empty code, another of its
 //     rules) is counted and its trimmed full name listed, and the run goes on;
-//  5. at the end "轉檔完畢!" (訊息) is shown.
+//  5. at the end "轉檔完畢!" (訊息) is shown; when the source ended before
+//     its last row was whole (a file cut short), the whole rows are imported,
+//     the cut row is refused (counted and listed with the refused rows), and
+//     the end says so instead, with the rows announced and the rows read.
 // Any other failure ends the run at once: the rows committed before it stay,
 // and a stop box titled "轉檔錯誤" shows the message of its class:
 // "資料庫路徑錯誤!", the table's path or format message, or its own text. The
@@ -18,6 +21,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qn::transfer {
 
@@ -46,6 +50,12 @@ class 匯入來源 {
   virtual bool 下一列(暫存列& 列) = 0;
   // Whether a row without a code is given one by the numbering.
   virtual bool 缺代號時編號() const { return false; }
+  // After the last row: when the source ended before its last row was
+  // whole, what the run says at its end; empty otherwise.
+  virtual QString 提前結束() const { return {}; }
+  // The row cut short, which is refused: the text the list shows for it;
+  // nothing when there is none. 筆數() counts it.
+  virtual std::optional<QString> 不完整列() const { return std::nullopt; }
 };
 
 // Opens the source; throws 轉檔失敗 (a path, a file or a format that is wrong).

@@ -47,7 +47,9 @@ db::RecordArray 匯出來源::讀取(const QString& 表格, const QStringList& �
 匯入目標::匯入目標(const QString& 路徑, const QString& 密碼, const 匯入表格& 表)
     : c_(開啟(db::connectionStringForFile(路徑, 密碼))) {
   try {
-    確認表格(*c_, 表.表格);
+    // The path names a database: it holds no such table.
+    if (!c_->tables().contains(表.表格, Qt::CaseInsensitive))
+      throw 轉檔失敗(失敗類別::Other, QStringLiteral("資料庫中沒有「%1」資料表, 無法匯入!").arg(表.表格));
   } catch (const db::Error& e) {
     throw 歸類(e);
   }

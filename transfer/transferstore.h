@@ -58,7 +58,7 @@ class 匯出來源 {
 class 匯入目標 {
  public:
   // Throws 轉檔失敗: DatabasePath when the file cannot be opened as a database,
-  // FilePath when it has no such table.
+  // Other (saying so) when it has no such table.
   匯入目標(const QString& 路徑, const QString& 密碼, const 匯入表格& 表);
   // Adds the staged row in a transaction of its own. False when the table
   // refuses it (a code it holds already, an empty code, another of its

@@ -89,4 +89,17 @@ std::optional<QString> decode(const QByteArray& bytes) {
   return QString::fromUtf8(out);
 }
 
+qsizetype invalidAt(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return -1;
+  const iconv_t cd = fromBig5().get();
+  QByteArray in = bytes;
+  QByteArray out(bytes.size() * 3 + 8, Qt::Uninitialized);
+  char* src = in.data();
+  size_t srcLeft = static_cast<size_t>(in.size());
+  char* dst = out.data();
+  size_t dstLeft = static_cast<size_t>(out.size());
+  if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1) && srcLeft == 0) return -1;
+  return static_cast<qsizetype>(src - in.data());
+}
+
 }  // namespace qn::big5

@@ -16,4 +16,9 @@ QByteArray encode(const QString& text, int* unmapped = nullptr);
 // lead byte, a pair Big5 does not define).
 std::optional<QString> decode(const QByteArray& bytes);
 
+// Where the bytes stop being Big5: the offset of the first byte that begins
+// no whole character (a lone lead byte, a pair Big5 does not define); -1
+// when every character is whole.
+qsizetype invalidAt(const QByteArray& bytes);
+
 }  // namespace qn::big5

@@ -395,4 +395,32 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
   }
 }
 
+bool isCopyOf(const QString& connectionString, const QString& path, const QStringList& tables) {
+  if (!QFileInfo(path).isFile()) return false;
+  const QString password = ConnectionInfo::parse(connectionString).password;
+  sqlite3* db = nullptr;
+  // Read-only: looking at a file that may be someone else's changes nothing in it.
+  if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return false;
+  }
+  const QByteArray key = password.toUtf8();
+  if (!key.isEmpty()) sqlite3_key(db, key.constData(), key.size());
+  QStringList present;
+  sqlite3_stmt* st = nullptr;
+  bool read = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK;
+  int rc = SQLITE_DONE;
+  while (read && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    if (t) present << QString::fromUtf8(t);
+  }
+  read = read && rc == SQLITE_DONE;
+  sqlite3_finalize(st);
+  sqlite3_close_v2(db);
+  if (!read || present.isEmpty()) return false;
+  for (const QString& t : tables)
+    if (!present.contains(t, Qt::CaseInsensitive)) return false;
+  return true;
+}
+
 }  // namespace qn::db

@@ -13,6 +13,7 @@
 // honour as it honours the database engine's own locks.
 
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/db.h"
 
@@ -76,5 +77,13 @@ void compactInPlace(const QString& connectionString);
 // copy takes the name only while no file has it; otherwise it is removed and
 // Error(kTargetExists) thrown.
 void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting = true);
+
+// Whether the file at `path` is a copy of the database of `connectionString`
+// as copyDatabase writes one: a database that opens with that database's
+// password and holds every table of `tables` (a copy made by an earlier
+// release holds the tables every release has). The file is only read, never
+// written; a missing, damaged or foreign file, or one protected by another
+// password, is no copy. Never throws.
+bool isCopyOf(const QString& connectionString, const QString& path, const QStringList& tables);
 
 }  // namespace qn::db

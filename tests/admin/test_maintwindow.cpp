@@ -137,6 +137,57 @@ class TestMaintWindow : public QObject {
     QCOMPARE(QDir(t.home->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"shop.mdb"}));
   }
 
+  // A file there that is no backup of this database is replaced only when
+  // the clerk says so; a backup of this database is written over as before.
+  void backupAsksBeforeReplacingAnotherFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("yes");
+    for (const char* kind : {"a text file", "a database of another key", "this key without the system's tables"}) {
+      QTest::newRow(qPrintable(QString(kind) + ", No")) << QString(kind) << false;
+      QTest::newRow(qPrintable(QString(kind) + ", Yes")) << QString(kind) << true;
+    }
+  }
+  void backupAsksBeforeReplacingAnotherFile() {
+    QFETCH(QString, kind);
+    QFETCH(bool, yes);
+    const QString target = backupPath("shop.mdb");
+    if (kind == "a text file") {
+      QFile f(target);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("the shop's price list\n");
+    } else {
+      const QString key = kind == "a database of another key" ? "another-key" : qn::test::TempDatabase::kPassword;
+      qn::db::Connection c(qn::db::connectionStringForFile(target, key), qn::db::Connection::Mode::Create);
+      c.executeScript("CREATE TABLE [客戶資料] ([客戶代號] TEXT); INSERT INTO [客戶資料] VALUES ('X1');");
+    }
+    qn::db::releasePool();
+    const QByteArray before = bytesOf(target);
+    frm系統維護作業 w;
+    open(w);
+    typeOver(w.txt資料備份目錄名稱, target);
+    t.ui->answer(yes ? qn::ui::Answer::Yes : qn::ui::Answer::No);
+    QTest::mouseClick(w.cmd資料備份, Qt::LeftButton);
+    QCOMPARE(t.ui->messages().first().buttons, qn::ui::Buttons::YesNo);
+    QCOMPARE(t.ui->messages().first().text,
+             "檔案「" + target + "」已經存在, 而且不是本系統資料庫的備份檔。\n要以這次的備份取代它嗎?");
+    if (!yes) {
+      // Nothing done: no compaction, no copy, no record.
+      QCOMPARE(t.ui->messages().size(), 1);
+      QCOMPARE(bytesOf(target), before);
+      QVERIFY(records().isEmpty());
+      QVERIFY(w.lbl備份時間->text().isEmpty());
+      return;
+    }
+    QCOMPARE(t.ui->texts().mid(1), QStringList({"資料庫已備份成功!"}));
+    QVERIFY(opensSound(copyOf(target)));
+    QCOMPARE(qn::db::Connection(copyOf(target)).scalar("SELECT count(*) FROM [使用者資料]"),
+             t.db->scalar("SELECT count(*) FROM [使用者資料]"));
+    // The next backup goes over this one without a question.
+    t.ui->clear();
+    QTest::mouseClick(w.cmd資料備份, Qt::LeftButton);
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫已備份成功!"}));
+  }
+
   void backupRefusesTheLiveDatabaseAndItsJournal_data() {
     QTest::addColumn<QString>("suffix");
     QTest::newRow("the database") << "";

@@ -1,6 +1,6 @@
 // The export window: the bytes it writes for each table, the file dialog it
-// asks, what it does on a cancel, an existing file, a database or table it
-// cannot read and a character Big5 lacks; and the maintenance window's
+// asks, what it does on a cancel, an existing file (asked, replaced whole or
+// left), a database or table it cannot read and a character Big5 lacks; and the maintenance window's
 // buttons that open the export and the import.
 #include <QFile>
 #include <QPushButton>
@@ -113,45 +113,71 @@ class TestExport : public QObject {
     QVERIFY(QDir(t.files->path()).entryList(QDir::Files).isEmpty());
   }
 
-  void replacesAnExistingFileWithoutAQuestion() {
+  void anExistingFileIsReplacedOnlyWhenTheClerkSaysSo_data() {
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("No leaves it untouched") << false;
+    QTest::newRow("Yes replaces it") << true;
+  }
+  void anExistingFileIsReplacedOnlyWhenTheClerkSaysSo() {
+    QFETCH(bool, yes);
     const QString file = t.path("客戶.TXT");
-    QVERIFY(qn::test::writeFile(file, QByteArray(5000, 'x')));
+    const QByteArray before(5000, 'x');
+    QVERIFY(qn::test::writeFile(file, before));
     t.db->execute("DELETE FROM [客戶資料]");
+    t.db->execute("INSERT INTO [客戶資料] ([客戶代號]) VALUES ('C1')");
     frm資料匯出 w;
     QVERIFY(qn::test::showActive(w));
+    t.ui->answer(yes ? qn::ui::Answer::Yes : qn::ui::Answer::No);
     run(w, 0, file);
-    QCOMPARE(t.ui->texts(), QStringList({"資料匯出至檔案完畢!"}));
-    QCOMPARE(readFile(file), QByteArray());
+    QCOMPARE(t.ui->messages().first().buttons, qn::ui::Buttons::YesNo);
+    QCOMPARE(t.ui->messages().first().text, "檔案「" + file + "」已經存在, 要以這次匯出的資料取代它嗎?");
+    if (yes) {
+      QCOMPARE(t.ui->texts().mid(1), QStringList({"資料匯出至檔案完畢!"}));
+      QCOMPARE(readFile(file), QByteArray("C1,,,,,,,,,,,,,,,,,,,,,,\r\n"));
+    } else {
+      QCOMPARE(t.ui->messages().size(), 1);  // nothing more is said
+      QCOMPARE(readFile(file), before);
+    }
+    // Nothing is left beside it.
+    QCOMPARE(QDir(t.files->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"客戶.TXT"}));
   }
 
   void failuresSayWhatWentWrong_data() {
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<bool>("badDatabase");
     QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("fileMade");
+    QTest::addColumn<bool>("existing");  // a file of that name was there
+    const QStringList noTable{"DROP TABLE [司機資料]"};
+    const QStringList noColumn{"DROP TABLE [司機資料]", "CREATE TABLE [司機資料] ([司機代號] TEXT, [司機名稱] TEXT)"};
     QTest::newRow("the database cannot be opened") << QStringList{} << true << "資料庫路徑錯誤!" << false;
-    QTest::newRow("no such table") << QStringList{"DROP TABLE [司機資料]"} << false << "業務檔路徑錯誤!" << true;
-    QTest::newRow("a column missing")
-        << QStringList{"DROP TABLE [司機資料]", "CREATE TABLE [司機資料] ([司機代號] TEXT, [司機名稱] TEXT)"} << false
-        << "業務檔格式錯誤!" << true;
+    QTest::newRow("no such table") << noTable << false << "業務檔路徑錯誤!" << false;
+    QTest::newRow("a column missing") << noColumn << false << "業務檔格式錯誤!" << false;
+    QTest::newRow("the database cannot be opened, a file there") << QStringList{} << true << "資料庫路徑錯誤!" << true;
+    QTest::newRow("no such table, a file there") << noTable << false << "業務檔路徑錯誤!" << true;
+    QTest::newRow("a column missing, a file there") << noColumn << false << "業務檔格式錯誤!" << true;
   }
+  // A failed read makes no file and leaves a file that was there as it was.
   void failuresSayWhatWentWrong() {
     QFETCH(QStringList, setup);
     QFETCH(bool, badDatabase);
     QFETCH(QString, message);
-    QFETCH(bool, fileMade);
+    QFETCH(bool, existing);
     t.db->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱]) VALUES ('A01', '甲')");
     for (const QString& sql : setup) t.db->execute(sql);
     if (badDatabase) g連線字串 = qn::db::connectionStringForFile(t.path("none.mdb"), "x");
+    const QString file = t.path("司機.TXT");
+    const QByteArray before("B02,\xA4\x41,,,,,,,,\r\n");
+    if (existing) QVERIFY(qn::test::writeFile(file, before));
     frm資料匯出 w;
     QVERIFY(qn::test::showActive(w));
-    const QString file = t.path("司機.TXT");
     run(w, 2, file);
-    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->texts().mid(existing ? 1 : 0), QStringList({message}));
     QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
-    QCOMPARE(QFile::exists(file), fileMade);
-    if (fileMade) QCOMPARE(readFile(file), QByteArray());
+    QCOMPARE(QFile::exists(file), existing);
+    if (existing) QCOMPARE(readFile(file), before);
+    QCOMPARE(QDir(t.files->path()).entryList(QDir::Files | QDir::Hidden).filter("司機"),
+             existing ? QStringList({"司機.TXT"}) : QStringList());
   }
 
   void aFileThatCannotBeMadeShowsWhy() {

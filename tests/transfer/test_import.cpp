@@ -251,8 +251,15 @@ class TestImport : public QObject {
                                                   << "0";
     QTest::newRow("no VENDER field: a customer file") << true << "cust.dbf" << "" << int(DBF) << "廠商檔格式錯誤!"
                                                       << "0";
-    QTest::newRow("a text file that is not Big5") << false << "bad.txt" << "" << int(TXT) << "客戶檔格式錯誤!"
-                                                  << "0";
+    const QString whole = "\n整個檔案都沒有匯入, 請修正後再匯入。";
+    QTest::newRow("a text value ending in half a character")
+        << false << "bad.txt" << "" << int(TXT) << "檔案 bad.txt 第 1 行第 2 欄結尾只有半個中文字, 無法讀取。" + whole
+        << "0";
+    QTest::newRow("a dBase value ending in half a character")
+        << false << "half.dbf" << "" << int(DBF)
+        << "檔案 half.dbf 第 2 筆資料 (CUST 為 B2) 的 COMPANY 欄位結尾只有半個中文字, 無法讀取。" + whole << "0";
+    QTest::newRow("a target without the customer table")
+        << false << "cust.dbf" << "vendors.mdb" << int(DBF) << "資料庫中沒有「客戶資料」資料表, 無法匯入!" << "1";
     QTest::newRow("no target file: the total shown first")
         << false << "cust.dbf" << none << int(DBF) << "資料庫路徑錯誤!" << "1";
     QTest::newRow("a target that is no database") << false << "cust.dbf" << "bad.txt" << int(DBF)
@@ -271,6 +278,12 @@ class TestImport : public QObject {
     QVERIFY(writeFile(t.path("vender.dbf"), makeDbf({{"VENDER", 'C', 5}, {"NAME", 'C', 5}}, {{{"V1", "x"}}})));
     QVERIFY(writeFile(t.path("bad.txt"), QByteArray("Z1,\xA5\r\n")));
     QVERIFY(writeFile(t.path("short.txt"), line({"Z1"}, 19)));
+    // The full name of B2 fills its field, and the last character lost its second byte.
+    QByteArray half = makeDbf(qn::test::custFields(), {cust({{"CUST", "B1"}, {"COMPANY", "甲"}}),
+                                                       cust({{"CUST", "B2"}, {"COMPANY", QString(20, QChar(u'乙'))}})});
+    half[half.indexOf(qn::big5::encode(QString(20, QChar(u'乙')))) + 39] = ' ';
+    QVERIFY(writeFile(t.path("half.dbf"), half));
+    oldFile(t.path("vendors.mdb"), "CREATE TABLE [廠商資料] ([廠商代號] TEXT);");
     QDir(t.files->path()).mkdir("nodir-not-this");
     const int before = count("客戶資料") + count("廠商資料");
     std::unique_ptr<匯入視窗> w;
@@ -302,6 +315,69 @@ class TestImport : public QObject {
     QCOMPARE(t.db->scalar("SELECT group_concat([客戶代號]) FROM (SELECT [客戶代號] FROM [客戶資料] WHERE "
                           "[客戶代號] LIKE 'M%' ORDER BY 1)"),
              QString("M1,M2"));
+  }
+
+  // Files cut short: the whole rows are imported, the cut row is refused
+  // with the refused rows, and the end says that the file ended early.
+  void cutShortFilesImportWhatIsWhole_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("counters");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("stored");
+    QList<DbfRecord> fifty;
+    for (int i = 1; i <= 50; ++i)
+      fifty << cust({{"CUST", QString("K%1").arg(i, 3, 10, QChar('0'))}, {"COMPANY", QString("公司%1").arg(i)}});
+    QByteArray cut = makeDbf(qn::test::custFields(), fifty);
+    cut.truncate(int(cut.size() * 0.6));
+    const QString early = "來源檔提前結束 (檔案不完整), 只匯入了完整的資料!\n";
+    QTest::newRow("a dBase file cut at 60 %")
+        << int(DBF) << cut << QStringList{"30", "29", "1"} << QStringList{"第 30 筆資料不完整"}
+        << early + "檔頭記載 50 筆資料, 檔案中只有 29 筆完整的資料。\n第 30 筆資料不完整, 沒有匯入, 已計入重複的筆數。"
+        << 29;
+    QByteArray claims = makeDbf(qn::test::custFields(), {cust({{"CUST", "K001"}, {"COMPANY", "唯一"}})});
+    claims[4] = 0;  // 2^31 records
+    claims[7] = char(0x80);
+    QTest::newRow("a dBase header claiming 2^31 records")
+        << int(DBF) << claims << QStringList{"1", "1", "0"} << QStringList{}
+        << early + "檔頭記載 2147483648 筆資料, 檔案中只有 1 筆完整的資料。" << 1;
+    QByteArray named = makeDbf(qn::test::custFields(), {cust({{"CUST", "K001"}}), cust({{"CUST", "K002"}, {"COMPANY", "乙公司"}})});
+    named.chop(1 + 50);  // the end-of-file mark and the last 50 bytes of the last record, its full name kept
+    QTest::newRow("a dBase record cut after its full name")
+        << int(DBF) << named << QStringList{"2", "1", "1"} << QStringList{"第 2 筆資料不完整: 乙公司"}
+        << early + "檔頭記載 2 筆資料, 檔案中只有 1 筆完整的資料。\n第 2 筆資料不完整, 沒有匯入, 已計入重複的筆數。"
+        << 1;
+    QTest::newRow("a text file whose last line is cut")
+        << int(TXT) << line({"K001", "一", "全一"}, 23) + line({"K002", "二", "全二"}, 23) + qn::big5::encode("K003,三,全三,09")
+        << QStringList{"3", "2", "1"} << QStringList{"第 3 行資料不完整: 全三"}
+        << early + "檔案的最後一行 (第 3 行) 不完整, 沒有匯入, 已計入重複的筆數; 在它之前有 2 行完整的資料。" << 2;
+    QTest::newRow("a text file with a line of names cut in a character")
+        << int(TXT) << line({"客戶代號", "客戶簡稱"}, 22) + line({"K001", "一", "全一"}, 22) + qn::big5::encode("K002,二,全二").chopped(1)
+        << QStringList{"2", "1", "1"} << QStringList{"第 3 行資料不完整: 全"}
+        << early + "檔案的最後一行 (第 3 行) 不完整, 沒有匯入, 已計入重複的筆數; 在它之前有 1 行完整的資料。" << 1;
+  }
+  void cutShortFilesImportWhatIsWhole() {
+    QFETCH(int, format);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, counters);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, message);
+    QFETCH(int, stored);
+    const QString path = t.path(format == DBF ? "cust.dbf" : "客戶.txt");
+    QVERIFY(writeFile(path, file));
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, Format(format), path);
+    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->lastTitle(), QString("訊息"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Warning);
+    QCOMPARE(this->counters(w), counters);
+    QCOMPARE(::listed(w), listed);
+    // The whole rows, and no piece of the cut one.
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [客戶資料] WHERE [客戶代號] LIKE 'K%'").toInt(), stored);
+    QCOMPARE(customer(QString("K%1").arg(stored, 3, 10, QChar('0')), "[客戶代號]"), QString("K%1").arg(stored, 3, 10, QChar('0')));
+    QCOMPARE(customer(QString("K%1").arg(stored + 1, 3, 10, QChar('0')), "[客戶代號]"), QString("<none>"));
   }
 
   void codesNumberedAfterTheLastInTextOrderMayBeRefused() {
@@ -593,11 +669,11 @@ class TestImport : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("total");
     QTest::newRow("no key field") << "nokey" << "客戶檔格式錯誤!" << "0";
-    QTest::newRow("no customer table") << "notable" << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("no customer table") << "notable" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
     QTest::newRow("a required field missing") << "noaddress3" << "資料表 客戶資料 沒有欄位: 送貨地址3" << "1";
     QTest::newRow("a text file renamed") << "text" << "資料庫路徑錯誤!" << "0";
     QTest::newRow("the default path") << "" << "資料庫路徑錯誤!" << "0";
-    QTest::newRow("a Jet file without the table") << "jet" << "客戶檔路徑錯誤!" << "0";
+    QTest::newRow("a Jet file without the table") << "jet" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
   }
   void mdbImportFailures() {
     QFETCH(QString, file);
@@ -625,6 +701,29 @@ class TestImport : public QObject {
     QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
     QCOMPARE(counters(w), QStringList({total, "0", "0"}));
     QCOMPARE(count("客戶資料"), before);
+  }
+
+  // The path is right: the vendors' file holds no vendor table.
+  void vendorsFromAFileWithoutTheirTable_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("the old program's Jet file") << "jet";
+    QTest::newRow("a file of the program with customers only") << "customers";
+  }
+  void vendorsFromAFileWithoutTheirTable() {
+    QFETCH(QString, file);
+    const QString path = t.path(file + ".mdb");
+    if (file == "jet")
+      QVERIFY(QFile::copy(QStringLiteral(QUENLAC_MDB_DIR) + "/V2000_test.mdb", path));
+    else
+      oldFile(path, "CREATE TABLE [客戶資料] ([客戶代號] TEXT); INSERT INTO [客戶資料] VALUES ('C1');");
+    const int before = count("廠商資料");
+    frm廠商基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, MDB, path);
+    QCOMPARE(t.ui->texts(), QStringList({"來源檔中沒有「廠商資料」資料表, 沒有資料可以匯入!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(counters(w), QStringList({"0", "0", "0"}));
+    QCOMPARE(count("廠商資料"), before);
   }
 
   void chooserOpensTheChosenImport() {

@@ -130,7 +130,7 @@ class TestTransferFormats : public QObject {
     QTest::newRow("no such file") << "." << "vender.dbf" << "VENDER" << qn::files::Condition::NoTable;
     QTest::newRow("no key field") << "." << "cust.dbf" << "VENDER" << qn::files::Condition::Format;
     QTest::newRow("not a dBase file") << "." << "notes.txt" << "CUST" << qn::files::Condition::Format;
-    QTest::newRow("not Big5") << "." << "bad.dbf" << "CUST" << qn::files::Condition::Format;
+    QTest::newRow("not Big5") << "." << "bad.dbf" << "CUST" << qn::files::Condition::BadText;
   }
   void dbaseFailures() {
     QFETCH(QString, folder);
@@ -152,16 +152,127 @@ class TestTransferFormats : public QObject {
     }
   }
 
-  void textFileThatIsNotBig5IsRefused() {
-    QVERIFY(writeFile(path("bad.txt"), QByteArray("C1,ok\r\nC2,\xA5\r\n")));
+  // A value that is not whole Big5 refuses the file, naming the record or
+  // line and the field.
+  void valuesNotWholeBig5AreNamed_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QByteArray dbf = makeDbf({{"CUST", 'C', 4}, {"NAME", 'C', 5}}, {{{"C1", "甲"}}, {{"C2", "乙丙"}}});
+    // 乙丙 and a blank: the last byte of 丙 is lost where the field ends.
+    dbf.replace(qn::big5::encode("乙丙 "), qn::big5::encode("乙丙").chopped(1) + "  ");
+    QTest::newRow("a dBase field ending in half a character")
+        << "cust.dbf" << dbf << "檔案 cust.dbf 第 2 筆資料 (CUST 為 C2) 的 NAME 欄位結尾只有半個中文字, 無法讀取。";
+    QByteArray key = makeDbf({{"CUST", 'C', 4}, {"NAME", 'C', 5}}, {{{"C1", "甲"}}});
+    key[key.indexOf("C1")] = char(0xFF);
+    QTest::newRow("a dBase key Big5 does not know")
+        << "cust.dbf" << key << "檔案 cust.dbf 第 1 筆資料的 CUST 欄位有不是 Big5 的字元, 無法讀取。";
+    QTest::newRow("a text value ending in half a character")
+        << "bad.txt" << QByteArray("C1,ok\r\nC2,\xA5\r\n") << "檔案 bad.txt 第 2 行第 2 欄結尾只有半個中文字, 無法讀取。";
+    QTest::newRow("after a quoted line break and a quoted comma")
+        << "bad.txt" << QByteArray("C1,\"a\r\nb\",ok\r\nC2,\"x,y\",\xFF\xFFz,w\r\n")
+        << "檔案 bad.txt 第 3 行第 3 欄有不是 Big5 的字元, 無法讀取。";
+  }
+  void valuesNotWholeBig5AreNamed() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QVERIFY(writeFile(path(file), bytes));
     try {
-      qn::files::readTextTable(dir_.path(), "bad.txt");
+      if (file.endsWith(".dbf")) qn::files::readDbase(dir_.path(), file, "CUST");
+      else qn::files::readTextTable(dir_.path(), file);
       QFAIL("read without a failure");
     } catch (const qn::files::Error& e) {
-      QCOMPARE(e.condition(), qn::files::Condition::Format);
+      QCOMPARE(e.condition(), qn::files::Condition::BadText);
+      QCOMPARE(e.text(), text);
     }
     QVERIFY(writeFile(path("good.TXT"), qn::big5::encode("C1,甲\r\n")));
     QCOMPARE(qn::files::readTextTable(dir_.path(), "good.txt").rows.front(), QStringList({"C1", "甲"}));
+  }
+
+  // A dBase file holding fewer whole records than its header announces.
+  void dbaseFilesCutShort_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<qint64>("announced");  // written into the header
+    QTest::addColumn<double>("kept");       // the share of the file's bytes left
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qint64>("whole");
+    QTest::addColumn<bool>("partial");
+    QTest::addColumn<QString>("partialName");  // NAME of the piece, "" when cut before it
+    QTest::newRow("whole: no cut") << 5 << qint64(5) << 1.0 << 5 << qint64(0) << false << "";
+    // 129 bytes of header and 31 a record: 1008 bytes hold 28 records and the code and name of the 29th.
+    QTest::newRow("cut at 60 % of 50 records") << 50 << qint64(50) << 0.6 << 28 << qint64(28) << true << "名29";
+    QTest::newRow("cut after a record's name") << 3 << qint64(3) << -1.0 << 2 << qint64(2) << true << "名3";
+    QTest::newRow("a header claiming 2^31 records, one there")
+        << 1 << (qint64(1) << 31) << 1.0 << 1 << qint64(1) << false << "";
+    QTest::newRow("the end-of-file mark right after the last whole record")
+        << 4 << qint64(6) << 1.0 << 4 << qint64(4) << false << "";
+  }
+  void dbaseFilesCutShort() {
+    QFETCH(int, records);
+    QFETCH(qint64, announced);
+    QFETCH(double, kept);
+    QFETCH(int, rows);
+    QFETCH(qint64, whole);
+    QFETCH(bool, partial);
+    QFETCH(QString, partialName);
+    QList<DbfRecord> list;
+    for (int i = 1; i <= records; ++i) list << DbfRecord{{QString("C%1").arg(i, 3, 10, QChar('0')), QString("名%1").arg(i), "x"}};
+    QByteArray b = makeDbf({{"CUST", 'C', 4}, {"NAME", 'C', 6}, {"REM", 'C', 20}}, list);
+    for (int i = 0; i < 4; ++i) b[4 + i] = char((announced >> (8 * i)) & 0xff);
+    if (kept < 0) b.chop(1 + 15);  // the mark and the end of the last record's REM
+    else if (kept < 1) b.truncate(int(b.size() * kept));
+    QVERIFY(writeFile(path("cust.dbf"), b));
+    const qn::files::TextTable t = qn::files::readDbase(dir_.path(), "cust.dbf", "CUST");
+    QCOMPARE(int(t.rows.size()), rows);
+    QCOMPARE(t.rows.back().value(0), QString("C%1").arg(rows, 3, 10, QChar('0')));
+    QCOMPARE(t.cut.has_value(), whole > 0);
+    if (!t.cut) return;
+    QCOMPARE(t.cut->announced, announced);
+    QCOMPARE(t.cut->whole, whole);
+    QCOMPARE(t.cut->partial, partial);
+    if (!partial) return;
+    QCOMPARE(t.cut->partialNumber, whole + 1);
+    QCOMPARE(t.cut->partialValues.size(), 3);
+    QCOMPARE(t.cut->partialValues[1], partialName);
+    QCOMPARE(t.cut->partialValues[2], QString());  // REM is not all there
+  }
+
+  // A text file whose last line has no line end after it.
+  void textFilesCutShort_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<qint64>("partialLine");  // 0: not cut
+    QTest::addColumn<QStringList>("partialValues");
+    const QByteArray two = "C1,a,b,c\r\nC2,d,e,f\r\n";
+    QTest::newRow("whole, every line ended") << two << 2 << qint64(0) << QStringList{};
+    QTest::newRow("the last line unended but whole") << two + "C3,g,h,i" << 3 << qint64(0) << QStringList{};
+    QTest::newRow("the last line with fewer values") << two + "C3,g" << 2 << qint64(3) << QStringList{"C3", "g"};
+    QTest::newRow("inside a quoted value") << two + "C3,\"g,h,i" << 2 << qint64(3) << QStringList{"C3", "g,h,i"};
+    QTest::newRow("halfway through a character")
+        << two + "C3,g,h," + qn::big5::encode("甲乙").chopped(1) << 2 << qint64(3) << QStringList{"C3", "g", "h", "甲"};
+    QTest::newRow("half a character alone on the last line")
+        << two + QByteArray("\xA5") << 2 << qint64(3) << QStringList{};
+    QTest::newRow("a quoted line break before the cut")
+        << QByteArray("C1,\"a\r\nb\",c,d\r\nC2,e") << 1 << qint64(3) << QStringList{"C2", "e"};
+    QTest::newRow("a DOS end-of-file mark is no line") << two + "\x1A" << 2 << qint64(0) << QStringList{};
+    QTest::newRow("a single unended line") << QByteArray("C1,a") << 1 << qint64(0) << QStringList{};
+  }
+  void textFilesCutShort() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    QFETCH(qint64, partialLine);
+    QFETCH(QStringList, partialValues);
+    QVERIFY(writeFile(path("cut.txt"), bytes));
+    const qn::files::TextTable t = qn::files::readTextTable(dir_.path(), "cut.txt");
+    QCOMPARE(int(t.rows.size()), rows);
+    QCOMPARE(t.cut.has_value(), partialLine > 0);
+    if (!t.cut) return;
+    QCOMPARE(t.cut->announced, qint64(-1));
+    QCOMPARE(t.cut->whole, qint64(rows));
+    QVERIFY(t.cut->partial);
+    QCOMPARE(t.cut->partialNumber, partialLine);
+    QCOMPARE(t.cut->partialValues, partialValues);
   }
 
   void nextImportCode_data() {
