@@ -169,6 +169,52 @@ class TestMovementWindow : public QObject {
     QCOMPARE(t.stock("M1"), QString("10"));
   }
 
+  // Another workstation saves a movement under a higher number while this one
+  // types its own: the save shows this window's movement, not the newest, and
+  // F3 then deletes this one alone, its balance given back and the other's kept.
+  void theMovementSavedIsTheOneShown_data() {
+    QTest::addColumn<bool>("issue");
+    QTest::addRow("receipt") << false;
+    QTest::addRow("issue") << true;
+  }
+  void theMovementSavedIsTheOneShown() {
+    QFETCH(bool, issue);
+    const QString table = issue ? "物料出庫" : "物料入庫", key = issue ? "出庫代號" : "入庫代號";
+    const int sign = issue ? -1 : 1;
+    std::unique_ptr<物料異動視窗> mine, other;
+    if (issue) {
+      mine = std::make_unique<frm物料出庫作業>();
+      other = std::make_unique<frm物料出庫作業>();
+    } else {
+      mine = std::make_unique<frm物料入庫作業>();
+      other = std::make_unique<frm物料入庫作業>();
+    }
+    QVERIFY(qn::test::showActive(*mine));
+    QCOMPARE(mine->txt代號->text(), QString("098120001"));
+    QVERIFY(qn::test::showActive(*other));
+    typeOver(other->txt代號, "098120500");
+    enter(*other, "M2", "5");
+    QCOMPARE(t.cell(table, key, "098120500", "物料代號"), QString("M2"));
+    QVERIFY(qn::test::showActive(*mine));
+    t.ui->clear();
+    enter(*mine, "M1", "3");
+    QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(t.ui->lastTitle(), QString("資料更新"));
+    QCOMPARE(mine->目前模式(), 模式::修改);
+    QCOMPARE(mine->目前代號(), QString("098120001"));
+    QCOMPARE(mine->txt代號->text(), QString("098120001"));
+    QCOMPARE(mine->txt物料代號->text(), QString("M1"));
+    QCOMPARE(mine->txt數量->text(), QString("3"));
+    QCOMPARE(t.stock("M1"), QString::number(10 + sign * 3));
+    t.ui->clear();
+    press(*mine, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(t.count(table), 1);
+    QCOMPARE(t.cell(table, key, "098120500", "物料代號"), QString("M2"));
+    QCOMPARE(t.stock("M1"), QString("10"));
+    QCOMPARE(t.stock("M2"), QString::number(sign * 5));
+  }
+
   // An issue that belongs to an order can be neither changed nor deleted here.
   void anIssueOfAnOrderIsRefused() {
     t.movement("物料出庫", "098120001", "M1", "5", "0981215", "098120007");
