@@ -240,6 +240,8 @@ bool 物料異動視窗::檢核資料() {
     txt代號->setFocus();
     return false;
   }
+  // A date no calendar has (month 13, 30 February, all zeros) is refused as in the other windows.
+  if (!fields()->檢核日期()) return false;
   // Numbers are stored as their plain decimal text; an empty box as 0.
   txt寬度->setText(qn::common::庫存數字文字(txt寬度->text()));
   txt數量->setText(qn::common::庫存數字文字(txt數量->text()));

@@ -244,6 +244,52 @@ class TestMovementWindow : public QObject {
     QCOMPARE(t.stock("M1"), QString("10"));
   }
 
+  // A date no calendar has is refused as in the other windows, nothing
+  // stored and no balance moved; a good one (six digits get their zero) is
+  // stored, an empty quantity as 0.
+  void theDateIsChecked_data() {
+    QTest::addColumn<bool>("issue");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("stored");  // "" when refused
+    for (bool issue : {false, true}) {
+      const char* k = issue ? "issue" : "receipt";
+      QTest::addRow("%s: month 13", k) << issue << "1131340" << "";
+      QTest::addRow("%s: 30 February", k) << issue << "1140230" << "";
+      QTest::addRow("%s: all zeros", k) << issue << "0000000" << "";
+      QTest::addRow("%s: month 13 of year 999", k) << issue << "9991399" << "";
+      QTest::addRow("%s: day 32", k) << issue << "0981232" << "";
+      QTest::addRow("%s: 29 February of a leap year", k) << issue << "1130229" << "1130229";
+      QTest::addRow("%s: six digits", k) << issue << "981231" << "0981231";
+      QTest::addRow("%s: today", k) << issue << "0981221" << "0981221";
+    }
+  }
+  void theDateIsChecked() {
+    QFETCH(bool, issue);
+    QFETCH(QString, date);
+    QFETCH(QString, stored);
+    const QString table = issue ? "物料出庫" : "物料入庫", key = issue ? "出庫代號" : "入庫代號",
+                  qty = issue ? "出庫數量" : "入庫數量";
+    std::unique_ptr<物料異動視窗> w;
+    if (issue) w = std::make_unique<frm物料出庫作業>();
+    else w = std::make_unique<frm物料入庫作業>();
+    QVERIFY(qn::test::showActive(*w));
+    typeOver(w->txt日期, date);
+    t.ui->clear();
+    enter(*w, "M1", "");
+    if (stored.isEmpty()) {
+      QCOMPARE(t.ui->texts(), QStringList{"「日期」日期輸入錯誤!"});
+      QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
+      QCOMPARE(QApplication::focusWidget(), w->txt日期);
+      QCOMPARE(w->目前模式(), 模式::新增);
+      QCOMPARE(t.count(table), 0);
+    } else {
+      QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+      QCOMPARE(t.cell(table, key, "098120001", "日期"), stored);
+      QCOMPARE(t.cell(table, key, "098120001", qty), QString("0"));
+    }
+    QCOMPARE(t.stock("M1"), QString("10"));
+  }
+
   // The month's next number: the highest serial among the numbers of exactly
   // the form YYYMM + 4 digits, other months and other forms passed over.
   void numbering_data() {
