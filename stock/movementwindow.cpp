@@ -212,7 +212,7 @@ void 物料異動視窗::工具列2按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("訂單作業系統"))
     qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"), g訂單作業權限, 1);
   else if (鍵 == QStringLiteral("物料基本資料"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"), g庫存管理權限, 1);
+    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"));
 }
 
 QString 物料異動視窗::取得代號流水號() { return 單號_.流水號(); }

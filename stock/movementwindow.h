@@ -11,7 +11,7 @@
 // nor deleted here.
 //
 // The second toolbar opens the order window (first right of 訂單作業) and the
-// material master (first right of 庫存管理) modally.
+// material master (under the right the main window opens it with) modally.
 
 #include <QString>
 

@@ -399,13 +399,17 @@ class TestMovementWindow : public QObject {
     QCOMPARE(l.MSHFlexGrid1->text(1, 4), QString("1"));
   }
 
-  // The second toolbar tests the first right of each section, not the launchers'.
+  // The second toolbar opens the material master under the right the main
+  // window opens it with (position 7 of 庫存管理), not that of the expense
+  // vouchers at position 1; the order window under the first of 訂單作業.
   void secondToolbarRights_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("rights");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("物料 refused") << "物料基本資料" << "011111111" << false;
-    QTest::newRow("物料 granted by position 1") << "物料基本資料" << "100000000" << true;
+    QTest::newRow("物料 refused") << "物料基本資料" << "000000011" << false;
+    QTest::newRow("物料 refused with the vouchers' right") << "物料基本資料" << "111111011" << false;
+    QTest::newRow("物料 granted by the master's own right") << "物料基本資料" << "000000100" << true;
+    QTest::newRow("物料 refused to rights of six") << "物料基本資料" << "111111" << false;
     QTest::newRow("訂單 refused") << "訂單作業系統" << "0111" << false;
     QTest::newRow("訂單 granted") << "訂單作業系統" << "1000" << true;
   }
