@@ -35,5 +35,8 @@ QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
 // Nothing is handed to the window and nothing read back. False when it did
 // not open.
 bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗, const QString& 權限, int 位置);
+// The same under the window's own right: the one its launch image or menu
+// item on the main window needs (core/launch.h).
+bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗);
 
 }  // namespace qn::common

@@ -107,6 +107,12 @@ class RuleValidator : public QValidator {
       if (rule_.有號數字 && !kept.isEmpty() &&
           keepSignedNumber(input.left(prefix), kept, input.right(suffix)) != kept)
         return Invalid;
+      // Each character of "12.5.6" is a key a box of digits and "." takes,
+      // but the box would then hold no number (it is read as 12.5): a piece
+      // that leaves a second point in the box is refused.
+      if (rule_.按鍵模式 == 3 && kept.contains(QLatin1Char('.')) &&
+          (input.left(prefix) + kept + input.right(suffix)).count(QLatin1Char('.')) > 1)
+        return Invalid;
       if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom))
         return Invalid;
     } else {

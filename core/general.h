@@ -89,7 +89,9 @@ int 轉小寫(int 按鍵);
 // other control characters and characters the program's fonts cannot print
 // are refused without a word, as a character past the byte limit is. In a
 // box with a key mode, a piece that comes in at once (pasted, dropped) is
-// taken whole or refused whole, the box left as it was (過濾插入文字). These
+// taken whole or refused whole, the box left as it was (過濾插入文字); in a
+// box of digits and "." (mode 3) a piece that would leave two points in it
+// is refused too, for the box would hold no number. These
 // rules hold for keys, input-method commits, pastes and drops alike; a text
 // the program sets itself is never cut. On leaving the box its text gets its lost leading
 // zero back when 補零位數 is 0 or more (日期補零).

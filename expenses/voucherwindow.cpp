@@ -79,6 +79,8 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.duplicateMessage = QStringLiteral("採購單號重複!");
+  // "資料儲存完畢!" stands under the title of an update; the voucher saved then stays on screen, in 修改.
+  s.savedTitle = QStringLiteral("資料更新");
   s.blankMessage = QStringLiteral("「採購單號」、「廠商」欄位不可為空白!");
   s.opensInAdd = true;
   s.queryStartsAfresh = true;
@@ -115,6 +117,8 @@ frm材料入庫作業::frm材料入庫作業(QWidget* parent)
       單號_(QStringLiteral("材料入庫資料"), QStringLiteral("入庫單號"), QStringLiteral("取得入庫單號流水號錯誤"),
             下一個入庫單號) {
   setObjectName(QStringLiteral("frm材料入庫作業"));
+  // The number proposed as a voucher starts is issued anew by the save when another workstation took it.
+  設定單號配發(單號_, true);
   按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
   按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
   按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
@@ -462,8 +466,6 @@ void frm材料入庫作業::儲存資料() {
   DocumentWindow::儲存資料();
 }
 
-void frm材料入庫作業::配發代號(db::Connection& c) { 單號_.重新配發(c, *txt入庫單號); }
-
 // The lines are the grid's rows down to the last one holding data; rows
 // emptied at the end of the count are no lines, and the count follows.
 void frm材料入庫作業::整理存檔明細(QList<明細資料>& 明細) { this->明細().資料列數 = short(明細.size()); }
@@ -478,17 +480,6 @@ int frm材料入庫作業::刪除記錄(db::Connection& c, const QString& key) {
   const int n = DocumentWindow::刪除記錄(c, key);
   if (n > 0) 刪除列印資料(c, key);
   return n;
-}
-
-void frm材料入庫作業::存檔完成(bool 修改, bool 改號) {
-  單號_.清除();
-  if (!修改) {
-    // A new voucher saved: the window shows the newest one, in 修改.
-    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料更新"));
-    修改資料();
-    return;
-  }
-  DocumentWindow::存檔完成(修改, 改號);
 }
 
 }  // namespace qn::expenses

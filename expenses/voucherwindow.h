@@ -15,9 +15,9 @@
 // digits) and today's date. A save stores header and lines in one
 // transaction and, in it, opens the vendor's payable month (廠商帳款) of the
 // voucher's date; a proposed number another workstation took meanwhile is
-// issued anew. The query lists voucher lines by six conditions; the print
-// panel prints the voucher on the half-size form or A4, with or without
-// prices.
+// issued anew. The voucher saved then stays on screen, in 修改. The query
+// lists voucher lines by six conditions; the print panel prints the voucher
+// on the half-size form or A4, with or without prices.
 
 #include <QString>
 #include <array>
@@ -99,11 +99,9 @@ class frm材料入庫作業 : public qn::common::DocumentWindow {
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
   void 填入預設值() override;
-  void 配發代號(db::Connection& c) override;
   void 整理存檔明細(QList<明細資料>& 明細) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
   int 刪除記錄(db::Connection& c, const QString& key) override;
-  void 存檔完成(bool 修改, bool 改號) override;
   void 明細查詢(int 列, int 欄) override;
 
  private:

@@ -186,20 +186,4 @@ void frm付款銷帳作業::配發代號(db::Connection& c) { 單號().重新配
 
 void frm付款銷帳作業::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) { 付款過帳(c, 原單, 新單); }
 
-void frm付款銷帳作業::存檔完成(bool 修改, bool 改號) {
-  if (!修改) {
-    ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
-    單號().清除();
-    修改資料();
-    return;
-  }
-  ui::info(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
-  if (改號) {
-    取得所有代號();
-    移動(QStringLiteral("第一筆"));
-    return;
-  }
-  顯示資料(txt付款單號->text().trimmed());
-}
-
 }  // namespace qn::payables

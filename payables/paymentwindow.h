@@ -11,7 +11,8 @@
 // first. The save stores the payment and its lines and, in the same
 // transaction, moves the vendor ledger 廠商帳款.已付金額 by the difference
 // between the payment as stored before and as stored now (read inside the
-// transaction). Its statements are in paymentstore.cpp and ledger.cpp.
+// transaction); the payment saved then stays on screen, in 修改. Its
+// statements are in paymentstore.cpp and ledger.cpp.
 
 #include <QString>
 
@@ -68,7 +69,6 @@ class frm付款銷帳作業 : public qn::common::沖帳單據視窗 {
   void 顯示明細後() override;
   void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
 
  private:
   void 開啟銀行視窗();

@@ -68,6 +68,8 @@ qn::common::RecordWindow::Settings 記錄設定(const 異動種類& k) {
   s.fields = 欄位表(k);
   s.blankMessage = QStringLiteral("「%1」、「日期」欄位不可為空白!").arg(k.代號欄);
   s.duplicateMessage = QStringLiteral("%1重複!").arg(k.代號欄);
+  // "資料儲存完畢!" stands under the title of an update.
+  s.savedTitle = QStringLiteral("資料更新");
   s.queryStartsAfresh = true;
   return s;
 }
@@ -93,6 +95,8 @@ qn::common::RecordPrintPanel::Settings 列印設定(const 異動種類& k) {
       單號_(種類.表格, 種類.代號欄, QStringLiteral("本月%1已編到9999號, 無法再自動編號!").arg(種類.代號欄),
             QStringLiteral("取得%1流水號錯誤").arg(種類.代號欄)) {
   setObjectName(QStringLiteral("frm物料%1作業").arg(種類.名稱));
+  // The number proposed as a movement starts is issued anew by the save when another workstation took it.
+  設定單號配發(單號_, true);
   txt代號 = 方塊<QLineEdit>("txt" + 種類.代號欄);
   txt日期 = 方塊<QLineEdit>(QStringLiteral("txt日期"));
   txt物料代號 = 方塊<QLineEdit>(QStringLiteral("txt物料代號"));
@@ -208,7 +212,7 @@ void 物料異動視窗::工具列2按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("訂單作業系統"))
     qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"), g訂單作業權限, 1);
   else if (鍵 == QStringLiteral("物料基本資料"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"), g庫存管理權限, 1);
+    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"));
 }
 
 QString 物料異動視窗::取得代號流水號() { return 單號_.流水號(); }
@@ -236,6 +240,8 @@ bool 物料異動視窗::檢核資料() {
     txt代號->setFocus();
     return false;
   }
+  // A date no calendar has (month 13, 30 February, all zeros) is refused as in the other windows.
+  if (!fields()->檢核日期()) return false;
   // Numbers are stored as their plain decimal text; an empty box as 0.
   txt寬度->setText(qn::common::庫存數字文字(txt寬度->text()));
   txt數量->setText(qn::common::庫存數字文字(txt數量->text()));
@@ -251,24 +257,8 @@ void 物料異動視窗::刪除資料(const QString& key) {
   DocumentWindow::刪除資料(key);
 }
 
-// A proposed number that another workstation took meanwhile is issued anew.
-void 物料異動視窗::配發代號(db::Connection& c) {
-  if (目前模式() == qn::common::模式::新增) 單號_.重新配發(c, *txt代號);
-}
-
 void 物料異動視窗::異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) {
   過帳物料異動(c, 種類_, 原單 ? &原單->表頭 : nullptr, 新單 ? &新單->表頭 : nullptr);
-}
-
-// A new movement saved: the window turns to 修改 on the highest number.
-void 物料異動視窗::存檔完成(bool 修改, bool 改號) {
-  單號_.清除();
-  if (修改) {
-    DocumentWindow::存檔完成(修改, 改號);
-    return;
-  }
-  ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料更新"));
-  修改資料();
 }
 
 }  // namespace qn::stock

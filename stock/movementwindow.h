@@ -6,11 +6,12 @@
 // the transaction, and only while it is still stored), never what the window
 // loaded. The number is this month's next (YYYMM + 4 digits), proposed when
 // a new movement starts and issued anew inside the save when another
-// workstation took it meanwhile. An issue that belongs to an order (訂單單號)
-// can be neither changed nor deleted here.
+// workstation took it meanwhile; the movement saved then stays on screen, in
+// 修改. An issue that belongs to an order (訂單單號) can be neither changed
+// nor deleted here.
 //
 // The second toolbar opens the order window (first right of 訂單作業) and the
-// material master (first right of 庫存管理) modally.
+// material master (under the right the main window opens it with) modally.
 
 #include <QString>
 
@@ -61,9 +62,7 @@ class 物料異動視窗 : public qn::common::DocumentWindow {
  protected:
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
-  void 配發代號(db::Connection& c) override;
   void 異動單據(db::Connection& c, const 單據* 原單, const 單據* 新單) override;
-  void 存檔完成(bool 修改, bool 改號) override;
 
  private:
   // 物料名稱, 上光種類, 寬度 (and 訂單單號) are filled from elsewhere only.

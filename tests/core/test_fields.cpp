@@ -367,8 +367,9 @@ class TestFields : public QObject {
     QCOMPARE(amount.text(), QString("12.5"));
   }
 
-  // A pasted amount with a character the box does not take, or one that
-  // does not fit, is refused whole: the box keeps what it held. Typed keys
+  // A pasted amount with a character the box does not take, one that would
+  // leave two points in the box, or one that does not fit, is refused
+  // whole: the box keeps what it held. Typed keys
   // outside the mode are dropped one by one as before.
   void piecesInNumberBoxesAreTakenWholeOrRefused_data() {
     QTest::addColumn<QString>("rule");
@@ -378,6 +379,7 @@ class TestFields : public QObject {
     QTest::newRow("hyphen minus") << "amount" << "-12" << "5";
     QTest::newRow("thousands separator") << "amount" << "1,000.5" << "5";
     QTest::newRow("exponent") << "amount" << "1e308" << "5";
+    QTest::newRow("two points") << "amount" << "12.5.6" << "5";
     QTest::newRow("longer than the box") << "number" << "99999999999" << "5";
     QTest::newRow("a date with slashes") << "date" << "98/12/21" << "5";
     QTest::newRow("an amount that fits") << "amount" << "1000.5" << "51000.5";

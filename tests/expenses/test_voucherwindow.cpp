@@ -2,7 +2,8 @@
 // the month's next number, the vendor and staff look-ups, lines typed into
 // the grid with their amounts and the totals at the vendor's own rate, the
 // save with the vendor's payable month, re-dating, re-vendoring and delete,
-// two workstations at once, the checks of a save, and the query.
+// two workstations at once (each shown and deleting its own voucher), the
+// checks of a save, and the query.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -258,7 +259,7 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(d.lines("098120001"),
              QStringList({"上光|3|張|12.5|38|1", "裱褙|2|公斤|100|200|2", "運費|0||0|500|3"}));
     QCOMPARE(d.months(), QStringList{"V01|09812|0"});
-    // The window turns to 修改 on the newest voucher.
+    // The window turns to 修改 on the voucher it saved.
     QCOMPARE(w.目前模式(), 模式::修改);
     QCOMPARE(w.目前入庫單號(), QString("098120001"));
     QCOMPARE(w.txt入庫單號->text(), QString("098120001"));
@@ -370,6 +371,35 @@ class TestVoucherWindow : public QObject {
     qn::expenses::開立廠商帳款(c, "V01", "");
     t.commit();
     QCOMPARE(d.months(), QStringList{"V01|09812|0"});
+  }
+
+  // Another workstation saves a voucher under a higher number while this one
+  // types its own: the save shows this window's voucher, not the newest, and
+  // F3 then deletes this one alone.
+  void theVoucherSavedIsTheOneShown() {
+    frm材料入庫作業 mine, other;
+    QVERIFY(showActive(mine));
+    QCOMPARE(mine.txt入庫單號->text(), QString("098120001"));
+    QVERIFY(showActive(other));
+    typeOver(other.txt入庫單號, "098129000");
+    newVoucher(other, "V02", "0981215", "900");
+    QCOMPARE(d.header("098129000", "合計"), QString("900"));
+    QVERIFY(showActive(mine));
+    d.ui->clear();
+    newVoucher(mine, "V01", "0981220", "100");
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.ui->lastTitle(), QString("資料更新"));
+    QCOMPARE(mine.目前模式(), 模式::修改);
+    QCOMPARE(mine.目前入庫單號(), QString("098120001"));
+    QCOMPARE(mine.txt入庫單號->text(), QString("098120001"));
+    QCOMPARE(mine.lbl廠商簡稱->text(), QString("大華"));
+    QCOMPARE(totalsOf(mine), QStringList({"100", "5", "105"}));
+    d.ui->clear();
+    press(mine, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(d.count("材料入庫資料"), 1);
+    QCOMPARE(d.lines("098120001"), QStringList{});
+    QCOMPARE(d.lines("098129000"), QStringList{"材料|1||900|900|1"});
   }
 
   // The rate is the window's own: another window taking a vendor without

@@ -3,7 +3,8 @@
 // after another workstation changed its stored line, deleted, deleted twice;
 // every vendor month exact after each step. A month without a ledger row,
 // the reset of the ledger, the numbering of the day, a number taken
-// meanwhile, and a renamed payment.
+// meanwhile, a payment saved while another workstation saved a higher
+// number, and a renamed payment.
 #include <QtTest>
 
 #include "payables/ledger.h"
@@ -250,6 +251,43 @@ class TestPaymentPosting : public QObject {
     QCOMPARE(d.ui->texts(), QStringList{"付款單號重複!"});
     QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(d.paid("V001", "09811"), QString("100"));
+  }
+
+  // Another workstation saves a payment under a higher number while this one
+  // types its own: the save shows this window's payment, not the newest, and
+  // F3 then deletes this one alone, its month given back and the other's kept.
+  void thePaymentSavedIsTheOneShown() {
+    frm付款銷帳作業 mine, other;
+    open(mine);
+    PaymentHands h(mine);
+    newPayment(mine, h, "0", "100");
+    QCOMPARE(mine.txt付款單號->text(), QString("0981221001"));
+    open(other);
+    PaymentHands o(other);
+    newPayment(other, o, "0", "300");
+    typeOver(other.txt付款單號, "0981221500");
+    o.line(1, "300");
+    o.save();
+    QCOMPARE(d.lines("0981221500"), (QStringList{"09811|300|0|Y|300|0|1", "09812|0|0|Y|0|0|2"}));
+    QVERIFY(test::showActive(mine));
+    h.line(1, "100");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.ui->lastTitle(), QString("資料儲存"));
+    QCOMPARE(ledger(), (QStringList{"400", "0"}));
+    QCOMPARE(mine.目前模式(), 模式::修改);
+    QCOMPARE(mine.目前代號(), QString("0981221001"));
+    QCOMPARE(mine.txt付款單號->text(), QString("0981221001"));
+    QCOMPARE(mine.txt現金->text(), QString("100"));
+    QCOMPARE(h.row(1).value(4), QString("100"));
+    d.ui->clear();
+    press(mine, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(d.lines("0981221001"), QStringList{});
+    QCOMPARE(d.lines("0981221500"), (QStringList{"09811|300|0|Y|300|0|1", "09812|0|0|Y|0|0|2"}));
+    QCOMPARE(d.header("0981221500", "現金"), QString("300"));
+    QCOMPARE(ledger(), (QStringList{"300", "0"}));
   }
 
   // A stored payment renamed after the question: its lines follow, the

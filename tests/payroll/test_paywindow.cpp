@@ -2,11 +2,13 @@
 // clock on 10 February 2024: it opens in 新增 with the month's days and the
 // 5th as pay date; Enter on a name takes the employee with the overtime,
 // lateness and leave of the pay date; a typed code is refused; a save, an
-// edit and a delete keep 已休天數 exact, also against a stale screen; a second
+// edit and a delete keep 已休天數 exact, also against a stale screen; a
+// pasted number of leave days is taken whole or refused whole; a second
 // payslip of an employee and pay date is refused; a stored payslip shows as
 // stored; "預覽" is there only with a payslip shown; the query lists the
 // payslips of a range or an employee whose row still exists.
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +235,44 @@ class PayWindowTest : public QObject {
     press(w, Qt::Key_F8);
     QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
     QCOMPARE(t.payslip("0990105E02", "薪資月份"), QString("0990105"));
+  }
+
+  // A number pasted into 特休 is taken whole or refused whole, as in every
+  // box of digits: "12.5.6" is no number of days and leaves the box as it
+  // was, so the save counts nothing of it in 已休天數 (E02 had 1 day).
+  void pastedLeaveDays_data() {
+    QTest::addColumn<QString>("typed");   // typed over the box first; the paste goes in after it
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("two points") << "" << "12.5.6" << "0" << "1";
+    QTest::newRow("two points together") << "" << "1..5" << "0" << "1";
+    QTest::newRow("a second point after the one typed") << "1.5" << ".5" << "1.5" << "2.5";
+    QTest::newRow("a point after a point typed") << "2." << "5.5" << "2." << "3";
+    QTest::newRow("a fraction") << "" << "1.5" << "1.5" << "2.5";
+    QTest::newRow("the fraction's digits") << "1." << "25" << "1.25" << "2.25";
+    QTest::newRow("a copied cell") << "" << "\t3\r\n" << "3" << "4";
+  }
+  void pastedLeaveDays() {
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QString, taken);
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    pick(w, "E02");
+    QCOMPARE(w.txt特休->text(), QString("0"));
+    // The clerk clicks into the box (its text selected), types, and pastes with Ctrl+V.
+    QTest::mouseClick(w.txt特休, Qt::LeftButton);
+    QApplication::processEvents();
+    if (!typed.isEmpty()) retype(w.txt特休, typed);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(w.txt特休, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(w.txt特休->text(), shown);
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(t.taken("E02"), taken);
   }
 
   // Edit shows the newest payslip; 特休 2 → 3 adds one; another employee

@@ -169,6 +169,52 @@ class TestMovementWindow : public QObject {
     QCOMPARE(t.stock("M1"), QString("10"));
   }
 
+  // Another workstation saves a movement under a higher number while this one
+  // types its own: the save shows this window's movement, not the newest, and
+  // F3 then deletes this one alone, its balance given back and the other's kept.
+  void theMovementSavedIsTheOneShown_data() {
+    QTest::addColumn<bool>("issue");
+    QTest::addRow("receipt") << false;
+    QTest::addRow("issue") << true;
+  }
+  void theMovementSavedIsTheOneShown() {
+    QFETCH(bool, issue);
+    const QString table = issue ? "物料出庫" : "物料入庫", key = issue ? "出庫代號" : "入庫代號";
+    const int sign = issue ? -1 : 1;
+    std::unique_ptr<物料異動視窗> mine, other;
+    if (issue) {
+      mine = std::make_unique<frm物料出庫作業>();
+      other = std::make_unique<frm物料出庫作業>();
+    } else {
+      mine = std::make_unique<frm物料入庫作業>();
+      other = std::make_unique<frm物料入庫作業>();
+    }
+    QVERIFY(qn::test::showActive(*mine));
+    QCOMPARE(mine->txt代號->text(), QString("098120001"));
+    QVERIFY(qn::test::showActive(*other));
+    typeOver(other->txt代號, "098120500");
+    enter(*other, "M2", "5");
+    QCOMPARE(t.cell(table, key, "098120500", "物料代號"), QString("M2"));
+    QVERIFY(qn::test::showActive(*mine));
+    t.ui->clear();
+    enter(*mine, "M1", "3");
+    QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(t.ui->lastTitle(), QString("資料更新"));
+    QCOMPARE(mine->目前模式(), 模式::修改);
+    QCOMPARE(mine->目前代號(), QString("098120001"));
+    QCOMPARE(mine->txt代號->text(), QString("098120001"));
+    QCOMPARE(mine->txt物料代號->text(), QString("M1"));
+    QCOMPARE(mine->txt數量->text(), QString("3"));
+    QCOMPARE(t.stock("M1"), QString::number(10 + sign * 3));
+    t.ui->clear();
+    press(*mine, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(t.count(table), 1);
+    QCOMPARE(t.cell(table, key, "098120500", "物料代號"), QString("M2"));
+    QCOMPARE(t.stock("M1"), QString("10"));
+    QCOMPARE(t.stock("M2"), QString::number(sign * 5));
+  }
+
   // An issue that belongs to an order can be neither changed nor deleted here.
   void anIssueOfAnOrderIsRefused() {
     t.movement("物料出庫", "098120001", "M1", "5", "0981215", "098120007");
@@ -195,6 +241,52 @@ class TestMovementWindow : public QObject {
     enter(out, "M1", "5");
     QCOMPARE(t.ui->lastText(), QString("「出庫代號」、「日期」欄位不可為空白!"));
     QCOMPARE(t.count("物料出庫"), 0);
+    QCOMPARE(t.stock("M1"), QString("10"));
+  }
+
+  // A date no calendar has is refused as in the other windows, nothing
+  // stored and no balance moved; a good one (six digits get their zero) is
+  // stored, an empty quantity as 0.
+  void theDateIsChecked_data() {
+    QTest::addColumn<bool>("issue");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("stored");  // "" when refused
+    for (bool issue : {false, true}) {
+      const char* k = issue ? "issue" : "receipt";
+      QTest::addRow("%s: month 13", k) << issue << "1131340" << "";
+      QTest::addRow("%s: 30 February", k) << issue << "1140230" << "";
+      QTest::addRow("%s: all zeros", k) << issue << "0000000" << "";
+      QTest::addRow("%s: month 13 of year 999", k) << issue << "9991399" << "";
+      QTest::addRow("%s: day 32", k) << issue << "0981232" << "";
+      QTest::addRow("%s: 29 February of a leap year", k) << issue << "1130229" << "1130229";
+      QTest::addRow("%s: six digits", k) << issue << "981231" << "0981231";
+      QTest::addRow("%s: today", k) << issue << "0981221" << "0981221";
+    }
+  }
+  void theDateIsChecked() {
+    QFETCH(bool, issue);
+    QFETCH(QString, date);
+    QFETCH(QString, stored);
+    const QString table = issue ? "物料出庫" : "物料入庫", key = issue ? "出庫代號" : "入庫代號",
+                  qty = issue ? "出庫數量" : "入庫數量";
+    std::unique_ptr<物料異動視窗> w;
+    if (issue) w = std::make_unique<frm物料出庫作業>();
+    else w = std::make_unique<frm物料入庫作業>();
+    QVERIFY(qn::test::showActive(*w));
+    typeOver(w->txt日期, date);
+    t.ui->clear();
+    enter(*w, "M1", "");
+    if (stored.isEmpty()) {
+      QCOMPARE(t.ui->texts(), QStringList{"「日期」日期輸入錯誤!"});
+      QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
+      QCOMPARE(QApplication::focusWidget(), w->txt日期);
+      QCOMPARE(w->目前模式(), 模式::新增);
+      QCOMPARE(t.count(table), 0);
+    } else {
+      QCOMPARE(t.ui->texts(), QStringList{"資料儲存完畢!"});
+      QCOMPARE(t.cell(table, key, "098120001", "日期"), stored);
+      QCOMPARE(t.cell(table, key, "098120001", qty), QString("0"));
+    }
     QCOMPARE(t.stock("M1"), QString("10"));
   }
 
@@ -307,13 +399,17 @@ class TestMovementWindow : public QObject {
     QCOMPARE(l.MSHFlexGrid1->text(1, 4), QString("1"));
   }
 
-  // The second toolbar tests the first right of each section, not the launchers'.
+  // The second toolbar opens the material master under the right the main
+  // window opens it with (position 7 of 庫存管理), not that of the expense
+  // vouchers at position 1; the order window under the first of 訂單作業.
   void secondToolbarRights_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("rights");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("物料 refused") << "物料基本資料" << "011111111" << false;
-    QTest::newRow("物料 granted by position 1") << "物料基本資料" << "100000000" << true;
+    QTest::newRow("物料 refused") << "物料基本資料" << "000000011" << false;
+    QTest::newRow("物料 refused with the vouchers' right") << "物料基本資料" << "111111011" << false;
+    QTest::newRow("物料 granted by the master's own right") << "物料基本資料" << "000000100" << true;
+    QTest::newRow("物料 refused to rights of six") << "物料基本資料" << "111111" << false;
     QTest::newRow("訂單 refused") << "訂單作業系統" << "0111" << false;
     QTest::newRow("訂單 granted") << "訂單作業系統" << "1000" << true;
   }
