@@ -24,7 +24,7 @@ const QString k明細 = QStringLiteral("產能產量明細表");
 class rpt產能產量明細表 : public 清單報表 {
  public:
   rpt產能產量明細表() : 清單報表(版面(), 產能產量語法(k明細).sql, 產能產量語法(k明細).params) {
-    加入合計(QStringLiteral("Field1"), {8235, 75, 900, 270}, 10, QStringLiteral("完工數量"), db::numberText);
+    加入合計(QStringLiteral("Field1"), {8190, 75, 945, 270}, 10, QStringLiteral("完工數量"), db::numberText);
     加入合計(QStringLiteral("Field2"), {9180, 75, 855, 270}, 10, QStringLiteral("小計"), db::numberText);
   }
 
@@ -43,7 +43,9 @@ class rpt產能產量明細表 : public 清單報表 {
         {"品　　　　　　名", "txt品名", "品名", 2655, 3555},
         {"上光尺寸", "txt上光尺寸", "上光尺寸", 6255, 990, Align::Left, {}, 0, 0, 9.5},
         {"上光種類", "txt上光種類", "上光種類", 7290, 900},
-        {"完工數量", "txt完工數量", "完工數量", 8235, 900, Align::Right},
+        // A quantity of nine characters takes a little over 900 twips at a
+        // printer's resolution: its column takes in the gap before it.
+        {"完工數量", "txt完工數量", "完工數量", 8190, 945, Align::Right},
         {"金  額", "txt小計", "小計", 9180, 855, Align::Right},
         // "115/12/22" is 900 twips at 10 points in the stand-in font; the box is 720.
         {"完工日", "txt完工日期", "完工日期", 10080, 720, Align::Center, "###/##/##", 0, 0, 8},

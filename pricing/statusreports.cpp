@@ -68,9 +68,10 @@ class rpt訂單狀況明細表 : public 清單報表 {
     const bool f = l.完工;
     v.欄 = {
         {"機 別", "txt機別", "機別", 90, 810},
-        // Ten digits and a date of a three-digit year print whole at 10.5 and 10 points.
+        // Ten digits and a date of a three-digit year print whole at 10.5 and
+        // 10 points (the date a little over 900 twips at a printer's resolution).
         {"訂單單號", "txt訂單單號", "訂單單號", 945, 1080, Align::Center, {}, 0, 0, 10.5},
-        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 900, Align::Center, "###/##/##", 0, 0, 10},
+        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 945, Align::Center, "###/##/##", 0, 0, 10},
         {"客　戶", "txt客戶簡稱", "客戶簡稱", 3015, f ? 990 : 1170},
         {"品　　　　　　名", "txt品名", "品名", f ? 4050 : 4230, f ? 3150 : 3240},
         {"上光尺寸", "txt上光尺寸", "上光尺寸", f ? 7245 : 7515, f ? 1170 : 1260},

@@ -104,12 +104,13 @@ rpt報價明細表::rpt報價明細表() : qn::common::名冊報表(明細表版
   auto g = group(1);
   // The range of dates under the title.
   text(g.header.addLabel("Label20", "報價日期：", {90, 1485, 1080, 270}));
-  // A date of a three-digit year fills its box at 10 points.
-  text(g.header.addLabel("txt報價日期_起", qn::report::formatValue(g列印日期起, "###/##/##"), {1170, 1485, 900, 270}))
+  // A date of a three-digit year takes 900 twips at 10 points, a little
+  // more at a printer's resolution: its boxes are 945 wide.
+  text(g.header.addLabel("txt報價日期_起", qn::report::formatValue(g列印日期起, "###/##/##"), {1170, 1485, 945, 270}))
       .center()
       .setFont(QStringLiteral("新細明體"), 10);
-  text(g.header.addLabel("Label21", "～", {2070, 1485, 270, 270})).center();
-  text(g.header.addLabel("txt報價日期_末", qn::report::formatValue(g列印日期迄, "###/##/##"), {2340, 1485, 900, 270}))
+  text(g.header.addLabel("Label21", "～", {2115, 1485, 270, 270})).center();
+  text(g.header.addLabel("txt報價日期_末", qn::report::formatValue(g列印日期迄, "###/##/##"), {2385, 1485, 945, 270}))
       .center()
       .setFont(QStringLiteral("新細明體"), 10);
   control("txt數量").right().setFormat("#,##0");
