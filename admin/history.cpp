@@ -109,9 +109,7 @@ frm歷史資料刪除::frm歷史資料刪除(QWidget* parent) : QDialog(parent) 
   buttons->addWidget(scmd離開);
   grid->addLayout(buttons, 2, 0, 1, 3);
   outer->addLayout(grid);
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   auto* panel = new QLabel(QStringLiteral("執行資料刪除前請先確認其他電腦已經退出軟體!"), StatusBar1);
   panel->setObjectName(QStringLiteral("Panel1"));
   StatusBar1->addWidget(panel, 1);

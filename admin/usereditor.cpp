@@ -90,9 +90,8 @@ frm使用者設定::frm使用者設定(QWidget* parent) : QDialog(parent), m模�
   const auto 陣列 = 權限勾選框();
   for (int s = 0; s < 10; ++s) {
     const 權限區段& 區段 = 權限區段表()[s];
-    auto* column = new QVBoxLayout;
+    QVBoxLayout* column = qn::core::建立選項欄(new QLabel(區段.標題, ssfra));
     column->setSpacing(0);
-    column->addWidget(new QLabel(區段.標題, ssfra));
     for (int i = 0; i < 區段.項目.size(); ++i) {
       auto* box = new QCheckBox(區段.項目[i], ssfra);
       box->setObjectName(QStringLiteral("ssc%1_%2").arg(區段.欄位).arg(i));

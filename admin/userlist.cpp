@@ -53,12 +53,16 @@ frm系統權限管理::frm系統權限管理(QWidget* parent) : QWidget(parent) 
     m前次選取列 = fml資料->row();
   };
   設定欄位行為(fml資料);  // Enter moves on
-  outer->addWidget(fml資料, 1);
+  // The grid and its legend stand a little in from the window's sides.
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(qn::core::twips(90), 0, qn::core::twips(90), 0);
+  body->addWidget(fml資料, 1);
 
   lbl查詢名稱 = new QLabel(QStringLiteral("Y=有全部權限，＊=有部份權限，N=無任何權限"), this);
   lbl查詢名稱->setObjectName(QStringLiteral("lbl查詢名稱"));
   lbl查詢名稱->setStyleSheet(QStringLiteral("color: blue;"));
-  outer->addWidget(lbl查詢名稱);
+  body->addWidget(lbl查詢名稱);
+  outer->addLayout(body, 1);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);

@@ -108,6 +108,7 @@ frm登入畫面::frm登入畫面(QWidget* parent) : QDialog(parent) {
   cbo名稱->setObjectName("cbo名稱");
   cbo名稱->setEditable(true);
   cbo名稱->setInsertPolicy(QComboBox::NoInsert);
+  qn::core::設定清單列距(cbo名稱);
   // A name typed in another case stays as typed (the look-up ignores case).
   if (cbo名稱->completer()) cbo名稱->completer()->setCaseSensitivity(Qt::CaseSensitive);
   Label4 = new QLabel("請輸入密碼：", this);

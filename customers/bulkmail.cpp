@@ -124,7 +124,8 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* parent) : QWidget(parent, 
   全部->addLayout(條件);
   全部->addLayout(明細, 1);
   全部->addLayout(列印);
-  resize(twips(11400), twips(7200));
+  // At least as wide as its row of range boxes, so that it opens whole where it is centred.
+  resize(QSize(twips(11400), twips(7200)).expandedTo(minimumSizeHint()));
 
   // ---- Behaviours ----
   for (int i = 0; i < 2; ++i) {

@@ -222,10 +222,12 @@ rpt列印支票::rpt列印支票() {
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(twips(240));
 
-  auto* reports = new QHBoxLayout;
+  // The report choice: a row of options under its heading.
   auto* heading = new QLabel(QStringLiteral("選擇報表"), this);
   heading->setObjectName("Label22");
-  reports->addWidget(heading);
+  QVBoxLayout* choice = qn::core::建立選項欄(heading);
+  auto* reports = new QHBoxLayout;
+  choice->addLayout(reports);
   auto* reportGroup = new QButtonGroup(this);
   const char* captions[] = {"單號", "日期", "列印支票", "廠商"};
   for (int i : {0, 1, 3, 2}) {  // left to right: 單號, 日期, 廠商, 列印支票
@@ -303,7 +305,7 @@ rpt列印支票::rpt列印支票() {
   vendors->addWidget(lbl列印廠商簡稱[1], 2, 5);
 
   auto* left = new QVBoxLayout;
-  left->addLayout(reports);
+  left->addLayout(choice);
   left->addWidget(span單號);
   left->addWidget(span廠商);
   left->addStretch(1);

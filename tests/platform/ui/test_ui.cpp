@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include "platform/ui/dialogs.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -121,6 +124,59 @@ class TestUi : public QObject {
     QVERIFY(!buttons.contains("&Print") && !buttons.contains("Cancel"));
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?"),
              QString("%1 已存在。\n是否覆寫？"));
+  }
+
+  // The file dialogs the program opens, in the toolkit's Chinese texts
+  // throughout: their captions and buttons, and in their list the sizes,
+  // kinds and dates of the files; only the filter captions are as the
+  // program gives them. Looked at shown, not run.
+  void fileDialogsSpeakChinese_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("askReplace");
+    QTest::newRow("open") << int(ui::FileRequest::Open) << QString() << QString("Microsoft Access 資料庫(*.mdb)") << true;
+    QTest::newRow("save") << int(ui::FileRequest::Save) << QString("匯出客戶資料")
+                          << QString("Export Files 匯出檔案(*.txt)") << false;
+    QTest::newRow("folder") << int(ui::FileRequest::Folder) << QString("選擇資料夾") << QString() << true;
+  }
+  void fileDialogsSpeakChinese() {
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(bool, askReplace);
+    test::startAsProgram();
+    QTemporaryDir dir;
+    test::fillSampleFolder(dir.path());
+    const ui::FileRequest r{ui::FileRequest::Kind(kind), title, dir.path(), filter, askReplace};
+    const std::unique_ptr<QFileDialog> dialog = ui::fileDialog(r);
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->windowTitle(), title.isEmpty() ? QString(kind == ui::FileRequest::Save ? "另存新檔" : "開啟") : title);
+    QCOMPARE(dialog->acceptMode(), kind == ui::FileRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->fileMode(), kind == ui::FileRequest::Open     ? QFileDialog::ExistingFile
+                                 : kind == ui::FileRequest::Folder ? QFileDialog::Directory
+                                                                   : QFileDialog::AnyFile);
+    QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), !askReplace);
+    if (!filter.isEmpty()) QCOMPARE(dialog->nameFilters(), QStringList{filter});
+
+    const QStringList english = test::englishOfFileDialog(*dialog, dir.path());
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
+    // What the list shows of the entries, by name: kind for the folder, size for the files.
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    QVERIFY(list);
+    QMap<QString, QStringList> shown;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      const QModelIndex at = list->model()->index(row, 0, list->rootIndex());
+      shown[at.data().toString()] = {at.siblingAtColumn(1).data().toString(), at.siblingAtColumn(2).data().toString()};
+    }
+    QCOMPARE(shown.value("舊資料"), QStringList({"", "資料夾"}));
+    if (kind == ui::FileRequest::Open) {
+      QCOMPARE(shown.value("備份.mdb").value(0), QString("2.93 KB"));
+      QCOMPARE(shown.value("空白.mdb").value(0), QString("300 位元組"));
+      QVERIFY(!shown.contains("客戶資料.txt"));  // not of the filter
+    }
+    if (kind == ui::FileRequest::Save) QCOMPARE(shown.value("客戶資料.txt").value(0), QString("1.17 KB"));
+    if (kind == ui::FileRequest::Folder) QCOMPARE(shown.keys(), QStringList{"舊資料"});
   }
 };
 
