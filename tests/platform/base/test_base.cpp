@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -61,13 +62,35 @@ class TestBase : public QObject {
     QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
   }
 
+  // A password given in the environment overrides the file; once read it
+  // is no longer in the environment, neither this program's nor that of a
+  // program started from it, and it still answers.
   void environmentOverridesSettings() {
     qputenv("QUENLAC_DB_PASSWORD", "from-env");
     qputenv("QUENLAC_ADMIN_PASSWORD", "admin-env");
     QCOMPARE(qn::settings::databasePassword(), QString("from-env"));
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_DB_PASSWORD"));
+    QVERIFY(qEnvironmentVariableIsSet("QUENLAC_ADMIN_PASSWORD"));  // not read yet
+    qn::settings::takeFromEnvironment();
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_ADMIN_PASSWORD"));
+    QCOMPARE(qn::settings::databasePassword(), QString("from-env"));
     QCOMPARE(qn::settings::adminPassword(), QString("admin-env"));
-    qunsetenv("QUENLAC_DB_PASSWORD");
-    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+
+    QProcess child;
+    child.start("env", {});
+    QVERIFY(child.waitForFinished(10000));
+    const QString seen = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY(seen.contains("XDG_CONFIG_HOME="));  // the child does get the rest
+    QVERIFY2(!seen.contains("QUENLAC_DB_PASSWORD") && !seen.contains("from-env"), qPrintable(seen));
+    QVERIFY2(!seen.contains("QUENLAC_ADMIN_PASSWORD") && !seen.contains("admin-env"), qPrintable(seen));
+
+    // Given anew, the environment's value is taken anew.
+    qputenv("QUENLAC_DB_PASSWORD", "again");
+    QCOMPARE(qn::settings::databasePassword(), QString("again"));
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_DB_PASSWORD"));
+    // Forgetting the administrator's password forgets the one taken too.
+    qn::settings::forgetAdminPassword();
+    QCOMPARE(qn::settings::adminPassword(), QString());
   }
 
   void secondInstanceIsRefused() {
