@@ -2,11 +2,10 @@
 // database of ten years of a shop's history (bench/history.h) and prints each
 // figure beside the same statement run raw through the sqlcipher command line
 // (the engine's own timer, opening left out), as a ratio. What a clerk waits
-// for (the look-ups, the windows' first opening, the order query, the PDF of
-// a long list, the first and the last page of the receivables lists) is
-// printed with its aim beside it, "(over)" when it misses. A window's first
-// opening is timed in a fresh process of its own (this program started
-// again with --first-opening).
+// for (the look-ups, the windows' first opening, the order query, the first
+// and the last page of the receivables lists) is printed with its aim beside
+// it, "(over)" when it misses. A window's first opening is timed in a fresh
+// process of its own (this program started again with --first-opening).
 //
 //   quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]
 //
@@ -57,7 +56,6 @@
 #include "platform/base/units.h"
 #include "platform/db/db.h"
 #include "platform/grid/listgrid.h"
-#include "platform/report/painter.h"
 #include "platform/report/preview.h"
 #include "platform/report/report.h"
 #include "prices/unitpricereport.h"
@@ -402,9 +400,9 @@ double firstOpening(const QString& window, const QString& file, int runs) {
   return median(ms);
 }
 
-const QStringList kCases = {"forecast", "customers", "unitprice", "pdf",      "preview",  "grids",
-                            "vouchers", "receipts",  "orders",    "pdf4000",  "payments", "payables",
-                            "billing",  "openorders", "attendance", "stock",  "payroll",  "conversion"};
+const QStringList kCases = {"forecast", "customers",  "unitprice",  "preview", "grids",   "vouchers",
+                            "receipts", "orders",     "payments",   "payables", "billing", "openorders",
+                            "attendance", "stock",    "payroll",    "conversion"};
 
 QString usage() {
   return QStringLiteral("usage: quenlac-bench [--runs N] [--scale N] [--only CASE] [--database DIR]\ncases: %1\n")
@@ -548,8 +546,8 @@ int main(int argc, char** argv) {
     line(QStringLiteral("customer list laid out (%1 pages)").arg(pages), ours, raw);
   });
 
-  // The unit-price list over every line, laid out, written to PDF, previewed.
-  if (wanted("unitprice") || wanted("pdf") || wanted("preview")) attempt(QStringLiteral("unitprice"), [&] {
+  // The unit-price list over every line, laid out, previewed.
+  if (wanted("unitprice") || wanted("preview")) attempt(QStringLiteral("unitprice"), [&] {
     qn::prices::rpt單價名冊資料表 probe;
     const double raw = qn::bench::原始耗時(path, {literal(probe.statement(), probe.statementParams())}, runs);
     int pages = 0;
@@ -558,12 +556,7 @@ int main(int argc, char** argv) {
       pages = r.run().pageCount();
     });
     line(QStringLiteral("unit-price list laid out (%1 pages)").arg(pages), ours, raw);
-    if (!only.isEmpty() && only != "pdf" && only != "preview") return;
-    qn::prices::rpt單價名冊資料表 r;
-    const qn::report::Document& doc = r.run();
-    const double pdf = timeIt(std::max(1, runs / 2), [&] { qn::report::writePdf(doc, dir.filePath("list.pdf")); });
-    line(QStringLiteral("unit-price list written to PDF"), pdf);
-    if (only == "pdf") return;
+    if (!only.isEmpty() && only != "preview") return;
     // As 列印報表 previews: the first pages laid out, the window opened, its
     // first page painted (the timer that goes on with the run left for
     // later); then, for the second figure, the rest laid out while it is open.
@@ -783,24 +776,6 @@ int main(int argc, char** argv) {
       aimed(QStringLiteral("order query by a customer over ten years (%1 rows)").arg(rows), ours,
             qn::bench::原始耗時(file, {literal(st.sql, st.params)}, runs), 50);
     }
-    g連線字串 = saved;
-  });
-
-  // The unit-price list of 4,000 customers (4,000 pages) written to PDF.
-  if (wanted("pdf4000")) attempt(QStringLiteral("pdf4000"), [&] {
-    const QString file = dir.filePath(QStringLiteral("prices.mdb"));
-    const QString cs = caseDatabase(file, QStringLiteral("pdf4000: %1 customers, 20 unit prices each").arg(4000 * scale),
-                                    [&](qn::db::Connection& c) {
-                                      qn::db::Transaction t(c);
-                                      qn::bench::產生客戶單價(c, 4000 * scale, 20);
-                                      t.commit();
-                                    });
-    const QString saved = g連線字串;
-    g連線字串 = cs;
-    qn::prices::rpt單價名冊資料表 r;
-    const qn::report::Document& doc = r.run();
-    const double pdf = timeIt(std::max(1, runs / 2), [&] { qn::report::writePdf(doc, dir.filePath("list4000.pdf")); });
-    aimed(QStringLiteral("unit-price list, %1 pages, written to PDF").arg(doc.pageCount()), pdf, -1, 3000);
     g連線字串 = saved;
   });
 

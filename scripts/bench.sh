@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program in release and prints the timings of its heavy everyday
 # work beside the same work done raw (see bench/bench.cpp), and for what a
-# clerk waits for (a look-up, a window opening, a query, a PDF) its aim too.
+# clerk waits for (a look-up, a window opening, a query) its aim too.
 # Arguments go to the benchmark program (--runs N, --scale N, --only CASE,
 # --database DIR).
 set -euo pipefail

@@ -1,11 +1,11 @@
 #include "platform/report/painter.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageSize>
-#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
 #include <cmath>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/base/units.h"
-#include "platform/report/pdfwriter.h"
 #include "platform/report/report.h"
 
 namespace qn::report {
@@ -105,32 +104,6 @@ void drawVertical(QPainter& p, const QRectF& r, const TextItem& t) {
   p.restore();
 }
 
-// "x y w h " of a rectangle, for "re".
-void rectangle(QByteArray& out, const QRectF& r) {
-  pdfNumber(out, r.x());
-  pdfNumber(out, r.y());
-  pdfNumber(out, r.width());
-  pdfNumber(out, r.height());
-}
-
-// The dashes of a line style in a PDF, as QPen draws them: lengths in pen widths.
-void dashes(QByteArray& out, Qt::PenStyle style, const QList<qreal>& pattern, double width) {
-  out += '[';
-  if (style != Qt::SolidLine && style != Qt::NoPen)
-    for (qreal d : pattern) pdfNumber(out, std::max(0.0001, d * width));
-  out += "] 0 d\n";
-}
-
-// Sets the stroke of the lines and borders of the model on a PDF page.
-void strokeFor(PdfFile& pdf, const QColor& color, int widthTwips, LineStyle style) {
-  const QPen p = pen(color, widthTwips, style, 1.0);
-  QByteArray& out = pdf.content();
-  pdfNumber(out, p.widthF());
-  out += "w ";
-  dashes(out, p.style(), p.dashPattern(), p.widthF());
-  pdf.setStroke(color);
-}
-
 // Every page carries its own paper (the forms' custom sizes, A4 for lists),
 // so a queue's default paper never takes its place.
 void applyPaper(QPrinter& printer, const Page& page) { printer.setPageLayout(pageLayout(page)); }
@@ -182,8 +155,6 @@ std::vector<LineMetrics> breakLines(QTextLayout& layout, const QFont& font, qrea
 class TextPainter {
  public:
   TextPainter(QPainter& p, double scale) : p_(p), scale_(scale), dpi_(p.device() ? p.device()->logicalDpiY() : 96) {}
-  // Into a PDF file, with a painter on the file's own device (1 dot to the twip).
-  TextPainter(QPainter& p, PdfFile& pdf) : TextPainter(p, 1.0) { pdf_ = &pdf; }
 
   // Line breaks, tabs, carriage returns and length variants: drawText's own business.
   static bool plain(const QString& text) {
@@ -193,14 +164,14 @@ class TextPainter {
   }
 
   void draw(const TextItem& t, const QRectF& r) {
+    p_.setPen(t.foreColor);
     if (t.vertical || t.underline || !plain(t.text)) {
-      p_.setPen(t.foreColor);
       useFont(t);
       if (t.vertical) drawVertical(p_, r, t);
       else p_.drawText(r, textFlags(t), t.text);
       return;
     }
-    Shape& s = shape(t, r.width());
+    const Shape& s = shape(t, r.width());
     // As drawText: a wrapping text stops at the line that fills its box;
     // the lines drawn decide whether the box clips them.
     const bool wrap = t.wordWrap;
@@ -216,11 +187,6 @@ class TextPainter {
     if (t.align == Align::Right) xoff = r.width() - width;
     else if (t.align == Align::Center) xoff = (r.width() - width) / 2;
     const bool clip = wrap && !r.contains(QRectF(r.x() + xoff, r.y(), width, height));
-    if (pdf_) {
-      drawPdf(s, t, r, count, clip);
-      return;
-    }
-    p_.setPen(t.foreColor);
     if (clip) {
       p_.save();
       p_.setClipRect(r, Qt::IntersectClip);
@@ -241,33 +207,7 @@ class TextPainter {
     Shape(const QString& text, const QFont& font) : layout(text, font) {}
     QTextLayout layout;
     std::vector<LineMetrics> lines;
-    std::vector<std::vector<PdfRun>> pdfLines;  // the lines' glyphs in a PDF, as they are first drawn
   };
-
-  // The lines of a plain text written straight into the PDF, where
-  // QTextLine::draw would put them.
-  void drawPdf(Shape& s, const TextItem& t, const QRectF& r, int count, bool clip) {
-    QByteArray& out = pdf_->content();
-    if (clip) {
-      out += "q ";
-      rectangle(out, r);
-      out += "re W n\n";
-    }
-    pdf_->setFill(t.foreColor);
-    for (int i = 0; i < count; ++i) {
-      const QTextLine line = s.layout.lineAt(i);
-      if (s.pdfLines.size() <= size_t(i)) s.pdfLines.push_back(pdf_->runsOf(line, t.text));
-      const qreal advance = line.horizontalAdvance();
-      qreal x = 0;
-      if (t.align == Align::Right) x = r.width() - advance;
-      else if (t.align == Align::Center) x = (r.width() - advance) / 2;
-      pdf_->drawRuns(s.pdfLines[size_t(i)], QPointF(r.x() + x, r.y()));
-    }
-    if (clip) {
-      out += "Q\n";
-      pdf_->forgetState();
-    }
-  }
   struct Key {
     QString fontName;
     double fontSize;
@@ -292,7 +232,7 @@ class TextPainter {
     p_.setFont(*it);
   }
 
-  Shape& shape(const TextItem& t, qreal width) {
+  const Shape& shape(const TextItem& t, qreal width) {
     Key key{t.fontName, t.fontSize, t.bold, t.italic, t.text, width, t.wordWrap};
     if (auto it = shapes_.constFind(key); it != shapes_.cend()) return **it;
     // A text that never comes again (a document number on every row) must
@@ -319,206 +259,9 @@ class TextPainter {
   static constexpr qsizetype kMostShapes = 20000;
   QPainter& p_;
   const double scale_, dpi_;
-  PdfFile* pdf_ = nullptr;
   QHash<Key, std::shared_ptr<Shape>> shapes_;
   QHash<FontKey, QFont> fonts_;
 };
-
-// The paint engine of a PDF file, for what the painter draws itself there:
-// the texts drawText and drawVertical lay out (vertical writing, underlines,
-// line breaks and tabs) with the lines of their decorations. Each thing
-// drawn keeps its own clip and transformation between "q" and "Q"; a text
-// is shaped again from its run's characters and font, which gives the glyphs
-// and places the painter's engine was handed.
-class PdfEngine final : public QPaintEngine {
- public:
-  explicit PdfEngine(PdfFile& pdf) : QPaintEngine(AllFeatures), pdf_(pdf) {}
-  bool begin(QPaintDevice*) override { return true; }
-  bool end() override { return true; }
-  Type type() const override { return User; }
-
-  void updateState(const QPaintEngineState& s) override {
-    const DirtyFlags f = s.state();
-    if (f & DirtyTransform) matrix_ = s.transform();
-    if (f & DirtyPen) pen_ = s.pen();
-    if (f & DirtyBrush) brush_ = s.brush();
-    if (f & DirtyClipEnabled) clipEnabled_ = s.isClipEnabled();
-    if (f & DirtyClipPath) clip(s.clipPath(), s.clipOperation());
-    if (f & DirtyClipRegion) {
-      QPainterPath path;
-      path.addRegion(s.clipRegion());
-      clip(path, s.clipOperation());
-    }
-  }
-
-  void drawTextItem(const QPointF& p, const QTextItem& item) override {
-    if (pen_.style() == Qt::NoPen || item.text().isEmpty()) return;
-    const QFont font(item.font(), paintDevice());
-    const QString key = font.key() + QLatin1Char('\n') + item.text();
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-      if (texts_.size() > 2000) texts_.clear();
-      QTextLayout layout(item.text(), font);
-      layout.beginLayout();
-      QTextLine line = layout.createLine();
-      line.setLineWidth(0x01000000);
-      layout.endLayout();
-      it = texts_.insert(key, {pdf_.runsOf(line, item.text()), line.ascent()});
-    }
-    open();
-    pdf_.setFill(pen_.color());
-    // The point is the baseline's, already at 1/64 of a dot.
-    for (const PdfRun& run : it->runs) pdf_.drawRun(run, QPointF(p.x(), p.y() - it->ascent));
-    close();
-  }
-
-  void drawLines(const QLineF* lines, int count) override {
-    QPainterPath path;
-    for (int i = 0; i < count; ++i) {
-      path.moveTo(lines[i].p1());
-      path.lineTo(lines[i].p2());
-    }
-    paint(path, false);
-  }
-  void drawRects(const QRectF* rects, int count) override {
-    QPainterPath path;
-    for (int i = 0; i < count; ++i) path.addRect(rects[i]);
-    paint(path, true);
-  }
-  void drawPath(const QPainterPath& path) override { paint(path, true); }
-  void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override {
-    if (count < 2) return;
-    QPainterPath path(points[0]);
-    for (int i = 1; i < count; ++i) path.lineTo(points[i]);
-    if (mode != PolylineMode) path.closeSubpath();
-    path.setFillRule(mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
-    paint(path, mode != PolylineMode);
-  }
-  void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}  // the model has no pictures
-
- private:
-  struct Shaped {
-    std::vector<PdfRun> runs;
-    qreal ascent;
-  };
-
-  void clip(const QPainterPath& path, Qt::ClipOperation op) {
-    switch (op) {
-      case Qt::NoClip: clips_.clear(); break;
-      case Qt::ReplaceClip: clips_ = {matrix_.map(path)}; break;
-      case Qt::IntersectClip: clips_.push_back(matrix_.map(path)); break;
-    }
-  }
-
-  // The state of one thing drawn: its clip (device twips), then its transformation.
-  void open() {
-    QByteArray& out = pdf_.content();
-    out += "q\n";
-    if (clipEnabled_)
-      for (const QPainterPath& c : clips_) {
-        pdfPath(out, c);
-        out += c.fillRule() == Qt::WindingFill ? "W n\n" : "W* n\n";
-      }
-    pdf_.forgetState();
-    if (!matrix_.isIdentity()) {
-      for (qreal v : {matrix_.m11(), matrix_.m12(), matrix_.m21(), matrix_.m22(), matrix_.dx(), matrix_.dy()})
-        pdfNumber(out, v);
-      out += "cm\n";
-    }
-  }
-  void close() {
-    pdf_.content() += "Q\n";
-    pdf_.forgetState();
-  }
-
-  void paint(const QPainterPath& path, bool fill) {
-    const bool filled = fill && brush_.style() != Qt::NoBrush && brush_.color().alpha() > 0;
-    const bool stroked = pen_.style() != Qt::NoPen && pen_.color().alpha() > 0;
-    if (path.isEmpty() || (!filled && !stroked)) return;
-    open();
-    QByteArray& out = pdf_.content();
-    if (filled) pdf_.setFill(brush_.color());
-    if (stroked) {
-      const double width = pen_.widthF() > 0 ? pen_.widthF() : 1;
-      pdfNumber(out, width);
-      out += "w ";
-      out += pen_.capStyle() == Qt::RoundCap ? "1 J " : pen_.capStyle() == Qt::SquareCap ? "2 J " : "0 J ";
-      out += pen_.joinStyle() == Qt::RoundJoin ? "1 j " : pen_.joinStyle() == Qt::BevelJoin ? "2 j " : "0 j ";
-      dashes(out, pen_.style(), pen_.dashPattern(), width);
-      pdf_.setStroke(pen_.color());
-    }
-    pdfPath(out, path);
-    const bool evenOdd = path.fillRule() == Qt::OddEvenFill;
-    out += filled && stroked ? (evenOdd ? "B*\n" : "B\n") : filled ? (evenOdd ? "f*\n" : "f\n") : "S\n";
-    close();
-  }
-
-  PdfFile& pdf_;
-  QTransform matrix_;
-  QPen pen_;
-  QBrush brush_;
-  bool clipEnabled_ = false;
-  QList<QPainterPath> clips_;
-  QHash<QString, Shaped> texts_;
-};
-
-// The device a painter draws a PDF file's pages on: 1440 dots to the inch,
-// as QPdfWriter set to twips, so fonts come out at the same pixel sizes.
-class PdfDevice final : public QPaintDevice {
- public:
-  explicit PdfDevice(PdfFile& pdf) : engine_(pdf) {}
-  QPaintEngine* paintEngine() const override { return &engine_; }
-
- protected:
-  int metric(PaintDeviceMetric m) const override {
-    switch (m) {
-      case PdmWidth: case PdmHeight: return 100000;
-      case PdmWidthMM: case PdmHeightMM: return qRound(100000 * 25.4 / units::kTwipsPerInch);
-      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return units::kTwipsPerInch;
-      case PdmDepth: return 32;
-      case PdmNumColors: return INT_MAX;
-      case PdmDevicePixelRatio: return 1;
-      case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-    }
-    return 0;
-  }
-
- private:
-  mutable PdfEngine engine_;
-};
-
-// A page of the model into the PDF: boxes, then texts, then lines, as paintWith draws them.
-void paintPdf(PdfFile& pdf, TextPainter& texts, const Page& page) {
-  QByteArray& out = pdf.content();
-  auto fill = [&](const QRect& r, const QColor& c) {
-    if (!c.isValid() || c.alpha() == 0) return;
-    pdf.setFill(c);
-    rectangle(out, r);
-    out += "re f\n";
-  };
-  for (const BoxItem& b : page.boxes) {
-    fill(b.rect, b.fillColor);
-    if (b.width > 0 && b.lineColor.alpha() > 0) {
-      strokeFor(pdf, b.lineColor, b.width, b.style);
-      rectangle(out, b.rect);
-      out += "re S\n";
-    }
-  }
-  for (const TextItem& t : page.texts) {
-    fill(t.rect, t.backColor);
-    if (!t.text.isEmpty()) texts.draw(t, t.rect);
-  }
-  for (const LineItem& l : page.lines) {
-    if (l.color.alpha() == 0) continue;
-    strokeFor(pdf, l.color, l.width, l.style);
-    pdfNumber(out, l.line.x1());
-    pdfNumber(out, l.line.y1());
-    out += "m ";
-    pdfNumber(out, l.line.x2());
-    pdfNumber(out, l.line.y2());
-    out += "l S\n";
-  }
-}
 
 void paintWith(QPainter& p, TextPainter& texts, const Page& page, double scale, QPointF origin) {
   auto at = [&](double x, double y) { return QPointF(origin.x() + x * scale, origin.y() + y * scale); };
@@ -629,25 +372,37 @@ void printPages(const Document& doc, QPrinter& printer) {
 }
 
 void writePdf(const Document& doc, const QString& path) {
-  PdfFile pdf(path);
-  if (!pdf.ok()) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
-  PdfDevice device(pdf);
-  QPainter p;
-  if (!p.begin(&device)) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
-  TextPainter texts(p, pdf);
-  for (const Page& page : doc.pages) {
-    pdf.beginPage(pageLayout(page).fullRectPoints().size());
-    paintPdf(pdf, texts, page);
-    pdf.endPage();
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  bool painted = false;
+  {
+    // The device's dots are twips, as the page model measures.
+    QPdfWriter writer(&file);
+    writer.setResolution(units::kTwipsPerInch);
+    writer.setTitle(doc.title);
+    writer.setCreator(QStringLiteral("Quenlac"));
+    // A document without pages still makes a file a reader opens: one blank A4 sheet.
+    writer.setPageLayout(doc.pageCount() > 0 ? pageLayout(doc.page(0))
+                                             : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    QPainter p;
+    if (p.begin(&writer)) {
+      TextPainter texts(p, 1.0);
+      for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) {
+          writer.setPageLayout(pageLayout(doc.page(i)));
+          writer.newPage();
+        }
+        paintWith(p, texts, doc.page(i), 1.0, {});
+      }
+      painted = p.end();
+    }
   }
-  // A document without pages still makes a file a reader opens: one blank sheet.
-  if (doc.pageCount() == 0) {
-    pdf.beginPage(QPageSize(QPageSize::A4).sizePoints());
-    pdf.endPage();
-  }
-  p.end();
   // A file cut short (a full disk) is no PDF: it goes, and the writing fails.
-  if (!pdf.finish(doc.title)) {
+  // A write that failed is read before the file is closed (closing clears it).
+  bool whole = painted && file.flush() && file.error() == QFileDevice::NoError;
+  file.close();
+  whole = whole && file.error() == QFileDevice::NoError;
+  if (!whole) {
     QFile::remove(path);
     throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
   }

@@ -17,10 +17,8 @@
 // Each page keeps its own paper: custom paper is set again for every page.
 // A printing or a PDF shapes each distinct text (in its font, at its box's
 // width) once for the whole document and draws it again wherever it recurs,
-// glyph for glyph where QPainter::drawText would put it; each font is
-// embedded in a PDF once. A PDF is written by our own writer (pdfwriter.h),
-// which puts every glyph where QPdfWriter would and is many times faster on
-// lists of thousands of pages.
+// glyph for glyph where QPainter::drawText would put it. A PDF is written by
+// Qt's own engine (QPdfWriter), as a print to a file is.
 
 #include <QImage>
 #include <QPageLayout>
@@ -42,7 +40,9 @@ QPageLayout pageLayout(const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
 // copies of the dialog are honoured). Throws Error when the printer cannot start.
 void printPages(const Document& doc, QPrinter& printer);
-// Writes the document as PDF. Throws Error when the file cannot be written.
+// Writes the document as PDF, fonts embedded, each page on its own paper (no
+// pages: one blank A4 sheet). Throws Error when the file cannot be written,
+// whole or in part; a file cut short is removed.
 void writePdf(const Document& doc, const QString& path);
 // The room in twips that a text takes when drawn as paintPage draws it on a
 // device of `dpi` dots to the inch (a printer's resolution; 1440, one dot to

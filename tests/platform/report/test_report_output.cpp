@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPaintEngine>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "platform/report/preview.h"
 #include "platform/report/print.h"
 #include "platform/report/report.h"
+#include "tests/support/disklimit.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -68,6 +71,127 @@ PdfInfo readPdf(const QString& path) {
   info.embeddedFont = text.contains("/FontFile2") || text.contains("/FontFile3");
   info.images = text.contains("/Subtype /Image");
   return info;
+}
+
+QString run(const QString& tool, const QStringList& args, int* exitCode = nullptr) {
+  QProcess p;
+  p.start(tool, args);
+  const bool finished = p.waitForFinished(60000);
+  if (exitCode) *exitCode = finished && p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Each page's size and every word with its box, as pdftotext -bbox reads them.
+QStringList words(const QString& pdf) {
+  static const QRegularExpression item(
+      QStringLiteral(R"re(<page width="([^"]+)" height="([^"]+)">|<word xMin="([^"]+)" yMin="([^"]+)" xMax="([^"]+)" )re"
+                     R"re(yMax="([^"]+)">([^<]*)</word>)re"));
+  QStringList out;
+  const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  for (auto it = item.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (!m.captured(1).isEmpty()) out << QStringLiteral("page %1x%2").arg(m.captured(1), m.captured(2));
+    else out << QStringLiteral("%1 %2 %3 %4 %5").arg(m.captured(3), m.captured(4), m.captured(5), m.captured(6), m.captured(7));
+  }
+  return out;
+}
+
+TextItem textIn(QRect box, const QString& s, const QString& font = QStringLiteral("新細明體"), double size = 12) {
+  TextItem t;
+  t.rect = box;
+  t.text = s;
+  t.control = QStringLiteral("txt");
+  t.fontName = font;
+  t.fontSize = size;
+  t.vertical = font.startsWith(QLatin1Char('@'));
+  return t;
+}
+
+Page sheet(int width, int height, Orientation o, bool custom) {
+  Page p;
+  p.width = width;
+  p.height = height;
+  p.orientation = o;
+  p.customPaper = custom;
+  return p;
+}
+
+// Everything a page can hold, from `top` down, `shift` twips to the right.
+void fill(Page& p, int shift, int top) {
+  auto at = [&](int x, int y, int w, int h) { return QRect(x + shift, y + top, w, h); };
+  TextItem title = textIn(at(400, 0, 4800, 440), QStringLiteral("晨光印刷加工股份有限公司"), QStringLiteral("標楷體"), 18);
+  title.align = Align::Center;
+  p.texts.push_back(title);
+  TextItem right = textIn(at(5400, 0, 1800, 300), QStringLiteral("114/3/7 第1頁"));
+  right.align = Align::Right;
+  p.texts.push_back(right);
+  TextItem small = textIn(at(400, 500, 1200, 255), QStringLiteral("G0001 客戶"), QStringLiteral("新細明體"), 10.75);
+  p.texts.push_back(small);
+  TextItem bold = textIn(at(1800, 500, 1600, 300), QStringLiteral("粗體Bold"));
+  bold.bold = true;
+  p.texts.push_back(bold);
+  TextItem italic = textIn(at(3600, 500, 1600, 300), QStringLiteral("斜體Italic"), QStringLiteral("標楷體"));
+  italic.italic = true;
+  italic.foreColor = QColor(200, 0, 0);
+  p.texts.push_back(italic);
+  TextItem both = textIn(at(5400, 500, 1600, 300), QStringLiteral("粗斜體"));
+  both.bold = both.italic = true;
+  p.texts.push_back(both);
+  TextItem under = textIn(at(400, 900, 1600, 300), QStringLiteral("底線Under"));
+  under.underline = true;
+  under.foreColor = QColor(0, 0, 200);
+  p.texts.push_back(under);
+  p.texts.push_back(textIn(at(2200, 900, 2600, 300), QStringLiteral("直書ABC文字"), QStringLiteral("@新細明體")));
+  TextItem lines = textIn(at(5000, 900, 2200, 800), QStringLiteral("第一行\n第二行\t定位"));
+  p.texts.push_back(lines);
+  // Three lines' worth in a box of one: cut off at its edge.
+  TextItem wrapped = textIn(at(400, 1400, 1500, 300), QStringLiteral("新北市中和區中正路7巷7弄21號之2五樓後棟倉庫旁"));
+  wrapped.backColor = QColor(255, 255, 160);
+  p.texts.push_back(wrapped);
+  TextItem single = textIn(at(2200, 1400, 900, 300), QStringLiteral("超出方框的單行文字"));
+  single.wordWrap = false;
+  p.texts.push_back(single);
+  TextItem centred = textIn(at(4800, 1400, 2400, 300), QStringLiteral("置中 1,234.50"));
+  centred.align = Align::Center;
+  p.texts.push_back(centred);
+  LineItem solid;
+  solid.line = QLine(at(400, 1850, 0, 0).topLeft(), at(7200, 1850, 0, 0).topLeft());
+  solid.color = QColor(0, 120, 0);
+  solid.width = 30;
+  p.lines.push_back(solid);
+  LineItem dot = solid;
+  dot.line.translate(0, 150);
+  dot.style = LineStyle::Dot;
+  dot.color = Qt::black;
+  dot.width = 15;
+  p.lines.push_back(dot);
+  BoxItem box;
+  box.rect = at(300, 2150, 7000, 500);
+  box.style = LineStyle::Dash;
+  box.fillColor = QColor(220, 220, 255);
+  p.boxes.push_back(box);
+  p.texts.push_back(textIn(at(400, 2250, 3000, 300), QStringLiteral("方框裡的字")));
+  // Characters the font lacks come from a fallback font, embedded as well.
+  p.texts.push_back(textIn(at(3600, 2250, 3400, 300), QStringLiteral("單價€12 ✓ 合格")));
+}
+
+// A half sheet of its own paper, an A4 turned a quarter turn, and a tall custom sheet.
+Document features() {
+  Document doc;
+  doc.title = QStringLiteral("樣張(一)");
+  Page half = sheet(12240, 7920, Orientation::Portrait, true);
+  fill(half, 0, 300);
+  fill(half, 4000, 3600);
+  Page turned = sheet(16838, 11906, Orientation::Landscape, false);
+  fill(turned, 600, 500);
+  fill(turned, 8500, 6000);
+  Page tall = sheet(8000, 15000, Orientation::Portrait, true);
+  fill(tall, 0, 8000);
+  for (Page* p : {&half, &turned, &tall}) {
+    p->number = static_cast<int>(doc.pages.size()) + 1;
+    doc.pages.push_back(*p);
+  }
+  return doc;
 }
 
 // The bounding box of the non-white pixels inside `area`.
@@ -248,6 +372,65 @@ class TestReportOutput : public QObject {
     HalfSheets r(1);
     r.run();
     QVERIFY_THROWS_EXCEPTION(Error, writePdf(r.document(), dir_.filePath("no/such/folder/x.pdf")));
+  }
+
+  // Each font once (the fallback font of the characters they lack too),
+  // embedded with a map back to Unicode, and only the glyphs drawn (the file
+  // stays small): every text, in every font and style, reads back as it was
+  // written.
+  void pdfFontsAreEmbeddedSubsetsThatStaySearchable() {
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty(), "poppler-utils missing");
+    const QString path = dir_.filePath("searchable.pdf");
+    writePdf(features(), path);
+    int code = 0;
+    const QStringList rows = run(QStringLiteral("pdffonts"), {path}, &code).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(code, 0);
+    QVERIFY(rows.size() >= 3);
+    QStringList names;
+    // name, type, encoding, then embedded, subset (by a tag on the name), Unicode map
+    static const QRegularExpression font(R"(^(?:[A-Z]{6}\+)?(\S+)\s+CID TrueType\s+Identity-H\s+yes\s+(?:yes|no)\s+yes\s)");
+    for (const QString& row : rows) {
+      const auto m = font.match(row);
+      QVERIFY2(m.hasMatch(), qPrintable(row));
+      names << m.captured(1);
+    }
+    QVERIFY(names.contains(QStringLiteral("UKaiTW")));
+    QVERIFY(names.contains(QStringLiteral("UMingTW")));
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), names.size());
+    const QString plain = run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    for (const char* w : {"晨光印刷加工股份有限公司", "粗體Bold", "斜體Italic", "粗斜體", "底線Under", "第二行", "方框裡的字",
+                          "置中 1,234.50", "單價€12 ✓ 合格"})
+      QVERIFY2(plain.contains(QString::fromUtf8(w)), w);
+    // The fonts are some twenty megabytes; the file carries only the glyphs drawn.
+    QVERIFY2(QFileInfo(path).size() < 400 * 1024, qPrintable(QString::number(QFileInfo(path).size())));
+  }
+
+  // No pages: still a file every reader opens, one blank A4 sheet.
+  void aPdfWithoutPagesIsOneBlankSheet() {
+    Document doc;
+    doc.title = QStringLiteral("空白");
+    const QString path = dir_.filePath("empty.pdf");
+    writePdf(doc, path);
+    int code = 0;
+    const QString info = run(QStringLiteral("pdfinfo"), {path}, &code);
+    QCOMPARE(code, 0);
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts"))));
+    QVERIFY(info.contains(QStringLiteral("空白")));
+    QCOMPARE(words(path), QStringList({"page 595.000000x842.000000"}));
+  }
+
+  // A disk that fills up mid-file is a failure, not a truncated file.
+  void aFullDiskFailsThePdf() {
+    const Document doc = features();
+    const QString path = dir_.filePath("full.pdf");
+    {
+      test::DiskLimit limit(20000);
+      QVERIFY_THROWS_EXCEPTION(Error, writePdf(doc, path));
+    }
+    QVERIFY(!QFile::exists(path));
+    writePdf(doc, path);
+    QVERIFY(QFileInfo(path).size() > 20000);
   }
 
   void linesAndBoxesLandOnTheirTwips() {
