@@ -53,12 +53,16 @@ frm系統權限管理::frm系統權限管理(QWidget* parent) : QWidget(parent) 
     m前次選取列 = fml資料->row();
   };
   設定欄位行為(fml資料);  // Enter moves on
-  outer->addWidget(fml資料, 1);
+  // The grid and its legend stand a little in from the window's sides.
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(qn::core::twips(90), 0, qn::core::twips(90), 0);
+  body->addWidget(fml資料, 1);
 
   lbl查詢名稱 = new QLabel(QStringLiteral("Y=有全部權限，＊=有部份權限，N=無任何權限"), this);
   lbl查詢名稱->setObjectName(QStringLiteral("lbl查詢名稱"));
   lbl查詢名稱->setStyleSheet(QStringLiteral("color: blue;"));
-  outer->addWidget(lbl查詢名稱);
+  body->addWidget(lbl查詢名稱);
+  outer->addLayout(body, 1);
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setSizeGripEnabled(false);
@@ -94,13 +98,8 @@ int frm系統權限管理::取得所有使用者資料() {
   清除表格(*fml資料);
   設定表格列高(400, *fml資料);
   g使用者資料陣列 = qn::db::RecordArray();
-  return qn::common::執行作業(QStringLiteral("取得所有使用者資料錯誤"),
-                        [] {
-                          qn::db::Connection c(g連線字串);
-                          // The administrator first, then the users by name; rows without a flag last.
-                          g使用者資料陣列 =
-                              c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
-                        })
+  return qn::common::執行讀取(QStringLiteral("取得所有使用者資料錯誤"),
+                              [](qn::db::Connection& c) { g使用者資料陣列 = 讀取所有使用者(c); })
              ? 0
              : 9;
 }
@@ -193,13 +192,12 @@ void frm系統權限管理::刪除使用者() {
     qn::ui::info(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"));
     return;
   }
-  const bool 完成 = qn::common::執行作業(QStringLiteral("刪除錯誤"), [] {
-    qn::db::Connection c(g連線字串);
-    // A user another workstation deleted meanwhile is no success.
-    if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {g選取使用者}) == 0)
-      throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
+  // A user another workstation deleted meanwhile is no success.
+  const auto 結果 = qn::common::執行交易(QStringLiteral("刪除錯誤"), [](qn::db::Connection& c) {
+    qn::admin::刪除使用者(c, g選取使用者);
+    return true;
   });
-  if (!完成) return;
+  if (結果 != qn::common::交易結果::完成) return;
   qn::ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
 }
 

@@ -36,8 +36,9 @@ QList<欄位> 單號與員工(const 出勤表格& t) {
       {.欄名 = t.單號欄, .名稱 = "txt" + t.單號欄, .標題 = t.單號欄 + ":", .列 = 0, .左 = c1, .寬 = 1300,
        .規則 = 代號規則(10)},
       {.欄名 = "員工代號", .名稱 = "txt員工代號", .標題 = "員工姓名:", .列 = 1, .左 = c1, .寬 = 1100, .規則 = 代號規則(8),
-       .按鈕 = "scmd員工代號"},
-      {.欄名 = "員工姓名", .名稱 = "lbl員工姓名", .列 = 1, .左 = 3100, .寬 = 1800, .種類 = 控制項::標籤},
+       .按鈕 = "scmd員工代號", .按鈕標題 = "員工視窗"},
+      // Beside the button, as wide as its caption needs.
+      {.欄名 = "員工姓名", .名稱 = "lbl員工姓名", .列 = 1, .左 = 3960, .寬 = 1800, .種類 = 控制項::標籤},
   };
 }
 
@@ -95,7 +96,6 @@ std::unique_ptr<report::Report> 建立() {
   txt單號 = 方塊<QLineEdit>("txt" + 表格_.單號欄);
   txt員工代號 = 方塊<QLineEdit>("txt員工代號");
   scmd員工代號 = fields()->按鈕("scmd員工代號");
-  scmd員工代號->setText(QStringLiteral("員工視窗"));
   lbl員工姓名 = 方塊<QLabel>("lbl員工姓名");
   lbl員工姓名->setStyleSheet(QStringLiteral("background: white"));
   txt日期 = 方塊<QLineEdit>("txt" + 表格_.日期欄);

@@ -267,7 +267,7 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s) {
   Control* 日期2 = &帳表字型(h.addField(s.日期迄名, {2970, 1425, 1080, 300})).center();
   帳表字型(h.addLabel("Label5", "印表日期：", {8370, 1425, 1260, 300})).center();
   Control* 印表日期 = &帳表字型(h.addField("txt印表日期", {9630, 1425, 1170, 300}));
-  h.addLine("Line1", {90, 1815, 10800, 1815}).setStyle(LineStyle::Dot);
+  h.addLine("Line1", {90, 1815, s.線右, 1815}).setStyle(LineStyle::Dot);
   標題列(h, s.標題欄, 1905, 2265, 12);
   Section& d = r.detail();
   d.height = 465;
@@ -278,9 +278,9 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s) {
     // A due date of a three-digit year prints whole in its 990 twips at 11 points.
     if (field == QStringLiteral("到期日")) 帳表字型(x, 11);
   }
-  d.addLine("Line2", {90, 450, 10800, 450});
+  d.addLine("Line2", {90, 450, s.線右, 450});
   g.footer.height = 600;
-  g.footer.addLine("Line3", {90, 540, 10800, 540}).setStyle(LineStyle::Dot);
+  g.footer.addLine("Line3", {90, 540, s.線右, 540}).setStyle(LineStyle::Dot);
   帳表字型(g.footer.addLabel("Label20", "合　　計：", {90, 90, 1260, 360}));
   帳表字型(g.footer.addSummary(s.合計名, {s.合計左, 90, 2070, 360}, Summary::Sum, "支票金額"), 14).setFormat(k金額).right();
   auto 頁數 = std::make_shared<int>(0);

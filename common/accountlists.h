@@ -109,6 +109,7 @@ struct 票據版面設定 {
   QString 合計名;              // the sum of 支票金額
   int 合計左 = 5580;
   int 列印寬 = 10830;
+  int 線右 = 10800;            // where the rules across the page end: under the last column's end
   int 左邊界 = 300, 右邊界 = 200;  // top 400, bottom 1000
   範圍語法 選取;               // the layout's own statement
   bool 頁次 = false;           // "頁　　次：" and a page counter, reset at each run

@@ -171,9 +171,7 @@ ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidge
   connect(ssc預覽列印, &QPushButton::clicked, this, [this] { 列印按下(true); });
   connect(ssc回前畫面_列印, &QPushButton::clicked, this, [this] { close(); });
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   auto* 空白 = new QLabel(StatusBar1);
   auto* 日期標題 = new QLabel(QStringLiteral("系統日期"), StatusBar1);
   auto* 日期 = new QLabel(qn::clock::today().toString("yyyy/MM/dd"), StatusBar1);
@@ -291,6 +289,7 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       auto* combo = new QComboBox(pic明細表);
       combo->setEditable(true);
       combo->setFont(font);
+      qn::core::設定清單列距(combo);
       if (width <= 0) width = twips(k下拉寬);
       box = combo;
     } else {

@@ -134,10 +134,16 @@ void 欄位表::建立(const 欄位& f) {
   if (!f.按鈕.isEmpty()) {
     button = new QPushButton(panel_);
     button->setObjectName(f.按鈕);
-    button->setIcon(panel_->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    int buttonWidth = twips(版面_.按鈕寬);
+    if (f.按鈕標題.isEmpty()) {
+      button->setIcon(panel_->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    } else {
+      button->setText(f.按鈕標題);
+      buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    }
     button->setFocusPolicy(Qt::NoFocus);
-    button->setGeometry(right, twips(top), twips(版面_.按鈕寬), twips(版面_.方塊高));
-    right += twips(版面_.按鈕寬);
+    button->setGeometry(right, twips(top), buttonWidth, twips(版面_.方塊高));
+    right += buttonWidth;
     if (f.隱藏) button->hide();
   }
   按鈕_ << button;

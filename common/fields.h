@@ -142,6 +142,9 @@ struct 欄位 {
   // A look-up button right of the box, by this name ("scmd客戶代號"); it takes
   // no focus. Empty: none.
   QString 按鈕;
+  // The button's caption ("員工視窗"), the button as wide as the caption needs;
+  // empty: the look-up picture on a button of the panel's button width.
+  QString 按鈕標題;
   // A column other windows own too (an order's priced and delivered marks):
   // a change writes it only when the clerk changed it on screen since the
   // row was shown, so another workstation's value is never overwritten with

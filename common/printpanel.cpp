@@ -173,10 +173,9 @@ RecordPrintPanel::RecordPrintPanel(Settings s, QWidget* parent) : PrintPanel(par
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(twips(240));
 
-  auto* reports = new QVBoxLayout;
   Label22 = new QLabel(s_.reportCaption, this);
   Label22->setObjectName("Label22(0)");
-  reports->addWidget(Label22);
+  QVBoxLayout* reports = qn::core::建立選項欄(Label22);
   auto* reportGroup = new QButtonGroup(this);
   for (int i = 0; i < s_.reports.size(); ++i) {
     auto* o = new QRadioButton(s_.reports[i].名稱, this);

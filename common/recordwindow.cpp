@@ -162,9 +162,7 @@ void RecordWindow::建立工具列() {
 }
 
 void RecordWindow::建立狀態列() {
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   for (int i = 0; i < 7; ++i) {
     狀態列[i] = new QLabel(StatusBar1);
     狀態列[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));

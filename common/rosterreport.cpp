@@ -164,12 +164,13 @@ QString 建檔日期文字(const QString& 日期) {
   int label = 2;
   for (const 卡片項目& it : v.項目) {
     if (!it.標題.isEmpty()) {
-      Control& c = d.addLabel(QStringLiteral("Label%1").arg(label++), it.標題, {it.標題左, it.頂, v.標題寬, v.項目高})
+      Control& c = d.addLabel(QStringLiteral("Label%1").arg(label++), it.標題,
+                              {it.標題左 - it.標題左伸, it.頂, v.標題寬 + it.標題左伸, v.項目高})
                        .setFont(明細體, it.標題字級)
                        .setWordWrap(!v.單行);
       c.visible = !it.隱藏;
     }
-    Control& f = d.addField("txt" + it.欄位, {it.標題左 + v.標題寬, it.頂, it.寬, v.項目高}, it.欄位)
+    Control& f = d.addField("txt" + it.欄位, {it.標題左 + v.標題寬 - it.值左伸, it.頂, it.寬 + it.值左伸, v.項目高}, it.欄位)
                      .setFont(明細體, it.字級)
                      .setWordWrap(!v.單行);
     f.visible = !it.隱藏;

@@ -140,6 +140,9 @@ class 名冊報表 : public report::Report {
 inline constexpr double k疏排標題字級 = 9.75;  // "負  責  人：", "聯  絡  人：", "結  帳  日：": 1320 twips at 11 points
 inline constexpr double k半形標題字級 = 10.5;  // "電話 (一)：", " E - MAIL：": 1210 twips at 11 points
 inline constexpr double k建檔日期字級 = 10;    // "114 年 12 月 31 日": 1980 twips at 11 points, box 1800
+// At these sizes the spaced captions take 1170 twips and the date 1800, a
+// little more at a printer's resolution: their boxes begin this much further left.
+inline constexpr int k卡片左伸 = 45;
 
 struct 卡片項目 {
   int 頂 = 0;
@@ -151,6 +154,11 @@ struct 卡片項目 {
   bool 隱藏 = false;    // on the card but never printed
   double 標題字級 = 11; // 新細明體, points
   double 字級 = 11;
+  // A caption or a value that needs a little more room than its box (at a
+  // printer's resolution) begins this much further left: the caption into
+  // the space before it, the value into its caption's spare room.
+  int 標題左伸 = 0;
+  int 值左伸 = 0;
 };
 
 struct 卡片版面 {

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/general.h"
+#include "core/windowutil.h"
 #include "platform/base/typedtext.h"
 
 namespace {
@@ -201,6 +202,7 @@ void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
     f->setRule(規則);
   else
     new RuleFilter(欄位, 規則);
+  if (auto* list = qobject_cast<QComboBox*>(欄位)) qn::core::設定清單列距(list);
 
   QLineEdit* edit = lineEditOf(欄位);
   if (!edit) return;

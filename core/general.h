@@ -110,6 +110,7 @@ struct 欄位規則 {
 };
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
 // non-editable QComboBox; other widgets get Enter and select-on-entry only.
+// A QComboBox's list also gets room between its rows (設定清單列距).
 void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則 = {});
 // The byte limit the behaviours hold the box to; 0 when none.
 int 欄位位元組上限(const QWidget* 欄位);

@@ -40,8 +40,9 @@ rpt大宗郵件明細::rpt大宗郵件明細() {
   txt頁次 = &text(h.addField("txt頁次", {8910, 975, 1080, 330}));
   // Spaced with plain blanks, the caption is 1320 twips at 11 points in the
   // stand-in font: it prints at the largest size that keeps it on one line
-  // in its box, which the sender's name follows at once.
-  label(h, "Label15", "寄  件  人：", {90, 1290, 1170, 330}).setFont(QStringLiteral("新細明體"), 9.75).center();
+  // in its box, which the sender's name follows at once (1170 twips, a
+  // little more at a printer's resolution: the box begins 45 further left).
+  label(h, "Label15", "寄  件  人：", {45, 1290, 1215, 330}).setFont(QStringLiteral("新細明體"), 9.75).center();
   txt公司名稱 = &text(h.addField("txt公司名稱", {1170, 1290, 6570, 330}));
   label(h, "Label6", "寄件日期：", {7830, 1290, 1170, 330}).center();
   txt印表日期 = &text(h.addField("txt印表日期", {8910, 1290, 1080, 330}));

@@ -387,10 +387,9 @@ void frm材料入庫作業::建立列印面板() {
                                                .upperCaseRange = true});
   for (QLineEdit* box : 列印設定->txt列印範圍) box->setMaxLength(k單號長度);
   // The paper: the half-size continuous form or A4; the choice lasts while the window is open.
-  auto* paper = new QVBoxLayout;
   lbl紙張大小 = new QLabel(QStringLiteral("紙張大小:"), 列印設定);
   lbl紙張大小->setObjectName(QStringLiteral("Label23"));
-  paper->addWidget(lbl紙張大小);
+  QVBoxLayout* paper = qn::core::建立選項欄(lbl紙張大小);
   auto* group = new QButtonGroup(列印設定);
   const char* captions[] = {"中一刀", "A4"};
   for (int i = 0; i < 2; ++i) {

@@ -73,7 +73,10 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   const auto 元 = [f2](Control& c) -> Control& { return f2 ? c : c.center(); };
   十(d.addField("fld發票品名", {180, 0, 3330, 225}));
   十(d.addLabel("lbl數量", "數量:", {180, 210, 630, 225}));
-  十(d.addField("fld數量", {720, 210, 900, 225})).right();
+  // A quantity of nine characters ("12,345.67") takes a little over 900
+  // twips at a printer's resolution: its box reaches 45 further left, its
+  // right edge (where the figure ends on the form) stays.
+  十(d.addField("fld數量", {675, 210, 945, 225})).right();
   十(d.addLabel("lbl單價", "單價:", {1710, 210, 標籤寬, 225}));
   十(d.addField("fld單價", {2160, 210, 1080, 225})).right();
   if (f2) 十(d.addLabel("lblTXTZ", "元", {3240, 210, 270, 225}));

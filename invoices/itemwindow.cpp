@@ -97,7 +97,8 @@ frm品名基本資料::frm品名基本資料(QWidget* parent) : RecordWindow(win
        .keyColumn = QStringLiteral("品名代號"),
        .reports = {{QStringLiteral("品名名冊資料表"), [] { return std::make_unique<rpt品名名冊資料表>(); }}}});
   設定列印面板(列印面板_品名);
-  resize(qn::core::twips(9000), qn::core::twips(6300));
+  // Wide enough for every key of the record toolbar.
+  resize(qn::core::twips(10800), qn::core::twips(6300));
 }
 
 void frm品名基本資料::新增資料() {

@@ -77,7 +77,8 @@ rpt統一發票明細::rpt統一發票明細() {
   欄位(h, "fld統一編號", 1530, 4680, 1050, A::Left);
   欄位(h, "fld營業人名稱", 1530, 4680, 1425, A::Left);
   欄位(h, "fld稅籍編號", 1530, 4680, 1770, A::Left);
-  文字(h, "Label8", "印表日期:", 8730, 9630, 1710, false);
+  // Four characters and a colon take a little over 900 twips at a printer's resolution.
+  文字(h, "Label8", "印表日期:", 8640, 9630, 1710, false);
   欄位(h, "fld印表日期", 9630, 10800, 1710, A::Left).setFont(QStringLiteral("新細明體"), 9);
   // The column headings.
   h.addBox("Shape2", {90, 2160, 10710, 1080});

@@ -16,6 +16,7 @@
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/windowutil.h"
 #include "invoices/invoicestore.h"
 #include "invoices/rules.h"
 #include "platform/base/clock.h"
@@ -65,11 +66,13 @@ frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) 
   cmd刪除->setFocusPolicy(Qt::NoFocus);
   frame->addWidget(fml明細, 1);
   frame->addWidget(cmd刪除, 0, Qt::AlignLeft);
-  layout->addWidget(Frame1, 1);
+  // The frame stands a little in from the window's sides.
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(qn::core::twips(90), 0, qn::core::twips(90), 0);
+  body->addWidget(Frame1);
+  layout->addLayout(body, 1);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   StatusBar1->addWidget(new QLabel(QStringLiteral("總筆數"), StatusBar1));
   筆數 = new QLabel(QStringLiteral("0"), StatusBar1);
   筆數->setObjectName(QStringLiteral("Panel2"));

@@ -86,9 +86,7 @@ frm排程作業系統::frm排程作業系統(QWidget* parent) : QWidget(parent, 
   // save, and the grid ends at the last row left.
   connect(scmd刪除, &QPushButton::clicked, this, [this] { 刪除排程列(); });
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   for (int i = 0; i < 3; ++i) {
     狀態列[std::size_t(i)] = new QLabel(StatusBar1);
     狀態列[std::size_t(i)]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
@@ -103,6 +101,8 @@ frm排程作業系統::frm排程作業系統(QWidget* parent) : QWidget(parent, 
   明細按鈕->addWidget(scmd刪除);
   明細按鈕->addStretch(1);
   auto* 明細區 = new QHBoxLayout;
+  // The grid and its buttons stand a little in from the window's sides.
+  明細區->setContentsMargins(qn::core::twips(90), 0, qn::core::twips(90), 0);
   明細區->addWidget(fml明細, 1);
   明細區->addLayout(明細按鈕);
   auto* 全部 = new QVBoxLayout(this);

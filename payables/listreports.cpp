@@ -34,6 +34,8 @@ rpt應付票據明細::rpt應付票據明細() {
               .合計名 = QStringLiteral("Field1"),
               .合計左 = 5760,
               .列印寬 = 11325,
+              // The rules run on under the vendor column, which ends past 10800.
+              .線右 = 11250,
               .左邊界 = 300,
               .右邊界 = 100,
               .選取 = 應付票據語法(),
@@ -70,17 +72,18 @@ rpt廠商應付明細::rpt廠商應付明細() {
   h.addField("txt廠商代號", {6660, 1425, 900, 300}, "廠商代號").hide();
   h.addField("txt廠商簡稱", {7560, 1425, 720, 300}, "廠商簡稱").hide();
   h.addLine("Line1", {90, 1815, 10800, 1815}).setStyle(LineStyle::Dot);
-  common::標題列(h, {{"單　號", 90, 1080}, {"日　期", 1215, 900}, {"內　　　　　　　　　容", 2160, 5220},
-                     {"數  量", 7425, 900}, {"單位", 8370, 540}, {"單  價", 8955, 900}, {"金  額", 9900, 900}},
+  common::標題列(h, {{"單　號", 90, 1080}, {"日　期", 1215, 945}, {"內　　　　　　　　　容", 2160, 5220},
+                     {"數  量", 7380, 945}, {"單位", 8370, 540}, {"單  價", 8955, 900}, {"金  額", 9900, 900}},
                  1905, 2265, 11);
   // The lines at 10 points: a date, a quantity or a price of nine characters
-  // prints whole in its column of 900.
+  // prints whole in its column (900 twips, a little more at a printer's
+  // resolution: the date's and the quantity's columns take in the gap beside them).
   Section& d = detail();
   d.height = 465;
   t(d.addField("txt入庫單號", {90, 75, 1080, 360}, "入庫單號"), 10).center();
-  t(d.addField("txt日期", {1215, 75, 900, 360}, "日期"), 10).setFormat("###/##/##").center();
+  t(d.addField("txt日期", {1215, 75, 945, 360}, "日期"), 10).setFormat("###/##/##").center();
   t(d.addField("txt材料名稱", {2160, 75, 5220, 360}, "材料名稱"), 10);
-  Control* 數量 = &t(d.addField("txt數量", {7425, 75, 900, 360}, "數量"), 10).right();
+  Control* 數量 = &t(d.addField("txt數量", {7380, 75, 945, 360}, "數量"), 10).right();
   t(d.addField("txt單位", {8370, 75, 540, 360}, "單位"), 10);
   Control* 單價 = &t(d.addField("txt單價", {8955, 75, 900, 360}, "單價"), 10).right();
   t(d.addField("txt小計", {9900, 75, 900, 360}, "小計"), 10).setFormat(k金額).right();

@@ -97,11 +97,11 @@ rpt付款銷帳明細表::rpt付款銷帳明細表() {
   const 欄 columns[] = {
       {"付款單號", "付款單號", 90, 1080, {}, Align::Center},
       {"廠   商", "廠商簡稱", 1215, 1080, {}, Align::Left},
-      {"付款日", "日期", 2340, 900, k日期格式, Align::Center},
+      {"付款日", "日期", 2340, 945, k日期格式, Align::Center},
       {"支 票 號 碼", "支票號碼", 3285, 1350, {}, Align::Left},
       {"支票金額", "支票金額", 4680, 990, k金額格式, Align::Right},
       {"現    金", "現金", 5715, 990, k金額格式, Align::Right},
-      {"到期日", "到期日", 6750, 900, k日期格式, Align::Center},
+      {"到期日", "到期日", 6750, 945, k日期格式, Align::Center},
       {"付   款   銀   行", "付款銀行", 7695, 2070, {}, Align::Left},
       {"合    計", "合計", 9810, 990, k金額格式, Align::Right},
   };
@@ -113,7 +113,9 @@ rpt付款銷帳明細表::rpt付款銷帳明細表() {
         .center()
         .setUnderline();
     // The lines at 10 points: a payment number, a date and a cheque number
-    // print whole in their columns.
+    // print whole in their columns (a date of a three-digit year takes a
+    // little over 900 twips at a printer's resolution: its columns take in
+    // the gap after them).
     text(detail().addField("txt" + field, {c.左, 45, c.寬, 360}, field), 10).setFormat(c.格式).setAlign(c.對齊);
     ++n;
   }
@@ -220,10 +222,12 @@ rpt列印支票::rpt列印支票() {
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(twips(240));
 
-  auto* reports = new QHBoxLayout;
+  // The report choice: a row of options under its heading.
   auto* heading = new QLabel(QStringLiteral("選擇報表"), this);
   heading->setObjectName("Label22");
-  reports->addWidget(heading);
+  QVBoxLayout* choice = qn::core::建立選項欄(heading);
+  auto* reports = new QHBoxLayout;
+  choice->addLayout(reports);
   auto* reportGroup = new QButtonGroup(this);
   const char* captions[] = {"單號", "日期", "列印支票", "廠商"};
   for (int i : {0, 1, 3, 2}) {  // left to right: 單號, 日期, 廠商, 列印支票
@@ -301,7 +305,7 @@ rpt列印支票::rpt列印支票() {
   vendors->addWidget(lbl列印廠商簡稱[1], 2, 5);
 
   auto* left = new QVBoxLayout;
-  left->addLayout(reports);
+  left->addLayout(choice);
   left->addWidget(span單號);
   left->addWidget(span廠商);
   left->addStretch(1);

@@ -52,9 +52,13 @@ struct 欄位 {
   QString 格式;       // line 1's format instead of the amounts'
 };
 
+// The captions are the form's own short ones ("職務加", "遲到扣"): three
+// characters at 11 points fit a 765-twip column whole. A pay date of a
+// three-digit year takes a little over 900 twips at 10 points at a printer's
+// resolution: its column takes in the gap after it.
 QList<欄位> 月報欄位() {
   return {
-      {180, 900, {"發薪日期", "薪資月份"}, {}, true, "###/##/##"},
+      {180, 945, {"發薪日期", "薪資月份"}, {}, true, "###/##/##"},
       {1125, 900, {"員工代號", "員工代號"}, {}, true},
       {2070, 900, {"員工姓名", "員工姓名"}, {}, true},
       {3015, 900, {"本  薪", "本薪"}},
@@ -150,6 +154,7 @@ QList<欄位> 年報欄位() {
   struct 自訂欄 {
     int 自訂;
     Control* 標題;
+    Control* 底線;
     Control* 金額;
     Control* 合計;
   };
@@ -162,7 +167,7 @@ QList<欄位> 年報欄位() {
       // The caption with its short rule.
       const int top = 標題列[n];
       Control& caption = h.addLabel(QStringLiteral("lbl") + l.欄, l.標題, {c.左, top, c.寬, k標頭字高}).setFont(k明細體, 11).center();
-      h.addLine(QStringLiteral("Line") + l.欄, {c.左, top + k標頭字高 + 15, c.左 + c.寬, top + k標頭字高 + 15});
+      Control& rule = h.addLine(QStringLiteral("Line") + l.欄, {c.左, top + k標頭字高 + 15, c.左 + c.寬, top + k標頭字高 + 15});
       // The entry's value, and its sum.
       const int row = 30 + n * k第二行;
       Control& value = d.addField(QStringLiteral("txt") + l.欄, {c.左, row, c.寬, k明細字高}, l.欄).setFont(k明細體, 10);
@@ -176,7 +181,7 @@ QList<欄位> 年報欄位() {
                          .setFormat(k金額)
                          .right();
       sum.setScope(Scope::Report);
-      if (l.自訂 >= 0) 自訂 << 自訂欄{l.自訂, &caption, &value, &sum};
+      if (l.自訂 >= 0) 自訂 << 自訂欄{l.自訂, &caption, &rule, &value, &sum};
     }
   }
   d.addLine(QStringLiteral("Line2"), {0, d.height - 15, 寬, d.height - 15});
@@ -194,7 +199,11 @@ QList<欄位> 年報欄位() {
       box->visible = !bound.isEmpty();
     }
     日期->text = 取得今日日期斜線();
-    for (const 自訂欄& c : 自訂) c.標題->text = 自訂名稱(c.自訂)->trimmed();
+    // An unnamed custom item's column stays blank: no caption, no rule.
+    for (const 自訂欄& c : 自訂) {
+      c.標題->text = 自訂名稱(c.自訂)->trimmed();
+      c.底線->visible = !c.標題->text.isEmpty();
+    }
   };
   // An unnamed custom item prints blank, its sum too.
   const auto 空白自訂 = [自訂](bool 合計) {

@@ -9,7 +9,8 @@
 //                       net pay, the count ("件") and the total below
 // The status lists print the pay-date bounds as "113 年 3 月 5 日" (a
 // year-month as "113 年 3 月") and the custom items under the names
-// g加項名稱1 … g減項名稱2; an unnamed item prints blank, its total too.
+// g加項名稱1 … g減項名稱2; an unnamed item prints blank, its total too, and
+// its caption's rule is left out.
 
 #include <QString>
 

@@ -55,9 +55,7 @@ frm自訂項目::frm自訂項目(bool 減項, QWidget* parent) : QWidget(parent)
   QWidget::setTabOrder(txt項目[0], txt項目[1]);
   layout->addWidget(Picture1, 1);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName("StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   auto* 日期標題 = new QLabel(QStringLiteral("系統日期"), StatusBar1);
   auto* 日期 = new QLabel(qn::clock::today().toString("yyyy/MM/dd"), StatusBar1);
   StatusBar1->addWidget(new QLabel(StatusBar1), 1);

@@ -4,6 +4,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/pricing.h"
 #include "pricing/reports.h"
 #include "vendors/stafflookup.h"
@@ -24,7 +25,7 @@ const QString k明細 = QStringLiteral("產能產量明細表");
 class rpt產能產量明細表 : public 清單報表 {
  public:
   rpt產能產量明細表() : 清單報表(版面(), 產能產量語法(k明細).sql, 產能產量語法(k明細).params) {
-    加入合計(QStringLiteral("Field1"), {8235, 75, 900, 270}, 10, QStringLiteral("完工數量"), db::numberText);
+    加入合計(QStringLiteral("Field1"), {8190, 75, 945, 270}, 10, QStringLiteral("完工數量"), db::numberText);
     加入合計(QStringLiteral("Field2"), {9180, 75, 855, 270}, 10, QStringLiteral("小計"), db::numberText);
   }
 
@@ -43,7 +44,9 @@ class rpt產能產量明細表 : public 清單報表 {
         {"品　　　　　　名", "txt品名", "品名", 2655, 3555},
         {"上光尺寸", "txt上光尺寸", "上光尺寸", 6255, 990, Align::Left, {}, 0, 0, 9.5},
         {"上光種類", "txt上光種類", "上光種類", 7290, 900},
-        {"完工數量", "txt完工數量", "完工數量", 8235, 900, Align::Right},
+        // A quantity of nine characters takes a little over 900 twips at a
+        // printer's resolution: its column takes in the gap before it.
+        {"完工數量", "txt完工數量", "完工數量", 8190, 945, Align::Right},
         {"金  額", "txt小計", "小計", 9180, 855, Align::Right},
         // "115/12/22" is 900 twips at 10 points in the stand-in font; the box is 720.
         {"完工日", "txt完工日期", "完工日期", 10080, 720, Align::Center, "###/##/##", 0, 0, 8},
@@ -158,17 +161,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 產能產量語法(const QString& 報表名稱) {
-  const QString where = QStringLiteral(
-      "FROM [產能產量明細表] WHERE [完工日期] BETWEEN ? AND ? "
-      "AND [領機人員代號] LIKE ? ESCAPE '\\' AND [車別] LIKE ? ESCAPE '\\' ");
-  const db::Params params{g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印迄)};
-  if (報表名稱 == k明細)
-    return {QStringLiteral("SELECT * ") + where + QStringLiteral("ORDER BY [車別], [領機人員代號], [訂單單號]"), params};
-  // Quantities and amounts are summed by their numeric values.
-  return {QStringLiteral("SELECT [車別], [領機人員代號], [領機人員], sum(Val([完工數量])) AS [完工數量], "
-                         "sum(Val([小計])) AS [小計] ") +
-              where + QStringLiteral("GROUP BY [車別], [領機人員代號], [領機人員] ORDER BY [車別], [領機人員代號], [領機人員]"),
-          params};
+  return 產能產量統計語法(報表名稱 == k明細, {g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印迄)});
 }
 
 std::unique_ptr<report::Report> 建立產能產量報表(const QString& 報表名稱) {

@@ -55,7 +55,9 @@ struct 清單版面 {
   QRect 標題位置{3960, 540, 2970, 540};  // 標楷體 18, centred
   // The page counter; a null rectangle: the list has none.
   QRect 頁次標籤{8910, 1230, 1080, 270}, 頁次{9900, 1230, 900, 270};
-  QRect 印表日期標籤{8910, 1485, 1080, 270}, 印表日期{9900, 1485, 900, 270};
+  // A print date of a three-digit year at 10 points takes a little over 900
+  // twips at a printer's resolution: its box reaches 45 under the caption's colon.
+  QRect 印表日期標籤{8910, 1485, 1080, 270}, 印表日期{9855, 1485, 945, 270};
   QString 印表日期標籤名 = QStringLiteral("Label9");
   QString 印表日期名 = QStringLiteral("txt印表日期");
   QString 日期標題 = QStringLiteral("訂單日期：");

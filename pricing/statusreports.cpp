@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "customers/customercriteria.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/reports.h"
 #include "platform/ui/dialogs.h"
 #include "platform/report/layouts.h"
@@ -68,9 +69,10 @@ class rpt訂單狀況明細表 : public 清單報表 {
     const bool f = l.完工;
     v.欄 = {
         {"機 別", "txt機別", "機別", 90, 810},
-        // Ten digits and a date of a three-digit year print whole at 10.5 and 10 points.
+        // Ten digits and a date of a three-digit year print whole at 10.5 and
+        // 10 points (the date a little over 900 twips at a printer's resolution).
         {"訂單單號", "txt訂單單號", "訂單單號", 945, 1080, Align::Center, {}, 0, 0, 10.5},
-        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 900, Align::Center, "###/##/##", 0, 0, 10},
+        {"訂單日期", "txt訂單日期", "訂單日期", 2070, 945, Align::Center, "###/##/##", 0, 0, 10},
         {"客　戶", "txt客戶簡稱", "客戶簡稱", 3015, f ? 990 : 1170},
         {"品　　　　　　名", "txt品名", "品名", f ? 4050 : 4230, f ? 3150 : 3240},
         {"上光尺寸", "txt上光尺寸", "上光尺寸", f ? 7245 : 7515, f ? 1170 : 1260},
@@ -96,11 +98,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 訂單狀況語法(const QString& 報表名稱) {
-  const 清單& l = 找清單(報表名稱);
-  return {QStringLiteral("SELECT * FROM [訂單明細表] WHERE [訂單日期] BETWEEN ? AND ? AND [客戶代號] BETWEEN ? AND ? "
-                         "AND (%1) ORDER BY [客戶代號], [訂單單號]")
-              .arg(QString::fromUtf8(l.條件)),
-          {g列印日期起, g列印日期迄, g列印起, g列印迄}};
+  return 訂單狀況表語法(QString::fromUtf8(找清單(報表名稱).條件), {g列印日期起, g列印日期迄, g列印起, g列印迄});
 }
 
 std::unique_ptr<report::Report> 建立訂單狀況報表(const QString& 報表名稱) {

@@ -62,6 +62,10 @@ frm備註預設值::frm備註預設值(QWidget* parent) : QWidget(parent) {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   layout->addWidget(StatusBar1);
+  // Its size is its layout's, settled before it shows and is centred: left
+  // to the window system, an X display gives it a default size of its own
+  // after it was centred for another.
+  adjustSize();
 
   auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
   connect(f8, &QShortcut::activated, this, [this] { 儲存備註預設值(); });

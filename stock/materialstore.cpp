@@ -53,4 +53,10 @@ QString 補足代號迄(const QString& 文字, int 長度) {
   return 文字.size() >= 長度 ? 文字 : 文字 + QString(長度 - 文字.size(), QLatin1Char('z'));
 }
 
+QString 印表代號迄(const QString& 代號迄) {
+  QString 代號 = 代號迄;
+  while (代號.endsWith(QLatin1Char('z'))) 代號.chop(1);
+  return 代號;
+}
+
 }  // namespace qn::stock

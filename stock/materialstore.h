@@ -36,5 +36,8 @@ qn::common::範圍語法 物料庫存表語法(const QString& 起, const QString
 
 // The to-code of the stock list: the box's text filled with "z" to 15 characters.
 QString 補足代號迄(const QString& 文字, int 長度 = 15);
+// The to-code as the stock list's heading prints it: without the "z" that
+// fill it (codes are typed in capitals), so an open range prints no end.
+QString 印表代號迄(const QString& 代號迄);
 
 }  // namespace qn::stock

@@ -62,6 +62,8 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.renameQuestion = QStringLiteral("確定修改物料編號?");
   s.fields = 欄位表();
   s.panelLayout.列距 = 840;
+  // A box grown to hold its whole limit stops short of the window's edge.
+  s.panelLayout.右界 = 11790;
   s.blankMessage = QStringLiteral("「物料代號」、「物料名稱」欄位不可為空白!");
   s.references = &qn::schema::主檔(QStringLiteral("物料資料"));
   s.deleteRefusal = QStringLiteral("此筆物料資料有出、入庫資料, 故無法刪除資料!");

@@ -27,7 +27,6 @@ using qn::common::名冊欄;
   v.頁次 = {9720, 990, 1080, 360};
   v.印表日期標籤 = {8460, 1350, 1260, 360};
   v.印表日期 = {9720, 1350, 1080, 360};
-  v.印表日期文字 = [] { return 取得今日日期(); };
   v.標籤置中 = true;
   v.點線頂 = 1710;
   v.線左 = 90, v.線右 = 10800;
@@ -67,7 +66,8 @@ rpt物料名冊資料表::rpt物料名冊資料表() : 名冊報表(版面()) {
   h.addLabel(QStringLiteral("Label14"), QStringLiteral("～"), {3420, 1350, 270, 360})
       .setFont(QStringLiteral("新細明體"), 12)
       .center();
-  h.addField(QStringLiteral("txt代號2"), {3690, 1350, 3510, 360}).setFont(QStringLiteral("新細明體"), 12).text = g列印迄;
+  h.addField(QStringLiteral("txt代號2"), {3690, 1350, 3510, 360}).setFont(QStringLiteral("新細明體"), 12).text =
+      印表代號迄(g列印迄);
 
   report::Section& d = detail();
   d.control(QStringLiteral("txt寬度")).right();
@@ -117,8 +117,10 @@ rpt物料名冊資料表::rpt物料名冊資料表() : 名冊報表(版面()) {
     };
   } else {
     v.欄 = {
-        {.標題 = 代號, .左 = 90, .寬 = 900, .欄位 = 代號, .置中 = true, .單行 = true},
-        {.標題 = "日  期", .左 = 1035, .寬 = 900, .欄位 = "日期", .置中 = true, .單行 = true},
+        // A number and a date of nine characters take a little over 900
+        // twips at a printer's resolution: their columns take in the gaps.
+        {.標題 = 代號, .左 = 90, .寬 = 945, .欄位 = 代號, .置中 = true, .單行 = true},
+        {.標題 = "日  期", .左 = 1035, .寬 = 945, .欄位 = "日期", .置中 = true, .單行 = true},
         {.標題 = "物  料  代  號", .左 = 1980, .寬 = 1530, .欄位 = "物料代號", .單行 = true},
         {.標題 = "物　　料　　名　　稱", .左 = 3555, .寬 = 3060, .欄位 = "物料名稱"},
         {.標題 = "上光種類", .左 = 6660, .寬 = 1170, .欄位 = "上光種類"},

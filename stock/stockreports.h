@@ -2,8 +2,9 @@
 // The printed lists of the materials stock, each a roster of its table:
 //  - rpt物料名冊資料表 "物料庫存表": the materials of a code range whose name
 //    contains a text (and, with g庫存過濾, whose balance is above 0), the
-//    balance with digit grouping; the range and the print date YYYMMDD in
-//    the heading;
+//    balance with digit grouping; the range (its end as typed, without the
+//    "z" that fill it) and the print date as the other lists print it
+//    ("115/12/17") in the heading;
 //  - rpt物料入庫報表 / rpt物料出庫報表: one layout, the receipts' or the
 //    issues' column set, over the print panel's range (g列印起 / g列印迄).
 // Each run counts its pages and rows from 0, so a print from the preview

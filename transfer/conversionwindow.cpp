@@ -72,9 +72,7 @@ frm資料轉檔::frm資料轉檔(QWidget* parent) : QDialog(parent) {
   }
   body->addLayout(按鈕列);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1 = qn::core::建立狀態列(this);
   for (int i = 0; i < 3; ++i) {
     狀態[i] = new QLabel(StatusBar1);
     狀態[i]->setObjectName(QStringLiteral("StatusBar1_%1").arg(i + 1));

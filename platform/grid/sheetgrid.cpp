@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <cmath>
 #include <stdexcept>
@@ -252,6 +253,7 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetMode
     placeList();
   });
   QTableView::setCurrentIndex(model_->index(0, 0));
+  fitRowHeadings();
 }
 
 SheetGrid::~SheetGrid() { delete list_; }
@@ -309,6 +311,7 @@ void SheetGrid::setMaxRow(int rows) {
   cancelEdit();
   const int before = lastRow();
   maxRow_ = rows;
+  fitRowHeadings();
   if (int(cells_.size()) > rows) cells_.resize(std::size_t(rows));
   model_->reset();
   setCurrentInternal(std::min(row_, maxRow_), col_, false);
@@ -903,6 +906,20 @@ void SheetGrid::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
   placeEditor();
   placeList();
+}
+
+void SheetGrid::changeEvent(QEvent* e) {
+  QTableView::changeEvent(e);
+  if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) fitRowHeadings();
+}
+
+void SheetGrid::fitRowHeadings() {
+  QHeaderView* numbers = verticalHeader();
+  const int digits = std::max(3, int(QString::number(maxRow_).size()));
+  const QFontMetricsF fm(numbers->font(), numbers);
+  const int margin = numbers->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, numbers);
+  constexpr int kRoom = 4;  // beyond the style's margin, on each side
+  numbers->setMinimumWidth(int(std::ceil(fm.horizontalAdvance(QString(digits, QLatin1Char('8'))))) + 2 * (margin + kRoom));
 }
 
 // ---------------------------------------------------------------- pick list on the grid

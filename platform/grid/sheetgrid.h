@@ -177,6 +177,9 @@ class SheetGrid : public QTableView {
   void setDefaultRowHeightTwips(int twips);  // every row, rows added later too
   void setRowHeightTwips(int row, int twips);
   int rowHeightTwips(int row) const;
+  // The row numbers' column: as wide as the grid's highest row number, of
+  // three digits at least, with room on both sides, so that it keeps its
+  // width when a short list is loaded into the grid.
   void setRowHeadingsVisible(bool on);
 
   // Look of a block of cells.
@@ -258,8 +261,10 @@ class SheetGrid : public QTableView {
   bool eventFilter(QObject* o, QEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
+  void fitRowHeadings();
   friend class SheetModel;
   friend class SheetDelegate;
   friend class PickList;

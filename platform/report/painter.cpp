@@ -141,6 +141,36 @@ int textFlags(const TextItem& t) {
   return Qt::AlignTop | alignFlag(t.align) | (t.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine | Qt::TextDontClip);
 }
 
+struct LineMetrics {
+  qreal naturalWidth;
+  qreal bottom;  // of the line, from the top of the first
+};
+
+// Lays a plain text out in lines as QPainter::drawText does in a box `width`
+// wide (device units) in `font` (a font of the device): broken at the box's
+// width with word wrap, else one line however long.
+std::vector<LineMetrics> breakLines(QTextLayout& layout, const QFont& font, qreal width, bool wrap,
+                                    Qt::LayoutDirection direction) {
+  QTextOption option;
+  option.setTextDirection(direction);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  const qreal lineWidth = wrap ? std::max<qreal>(0, width) : 0x01000000;
+  const qreal leading = QFontMetricsF(font).leading();
+  qreal height = -leading;
+  std::vector<LineMetrics> lines;
+  layout.beginLayout();
+  for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+    l.setLineWidth(lineWidth);
+    height += leading;
+    l.setPosition(QPointF(0., height));
+    height += l.height();
+    lines.push_back({l.naturalTextWidth(), height});
+  }
+  layout.endLayout();
+  return lines;
+}
+
 // The texts of one painting (a document printed or written, a page drawn),
 // each shaped and broken into lines once: a list's texts repeat page after
 // page (the headings, the same kinds, sizes and prices row after row), and
@@ -154,6 +184,13 @@ class TextPainter {
   TextPainter(QPainter& p, double scale) : p_(p), scale_(scale), dpi_(p.device() ? p.device()->logicalDpiY() : 96) {}
   // Into a PDF file, with a painter on the file's own device (1 dot to the twip).
   TextPainter(QPainter& p, PdfFile& pdf) : TextPainter(p, 1.0) { pdf_ = &pdf; }
+
+  // Line breaks, tabs, carriage returns and length variants: drawText's own business.
+  static bool plain(const QString& text) {
+    for (QChar c : text)
+      if (c.unicode() < 0x20 || c.unicode() == 0x9c) return false;
+    return true;
+  }
 
   void draw(const TextItem& t, const QRectF& r) {
     if (t.vertical || t.underline || !plain(t.text)) {
@@ -200,10 +237,6 @@ class TextPainter {
   }
 
  private:
-  struct LineMetrics {
-    qreal naturalWidth;
-    qreal bottom;  // of the line, from the top of the first
-  };
   struct Shape {
     Shape(const QString& text, const QFont& font) : layout(text, font) {}
     QTextLayout layout;
@@ -250,12 +283,6 @@ class TextPainter {
       return qHashMulti(seed, k.text, k.fontName, k.fontSize, k.width, k.bold, k.italic, k.wrap);
     }
   };
-  // Line breaks, tabs, carriage returns and length variants: drawText's own business.
-  static bool plain(const QString& text) {
-    for (QChar c : text)
-      if (c.unicode() < 0x20 || c.unicode() == 0x9c) return false;
-    return true;
-  }
 
   // The item's font on the painter (made once per painting).
   void useFont(const TextItem& t) {
@@ -275,23 +302,8 @@ class TextPainter {
     useFont(t);
     const QFont font = p_.font();
     auto s = std::make_unique<Shape>(t.text, font);
-    QTextOption option;
-    option.setTextDirection(p_.layoutDirection());
-    option.setAlignment(Qt::AlignLeft);
-    s->layout.setTextOption(option);
     s->layout.setCacheEnabled(true);
-    const qreal lineWidth = t.wordWrap ? std::max<qreal>(0, width) : 0x01000000;
-    const qreal leading = QFontMetricsF(font).leading();
-    qreal height = -leading;
-    s->layout.beginLayout();
-    for (QTextLine l = s->layout.createLine(); l.isValid(); l = s->layout.createLine()) {
-      l.setLineWidth(lineWidth);
-      height += leading;
-      l.setPosition(QPointF(0., height));
-      height += l.height();
-      s->lines.push_back({l.naturalTextWidth(), height});
-    }
-    s->layout.endLayout();
+    s->lines = breakLines(s->layout, font, width, t.wordWrap, p_.layoutDirection());
     return **shapes_.insert(std::move(key), std::shared_ptr<Shape>(std::move(s)));
   }
 
@@ -541,17 +553,34 @@ void paintPage(QPainter& p, const Page& page, double scale, QPointF origin) {
   paintWith(p, texts, page, scale, origin);
 }
 
-QSizeF textExtent(const TextItem& t) {
-  // A device of 1440 dots to the inch measures in twips; the font is made as
-  // paintPage makes it for a page drawn one dot to the twip.
+QSizeF textExtent(const TextItem& t, int dpi) {
+  if (t.text.isEmpty()) return {};
+  // A device of `dpi` dots to the inch with the font made for it as the
+  // painter makes it there: glyph advances are whole device pixels, rounded
+  // at that size, so a text needs a little more or less room on one device
+  // than on another.
   QImage device(1, 1, QImage::Format_RGB32);
-  const int dotsPerMeter = qRound(units::kTwipsPerInch / 0.0254);
+  const int dotsPerMeter = qRound(dpi / 0.0254);
   device.setDotsPerMeterX(dotsPerMeter);
   device.setDotsPerMeterY(dotsPerMeter);
-  const QFontMetricsF fm(fontFor(t, 1.0, device.logicalDpiY()), &device);
-  if (t.text.isEmpty()) return {};
-  if (!t.wordWrap) return {fm.horizontalAdvance(t.text), fm.height()};
-  return fm.boundingRect(QRectF(0, 0, t.rect.width(), 1e7), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, t.text).size();
+  const double scale = device.logicalDpiY() / double(units::kTwipsPerInch);
+  const QFont font(fontFor(t, scale, device.logicalDpiY()), &device);
+  const qreal width = t.rect.width() * scale;
+  if (t.vertical || t.underline || !TextPainter::plain(t.text)) {
+    // What drawText lays out itself.
+    const QFontMetricsF fm(font, &device);
+    if (!t.wordWrap) return QSizeF(fm.horizontalAdvance(t.text), fm.height()) / scale;
+    return fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, t.text).size() /
+           scale;
+  }
+  // The lines the painter breaks the text into in its box on that device.
+  QTextLayout layout(t.text, font);
+  qreal need = 0, height = 0;
+  for (const LineMetrics& m : breakLines(layout, font, width, t.wordWrap, Qt::LeftToRight)) {
+    need = std::max(need, m.naturalWidth);
+    height = m.bottom;
+  }
+  return QSizeF(need, height) / scale;
 }
 
 QImage renderPage(const Page& page, double scale) {

@@ -44,9 +44,13 @@ QPageLayout pageLayout(const Page& page);
 void printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF. Throws Error when the file cannot be written.
 void writePdf(const Document& doc, const QString& path);
-// The room in twips that a text takes when drawn as paintPage draws it, in the
-// font that stands in for its font name: one line as wide as the text needs
-// when word wrap is off, or the lines it breaks into at its box's width (a
-// word longer than that line stays whole and makes it wider).
-QSizeF textExtent(const TextItem& text);
+// The room in twips that a text takes when drawn as paintPage draws it on a
+// device of `dpi` dots to the inch (a printer's resolution; 1440, one dot to
+// the twip, for the page model's own measure), in the font that stands in for
+// its font name: one line as wide as the text needs when word wrap is off, or
+// the lines it breaks into at its box's width (a word longer than that line
+// stays whole and makes it wider). Glyphs advance by whole device pixels, so
+// a text that just fills its box at one resolution may need more room, and
+// break into another line, at another.
+QSizeF textExtent(const TextItem& text, int dpi = 1440);
 }

@@ -8,9 +8,12 @@
 #include <QVBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -19,6 +22,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTranslator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qn::ui {
 namespace {
@@ -153,14 +158,15 @@ class UserResponder : public Responder {
   }
 
   QString file(const FileRequest& r) override {
-    switch (r.kind) {
-      case FileRequest::Open: return QFileDialog::getOpenFileName(parentWindow(), r.title, r.initial, r.filter);
-      case FileRequest::Save:
-        return QFileDialog::getSaveFileName(parentWindow(), r.title, r.initial, r.filter, nullptr,
-                                            r.askReplace ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
-      case FileRequest::Folder: return QFileDialog::getExistingDirectory(parentWindow(), r.title, r.initial);
+    std::unique_ptr<QFileDialog> dialog = fileDialog(r, parentWindow());
+    // A window closed meanwhile takes its dialog with it.
+    const QPointer<QFileDialog> open(dialog.get());
+    const int answer = dialog->exec();
+    if (!open) {
+      (void)dialog.release();
+      return {};
     }
-    return {};
+    return answer == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
   }
 
   bool printer(QPrinter& p) override {
@@ -170,6 +176,58 @@ class UserResponder : public Responder {
 
   QString input(const InputRequest& r, bool* ok) override {
     return QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.initial, ok);
+  }
+};
+
+// The file list of a file dialog with the sizes and dates the toolkit writes
+// in the system's locale ("2.93 KiB", "17 Dec 2026") written in Chinese.
+class ChineseFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+    if (role != Qt::DisplayRole || !files || !index.isValid()) return QIdentityProxyModel::data(index, role);
+    const QModelIndex source = mapToSource(index);
+    switch (index.column()) {
+      case 1:
+        if (files->isDir(source)) break;
+        return fileSizeText(files->size(source));
+      case 3: {
+        const QDateTime t = files->lastModified(source);
+        return t.isValid() ? t.toString(QStringLiteral("yyyy/MM/dd HH:mm")) : QString();
+      }
+      default: break;
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+
+  static QLocale taiwan() { return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan); }
+  // Bytes under 1 KB, else KB, MB, GB or TB of 1024 with at most two decimals.
+  static QString fileSizeText(qint64 bytes) {
+    if (bytes < 1024) return QStringLiteral("%1 位元組").arg(bytes);
+    static const char* const units[] = {"KB", "MB", "GB", "TB"};
+    double size = double(bytes);
+    int unit = -1;
+    while (size >= 1024 && unit < 3) {
+      size /= 1024;
+      ++unit;
+    }
+    return taiwan().toString(size, 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+  }
+};
+
+// The texts of the file list's kinds that the toolkit's Chinese texts lack.
+class FileKindTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+    static const std::pair<const char*, const char*> kTexts[] = {
+        {"Folder", "資料夾"}, {"Drive", "硬碟"}, {"File", "檔案"}, {"Shortcut", "捷徑"}, {"Alias", "別名"}};
+    for (const auto& [english, chinese] : kTexts)
+      if (qstrcmp(source, english) == 0) return QString::fromUtf8(chinese);
+    return {};
   }
 };
 
@@ -187,14 +245,25 @@ const char* answerName(Answer a) {
   return "";
 }
 
+// What the boxes said may name customers, amounts and files: a log of this
+// user's that others can read is closed to them. Another account's file, or
+// anything but a plain file (a terminal, a pipe), is left as it is.
+void closeToOthers(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077))
+    ::fchmod(fd, st.st_mode & 0700);
+}
+
 // Each box shown, with what it said and how it was answered, one line to the
 // file QUENLAC_MESSAGE_LOG names (the main-road test reads it); nothing when
 // it is unset. Tabs and line breaks inside a text are written as \t and \n.
+// The file is made readable by its user alone.
 void logShown(const QString& title, const QString& text, const QString& answer) {
   const QString path = qEnvironmentVariable("QUENLAC_MESSAGE_LOG");
   if (path.isEmpty()) return;
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
+  closeToOthers(f.handle());
   auto flat = [](QString s) {
     return s.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('\t'), QLatin1String("\\t"))
@@ -270,12 +339,41 @@ Hourglass::~Hourglass() {
 
 void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.initial, r.filter);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  switch (r.kind) {
+    case FileRequest::Open:
+      dialog->setAcceptMode(QFileDialog::AcceptOpen);
+      dialog->setFileMode(QFileDialog::ExistingFile);
+      break;
+    case FileRequest::Save:
+      dialog->setAcceptMode(QFileDialog::AcceptSave);
+      dialog->setFileMode(QFileDialog::AnyFile);
+      dialog->setOption(QFileDialog::DontConfirmOverwrite, !r.askReplace);
+      break;
+    case FileRequest::Folder:
+      dialog->setAcceptMode(QFileDialog::AcceptOpen);
+      dialog->setFileMode(QFileDialog::Directory);
+      dialog->setOption(QFileDialog::ShowDirsOnly);
+      break;
+  }
+  dialog->setProxyModel(new ChineseFileList(dialog.get()));
+  return dialog;
+}
+
 bool installToolkitTranslations() {
   QCoreApplication* app = QCoreApplication::instance();
   if (!app) return false;
   // Owned by the application object: gone with it.
   static QPointer<QTranslator> installed;
   if (installed) return true;
+  QLocale::setDefault(ChineseFileList::taiwan());
+  static QPointer<QTranslator> kinds;
+  if (!kinds) {
+    kinds = new FileKindTexts(app);
+    QCoreApplication::installTranslator(kinds);
+  }
   auto* texts = new QTranslator(app);
   if (!texts->load(QStringLiteral("qtbase_zh_TW"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       !QCoreApplication::installTranslator(texts)) {

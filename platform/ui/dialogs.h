@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QPrinter;
 class QWidget;
 
@@ -52,6 +54,13 @@ class Responder {
   virtual QString input(const InputRequest& r, bool* ok) = 0;
 };
 
+// The file dialog of a request, as the user gets it: the toolkit's own dialog
+// (never the desktop's, whose texts follow the desktop's language), titled,
+// started and filtered as asked, its list giving sizes ("12.5 KB", "300 位元組")
+// and dates in Chinese. The user responder runs it modally and takes the first
+// selected file on acceptance; a test may show it to look at it.
+std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent = nullptr);
+
 // Installs a responder in place of the user (tests); nullptr puts the user back.
 // The caller keeps ownership.
 void setResponder(Responder* r);
@@ -90,8 +99,11 @@ void repaint();
 // Loads the toolkit's own Traditional Chinese texts (qtbase_zh_TW.qm of the
 // Qt translations installed with the system), so that the printer, file and
 // message dialogs of the toolkit and its standard buttons speak the user's
-// language like the program's own messages. Call once after the application
-// object exists; true when the texts were found and are in use.
+// language like the program's own messages; the few texts of the file list
+// that file lacks ("Folder", "Drive") come from the program, and Taiwan's
+// locale becomes the default, so that the file list names the kinds of files
+// in Chinese. Call once after the application object exists; true when the
+// texts were found and are in use.
 bool installToolkitTranslations();
 
 // While the database waits for another workstation (the database's wait hook,

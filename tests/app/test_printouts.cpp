@@ -1,9 +1,14 @@
 // Every printout of the program, as the registry of layouts knows them, over
 // one small database of records as a shop keeps them: each printed text fits
-// its box in the font the painter draws it with, no two printed texts run
-// into each other, and each printout proposes a file name of its own when
-// printed to a file.
+// its box in the font the painter draws it with, at the printer's resolution
+// as in the page model's twips, no two printed texts run into each other,
+// and each printout proposes a file name of its own when printed to a file.
+// The expense voucher, printed to a file as a clerk prints it, reads back
+// from the PDF with every text whole on its line.
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -305,9 +310,10 @@ class PrinterDialogWatch : public qn::test::ScriptedResponder {
 
 // The texts that may run past their box, and by how much (twips). The lists'
 // code columns are 990 wide, a hair under the 1000 twips of ten half-width
-// characters at 10 points (in the forms' own font as in the stand-in): a code
-// at its full length prints whole on its one line, its last character's
-// right side bearing 10 twips into the next column.
+// characters at 10 points (in the forms' own font as in the stand-in; 1002
+// at the printer's resolution): a code at its full length prints whole on
+// its one line, its last character's right side bearing 12 twips into the
+// next column.
 struct Overflow {
   const char* layout;
   const char* control;
@@ -319,9 +325,9 @@ struct Overflow {
 // characters at 20 points; the twelve of the name here print whole across
 // it.
 const Overflow kOverflows[] = {
-    {"rpt客戶名冊資料表2", "txt客戶代號", 10},
-    {"rpt廠商名冊資料表2", "txt廠商代號", 10},
-    {"rpt司機名冊資料表", "txt司機代號", 10},
+    {"rpt客戶名冊資料表2", "txt客戶代號", 12},
+    {"rpt廠商名冊資料表2", "txt廠商代號", 12},
+    {"rpt司機名冊資料表", "txt司機代號", 12},
     {"rpt送貨單_xp", "fld送貨日期", 300},
     {"rpt送貨單_套表_xp", "fld送貨日期", 300},
     {"rpt送貨單1_xp", "txt日期", 60},
@@ -350,6 +356,26 @@ std::unique_ptr<Report> makeLayout(const QString& name) {
     if (name == QString::fromUtf8(l.name)) return l.make ? l.make() : qn::report::makeLayout(name);
   wide();
   return qn::report::makeLayout(name);
+}
+
+// The room a text takes on paper: as the printer draws it and as the page
+// model measures it (one dot to the twip), whichever is more. The program's
+// printer draws at its own resolution (1200 dots to the inch, into a print
+// queue and into a file alike), where each glyph advances by whole dots: a
+// caption of four full-width characters and a colon that takes exactly its
+// 900 twips in the model takes 901.8 there and breaks into two lines.
+// Measured once for each text in its font and box width (lists repeat theirs).
+QSizeF printedExtent(const qn::report::TextItem& t) {
+  static const int printer = QPrinter(QPrinter::HighResolution).resolution();
+  static QHash<QString, QSizeF> measured;
+  const QString key = QStringList{t.fontName, QString::number(t.fontSize), QString::number(t.rect.width()),
+                                  QString::number(t.bold + 2 * t.italic + 4 * t.underline + 8 * t.vertical + 16 * t.wordWrap),
+                                  t.text}
+                          .join(QChar(0));
+  auto it = measured.constFind(key);
+  if (it == measured.cend())
+    it = measured.insert(key, qn::report::textExtent(t, printer).expandedTo(qn::report::textExtent(t)));
+  return *it;
 }
 
 // Where a text's ink lies on the paper: its extent placed in its box as the
@@ -645,7 +671,7 @@ class TestPrintouts : public QObject {
       for (const auto& t : page.texts) {
         if (t.text.trimmed().isEmpty()) continue;
         ++measured;
-        const QSizeF need = qn::report::textExtent(t);
+        const QSizeF need = printedExtent(t);
         const int extra = allowance(layout, t);
         // A text allowed past its box must print as one line, whole.
         if (extra > 0 && t.wordWrap) faults << t.control + " breaks into lines and is cut at its box";
@@ -684,6 +710,62 @@ class TestPrintouts : public QObject {
     QVERIFY(measured > 0);
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+  }
+
+  // The expense voucher printed to a file through the printer dialog, as a
+  // clerk prints it, on the half-size form and on A4: read back from the PDF,
+  // every text of its page stands whole on one line ("日　　期:" does not
+  // read as "日" over "期:").
+  void theVoucherReadsBackWholeFromItsPdf_data() {
+    QTest::addColumn<bool>("half");
+    QTest::newRow("half-size") << true;
+    QTest::newRow("A4") << false;
+  }
+  void theVoucherReadsBackWholeFromItsPdf() {
+    QFETCH(bool, half);
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) missing");
+    wide();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("voucher.pdf");
+    qn::test::ScriptedResponder ui;
+    ui.answerPrinter(true);
+    ui.onPrinter = [path](QPrinter& p) {
+      p.setOutputFormat(QPrinter::PdfFormat);
+      p.setOutputFileName(path);
+    };
+    const qn::expenses::列印樣式 style{.半頁 = half};
+    const qn::expenses::列印選取 all{qn::expenses::列印選取::全部};
+    QVERIFY(qn::expenses::列印費用支出單(all, style, false));
+    QCOMPARE(ui.printerRequests(), 1);
+    QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", "-f", "1", "-l", "1", path, "-"});
+    QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
+    // Each line read back without its blanks (poppler spaces out words and
+    // reads a full-width space as a blank).
+    auto compact = [](QString text) {
+      text.removeIf([](QChar c) { return c.isSpace(); });
+      return text;
+    };
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) lines << compact(l);
+    // The voucher's page as the print laid it out.
+    qn::db::Connection c(g連線字串);
+    qn::expenses::rpt採購單_xp layout(style);
+    layout.取得欲列印陣列資料(qn::expenses::建立費用支出單陣列(c, all, style));
+    const qn::report::Document& doc = layout.run();
+    QVERIFY(doc.pageCount() > 0);
+    QStringList split;
+    int checked = 0;
+    for (const auto& t : doc.page(0).texts) {
+      const QString text = compact(t.text);
+      if (text.isEmpty()) continue;
+      ++checked;
+      if (!std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(text); }))
+        split << QString("%1 \"%2\"").arg(t.control, t.text);
+    }
+    QVERIFY(checked > 30);
+    QVERIFY2(split.isEmpty(), qPrintable("not whole on one line: " + split.join(", ") + "\nread back:\n" + lines.join('\n')));
   }
 
   void everyPrintoutProposesAFileOfItsOwn() {

@@ -208,9 +208,11 @@ class TestCustomerReports : public QObject {
     QCOMPARE(doc.textsOf("txt建檔日期"), QStringList({"98 年 12 月 21 日", "99 年 1 月 5 日", "0 年 0 月 0 日",
                                                       "0 年 0 月 0 日", "0 年 0 月 0 日"}));
     const int top = 400 + 1650;
-    QCOMPARE(doc.textAt(0, 400 + 8910, top + 90)->text, QString("98 年 12 月 21 日"));
-    QCOMPARE(doc.textAt(0, 400 + 8910, top + 3195 + 90)->text, QString("99 年 1 月 5 日"));
-    QCOMPARE(doc.textAt(0, 400 + 8910, top + 2 * 3195 + 90)->text, QString("0 年 0 月 0 日"));
+    // The date's box begins 45 inside its caption's room and ends at the block's rule.
+    QCOMPARE(doc.textAt(0, 400 + 8865, top + 90)->text, QString("98 年 12 月 21 日"));
+    QCOMPARE(doc.textAt(0, 400 + 8865, top + 90)->rect.right() + 1, 400 + 10710);
+    QCOMPARE(doc.textAt(0, 400 + 8865, top + 3195 + 90)->text, QString("99 年 1 月 5 日"));
+    QCOMPARE(doc.textAt(0, 400 + 8865, top + 2 * 3195 + 90)->text, QString("0 年 0 月 0 日"));
     QCOMPARE(doc.textAt(0, 400 + 1440, top + 90)->text, code(1));
     QCOMPARE(doc.textAt(0, 400 + 1440, top + 3195 + 90)->text, code(2));
     QCOMPARE(doc.textAt(1, 400 + 1440, top + 90)->text, code(5));
@@ -340,7 +342,7 @@ class TestCustomerReports : public QObject {
         {"Label14", "頁　　次：", 7830, h + 975, 1170, 330, "新細明體", 11, true},
         {"txt頁次", "1", 8910, h + 975, 1080, 330, "新細明體", 11, false},
         // Smaller than the form's 11 points, to stay on one line inside its box.
-        {"Label15", "寄  件  人：", 90, h + 1290, 1170, 330, "新細明體", 9.75, true},
+        {"Label15", "寄  件  人：", 45, h + 1290, 1215, 330, "新細明體", 9.75, true},
         {"txt公司名稱", "Kestrova有限公司", 1170, h + 1290, 6570, 330, "新細明體", 11, false},
         {"Label6", "寄件日期：", 7830, h + 1290, 1170, 330, "新細明體", 11, true},
         {"txt印表日期", "98/12/21", 8910, h + 1290, 1080, 330, "新細明體", 11, false},

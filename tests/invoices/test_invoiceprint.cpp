@@ -264,7 +264,9 @@ class TestInvoicePrint : public QObject {
       const int top = y + 2180 + 630 * (k - 1);
       QCOMPARE(at(0, x + 180, top), QString("品名%1").arg(k));
       QCOMPARE(at(0, x + 180, top + 210), QString("數量:"));
-      QCOMPARE(at(0, x + 720, top + 210), QString("1,200"));
+      // The quantity's box reaches left from where the form ends the figure.
+      QCOMPARE(at(0, x + 675, top + 210), QString("1,200"));
+      QCOMPARE(doc.textAt(0, x + 675, top + 210)->rect.right() + 1, x + 1620);
       QCOMPARE(at(0, x + 1710, top + 210), QString("單價:"));
       QCOMPARE(at(0, x + 2160, top + 210), QString("12.5"));
       QCOMPARE(at(0, x + 1710, top + 420), QString("金額:"));

@@ -483,6 +483,17 @@ class TestPayableLists : public QObject {
     QCOMPARE(byPayment.textsOf("txt到期日_起").first(), QString("98/10/01"));
     QCOMPARE(byPayment.textsOf("txt到期日_末").first(), QString("999/99/99"));
     QCOMPARE(byPayment.textsOf("txt頁次"), QStringList{"1"});
+    // The rules across the page (dotted under the heading, solid under each
+    // cheque, dotted under the sum) run on under the vendor column's heading.
+    const report::TextItem* vendor = byPayment.find("廠　商");
+    QVERIFY(vendor);
+    QStringList across;
+    for (const report::LineItem& l : byPayment.page(0).lines)
+      if (l.line.y1() == l.line.y2() && l.line.x2() - l.line.x1() > 10000) {
+        across << l.control;
+        QVERIFY2(l.line.x2() >= vendor->rect.left() + vendor->rect.width(), qPrintable(l.control));
+      }
+    QCOMPARE(across, (QStringList{"Line1", "Line2", "Line2", "Line3"}));
 
     // By due date: December holds CK02's due date only.
     QTest::mouseClick(w.方塊<QRadioButton>("sopt選擇報表(1)"), Qt::LeftButton);

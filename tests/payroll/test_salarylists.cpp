@@ -57,6 +57,14 @@ qn::report::Document preview(QPushButton* button, int* opened = nullptr) {
   return doc;
 }
 
+// The rules a document draws, by the name of their control.
+QStringList rules(const qn::report::Document& doc) {
+  QStringList out;
+  for (const qn::report::Page& p : doc.pages)
+    for (const qn::report::LineItem& l : p.lines) out << l.control;
+  return out;
+}
+
 }  // namespace
 
 class SalaryListsTest : public QObject {
@@ -114,13 +122,23 @@ class SalaryListsTest : public QObject {
     QCOMPARE(doc.textsOf("txt薪資月份_末"), QStringList{"113 年 2 月 5 日"});
     QCOMPARE(doc.textsOf("txt頁次"), QStringList{"1"});
     QCOMPARE(doc.textsOf("txt印表日期"), QStringList{"113/2/10"});
-    // No names: the custom amounts and their sums print blank.
+    // The form's short captions, each over its rule.
+    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加"});
+    QCOMPARE(doc.textsOf("lbl遲到扣款2"), QStringList{"遲到扣"});
+    QCOMPARE(doc.textsOf("lbl其他加項"), QStringList{"其他加"});
+    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減"});
+    QVERIFY(rules(doc).contains("Line其他減項"));
+    // No names: the custom amounts and their sums print blank, their columns
+    // without a rule under the missing caption.
     for (const char* c : {"txt加項1元", "sum加項1元", "lbl加項1元", "txt減項1元", "sum減項1元"})
       QVERIFY2(doc.textsOf(c).join("").isEmpty(), c);
+    for (const char* c : {"Line加項1元", "Line加項2元", "Line減項1元", "Line減項2元"}) QVERIFY2(!rules(doc).contains(c), c);
     // Named: under the name, every amount and the sum.
     g加項名稱1 = "交通費";
     const qn::report::Document named = run<rpt薪資狀況表>();
     QCOMPARE(named.textsOf("lbl加項1元"), QStringList{"交通費"});
+    QVERIFY(rules(named).contains("Line加項1元"));
+    QVERIFY(!rules(named).contains("Line加項2元"));
     QCOMPARE(named.textsOf("txt加項1元"), (QStringList{"800", "0", "800", "0"}));
     QCOMPARE(named.textsOf("sum加項1元"), QStringList{"1,600"});
     QVERIFY(named.textsOf("sum減項1元").isEmpty());
@@ -144,6 +162,10 @@ class SalaryListsTest : public QObject {
     QCOMPARE(doc.textsOf("sum減項1元"), QStringList{"200"});
     QCOMPARE(doc.textsOf("sum實發金額"), QStringList{"118,400"});
     QCOMPARE(doc.textsOf("lbl減項1元"), QStringList{"福利金"});
+    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加"});
+    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減"});
+    QVERIFY(rules(doc).contains("Line減項1元"));
+    QVERIFY(!rules(doc).contains("Line減項2元"));
     QVERIFY(doc.textsOf("txt加項1元").join("").isEmpty());
     QCOMPARE(doc.textsOf("txt標題"), QStringList{k公司 + " 薪資狀況表(年報)"});
     // The quantities are summed too, though not printed.

@@ -314,8 +314,9 @@ class TestMaterialWindow : public QObject {
     QCOMPARE(got, listed);
   }
 
-  // Printed from the panel: the heading holds the range and today as seven
-  // digits, the balance its grouping, the total the count.
+  // Printed from the panel: the heading holds the range (its end as typed)
+  // and today as the other lists print it, the balance its grouping, the
+  // total the count; the range left open prints no end.
   void stockListPrinted() {
     t.material("M1", "亮膜", "5");
     t.material("M2", "紙膜", "1234.5");
@@ -339,9 +340,21 @@ class TestMaterialWindow : public QObject {
     QCOMPARE(doc.textsOf("txt物料代號"), (QStringList{"M1", "M2"}));
     QCOMPARE(doc.textsOf("txt庫存"), (QStringList{"5", "1,234.5"}));
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"2"});
-    QCOMPARE(doc.textsOf("txt代號2"), QStringList{"M2" + QString(13, 'z')});
-    QCOMPARE(doc.textsOf("txt列表日期"), QStringList{"0981221"});
+    QCOMPARE(doc.textsOf("txt代號2"), QStringList{"M2"});
+    QCOMPARE(doc.textsOf("txt列表日期"), QStringList{"98/12/21"});
     QVERIFY(doc.find("物料庫存表"));
+    press(w, Qt::Key_F4);
+    QCOMPARE(panel->txt列印範圍[1]->text(), QString(15, 'z'));
+    {
+      qn::test::PreviewWatch watch([&doc](qn::report::PreviewWindow& p) { doc = p.document(); });
+      QTest::mouseClick(panel->ssc預覽列印, Qt::LeftButton);
+      QCOMPARE(watch.opened, 1);
+    }
+    QCOMPARE(doc.textsOf("txt物料代號"), (QStringList{"M1", "M2"}));
+    QVERIFY(doc.find("～"));
+    QVERIFY(doc.textsOf("txt代號1").join("").isEmpty());
+    QVERIFY(doc.textsOf("txt代號2").join("").isEmpty());
+    QCOMPARE(doc.count(QString(15, 'z')), 0);
     // The check box keeps its state; a name nothing has finds nothing.
     press(w, Qt::Key_F4);
     QVERIFY(panel->schk條件設定->isChecked());

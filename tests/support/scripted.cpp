@@ -1,6 +1,13 @@
 #include "tests/support/scripted.h"
 
+#include "platform/base/units.h"
+
 namespace qn::test {
+
+void startAsProgram() {
+  fonts::install();
+  ui::installToolkitTranslations();
+}
 
 ScriptedResponder::ScriptedResponder() { ui::setResponder(this); }
 ScriptedResponder::~ScriptedResponder() { ui::setResponder(nullptr); }
@@ -22,8 +29,9 @@ ui::Answer ScriptedResponder::message(const ui::Message& m) {
   }
 }
 
-QString ScriptedResponder::file(const ui::FileRequest&) {
+QString ScriptedResponder::file(const ui::FileRequest& r) {
   ++fileRequests_;
+  if (onFile) onFile(r);
   return files_.isEmpty() ? QString() : files_.dequeue();
 }
 

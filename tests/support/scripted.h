@@ -9,6 +9,11 @@
 
 namespace qn::test {
 
+// The look the program starts with: its fonts (Chinese, 10 points by default)
+// and the toolkit's Chinese texts and locale, as the program's start-up sets
+// them. Call once after the application object exists.
+void startAsProgram();
+
 class ScriptedResponder : public ui::Responder {
  public:
   ScriptedResponder();   // installs itself
@@ -31,6 +36,9 @@ class ScriptedResponder : public ui::Responder {
   // Called when the printer dialog would show, before it is answered (a test
   // picks or looks at the queue as a clerk would in the dialog).
   std::function<void(QPrinter&)> onPrinter;
+  // Called when a file dialog would show, before it is answered (a test looks
+  // at the dialog the request makes, ui::fileDialog, as the clerk would see it).
+  std::function<void(const ui::FileRequest&)> onFile;
   // Called whenever a message is shown (e.g. to check the pointer state).
   std::function<void(const ui::Message&)> onMessage;
 

@@ -161,7 +161,7 @@ class TestVendorReports : public QObject {
     QCOMPARE(at(d, "廠商代號："), QPoint(670, top + 90));
     QCOMPARE(at(d, "A01"), QPoint(1840, top + 90));
     QCOMPARE(at(d, "大華"), QPoint(5350, top + 90));
-    QCOMPARE(at(d, "98 年 12 月 21 日"), QPoint(9310, top + 90));
+    QCOMPARE(at(d, "98 年 12 月 21 日"), QPoint(9265, top + 90));  // 45 inside its caption's room
     QCOMPARE(at(d, "大華有限公司"), QPoint(1840, top + 360));
     QCOMPARE(at(d, "5"), QPoint(9310, top + 630));
     QCOMPARE(d.find("5")->align, qn::report::Align::Center);
@@ -181,7 +181,7 @@ class TestVendorReports : public QObject {
     // date its date reads year, month and day 0.
     QCOMPARE(at(d, "B02"), QPoint(1840, top + 3195 + 90));
     QCOMPARE(d.textsOf("txt建檔日期"), QStringList({"98 年 12 月 21 日", "0 年 0 月 0 日"}));
-    QCOMPARE(at(d, "0 年 0 月 0 日"), QPoint(9310, top + 3195 + 90));
+    QCOMPARE(at(d, "0 年 0 月 0 日"), QPoint(9265, top + 3195 + 90));
   }
 
   void theCreationDateOfACard_data() {

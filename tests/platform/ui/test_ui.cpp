@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "platform/ui/dialogs.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -74,6 +78,42 @@ class TestUi : public QObject {
     QVERIFY(!text.contains("secret-typed"));
   }
 
+  // The log is made readable by its user alone; one of this user's that
+  // others could read is closed to them, and keeps what it held.
+  void theLogIsForItsUserAlone_data() {
+    QTest::addColumn<int>("existing");  // the mode of a log already there, -1 none
+    QTest::newRow("new") << -1;
+    QTest::newRow("open to all") << 0644;
+    QTest::newRow("open to the group") << 0660;
+    QTest::newRow("already private") << 0600;
+  }
+  void theLogIsForItsUserAlone() {
+    QFETCH(int, existing);
+    QTemporaryDir dir;
+    const QString log = dir.filePath("messages.log");
+    const QByteArray path = QFile::encodeName(log);
+    if (existing >= 0) {
+      QFile before(log);
+      QVERIFY(before.open(QIODevice::WriteOnly));
+      before.write("前一行\n");
+      before.close();
+      QCOMPARE(::chmod(path.constData(), mode_t(existing)), 0);
+    }
+    const mode_t mask = ::umask(0);  // even a user who lets everyone read their files
+    test::ScriptedResponder r;
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    ui::info("資料儲存完畢!", "資料儲存");
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    ::umask(mask);
+    struct stat st;
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QString(existing >= 0 ? "前一行\n" : "") + "資料儲存\t資料儲存完畢!\t確定\n");
+  }
+
   void hourglassIsRestoredOnEveryWayOut() {
     QVERIFY(!QApplication::overrideCursor());
     try {
@@ -121,6 +161,59 @@ class TestUi : public QObject {
     QVERIFY(!buttons.contains("&Print") && !buttons.contains("Cancel"));
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "%1 already exists.\nDo you want to overwrite it?"),
              QString("%1 已存在。\n是否覆寫？"));
+  }
+
+  // The file dialogs the program opens, in the toolkit's Chinese texts
+  // throughout: their captions and buttons, and in their list the sizes,
+  // kinds and dates of the files; only the filter captions are as the
+  // program gives them. Looked at shown, not run.
+  void fileDialogsSpeakChinese_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("askReplace");
+    QTest::newRow("open") << int(ui::FileRequest::Open) << QString() << QString("Microsoft Access 資料庫(*.mdb)") << true;
+    QTest::newRow("save") << int(ui::FileRequest::Save) << QString("匯出客戶資料")
+                          << QString("Export Files 匯出檔案(*.txt)") << false;
+    QTest::newRow("folder") << int(ui::FileRequest::Folder) << QString("選擇資料夾") << QString() << true;
+  }
+  void fileDialogsSpeakChinese() {
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(bool, askReplace);
+    test::startAsProgram();
+    QTemporaryDir dir;
+    test::fillSampleFolder(dir.path());
+    const ui::FileRequest r{ui::FileRequest::Kind(kind), title, dir.path(), filter, askReplace};
+    const std::unique_ptr<QFileDialog> dialog = ui::fileDialog(r);
+    QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    QCOMPARE(dialog->windowTitle(), title.isEmpty() ? QString(kind == ui::FileRequest::Save ? "另存新檔" : "開啟") : title);
+    QCOMPARE(dialog->acceptMode(), kind == ui::FileRequest::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QCOMPARE(dialog->fileMode(), kind == ui::FileRequest::Open     ? QFileDialog::ExistingFile
+                                 : kind == ui::FileRequest::Folder ? QFileDialog::Directory
+                                                                   : QFileDialog::AnyFile);
+    QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), !askReplace);
+    if (!filter.isEmpty()) QCOMPARE(dialog->nameFilters(), QStringList{filter});
+
+    const QStringList english = test::englishOfFileDialog(*dialog, dir.path());
+    QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
+    // What the list shows of the entries, by name: kind for the folder, size for the files.
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    QVERIFY(list);
+    QMap<QString, QStringList> shown;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+      const QModelIndex at = list->model()->index(row, 0, list->rootIndex());
+      shown[at.data().toString()] = {at.siblingAtColumn(1).data().toString(), at.siblingAtColumn(2).data().toString()};
+    }
+    QCOMPARE(shown.value("舊資料"), QStringList({"", "資料夾"}));
+    if (kind == ui::FileRequest::Open) {
+      QCOMPARE(shown.value("備份.mdb").value(0), QString("2.93 KB"));
+      QCOMPARE(shown.value("空白.mdb").value(0), QString("300 位元組"));
+      QVERIFY(!shown.contains("客戶資料.txt"));  // not of the filter
+    }
+    if (kind == ui::FileRequest::Save) QCOMPARE(shown.value("客戶資料.txt").value(0), QString("1.17 KB"));
+    if (kind == ui::FileRequest::Folder) QCOMPARE(shown.keys(), QStringList{"舊資料"});
   }
 };
 
