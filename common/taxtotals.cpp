@@ -44,7 +44,8 @@ void 排列稅額合計(QHBoxLayout& row, QWidget& 框, const 稅額合計標籤
 
 void 顯示稅額合計(const 稅額合計標籤& 標籤, double 合計, double 稅率) {
   標籤[0]->setText(db::numberText(合計));
-  const double 稅額 = db::val(整數文字(db::val(標籤[0]->text()) * 稅率 / 100));
+  // The total as the label shows it; a tax that gives no number shows 0.
+  const double 稅額 = 有限或零(::稅額(db::val(標籤[0]->text()), 稅率));
   標籤[1]->setText(db::numberText(稅額));
   標籤[2]->setText(db::numberText(合計 + 稅額));
 }

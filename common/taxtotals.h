@@ -34,8 +34,9 @@ QList<欄位> 稅額合計欄位();
 void 排列稅額合計(QHBoxLayout& row, QWidget& 框, const 稅額合計標籤& 標籤, const std::array<const char*, 3>& 標題,
                   std::optional<qint64> 底色 = std::nullopt);
 
-// Shows 合計, 稅額 = 合計 × 稅率 / 100 as a whole amount (halves away from
-// zero) and 總計 = 合計 + 稅額; 稅率 in percent.
+// Shows 合計, 稅額 = the 稅額 of 合計 as the label shows it (core/price.h:
+// 合計 × 稅率 / 100 as a whole amount, halves away from zero; 0 when it comes
+// out as no finite number) and 總計 = 合計 + 稅額; 稅率 in percent.
 void 顯示稅額合計(const 稅額合計標籤& 標籤, double 合計, double 稅率);
 
 }  // namespace qn::common

@@ -84,16 +84,17 @@ void 過帳送貨單(db::Connection& c, const db::RecordArray& 表頭, const db:
     const QString order = line("訂單單號", r);
     const QString kind = line("上光種類", r), size = line("上光尺寸", r), sides = line("面數", r);
     const 客戶價格 prices = 依客戶代號取得價格(c, 客戶, kind);
+    const QList<單價明細列> 價目表 = 讀取客戶單價明細(c, 客戶, kind);
     const db::RecordArray priced =
         c.query(QStringLiteral("SELECT [單價] FROM [訂單送貨] WHERE [訂單單號] = ?"), {order});
     double 單價 = priced.isEmpty() ? 0 : db::val(priced(0, 0));
     if (priced.isEmpty())
       c.execute(QStringLiteral("INSERT INTO [訂單送貨] ([訂單單號], [另計], [另計金額]) VALUES (?, 'N', 0)"), {order});
     // A price the order already has stays, whatever the list says now.
-    if (單價 == 0) 單價 = 計算送貨明細單價(c, 客戶, kind, size, sides, prices.全紙價格, 設定值);
+    if (單價 == 0) 單價 = 計算送貨明細單價(價目表, 客戶, kind, size, sides, prices.全紙價格, 設定值);
     有限值(單價, order);
     const double 請款數量 = number("進紙數量", r);
-    const double 基本價 = 依種類尺寸面數取得客戶單價(c, kind, size, sides, 客戶).基本價;
+    const double 基本價 = 依種類尺寸面數取得客戶單價(價目表, kind, size, 客戶).基本價;
     const double 小計 = 有限值(行金額(單價, 請款數量, 基本價), order);
     const double 版費 = kind == QStringLiteral("版費")   ? prices.版費單價
                         : kind == QStringLiteral("局部") ? prices.局部單價

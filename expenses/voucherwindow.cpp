@@ -231,8 +231,7 @@ void frm材料入庫作業::建立明細規則() {
 void frm材料入庫作業::計算小計(int 列, int 欄, const QString& 文字) {
   const QString 數量 = 欄 == k數量欄 ? 文字 : fml明細->cellText(列, k數量欄);
   const QString 單價 = 欄 == k單價欄 ? 文字 : fml明細->cellText(列, k單價欄);
-  const double 小計 = qn::db::val(整數文字(qn::db::val(數量) * qn::db::val(單價)));
-  fml明細->setCellText(列, k小計欄, 小計 > 0 ? qn::db::numberText(小計) : QStringLiteral("0"));
+  fml明細->setCellText(列, k小計欄, qn::db::numberText(零下限行金額(qn::db::val(單價), qn::db::val(數量))));
 }
 
 void frm材料入庫作業::計算合計() {

@@ -97,7 +97,7 @@ void frm發票列印作業::計算金額(int 列, int 欄, const QString& 文字
   SheetGrid& g = *fml明細;
   const double 數量 = qn::db::val(欄 == k數量 ? 文字 : g.cellText(列, k數量));
   const double 單價 = qn::db::val(欄 == k單價 ? 文字 : g.cellText(列, k單價));
-  g.setCellText(列, k金額, qn::db::numberText(整數化(數量 * 單價)));
+  g.setCellText(列, k金額, qn::db::numberText(無值為零行金額(單價, 數量)));
 }
 
 void frm發票列印作業::計算合計() {

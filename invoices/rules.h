@@ -11,7 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/price.h"  // 四捨五入文字, the rounding of a typed number
+#include "core/price.h"  // 四捨五入文字, the rounding of a typed number; the line amount and the tax
 
 namespace qn::db {
 class Connection;
@@ -27,10 +27,11 @@ constexpr int k每本張數 = 250;
 double 整數化(double 值);
 
 // The amounts of an invoice from the sum of its line amounts, at the fixed
-// rate of 5 %, the customer's rate notwithstanding:
-//   應稅 (tax added)      合計 = sum, 稅額 = 5 % of 合計 in whole units, 總計 = 合計 + 稅額
-//   應稅 with 內稅        總計 = sum, 合計 = sum / 1.05 in whole units, 稅額 = 總計 − 合計
+// rate k統一發票稅率 (5 %, core/price.h), the customer's rate notwithstanding:
+//   應稅 (tax added)      合計 = sum, 稅額 = 稅額(合計) (5 % in whole units), 總計 = 合計 + 稅額
+//   應稅 with 內稅        總計 = sum, 合計 = 除稅合計(sum) (sum / 1.05 in whole units), 稅額 = 總計 − 合計
 //   零稅率, 免稅, other   合計 = 總計 = sum, 稅額 = 0
+// An amount that comes out as no finite number counts 0.
 struct 發票金額 {
   double 合計 = 0;
   double 稅額 = 0;

@@ -124,7 +124,7 @@ rpt廠商應付明細::rpt廠商應付明細() {
     s->稅率 = db::val(value(QStringLiteral("發票稅率")).trimmed());
   };
   f.onFormat = [s, 合計, 稅額, 總計] {
-    const double tax = 四捨五入(s->稅率 * s->合計 / 100, 0);
+    const double tax = ::稅額(s->合計, s->稅率);
     合計->text = common::帳表金額(s->合計);
     稅額->text = common::帳表金額(tax);
     總計->text = common::帳表金額(四捨五入(s->合計, 0) + tax);

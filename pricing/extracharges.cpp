@@ -13,6 +13,7 @@
 #include "pricing/pricingstore.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/price.h"
 #include "core/windowutil.h"
 #include "picklists/lookups.h"
 #include "platform/base/units.h"
@@ -176,7 +177,7 @@ void frm訂單另計::計算小計(int 列, int 欄, const QString& 文字) {
   const int 數量欄 = fml明細->columnOfHeading(k數量), 單價欄 = fml明細->columnOfHeading(k單價);
   const double 數量 = db::val(欄 == 數量欄 ? 文字 : fml明細->cellText(列, 數量欄));
   const double 單價 = db::val(欄 == 單價欄 ? 文字 : fml明細->cellText(列, 單價欄));
-  fml明細->setCellText(列, fml明細->columnOfHeading(k小計), qn::common::整理整數(db::numberText(數量 * 單價)));
+  fml明細->setCellText(列, fml明細->columnOfHeading(k小計), 整數文字(無下限行金額(單價, 數量)));
 }
 
 // F9 in a content or unit cell: the pick list's entries; the one chosen goes

@@ -383,7 +383,7 @@ void frm報價作業系統::建立明細規則() {
 void frm報價作業系統::計算金額(int 列, int 欄, const QString& 文字) {
   const QString 數量 = 欄 == k數量欄 ? 文字 : fml明細->cellText(列, k數量欄);
   const QString 單價 = 欄 == k單價欄 ? 文字 : fml明細->cellText(列, k單價欄);
-  fml明細->setCellText(列, k金額欄, 整數文字(qn::db::val(數量) * qn::db::val(單價)));
+  fml明細->setCellText(列, k金額欄, 整數文字(無下限行金額(qn::db::val(單價), qn::db::val(數量))));
 }
 
 void frm報價作業系統::開啟明細輔助視窗() {
@@ -435,7 +435,7 @@ void frm報價作業系統::計算合計() {
 // ---- Header fields -----------------------------------------------------------------------
 
 void frm報價作業系統::計算成交總價() {
-  txt成交總價->setText(整數文字(qn::db::val(txt成交單價->text()) * qn::db::val(txt數量->text())));
+  txt成交總價->setText(整數文字(無下限行金額(qn::db::val(txt成交單價->text()), qn::db::val(txt數量->text()))));
 }
 
 void frm報價作業系統::計算成交單價() {

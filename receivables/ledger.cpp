@@ -7,6 +7,7 @@
 #include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/price.h"
 #include "customers/customerlookup.h"
 #include "picklists/picklists.h"
 #include "platform/db/prefix.h"
@@ -39,12 +40,12 @@ QString 帳單語法(const QString& 條件) {
       .arg(條件);
 }
 
+// The tax rate of the customer row `客戶`, a missing rate counting 0.
+QString 發票稅率語法(const QString& 客戶) { return QStringLiteral("IFNULL(CAST(%1.[發票稅率] AS REAL), 0)").arg(客戶); }
+
 // A billed month's receivable: the total `合計` with the tax at the rate of
-// the customer row `客戶`, rounded as the statement rounds it (halves away
-// from zero).
-QString 應收語法(const QString& 合計, const QString& 客戶) {
-  return QStringLiteral("round(%1 + round(%1 * IFNULL(CAST(%2.[發票稅率] AS REAL), 0) / 100))").arg(合計, 客戶);
-}
+// the customer row `客戶` (含稅語法, core/price.h).
+QString 應收語法(const QString& 合計, const QString& 客戶) { return 含稅語法(合計, 發票稅率語法(客戶)); }
 
 QString 或全部(const QString& 條件, const QString& 欄) {
   return 條件.isEmpty() ? QStringLiteral("1 = 1") : 條件.arg(欄);
@@ -120,12 +121,13 @@ QString 月份範圍(const QString& 起, const QString& 迄) {
   return {QStringLiteral(
               "SELECT b.[請款年月] AS [請款年月], b.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶簡稱], c.[電話1] AS [電話1],"
               " c.[聯絡人] AS [聯絡人], c.[發票抬頭] AS [發票抬頭], c.[統一編號] AS [統一編號], b.[合計] AS [合計],"
-              " round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100) AS [稅額],"
-              " round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計] "
+              " %2 AS [稅額], %3 AS [總計] "
               "FROM (%1) b LEFT JOIN [客戶資料] c ON c.[客戶代號] = b.[客戶代號] "
               "ORDER BY b.[請款年月], b.[客戶代號]")
               .arg(帳單語法(k範圍.arg(QStringLiteral("b.[請款年月]")) + QStringLiteral(" AND ") +
-                            k範圍.arg(QStringLiteral("b.[客戶代號]")))),
+                            k範圍.arg(QStringLiteral("b.[客戶代號]"))),
+                   稅額語法(QStringLiteral("b.[合計]"), 發票稅率語法(QStringLiteral("c"))),
+                   應收語法(QStringLiteral("b.[合計]"), QStringLiteral("c"))),
           {月份起, 月份迄, 客戶起, 客戶迄}};
 }
 

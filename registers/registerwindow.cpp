@@ -89,7 +89,7 @@ QueryPanel::Spec 查詢設定(const 登錄表格& t, QueryPanel* p) {
 
 }  // namespace
 
-QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(稅率 * 金額 / 100); }
+QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(稅額(金額, 稅率)); }
 
 發票登錄視窗::發票登錄視窗(設定 s, QWidget* parent)
     : RecordWindow(視窗設定(s), parent), s_(std::move(s)), 表格_{s_.對象} {

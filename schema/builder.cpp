@@ -6,6 +6,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/password.h"
 #include "platform/db/db.h"
+#include "schema/moneysql.h"
 
 namespace qn::schema {
 namespace {
@@ -14,10 +15,11 @@ const QStringList kOrder = {"core",      "admin",      "customers",  "picklists"
                             "registers", "expenses",   "payables",   "stock",     "finance",  "personnel",
                             "attendance", "payroll",   "transfer"};
 
+// A schema file as it runs: its money placeholders written out.
 QString readResource(const QString& name) {
   QFile f(":/schema/sql/" + name);
   if (!f.open(QIODevice::ReadOnly)) throw db::Error(db::kCannotOpen, "schema file missing: " + name);
-  return QString::fromUtf8(f.readAll());
+  return 展開金額語法(QString::fromUtf8(f.readAll()));
 }
 
 QString minguoToday() {

@@ -4,8 +4,10 @@
 -- lines (訂單另計), exactly what the billing statement lists and adds up. The customer is the
 -- order's. Tax is the statement's: the customer-month total × 發票稅率 / 100, rounded to whole
 -- units (round() goes halves away from zero), and the receivable is the total with tax.
--- The same sum and tax as 請款合計 and 請款合計語法 in core/price.h, written out here as the
--- views are plain SQL.
+-- The same sum as 請款合計 and 請款合計語法 in core/price.h, written out here; the tax and
+-- the total with tax are placeholders ({{稅額 …}} and {{含稅 …}}, the total and the rate
+-- after the name, parted by a semicolon), which the schema builder writes out as the
+-- program's statements write them (schema/moneysql.h, core/price.h).
 -- Pricing-line amounts may be stored as numeric text; they are read by their numeric value,
 -- a missing value counting 0.
 
@@ -80,8 +82,8 @@ SELECT
   c.[發票抬頭]     AS [發票抬頭],
   c.[統一編號]     AS [統一編號],
   b.[合計]         AS [合計],
-  round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100) AS [稅額],
-  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計]
+  {{稅額 b.[合計]; IFNULL(CAST(c.[發票稅率] AS REAL), 0)}} AS [稅額],
+  {{含稅 b.[合計]; IFNULL(CAST(c.[發票稅率] AS REAL), 0)}} AS [總計]
 FROM (
   SELECT f.[請款年月] AS [請款年月], f.[客戶代號] AS [客戶代號], SUM(f.[合計]) AS [合計]
   FROM [每月請款_廠別] f

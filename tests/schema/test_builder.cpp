@@ -5,6 +5,7 @@
 #include "platform/base/password.h"
 #include "platform/db/db.h"
 #include "schema/builder.h"
+#include "schema/moneysql.h"
 #include "tests/support/tempdb.h"
 
 using namespace qn;
@@ -57,6 +58,24 @@ class TestBuilder : public QObject {
     QCOMPARE(co.row(0), (QStringList{"Kestrova有限公司", "Kestrova有限公司", ""}));
     QCOMPARE(t.query("SELECT [設定值] FROM [設定]").row(0), QStringList{"1"});
     QCOMPARE(t.scalar("SELECT count(*) FROM [SYSUSER]"), QString("0"));
+  }
+
+  // The tax in the schema files is written out by the one spelling the
+  // statements use; the billing view comes out as databases of earlier
+  // releases hold it, so they need no step of their own.
+  void theTaxPlaceholdersAreWrittenOut() {
+    QCOMPARE(schema::展開金額語法("SELECT {{稅額 b.[合計]; IFNULL(c.[r], 0)}} AS t, {{含稅 b.[合計]; 5}} AS s FROM x"),
+             QString("SELECT round(b.[合計] * IFNULL(c.[r], 0) / 100) AS t, "
+                     "round(b.[合計] + round(b.[合計] * 5 / 100)) AS s FROM x"));
+    const QString plain = "-- {{稅額 …}}\nSELECT 1";
+    QCOMPARE(schema::展開金額語法(plain), plain);
+
+    test::TempDatabase t;
+    const QString view = t.scalar("SELECT sql FROM sqlite_master WHERE type = 'view' AND name = '每月請款'");
+    QVERIFY(!view.contains("{{"));
+    QVERIFY(view.contains("  round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100) AS [稅額],\n"
+                          "  round(b.[合計] + round(b.[合計] * IFNULL(CAST(c.[發票稅率] AS REAL), 0) / 100)) AS [總計]\n"));
+    QCOMPARE(t.scalar("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%{{%'"), QString("0"));
   }
 
   void databaseCarriesItsVersion() {
