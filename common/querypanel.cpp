@@ -160,6 +160,13 @@ void QueryPanel::設定查詢(const Spec& spec) {
     const Option& first = spec_.options[k];
     lbl查詢名稱[0]->setText(first.inputCaption);
   }
+  if (spec_.dates) {
+    const std::size_t d = 日期首格();
+    lbl查詢名稱.at(d)->setText(spec_.dates->fromCaption);
+    lbl查詢名稱.at(d + 1)->setText(spec_.dates->toCaption);
+    for (std::size_t i : {d, d + 1}) 設定欄位行為(txt查詢內容.at(i), spec_.dates->rule);
+    顯示日期範圍(日期範圍適用(std::clamp(spec_.firstOption, 0, std::max(int(spec_.options.size()) - 1, 0))));
+  }
 }
 
 void QueryPanel::加入附加元件(QWidget* 元件) {
@@ -189,6 +196,17 @@ void QueryPanel::選擇條件(int index) {
   if (index < 0 || index >= sopt查詢條件.size()) return;
   sopt查詢條件[index]->setChecked(true);
   標示條件(index);
+  if (spec_.dates) {
+    顯示日期範圍(日期範圍適用(index));
+    const std::size_t d = 日期首格();
+    if (spec_.dates->span) {
+      const auto [from, to] = spec_.dates->span();
+      txt查詢內容.at(d)->setText(from);
+      txt查詢內容.at(d + 1)->setText(to);
+    } else {
+      預設日期範圍(int(d), int(d) + 1);
+    }
+  }
   hooks_.設定查詢條件(index);
 }
 
@@ -197,12 +215,25 @@ void QueryPanel::預設日期範圍(int from, int to) {
   txt查詢內容.at(static_cast<size_t>(to))->setText(取得本月月底日期());
 }
 
+std::size_t QueryPanel::日期首格() const { return spec_.dates ? std::size_t(spec_.dates->first) : 2u; }
+
+bool QueryPanel::日期範圍適用(int index) const {
+  return spec_.dates && (!spec_.dates->appliesTo || spec_.dates->appliesTo(index));
+}
+
+bool QueryPanel::日期範圍適用() const { return 日期範圍適用(選取條件()); }
+
 void QueryPanel::顯示日期範圍(bool shown) {
-  for (size_t i : {2u, 3u}) {
+  const std::size_t d = 日期首格();
+  for (std::size_t i : {d, d + 1}) {
     lbl查詢名稱.at(i)->setVisible(shown);
     txt查詢內容.at(i)->setVisible(shown);
   }
 }
+
+QString QueryPanel::起始日期() const { return txt查詢內容.at(日期首格())->text().trimmed(); }
+
+QString QueryPanel::結束日期() const { return txt查詢內容.at(日期首格() + 1)->text().trimmed(); }
 
 void QueryPanel::顯示輸入(int index, bool keepText) {
   if (index < 0 || index >= spec_.options.size()) return;

@@ -12,8 +12,12 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 
+#include "core/general.h"
 #include "platform/db/db.h"
 
 class QComboBox;
@@ -63,8 +67,25 @@ class QueryPanel : public QWidget {
     QComboBox* list = nullptr;  // List: the window's list (the panel places it)
     bool upper = false;         // Text: typed letters turned to upper case
   };
-  // A condition of the window's own (a date range of boxes 2 and 3), ANDed
-  // to the option's; its values reach the statement as parameters.
+  // A range of dates in two condition boxes under the option's own: boxes
+  // 2 and 3, or 1 and 2. The panel gives them their captions and input rule
+  // when the window sets its query, shows them for the options the range
+  // applies to, and proposes their span whenever an option is chosen (before
+  // the window's 設定查詢條件, which may change what it likes). The window's
+  // filter or statement reads them with 起始日期() and 結束日期().
+  struct DateRange {
+    int first = 2;  // the box of the first date, 1 or 2; the last date's box follows it
+    QString fromCaption = QStringLiteral("起始日期:");
+    QString toCaption = QStringLiteral("結束日期:");
+    欄位規則 rule = 日期規則();
+    // The options the range applies to (the others hide it); every option when empty.
+    std::function<bool(int option)> appliesTo;
+    // The span proposed, first and last date; by default the first day of
+    // the month sixty days back to the last day of this month (預設日期範圍).
+    std::function<std::pair<QString, QString>()> span;
+  };
+  // A condition of the window's own (a date range), ANDed to the option's;
+  // its values reach the statement as parameters.
   struct Filter {
     QString sql;  // "[發票日期] BETWEEN ? AND ?"
     db::Params params;
@@ -95,6 +116,8 @@ class QueryPanel : public QWidget {
     std::function<Filter()> filter;
     // The option the first entry into 查詢 selects (0 the first).
     int firstOption = 0;
+    // The window's date range, when it has one.
+    std::optional<DateRange> dates;
   };
 
   // What the panel asks of the window it stands in (the record window).
@@ -132,7 +155,8 @@ class QueryPanel : public QWidget {
 
   // ---- Procedures -----------------------------------------------------------------
   int 選取條件() const;
-  // Selects option `index` as a click does: colours, then the owner's 設定查詢條件.
+  // Selects option `index` as a click does: colours, the date range shown or
+  // hidden for it and its span proposed (Spec::dates), then the owner's 設定查詢條件.
   void 選擇條件(int index);
   // The option's input: the code list refilled, the text box emptied and held
   // to its limit, or the window's list. keepText leaves the text box as it is.
@@ -142,9 +166,14 @@ class QueryPanel : public QWidget {
   // The date boxes `from` and `to` set to the span a query proposes: the
   // first day of the month sixty days back to the last day of this month.
   void 預設日期範圍(int from, int to);
-  // The date boxes 2 and 3 and their captions shown or hidden, for the
-  // options a window's date range applies to.
+  // The date boxes and their captions shown or hidden, for the options a
+  // window's date range applies to: those of Spec::dates, else boxes 2 and 3.
   void 顯示日期範圍(bool shown);
+  // Whether the date range applies to the selected option (Spec::dates; false without one).
+  bool 日期範圍適用() const;
+  // The trimmed texts of the date range's boxes: those of Spec::dates, else boxes 2 and 3.
+  QString 起始日期() const;
+  QString 結束日期() const;
   // The trimmed condition value of the selected option.
   QString 條件值() const;
   QueryStatement 產生語法() const;
@@ -164,6 +193,9 @@ class QueryPanel : public QWidget {
 
  private:
   void 標示條件(int index);
+  // The first box of the date range: Spec::dates's, else box 2.
+  std::size_t 日期首格() const;
+  bool 日期範圍適用(int index) const;
   void 啟用按鈕(bool on);
   // The rows shown, in the status bar.
   void 顯示筆數();

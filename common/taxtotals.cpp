@@ -13,12 +13,13 @@
 
 namespace qn::common {
 
-QList<欄位> 稅額合計欄位() {
+QList<欄位> 稅額合計欄位(const std::array<成員綁定, 3>& 綁定) {
   QList<欄位> out;
-  for (const char* column : {"合計", "稅額", "總計"}) {
-    const QString name = QString::fromUtf8(column);
+  const char* const columns[] = {"合計", "稅額", "總計"};
+  for (std::size_t i = 0; i < 綁定.size(); ++i) {
+    const QString name = QString::fromUtf8(columns[i]);
     out << 欄位{.欄名 = name, .名稱 = QStringLiteral("lbl") + name, .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::標籤,
-                .值 = 存值::金額, .靠右 = true};
+                .值 = 存值::金額, .靠右 = true, .綁定 = 綁定[i]};
   }
   return out;
 }

@@ -4,7 +4,7 @@
 // tax rate; 總計, both. They are labels of the header's field table (stored
 // as amounts) that stand in the line grid's frame, each after its caption.
 //
-//   s.fields = 表頭欄位() + qn::common::稅額合計欄位();
+//   s.fields = 表頭欄位() + qn::common::稅額合計欄位({綁定成員(&frm報價作業系統::lbl合計), …});
 //   …
 //   qn::common::排列稅額合計(*row, *SSFrame1, {lbl合計, lbl稅額, lbl總計}, {"合　計:", "稅　額:", "總　計:"});
 //   …
@@ -25,8 +25,9 @@ namespace qn::common {
 using 稅額合計標籤 = std::array<QLabel*, 3>;  // 合計, 稅額, 總計
 
 // The three label fields lbl合計, lbl稅額 and lbl總計 over the columns 合計,
-// 稅額 and 總計, right-aligned amounts; 排列稅額合計 gives them their places.
-QList<欄位> 稅額合計欄位();
+// 稅額 and 總計, right-aligned amounts, bound to the window's members in that
+// order; 排列稅額合計 gives them their places.
+QList<欄位> 稅額合計欄位(const std::array<成員綁定, 3>& 綁定 = {});
 
 // Puts the labels into `row` of the grid's frame `框`, each after its caption
 // (named after the label, "lbl合計_標題") and at least 1300 twips wide,

@@ -32,6 +32,7 @@ namespace qn::expenses {
 using qn::common::存值;
 using qn::common::控制項;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::明細欄位;
 using qn::common::輸入方式;
 using qn::grid::SheetGrid;
@@ -50,20 +51,23 @@ const QString k單位 = QStringLiteral("單位");
 QList<欄位> 表頭欄位() {
   return {
       {.欄名 = "入庫單號", .名稱 = "txt入庫單號", .標題 = "單　　號:", .列 = 0, .左 = 1300, .寬 = 1300,
-       .規則 = 代號規則(k單號長度)},
+       .規則 = 代號規則(k單號長度), .綁定 = 綁定成員(&frm材料入庫作業::txt入庫單號)},
       {.欄名 = "廠商代號", .名稱 = "txt廠商代號", .標題 = "廠商名稱:", .列 = 0, .左 = 3900, .寬 = 1300,
-       .規則 = 代號規則(10), .按鈕 = "scmd廠商代號"},
-      {.名稱 = "lbl廠商簡稱", .列 = 0, .左 = 5600, .寬 = 2100, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .按鈕 = "scmd廠商代號", .綁定 = 綁定成員(&frm材料入庫作業::txt廠商代號), .綁定按鈕 = 綁定成員(&frm材料入庫作業::scmd廠商代號)},
+      {.名稱 = "lbl廠商簡稱", .列 = 0, .左 = 5600, .寬 = 2100, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm材料入庫作業::lbl廠商簡稱)},
       {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 0, .左 = 9000, .寬 = 2600,
-       .規則 = 文字規則(19)},
+       .規則 = 文字規則(19), .綁定 = 綁定成員(&frm材料入庫作業::txt聯絡電話)},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "日　　期:", .列 = 1, .左 = 1300, .寬 = 1300, .規則 = 日期規則(),
-       .預設今日 = true},
+       .預設今日 = true, .綁定 = 綁定成員(&frm材料入庫作業::txt日期)},
       {.欄名 = "業務員代號", .名稱 = "txt業務代號", .標題 = "人　　員:", .列 = 1, .左 = 3900, .寬 = 1300,
-       .規則 = 文字規則(10), .按鈕 = "scmd業務代號"},
-      {.欄名 = "業務員名稱", .名稱 = "lbl業務名稱", .列 = 1, .左 = 5600, .寬 = 2100, .種類 = 控制項::標籤},
+       .規則 = 文字規則(10), .按鈕 = "scmd業務代號", .綁定 = 綁定成員(&frm材料入庫作業::txt業務代號), .綁定按鈕 = 綁定成員(&frm材料入庫作業::scmd業務代號)},
+      {.欄名 = "業務員名稱", .名稱 = "lbl業務名稱", .列 = 1, .左 = 5600, .寬 = 2100, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm材料入庫作業::lbl業務名稱)},
       {.欄名 = "發票號碼", .名稱 = "txt發票號碼", .標題 = "發票號碼:", .列 = 1, .左 = 9000, .寬 = 1500,
-       .規則 = 代號規則(10)},
-      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 2, .左 = 1300, .寬 = 6400, .規則 = 文字規則(40)},
+       .規則 = 代號規則(10), .綁定 = 綁定成員(&frm材料入庫作業::txt發票號碼)},
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 2, .左 = 1300, .寬 = 6400, .規則 = 文字規則(40),
+       .綁定 = 綁定成員(&frm材料入庫作業::txt備註)},
   };
 }
 
@@ -75,7 +79,8 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.keyLabel = QStringLiteral("入庫單號");
   s.highestKeyTitle = QStringLiteral("取得所有入庫單號錯誤");
   s.keyLength = k單號長度;
-  s.fields = 表頭欄位() + qn::common::稅額合計欄位();
+  s.fields = 表頭欄位() + qn::common::稅額合計欄位({綁定成員(&frm材料入庫作業::lbl合計), 綁定成員(&frm材料入庫作業::lbl稅額),
+                                                   綁定成員(&frm材料入庫作業::lbl總計)});
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.duplicateMessage = QStringLiteral("採購單號重複!");
@@ -123,20 +128,7 @@ frm材料入庫作業::frm材料入庫作業(QWidget* parent)
   按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
   按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
 
-  txt入庫單號 = 方塊<QLineEdit>(QStringLiteral("txt入庫單號"));
-  txt廠商代號 = 方塊<QLineEdit>(QStringLiteral("txt廠商代號"));
-  scmd廠商代號 = fields()->按鈕(QStringLiteral("scmd廠商代號"));
-  lbl廠商簡稱 = 方塊<QLabel>(QStringLiteral("lbl廠商簡稱"));
-  txt聯絡電話 = 方塊<QLineEdit>(QStringLiteral("txt聯絡電話"));
-  txt日期 = 方塊<QLineEdit>(QStringLiteral("txt日期"));
-  txt業務代號 = 方塊<QLineEdit>(QStringLiteral("txt業務代號"));
-  scmd業務代號 = fields()->按鈕(QStringLiteral("scmd業務代號"));
-  lbl業務名稱 = 方塊<QLabel>(QStringLiteral("lbl業務名稱"));
-  txt發票號碼 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼"));
-  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
-  lbl合計 = 方塊<QLabel>(QStringLiteral("lbl合計"));
-  lbl稅額 = 方塊<QLabel>(QStringLiteral("lbl稅額"));
-  lbl總計 = 方塊<QLabel>(QStringLiteral("lbl總計"));
+  fields()->綁定(this);
 
   // The vendor and the staff member: Enter takes the one the box names (or
   // the look-up); a change of the code drops the name confirmed beside it.
@@ -343,35 +335,21 @@ void frm材料入庫作業::建立查詢() {
                   Column{"小計", {}, 800, Qt::AlignRight}, Column{"發票號碼", {}, 1200},
                   Column{"H入庫單號", {}, 0}};
   spec.viewNeedsRows = true;
+  // The dates in boxes 1 and 2, from the first of the month 60 days back to
+  // the end of this month; none for the invoice number.
+  spec.dates = qn::common::QueryPanel::DateRange{.first = 1, .appliesTo = [](int option) { return option != 4; }};
   p->設定查詢(spec);
-  p->lbl查詢名稱[1]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[2]->setText(QStringLiteral("結束日期:"));
-  for (int i : {1, 2}) {
-    設定欄位行為(p->txt查詢內容[i], 日期規則());
-    p->txt查詢內容[i]->setMaxLength(7);
-    p->lbl查詢名稱[i]->show();
-    p->txt查詢內容[i]->show();
-  }
 }
 
-// An option: its caption and limit, an empty condition, and the dates from
-// the first of the month 60 days back to the end of this month (none for
-// the invoice number).
+// An option: its caption and limit and an empty condition (the panel proposes the dates).
 void frm材料入庫作業::設定查詢條件(int index) {
-  qn::common::QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(1, 2);
-  p->顯示輸入(index, false);
-  for (int i : {1, 2}) {
-    p->lbl查詢名稱[i]->setVisible(index != 4);
-    p->txt查詢內容[i]->setVisible(index != 4);
-  }
-  p->txt查詢內容[0]->setFocus();
+  DocumentWindow::設定查詢條件(index);
+  pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 qn::common::RecordWindow::QueryStatement frm材料入庫作業::產生查詢語法() {
   qn::common::QueryPanel* p = pic查詢明細表;
-  return 費用支出查詢語法({p->選取條件(), p->txt查詢內容[0]->text(), p->txt查詢內容[1]->text(),
-                          p->txt查詢內容[2]->text()});
+  return 費用支出查詢語法({p->選取條件(), p->txt查詢內容[0]->text(), p->起始日期(), p->結束日期()});
 }
 
 // ---- Printing --------------------------------------------------------------------------------

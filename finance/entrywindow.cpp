@@ -25,6 +25,7 @@ namespace {
 
 using qn::common::QueryPanel;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 constexpr int kLeft = 1560;
 
@@ -33,15 +34,15 @@ QList<欄位> 欄位表() {
   using qn::common::控制項;
   return {
       {.欄名 = "單號", .名稱 = "txt單號", .標題 = "單　　號:", .列 = 0, .左 = kLeft, .寬 = 1335, .規則 = 代號規則(10),
-       .查詢 = {1, 1500}},
+       .查詢 = {1, 1500}, .綁定 = 綁定成員(&frm其他收支作業::txt單號)},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "日　　期:", .列 = 1, .左 = kLeft, .寬 = 975, .規則 = 日期規則(),
-       .預設今日 = true, .查詢 = {2, 1200}},
+       .預設今日 = true, .查詢 = {2, 1200}, .綁定 = 綁定成員(&frm其他收支作業::txt日期)},
       {.欄名 = "內容", .名稱 = "cbo內容", .標題 = "內　　容:", .列 = 2, .左 = kLeft, .寬 = 4935, .種類 = 控制項::下拉,
-       .查詢 = {3, 3900}},
+       .查詢 = {3, 3900}, .綁定 = 綁定成員(&frm其他收支作業::cbo內容)},
       {.欄名 = "收支金額", .名稱 = "txt收支金額", .標題 = "收支金額:", .列 = 3, .左 = kLeft, .寬 = 1335,
-       .規則 = 有號金額規則(8), .值 = 存值::數值, .靠右 = true, .查詢 = {4, 1300}},
+       .規則 = 有號金額規則(8), .值 = 存值::數值, .靠右 = true, .查詢 = {4, 1300}, .綁定 = 綁定成員(&frm其他收支作業::txt收支金額)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 4, .左 = kLeft, .寬 = 4935, .規則 = 文字規則(40),
-       .查詢 = {5, 2000}},
+       .查詢 = {5, 2000}, .綁定 = 綁定成員(&frm其他收支作業::txt備註)},
   };
 }
 
@@ -125,11 +126,7 @@ frm其他收支作業::frm其他收支作業(QWidget* parent)
   按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
   按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
   按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
-  txt單號 = 方塊<QLineEdit>(QStringLiteral("txt單號"));
-  txt日期 = 方塊<QLineEdit>(QStringLiteral("txt日期"));
-  cbo內容 = 方塊<QComboBox>(QStringLiteral("cbo內容"));
-  txt收支金額 = 方塊<QLineEdit>(QStringLiteral("txt收支金額"));
-  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
+  fields()->綁定(this);
   // A content of the pick list, or any text typed.
   for (QComboBox* c : {cbo內容, cbo內容查詢 = new QComboBox}) {
     c->setEditable(true);
@@ -149,19 +146,12 @@ frm其他收支作業::frm其他收支作業(QWidget* parent)
                {"內　　容", "內　　容:", I::List, 0, "[內容]", M::Contains, cbo內容查詢}};
   q.orderBy = QStringLiteral("[單號] DESC");
   QueryPanel* p = pic查詢明細表;
+  // The dates are taken as typed and compared as text.
+  q.dates = QueryPanel::DateRange{.rule = 文字規則(7)};
   q.filter = [p] {
-    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"),
-                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"), {p->起始日期(), p->結束日期()}};
   };
   設定查詢(q);
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->show();
-    p->txt查詢內容[i]->show();
-    // Taken as typed and compared as text.
-    設定欄位行為(p->txt查詢內容[i], 文字規則(7));
-  }
 
   列印面板_收支 = new 其他收支列印面板;
   設定列印面板(列印面板_收支);
@@ -198,9 +188,7 @@ void frm其他收支作業::新增資料() {
 
 void frm其他收支作業::設定查詢條件(int index) {
   RecordWindow::設定查詢條件(index);
-  QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
-  if (index == 0) p->txt查詢內容[0]->setFocus();
+  if (index == 0) pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 bool frm其他收支作業::讀取資料(db::Connection& c, const QString& key) {

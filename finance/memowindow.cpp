@@ -19,6 +19,7 @@ namespace {
 
 using qn::common::QueryPanel;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 constexpr int kLeft = 2100;
 
@@ -26,13 +27,13 @@ QList<欄位> 欄位表() {
   using qn::common::控制項;
   return {
       {.欄名 = "代號", .名稱 = "txt代號", .標題 = "代　　號:", .列 = 0, .左 = kLeft, .寬 = 1215, .規則 = 代號規則(9),
-       .查詢 = {1, 1400}},
+       .查詢 = {1, 1400}, .綁定 = 綁定成員(&frm備忘錄::txt代號)},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "日　　期:", .列 = 1, .左 = kLeft, .寬 = 1035, .規則 = 日期規則(),
-       .預設今日 = true, .查詢 = {2, 1200}},
+       .預設今日 = true, .查詢 = {2, 1200}, .綁定 = 綁定成員(&frm備忘錄::txt日期)},
       {.欄名 = "對象", .名稱 = "txt對象", .標題 = "對　　象:", .列 = 2, .左 = kLeft, .寬 = 7635, .規則 = 文字規則(100),
-       .查詢 = {3, 3100}},
+       .查詢 = {3, 3100}, .綁定 = 綁定成員(&frm備忘錄::txt對象)},
       {.欄名 = "摘要", .名稱 = "txt摘要", .標題 = "摘　　要:", .列 = 3, .左 = kLeft, .寬 = 7635, .規則 = 文字規則(255),
-       .種類 = 控制項::多行, .查詢 = {4, 4200}, .列數 = 5},
+       .種類 = 控制項::多行, .查詢 = {4, 4200}, .列數 = 5, .綁定 = 綁定成員(&frm備忘錄::txt摘要)},
   };
 }
 
@@ -71,10 +72,7 @@ frm備忘錄::frm備忘錄(QWidget* parent)
   按鈕(QStringLiteral("add"))->setText(QStringLiteral("新增  "));
   按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
   按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
-  txt代號 = 方塊<QLineEdit>(QStringLiteral("txt代號"));
-  txt日期 = 方塊<QLineEdit>(QStringLiteral("txt日期"));
-  txt對象 = 方塊<QLineEdit>(QStringLiteral("txt對象"));
-  txt摘要 = 方塊<QPlainTextEdit>(QStringLiteral("txt摘要"));
+  fields()->綁定(this);
   // Enter starts a new line in the summary; the focus stays.
   txt摘要->setTabChangesFocus(true);
 
@@ -86,17 +84,11 @@ frm備忘錄::frm備忘錄(QWidget* parent)
                {"摘　　要", "摘　　要:", I::Text, 50, "[摘要]", M::Contains, nullptr, false}};
   q.orderBy = QStringLiteral("[代號] DESC");
   QueryPanel* p = pic查詢明細表;
+  q.dates = QueryPanel::DateRange{};
   q.filter = [p] {
-    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"),
-                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"), {p->起始日期(), p->結束日期()}};
   };
   設定查詢(q);
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->show();
-    p->txt查詢內容[i]->show();
-  }
 
   設定列印面板(new qn::common::RecordPrintPanel(列印設定()));
   resize(qn::core::twips(12300), qn::core::twips(8100));
@@ -111,12 +103,6 @@ void frm備忘錄::新增資料() {
   設定唯讀欄位(txt代號);
   txt日期->setFocus();
   選取全部文字(txt日期);
-}
-
-void frm備忘錄::設定查詢條件(int index) {
-  RecordWindow::設定查詢條件(index);
-  QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
 }
 
 bool frm備忘錄::讀取資料(db::Connection& c, const QString& key) {

@@ -42,7 +42,6 @@ class frm備忘錄 : public qn::common::RecordWindow {
   QString 取得備忘錄代號流水號();
 
   void 新增資料() override;
-  void 設定查詢條件(int index) override;
 
  protected:
   bool 讀取資料(db::Connection& c, const QString& key) override;

@@ -80,21 +80,15 @@ void frm訂單作業系統::建立查詢面板() {
   };
   q.from = QStringLiteral("[客戶資料] INNER JOIN [訂單作業] ON [客戶資料].[客戶代號] = [訂單作業].[客戶代號]");
   q.orderBy = o + QStringLiteral("[訂單單號] DESC");
+  q.dates = QueryPanel::DateRange{.fromCaption = QStringLiteral("起始訂單日期:"), .toCaption = QStringLiteral("結束訂單日期:")};
   q.filter = [this, o] {
     QueryPanel::Filter f{o + QStringLiteral("[訂單日期] BETWEEN ? AND ?"),
-                         {pic查詢明細表->txt查詢內容[2]->text().trimmed(), pic查詢明細表->txt查詢內容[3]->text().trimmed()}};
+                         {pic查詢明細表->起始日期(), pic查詢明細表->結束日期()}};
     if (未批價篩選_ && chk未批價->isChecked()) f.sql += QStringLiteral(" AND IFNULL(") + o + QStringLiteral("[送貨], '') IN ('N', '')");
     未批價篩選_ = false;
     return f;
   };
   設定查詢(q);
-
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始訂單日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束訂單日期:"));
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->show();
-    p->txt查詢內容[i]->show();
-  }
 
   // Beside the panel's buttons, apart from the conditions: the not-priced filter.
   auto* 未批價 = new QFrame;
@@ -134,7 +128,6 @@ void frm訂單作業系統::查詢資料() {
 void frm訂單作業系統::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
   QWidget* input = index == 4   ? static_cast<QWidget*>(cbo上光尺寸查詢)
                    : index == 5 ? static_cast<QWidget*>(cbo上光種類查詢)
                    : index == 6 ? static_cast<QWidget*>(cbo上光面數查詢)

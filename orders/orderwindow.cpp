@@ -453,7 +453,7 @@ void frm訂單作業系統::異動單據(db::Connection& c, const 單據* 原單
 void frm訂單作業系統::複製訂單() {
   日期補零(txt訂單日期, 7);
   // A destination name typed without a pick goes into the copy as typed.
-  fields()->丟棄未確認代號({QStringLiteral("txt廠商簡稱")});
+  fields()->丟棄未確認代號({txt廠商簡稱->objectName()});
   if (txt訂單單號->text().trimmed().isEmpty() || lbl客戶簡稱->text().trimmed().isEmpty() ||
       txt客戶代號->text().trimmed().isEmpty()) {
     ui::error(QStringLiteral("「訂單單號」、「客戶」欄位不可為空白!"));

@@ -1,6 +1,5 @@
 #include "quotations/quotationstore.h"
 
-#include <QLineEdit>
 #include <QRegularExpression>
 
 #include "core/general.h"
@@ -146,9 +145,11 @@ qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* p) {
   // Quotations of customers still kept, newest number first, within the dates.
   spec.from = QStringLiteral("[客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號]");
   spec.orderBy = QStringLiteral("[報價作業].[報價單號] DESC");
+  spec.dates = qn::common::QueryPanel::DateRange{
+      .first = 1, .fromCaption = QStringLiteral("起始報價日期:"), .toCaption = QStringLiteral("結束報價日期:")};
   spec.filter = [p] {
     return qn::common::QueryPanel::Filter{QStringLiteral("[報價作業].[報價日期] BETWEEN ? AND ?"),
-                                          {p->txt查詢內容[1]->text().trimmed(), p->txt查詢內容[2]->text().trimmed()}};
+                                          {p->起始日期(), p->結束日期()}};
   };
   return spec;
 }

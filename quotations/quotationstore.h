@@ -75,8 +75,8 @@ db::RecordArray 準備報價單(const 報價單選取& 選取, const QString& �
 void 刪除報價單列印(db::Connection& c, const QString& 報價單號);
 
 // The query panel's four options, its columns (newest number first) and the
-// quotation dates from box 1 to box 2; only quotations whose customer is
-// kept are listed.
+// range of quotation dates in boxes 1 and 2; only quotations whose customer
+// is kept are listed.
 qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* 面板);
 
 // The quotation list's statement: the quotations dated from 日期起 to 日期迄

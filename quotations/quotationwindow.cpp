@@ -52,6 +52,7 @@ namespace qn::quotations {
 using qn::common::存值;
 using qn::common::控制項;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::明細欄位;
 using qn::common::輸入方式;
 using qn::grid::SheetGrid;
@@ -76,34 +77,38 @@ QList<欄位> 表頭欄位() {
   // contact's telephone, fax and name. The remark and the totals find their
   // places under the lines.
   return {
-      {.欄名 = "報價單號", .名稱 = "txt報價單號", .標題 = "報價單號:", .列 = 0, .左 = 1250, .寬 = 1250, .規則 = 代號規則(9)},
+      {.欄名 = "報價單號", .名稱 = "txt報價單號", .標題 = "報價單號:", .列 = 0, .左 = 1250, .寬 = 1250, .規則 = 代號規則(9),
+       .綁定 = 綁定成員(&frm報價作業系統::txt報價單號)},
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = 3800, .寬 = 1350,
-       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
-      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = 5560, .寬 = 1950, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .按鈕 = "scmd客戶代號", .綁定 = 綁定成員(&frm報價作業系統::txt客戶代號), .綁定按鈕 = 綁定成員(&frm報價作業系統::scmd客戶代號)},
+      {.名稱 = "lbl客戶簡稱", .列 = 0, .左 = 5560, .寬 = 1950, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&frm報價作業系統::lbl客戶簡稱)},
       {.欄名 = "報價日期", .名稱 = "txt報價日期", .標題 = "報價日期:", .列 = 0, .左 = 8750, .寬 = 1050,
-       .規則 = 日期規則(), .預設今日 = true},
+       .規則 = 日期規則(), .預設今日 = true, .綁定 = 綁定成員(&frm報價作業系統::txt報價日期)},
       {.欄名 = "成交", .名稱 = "txt成交", .標題 = "成交:", .列 = 0, .左 = 11050, .寬 = 400,
-       .規則 = {.按鍵模式 = 6, .大寫 = true, .位元組上限 = 1}, .預設 = "N"},
+       .規則 = {.按鍵模式 = 6, .大寫 = true, .位元組上限 = 1}, .預設 = "N", .綁定 = 綁定成員(&frm報價作業系統::txt成交)},
       {.欄名 = "印件名稱", .名稱 = "txt印件名稱", .標題 = "印件名稱:", .列 = 1, .左 = 1250, .寬 = 5900,
-       .規則 = 文字規則(50)},
+       .規則 = 文字規則(50), .綁定 = 綁定成員(&frm報價作業系統::txt印件名稱)},
       // Clear of the name's box, grown to hold its 50 bytes.
-      {.欄名 = "種類", .名稱 = "cbo種類", .列 = 1, .左 = 7400, .寬 = 1450, .種類 = 控制項::下拉, .保留 = true},
+      {.欄名 = "種類", .名稱 = "cbo種類", .列 = 1, .左 = 7400, .寬 = 1450, .種類 = 控制項::下拉, .保留 = true,
+       .綁定 = 綁定成員(&frm報價作業系統::cbo種類)},
       {.欄名 = "尺寸", .名稱 = "cbo尺寸", .標題 = "尺　　寸:", .列 = 1, .左 = 10100, .寬 = 1700, .種類 = 控制項::下拉,
-       .保留 = true},
+       .保留 = true, .綁定 = 綁定成員(&frm報價作業系統::cbo尺寸)},
       {.欄名 = "數量", .名稱 = "txt數量", .標題 = "訂購數量:", .列 = 2, .左 = 1250, .寬 = 1200, .規則 = 數字規則(8),
-       .值 = 存值::金額, .靠右 = true},
+       .值 = 存值::金額, .靠右 = true, .綁定 = 綁定成員(&frm報價作業系統::txt數量)},
       {.欄名 = "成交單價", .名稱 = "txt成交單價", .標題 = "成交單價:", .列 = 2, .左 = 4400, .寬 = 1450,
-       .規則 = 金額規則(11), .值 = 存值::金額, .靠右 = true},
+       .規則 = 金額規則(11), .值 = 存值::金額, .靠右 = true, .綁定 = 綁定成員(&frm報價作業系統::txt成交單價)},
       {.欄名 = "成交總價", .名稱 = "txt成交總價", .標題 = "成交總價:", .列 = 2, .左 = 7300, .寬 = 1450,
-       .規則 = 金額規則(10), .值 = 存值::金額, .靠右 = true},
+       .規則 = 金額規則(10), .值 = 存值::金額, .靠右 = true, .綁定 = 綁定成員(&frm報價作業系統::txt成交總價)},
       {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 3, .左 = 1250, .寬 = 2400,
-       .規則 = 文字規則(19)},
+       .規則 = 文字規則(19), .綁定 = 綁定成員(&frm報價作業系統::txt聯絡電話)},
       {.欄名 = "傳真電話", .名稱 = "txt傳真電話", .標題 = "傳真電話:", .列 = 3, .左 = 5200, .寬 = 2400,
-       .規則 = 文字規則(19)},
+       .規則 = 文字規則(19), .綁定 = 綁定成員(&frm報價作業系統::txt傳真電話)},
       // The spaced caption takes a wider caption box, clear of the fax box.
       {.欄名 = "聯絡人", .名稱 = "txt聯絡人", .標題 = "聯  絡  人:", .列 = 3, .左 = 9300, .寬 = 2300,
-       .規則 = 文字規則(20), .標題寬 = 1450},
-      {.欄名 = "備註", .名稱 = "txt備註", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::多行},
+       .規則 = 文字規則(20), .標題寬 = 1450, .綁定 = 綁定成員(&frm報價作業系統::txt聯絡人)},
+      {.欄名 = "備註", .名稱 = "txt備註", .列 = 0, .左 = 0, .寬 = 100, .種類 = 控制項::多行,
+       .綁定 = 綁定成員(&frm報價作業系統::txt備註)},
   };
 }
 
@@ -119,7 +124,8 @@ qn::common::RecordWindow::Settings 記錄設定() {
   s.keyLength = k單號長度;
   s.functionKeys = false;
   s.refuseKeysAtByteLimit = true;
-  s.fields = 表頭欄位() + qn::common::稅額合計欄位();
+  s.fields = 表頭欄位() + qn::common::稅額合計欄位({綁定成員(&frm報價作業系統::lbl合計), 綁定成員(&frm報價作業系統::lbl稅額),
+                                                   綁定成員(&frm報價作業系統::lbl總計)});
   s.panelLayout.首列頂 = 240;
   s.panelLayout.標題寬 = 1150;
   s.savedTitle = QStringLiteral("資料更新");
@@ -190,25 +196,7 @@ frm報價作業系統::frm報價作業系統(QWidget* parent)
       單號_(QStringLiteral("報價作業"), QStringLiteral("報價單號"), QStringLiteral("取得報價單號流水號錯誤"), 下一個報價單號),
       複製單號_(單號_) {
   setObjectName(QStringLiteral("frm報價作業系統"));
-  txt報價單號 = 方塊<QLineEdit>(QStringLiteral("txt報價單號"));
-  txt客戶代號 = 方塊<QLineEdit>(QStringLiteral("txt客戶代號"));
-  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
-  lbl客戶簡稱 = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱"));
-  txt報價日期 = 方塊<QLineEdit>(QStringLiteral("txt報價日期"));
-  txt成交 = 方塊<QLineEdit>(QStringLiteral("txt成交"));
-  txt印件名稱 = 方塊<QLineEdit>(QStringLiteral("txt印件名稱"));
-  cbo種類 = 方塊<QComboBox>(QStringLiteral("cbo種類"));
-  cbo尺寸 = 方塊<QComboBox>(QStringLiteral("cbo尺寸"));
-  txt數量 = 方塊<QLineEdit>(QStringLiteral("txt數量"));
-  txt成交單價 = 方塊<QLineEdit>(QStringLiteral("txt成交單價"));
-  txt成交總價 = 方塊<QLineEdit>(QStringLiteral("txt成交總價"));
-  txt聯絡電話 = 方塊<QLineEdit>(QStringLiteral("txt聯絡電話"));
-  txt傳真電話 = 方塊<QLineEdit>(QStringLiteral("txt傳真電話"));
-  txt聯絡人 = 方塊<QLineEdit>(QStringLiteral("txt聯絡人"));
-  txt備註 = 方塊<QPlainTextEdit>(QStringLiteral("txt備註"));
-  lbl合計 = 方塊<QLabel>(QStringLiteral("lbl合計"));
-  lbl稅額 = 方塊<QLabel>(QStringLiteral("lbl稅額"));
-  lbl總計 = 方塊<QLabel>(QStringLiteral("lbl總計"));
+  fields()->綁定(this);
 
   txt成交->setAlignment(Qt::AlignCenter);
   // Kind and size: a pick list, any other text may be typed.
@@ -271,13 +259,6 @@ frm報價作業系統::frm報價作業系統(QWidget* parent)
 
   // The query: one condition within a range of quotation dates.
   pic查詢明細表->設定查詢(報價查詢規格(pic查詢明細表));
-  pic查詢明細表->lbl查詢名稱[1]->setText(QStringLiteral("起始報價日期:"));
-  pic查詢明細表->lbl查詢名稱[2]->setText(QStringLiteral("結束報價日期:"));
-  for (int i : {1, 2}) {
-    設定欄位行為(pic查詢明細表->txt查詢內容[i], 日期規則());
-    pic查詢明細表->lbl查詢名稱[i]->show();
-    pic查詢明細表->txt查詢內容[i]->show();
-  }
 
   resize(qn::core::twips(12200), qn::core::twips(9600));
 }
@@ -518,10 +499,8 @@ void frm報價作業系統::查詢資料() {
 }
 
 void frm報價作業系統::設定查詢條件(int index) {
-  qn::common::QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(1, 2);
-  p->顯示輸入(index, false);
-  p->txt查詢內容[0]->setFocus();
+  DocumentWindow::設定查詢條件(index);
+  pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 // ---- Show, save, delete ----------------------------------------------------------------------

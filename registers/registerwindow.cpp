@@ -23,6 +23,7 @@ namespace {
 
 using qn::common::存值;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 constexpr int k號碼長度 = 10;
 constexpr int k金額長度 = 10;
@@ -31,23 +32,25 @@ constexpr int c1 = 1560, c2 = 5040;
 // The record panel, row by row and in tab order. The short name beside the
 // partner code is a label: what it shows is what the save stores.
 QList<欄位> 欄位清單(const 登錄表格& t) {
+  using W = 發票登錄視窗;
   return {
       {.欄名 = "發票號碼", .名稱 = "txt發票號碼", .標題 = "發票號碼:", .列 = 0, .左 = c1, .寬 = 1500,
-       .規則 = 代號規則(k號碼長度), .必填 = true, .查詢 = {1, 1700}},
+       .規則 = 代號規則(k號碼長度), .必填 = true, .查詢 = {1, 1700}, .綁定 = 綁定成員(&W::txt發票號碼)},
       {.欄名 = "發票日期", .名稱 = "txt發票日期", .標題 = "發票日期:", .列 = 0, .左 = c2, .寬 = 975, .規則 = 日期規則(),
-       .必填 = true, .預設今日 = true, .查詢 = {2, 1300}},
+       .必填 = true, .預設今日 = true, .查詢 = {2, 1300}, .綁定 = 綁定成員(&W::txt發票日期)},
       {.欄名 = t.代號欄(), .名稱 = "txt" + t.代號欄(), .標題 = t.代號欄() + ":", .列 = 1, .左 = c1, .寬 = 1335,
-       .規則 = 代號規則(10), .按鈕 = "scmd" + t.代號欄()},
+       .規則 = 代號規則(10), .按鈕 = "scmd" + t.代號欄(), .綁定 = 綁定成員(&W::txt往來代號),
+       .綁定按鈕 = 綁定成員(&W::scmd往來代號)},
       {.欄名 = t.簡稱欄(), .名稱 = "lbl" + t.簡稱欄(), .列 = 1, .左 = 3420, .寬 = 2595, .種類 = qn::common::控制項::標籤,
-       .查詢 = {3, 2200, t.對象}},
+       .查詢 = {3, 2200, t.對象}, .綁定 = 綁定成員(&W::lbl往來簡稱)},
       {.欄名 = "金額", .名稱 = "txt金額", .標題 = "金　　額:", .列 = 2, .左 = c1, .寬 = 1335, .規則 = 數字規則(k金額長度),
-       .值 = 存值::金額, .靠右 = true, .查詢 = {4, 1600}},
+       .值 = 存值::金額, .靠右 = true, .查詢 = {4, 1600}, .綁定 = 綁定成員(&W::txt金額)},
       {.欄名 = "發票稅額", .名稱 = "txt發票稅額", .標題 = "發票稅額:", .列 = 3, .左 = c1, .寬 = 1335,
-       .規則 = 數字規則(k金額長度), .值 = 存值::金額, .靠右 = true, .查詢 = {5, 1500}},
+       .規則 = 數字規則(k金額長度), .值 = 存值::金額, .靠右 = true, .查詢 = {5, 1500}, .綁定 = 綁定成員(&W::txt發票稅額)},
       {.欄名 = "發票總額", .名稱 = "txt發票總額", .標題 = "發票總額:", .列 = 4, .左 = c1, .寬 = 1335,
-       .規則 = 數字規則(k金額長度), .值 = 存值::金額, .靠右 = true, .查詢 = {6, 1600}},
+       .規則 = 數字規則(k金額長度), .值 = 存值::金額, .靠右 = true, .查詢 = {6, 1600}, .綁定 = 綁定成員(&W::txt發票總額)},
       {.欄名 = "說明", .名稱 = "txt說明", .標題 = "說　　明:", .列 = 5, .左 = c1, .寬 = 6495, .規則 = 文字規則(50),
-       .查詢 = {7, 0}},
+       .查詢 = {7, 0}, .綁定 = 綁定成員(&W::txt說明)},
   };
 }
 
@@ -80,10 +83,8 @@ QueryPanel::Spec 查詢設定(const 登錄表格& t, QueryPanel* p) {
   };
   q.orderBy = QStringLiteral("[發票日期] DESC, [發票號碼] DESC");
   q.nameColumn = t.簡稱欄();
-  q.filter = [p] {
-    return QueryPanel::Filter{QStringLiteral("[發票日期] BETWEEN ? AND ?"),
-                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
-  };
+  q.dates = QueryPanel::DateRange{};
+  q.filter = [p] { return QueryPanel::Filter{QStringLiteral("[發票日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}}; };
   return q;
 }
 
@@ -98,16 +99,8 @@ QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(�
   按鈕(QStringLiteral("edit"))->setText(QStringLiteral("修改  "));
   按鈕(QStringLiteral("first"))->setText(QStringLiteral("  第一筆  "));
 
-  txt發票號碼 = 方塊<QLineEdit>("txt發票號碼");
-  txt發票日期 = 方塊<QLineEdit>("txt發票日期");
-  txt往來代號 = 方塊<QLineEdit>("txt" + 表格_.代號欄());
-  scmd往來代號 = fields()->按鈕("scmd" + 表格_.代號欄());
+  fields()->綁定(this);
   scmd往來代號->setToolTip(表格_.對象 + QStringLiteral("視窗"));
-  lbl往來簡稱 = 方塊<QLabel>("lbl" + 表格_.簡稱欄());
-  txt金額 = 方塊<QLineEdit>("txt金額");
-  txt發票稅額 = 方塊<QLineEdit>("txt發票稅額");
-  txt發票總額 = 方塊<QLineEdit>("txt發票總額");
-  txt說明 = 方塊<QLineEdit>("txt說明");
 
   // A code typed or changed counts for nothing until a look-up confirms it.
   connect(txt往來代號, &QLineEdit::textChanged, lbl往來簡稱, [this] { lbl往來簡稱->clear(); });
@@ -122,14 +115,7 @@ QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(�
                          }});
   connect(txt發票稅額, &QLineEdit::textChanged, this, [this] { 計算總額(); });
 
-  QueryPanel* p = pic查詢明細表;
-  設定查詢(查詢設定(表格_, p));
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->show();
-    p->txt查詢內容[i]->show();
-  }
+  設定查詢(查詢設定(表格_, pic查詢明細表));
 
   列印面板_發票 = new 發票列印面板({表格_, s_.報表, s_.輔助視窗});
   設定列印面板(列印面板_發票);
@@ -173,13 +159,12 @@ void 發票登錄視窗::計算總額() {
 
 // ---- The query ------------------------------------------------------------------------------
 
-// Choosing an option: its caption and limit, an empty condition, and the
-// dates from the first of the month 60 days ago to the end of this month.
+// Choosing an option: its caption and limit and an empty condition; the
+// panel proposes the dates (the first of the month 60 days ago to the end of
+// this month).
 void 發票登錄視窗::設定查詢條件(int index) {
   RecordWindow::設定查詢條件(index);
-  QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
-  if (index > 0) p->txt查詢內容[0]->setFocus();
+  if (index > 0) pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 // ---- Show and save ------------------------------------------------------------------------

@@ -372,6 +372,93 @@ class TestQueryPanel : public QObject {
     }
   }
 
+  // A date range declared in the panel's settings: its boxes take their
+  // captions and input rule when the query is set, show for the options the
+  // range applies to, and hold the proposed span whenever an option is
+  // chosen; the box outside the range stays hidden.
+  void aDeclaredDateRange_data() {
+    QTest::addColumn<bool>("own");
+    QTest::newRow("boxes 2 and 3, every option, the usual span") << false;
+    QTest::newRow("boxes 1 and 2, two options, a span of the window's own") << true;
+  }
+  void aDeclaredDateRange() {
+    QFETCH(bool, own);
+    TestWindow w;
+    QueryPanel* p = w.pic查詢明細表;
+    QueryPanel::Spec q = p->spec();
+    q.dates = QueryPanel::DateRange{};
+    if (own)
+      q.dates = QueryPanel::DateRange{.first = 1,
+                                      .fromCaption = "起始建檔日期:",
+                                      .toCaption = "結束建檔日期:",
+                                      .rule = {.位元組上限 = 9},
+                                      .appliesTo = [](int option) { return option >= 2; },
+                                      .span = [] { return std::pair<QString, QString>{"098-10-01", "098-12-31"}; }};
+    p->設定查詢(q);
+    const std::size_t from = own ? 1 : 2, other = own ? 3 : 1;
+    QCOMPARE(p->lbl查詢名稱[from]->text(), QString(own ? "起始建檔日期:" : "起始日期:"));
+    QCOMPARE(p->lbl查詢名稱[from + 1]->text(), QString(own ? "結束建檔日期:" : "結束日期:"));
+    for (std::size_t i : {from, from + 1}) {
+      QCOMPARE(取得欄位規則(p->txt查詢內容[i]).位元組上限, own ? 9 : 7);
+      QCOMPARE(取得欄位規則(p->txt查詢內容[i]).按鍵模式, own ? 0 : 1);
+      // The first option's state until an option is chosen.
+      QCOMPARE(p->txt查詢內容[i]->isHidden(), own);
+    }
+    for (int option = 0; option < 4; ++option) {
+      p->txt查詢內容[from]->setText("x");
+      p->txt查詢內容[from + 1]->setText("y");
+      p->選擇條件(option);
+      const bool applies = !own || option >= 2;
+      QCOMPARE(p->日期範圍適用(), applies);
+      for (std::size_t i : {from, from + 1}) {
+        QCOMPARE(p->txt查詢內容[i]->isHidden(), !applies);
+        QCOMPARE(p->lbl查詢名稱[i]->isHidden(), !applies);
+      }
+      QVERIFY(p->txt查詢內容[other]->isHidden());
+      QCOMPARE(p->起始日期(), QString(own ? "098-10-01" : "0981001"));
+      QCOMPARE(p->結束日期(), QString(own ? "098-12-31" : "0981231"));
+    }
+    p->txt查詢內容[from + 1]->setText(" 0980202 ");
+    QCOMPARE(p->結束日期(), QString("0980202"));
+  }
+
+  // The window's condition reads the declared range: the options it applies
+  // to keep to the dates typed, the others list every row; the span is
+  // proposed afresh when the query starts afresh, and typed dates count.
+  void aDeclaredDateRangeInTheQuery() {
+    qn::common::RecordWindow::Settings s = qn::test::testSettings();
+    s.queryStartsAfresh = true;
+    TestWindow w(s);
+    QueryPanel* p = w.pic查詢明細表;
+    QueryPanel::Spec q = p->spec();
+    q.dates = QueryPanel::DateRange{.first = 1,
+                                    .rule = 文字規則(3),
+                                    .appliesTo = [](int option) { return option >= 2; },
+                                    .span = [] { return std::pair<QString, QString>{"30", "31"}; }};
+    q.filter = [p] {
+      if (!p->日期範圍適用()) return QueryPanel::Filter{"1 = 1", {}};
+      return QueryPanel::Filter{"IFNULL([備註], '') BETWEEN ? AND ?", {p->起始日期(), p->結束日期()}};
+    };
+    p->設定查詢(q);
+    open(w);
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(keysShown(w).size(), 7);
+    QVERIFY(p->txt查詢內容[1]->isHidden());
+    query(w, 2, "3");
+    QCOMPARE(keysShown(w), (QStringList{"C010", "C1%"}));
+    p->scmd查詢條件->click();
+    qn::test::typeOver(p->txt查詢內容[1], "3");
+    qn::test::typeOver(p->txt查詢內容[2], "30");
+    p->scmd確定->click();
+    QCOMPARE(keysShown(w), (QStringList{"C01", "C010"}));
+    query(w, 1, "");
+    QCOMPARE(keysShown(w).size(), 7);
+    w.按鈕("edit")->trigger();
+    QTest::keyClick(&w, Qt::Key_F2);
+    QCOMPARE(p->起始日期(), QString("30"));
+    QCOMPARE(p->結束日期(), QString("31"));
+  }
+
   // A text option may take typed letters in upper case, and a condition of
   // the window's own (here on 備註, from box 2) narrows every option's rows.
   void upperCaseTextAndAFilterOfTheWindowsOwn() {
