@@ -23,6 +23,7 @@ using qn::common::存值;
 using qn::common::控制項;
 using qn::common::模式;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
@@ -34,29 +35,33 @@ const 欄位規則 k時間規則{.按鍵模式 = 1, .位元組上限 = 2, .補�
 QList<欄位> 單號與員工(const 出勤表格& t) {
   return {
       {.欄名 = t.單號欄, .名稱 = "txt" + t.單號欄, .標題 = t.單號欄 + ":", .列 = 0, .左 = c1, .寬 = 1300,
-       .規則 = 代號規則(10)},
+       .規則 = 代號規則(10), .綁定 = 綁定成員(&出勤視窗::txt單號)},
       {.欄名 = "員工代號", .名稱 = "txt員工代號", .標題 = "員工姓名:", .列 = 1, .左 = c1, .寬 = 1100, .規則 = 代號規則(8),
-       .按鈕 = "scmd員工代號", .按鈕標題 = "員工視窗"},
+       .按鈕 = "scmd員工代號", .按鈕標題 = "員工視窗",
+       .綁定 = 綁定成員(&出勤視窗::txt員工代號), .綁定按鈕 = 綁定成員(&出勤視窗::scmd員工代號)},
       // Beside the button, as wide as its caption needs.
-      {.欄名 = "員工姓名", .名稱 = "lbl員工姓名", .列 = 1, .左 = 3960, .寬 = 1800, .種類 = 控制項::標籤},
+      {.欄名 = "員工姓名", .名稱 = "lbl員工姓名", .列 = 1, .左 = 3960, .寬 = 1800, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&出勤視窗::lbl員工姓名)},
   };
 }
 
 欄位 日期欄(const 出勤表格& t, int 列) {
   return {.欄名 = t.日期欄, .名稱 = "txt" + t.日期欄, .標題 = t.日期欄 + ":", .列 = 列, .左 = c1, .寬 = 1000,
-          .規則 = 日期規則(), .預設今日 = true};
+          .規則 = 日期規則(), .預設今日 = true, .綁定 = 綁定成員(&出勤視窗::txt日期)};
 }
 
 欄位 發薪欄(int 列) {
-  return {.欄名 = "發薪月份", .名稱 = "txt發薪月份", .標題 = "發薪日期:", .列 = 列, .左 = c1, .寬 = 1000, .規則 = 日期規則()};
+  return {.欄名 = "發薪月份", .名稱 = "txt發薪月份", .標題 = "發薪日期:", .列 = 列, .左 = c1, .寬 = 1000, .規則 = 日期規則(),
+          .綁定 = 綁定成員(&出勤視窗::txt發薪月份)};
 }
 
-// Hour and minute boxes of one time, the caption before the hour.
-QList<欄位> 時間欄(const QString& 名, const QString& 標題, int 列, bool 隱藏) {
+// Hour and minute boxes of one time, the caption before the hour, into the window's members 時 and 分.
+template <class W>
+QList<欄位> 時間欄(const QString& 名, const QString& 標題, int 列, bool 隱藏, QLineEdit* W::*時, QLineEdit* W::*分) {
   return {{.欄名 = 名 + "時", .名稱 = "txt" + 名 + "時", .標題 = 標題, .列 = 列, .左 = c1, .寬 = 420, .規則 = k時間規則,
-           .隱藏 = 隱藏, .單位 = "時"},
+           .隱藏 = 隱藏, .單位 = "時", .綁定 = 綁定成員(時)},
           {.欄名 = 名 + "分", .名稱 = "txt" + 名 + "分", .列 = 列, .左 = c1 + 780, .寬 = 420, .規則 = k時間規則,
-           .隱藏 = 隱藏, .單位 = "分"}};
+           .隱藏 = 隱藏, .單位 = "分", .綁定 = 綁定成員(分)}};
 }
 
 qn::common::RecordWindow::Settings 視窗設定(const 出勤表格& t, QList<欄位> fields, const QString& 標題) {
@@ -93,13 +98,9 @@ std::unique_ptr<report::Report> 建立() {
       表格_(取得出勤表格(種類)),
       單號_(表格_.表格, 表格_.單號欄, QStringLiteral("取得%1流水號錯誤").arg(表格_.單號欄),
             [種類](qn::db::Connection& c) { return 取得出勤單號流水號(c, 種類); }) {
-  txt單號 = 方塊<QLineEdit>("txt" + 表格_.單號欄);
-  txt員工代號 = 方塊<QLineEdit>("txt員工代號");
-  scmd員工代號 = fields()->按鈕("scmd員工代號");
-  lbl員工姓名 = 方塊<QLabel>("lbl員工姓名");
+  // The boxes every kind has; a kind's own are bound by its constructor.
+  fields()->綁定(this);
   lbl員工姓名->setStyleSheet(QStringLiteral("background: white"));
-  txt日期 = 方塊<QLineEdit>("txt" + 表格_.日期欄);
-  txt發薪月份 = 方塊<QLineEdit>("txt發薪月份");
   設定首欄(txt員工代號);
 
   // A code typed or changed counts for nothing until a pick puts the name beside it.
@@ -235,12 +236,15 @@ QList<欄位> 加班欄位() {
   const 出勤表格& t = 取得出勤表格(出勤種類::加班);
   QList<欄位> f = 單號與員工(t);
   f << 日期欄(t, 2) << 發薪欄(3);
-  f << 時間欄("開始", "開始時間:", 4, false) << 時間欄("結束", "結束時間:", 5, false);
+  using W = frm加班作業系統;
+  f << 時間欄("開始", "開始時間:", 4, false, &W::txt開始時, &W::txt開始分)
+    << 時間欄("結束", "結束時間:", 5, false, &W::txt結束時, &W::txt結束分);
   f << 欄位{.欄名 = "加班時間", .名稱 = "txt加班時間", .標題 = "加班時間:", .列 = 6, .左 = c1, .寬 = 1100,
-            .規則 = 數字規則(10), .單位 = "分"}
+            .規則 = 數字規則(10), .單位 = "分", .綁定 = 綁定成員(&W::txt加班時間)}
     << 欄位{.欄名 = "加班工時", .名稱 = "txt加班工時", .標題 = "加班工時:", .列 = 6, .左 = 4500, .寬 = 1100,
-            .隱藏 = true}
-    << 欄位{.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 7, .左 = c1, .寬 = 6000, .規則 = 文字規則(50)};
+            .隱藏 = true, .綁定 = 綁定成員(&W::txt加班工時)}
+    << 欄位{.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 7, .左 = c1, .寬 = 6000, .規則 = 文字規則(50),
+            .綁定 = 綁定成員(&W::txt備註)};
   return f;
 }
 
@@ -255,15 +259,9 @@ QList<欄位> 加班欄位() {
 
 frm加班作業系統::frm加班作業系統(QWidget* parent) : 出勤視窗(出勤種類::加班, 加班欄位(), 加班列印(), parent) {
   setObjectName("frm加班作業系統");
+  fields()->綁定(this);
   txt加班單號 = txt單號;
   txt加班日期 = txt日期;
-  txt開始時 = 方塊<QLineEdit>("txt開始時");
-  txt開始分 = 方塊<QLineEdit>("txt開始分");
-  txt結束時 = 方塊<QLineEdit>("txt結束時");
-  txt結束分 = 方塊<QLineEdit>("txt結束分");
-  txt加班時間 = 方塊<QLineEdit>("txt加班時間");
-  txt加班工時 = 方塊<QLineEdit>("txt加班工時");
-  txt備註 = 方塊<QLineEdit>("txt備註");
   for (QLineEdit* box : {txt開始時, txt開始分, txt結束時, txt結束分}) {
     box->setAlignment(Qt::AlignCenter);
     connect(box, &QLineEdit::textChanged, this, [this] { 計算加班時間(); });
@@ -292,15 +290,18 @@ QList<欄位> 請假欄位() {
   const 出勤表格& t = 取得出勤表格(出勤種類::請假);
   QList<欄位> f = 單號與員工(t);
   f << 發薪欄(2) << 日期欄(t, 3);
+  using W = frm請假作業系統;
   f << 欄位{.欄名 = "請假類別", .名稱 = "cbo請假類別", .標題 = "請假類別:", .列 = 4, .左 = c1, .寬 = 1500,
-            .種類 = 控制項::下拉, .選項 = {"事假", "病假", "婚假", "產假", "喪假", "公假", "特休假"}}
+            .種類 = 控制項::下拉, .選項 = {"事假", "病假", "婚假", "產假", "喪假", "公假", "特休假"},
+            .綁定 = 綁定成員(&W::cbo請假類別)}
     << 欄位{.欄名 = "請假工時1", .名稱 = "txt請假工時1", .標題 = "請假工時:", .列 = 5, .左 = c1, .寬 = 900,
-            .規則 = 金額規則(10), .單位 = "天"}
+            .規則 = 金額規則(10), .單位 = "天", .綁定 = 綁定成員(&W::txt請假工時1)}
     << 欄位{.欄名 = "請假工時2", .名稱 = "txt請假工時2", .列 = 5, .左 = c1 + 1800, .寬 = 900, .規則 = 金額規則(10),
-            .單位 = "時"}
+            .單位 = "時", .綁定 = 綁定成員(&W::txt請假工時2)}
     << 欄位{.欄名 = "請假原因", .名稱 = "txt請假原因", .標題 = "說　　明:", .列 = 6, .左 = c1, .寬 = 6000,
-            .規則 = 文字規則(50)};
-  f << 時間欄("開始", "開始時間:", 7, true) << 時間欄("結束", "結束時間:", 8, true);
+            .規則 = 文字規則(50), .綁定 = 綁定成員(&W::txt請假原因)};
+  f << 時間欄("開始", "開始時間:", 7, true, &W::txt開始時, &W::txt開始分)
+    << 時間欄("結束", "結束時間:", 8, true, &W::txt結束時, &W::txt結束分);
   return f;
 }
 
@@ -317,20 +318,13 @@ QList<欄位> 請假欄位() {
 
 frm請假作業系統::frm請假作業系統(QWidget* parent) : 出勤視窗(出勤種類::請假, 請假欄位(), 請假列印(), parent) {
   setObjectName("frm請假作業系統");
+  fields()->綁定(this);
   txt請假單號 = txt單號;
   txt請假日期 = txt日期;
-  cbo請假類別 = 方塊<QComboBox>("cbo請假類別");
   // A kind of the list, or any other text typed.
   cbo請假類別->setEditable(true);
   cbo請假類別->setInsertPolicy(QComboBox::NoInsert);
   設定欄位行為(cbo請假類別);
-  txt請假工時1 = 方塊<QLineEdit>("txt請假工時1");
-  txt請假工時2 = 方塊<QLineEdit>("txt請假工時2");
-  txt請假原因 = 方塊<QLineEdit>("txt請假原因");
-  txt開始時 = 方塊<QLineEdit>("txt開始時");
-  txt開始分 = 方塊<QLineEdit>("txt開始分");
-  txt結束時 = 方塊<QLineEdit>("txt結束時");
-  txt結束分 = 方塊<QLineEdit>("txt結束分");
   for (QLineEdit* box : {txt請假工時1, txt請假工時2}) box->setAlignment(Qt::AlignCenter);
 }
 
@@ -349,9 +343,11 @@ QList<欄位> 遲到欄位() {
   const 出勤表格& t = 取得出勤表格(出勤種類::遲到);
   QList<欄位> f = 單號與員工(t);
   f << 日期欄(t, 2) << 發薪欄(3);
+  using W = frm遲到扣款作業;
   f << 欄位{.欄名 = "遲到時間", .名稱 = "txt遲到時間", .標題 = "遲到時間:", .列 = 4, .左 = c1, .寬 = 1100,
-            .規則 = 數字規則(10), .單位 = "分"}
-    << 欄位{.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 5, .左 = c1, .寬 = 6000, .規則 = 文字規則(50)};
+            .規則 = 數字規則(10), .單位 = "分", .綁定 = 綁定成員(&W::txt遲到時間)}
+    << 欄位{.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 5, .左 = c1, .寬 = 6000, .規則 = 文字規則(50),
+            .綁定 = 綁定成員(&W::txt備註)};
   return f;
 }
 
@@ -366,10 +362,9 @@ QList<欄位> 遲到欄位() {
 
 frm遲到扣款作業::frm遲到扣款作業(QWidget* parent) : 出勤視窗(出勤種類::遲到, 遲到欄位(), 遲到列印(), parent) {
   setObjectName("frm遲到扣款作業");
+  fields()->綁定(this);
   txt遲到單號 = txt單號;
   txt遲到日期 = txt日期;
-  txt遲到時間 = 方塊<QLineEdit>("txt遲到時間");
-  txt備註 = 方塊<QLineEdit>("txt備註");
 }
 
 }  // namespace qn::attendance

@@ -196,6 +196,11 @@ QLabel* 欄位表::標題標籤(const QString& 名稱) const {
   return nullptr;
 }
 
+QLabel* 欄位表::標題標籤(const QWidget* 方塊) const {
+  const qsizetype i = 控制項_.indexOf(方塊);
+  return i < 0 ? nullptr : 標題_[i];
+}
+
 QPushButton* 欄位表::按鈕(const QString& 名稱) const {
   for (int i = 0; i < 欄位_.size(); ++i)
     if (欄位_[i].按鈕 == 名稱) return 按鈕_[i];

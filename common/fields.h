@@ -22,6 +22,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <functional>
 
 #include "common/master.h"
@@ -62,11 +63,28 @@ enum class 唯讀 { 從不, 新增時, 顯示時, 總是 };
 
 class 欄位表;
 // Puts a field's control into a member of the window (綁定成員), when the
-// window binds its table (欄位表::綁定).
+// window binds its table (欄位表::綁定). A member of a derived window is
+// passed over while only its base is built: a base binds the table in its
+// constructor, and a derived window binds it once more in its own.
 using 成員綁定 = std::function<void(QWidget* 視窗, QWidget* 控制項)>;
+template <class T>
+T* 成員控制項(QWidget* control) {
+  T* c = qobject_cast<T*>(control);
+  Q_ASSERT_X(c || !control, "綁定成員", "the member is not of its control's type");
+  return c;
+}
 template <class W, class T>
 成員綁定 綁定成員(T* W::*member) {
-  return [member](QWidget* window, QWidget* control) { static_cast<W*>(window)->*member = qobject_cast<T*>(control); };
+  return [member](QWidget* window, QWidget* control) {
+    if (W* w = dynamic_cast<W*>(window)) w->*member = 成員控制項<T>(control);
+  };
+}
+// An element of a member array of controls: .綁定 = 綁定成員(&frm片語基本資料::txt尺寸, 1).
+template <class W, class T, std::size_t N>
+成員綁定 綁定成員(std::array<T*, N> W::*member, std::size_t i) {
+  return [member, i](QWidget* window, QWidget* control) {
+    if (W* w = dynamic_cast<W*>(window)) (w->*member).at(i) = 成員控制項<T>(control);
+  };
 }
 
 // A code box of a master (控制項::代號), with its look-up button (欄位::按鈕)
@@ -192,6 +210,10 @@ class 欄位表 {
     return qobject_cast<T*>(控制項(名稱));
   }
   QLabel* 標題標籤(const QString& 名稱) const;
+  // The caption before a box of the table (nullptr when it has none).
+  QLabel* 標題標籤(const QWidget* 方塊) const;
+  // Every field's control, at the index of its field in 欄位清單().
+  const QList<QWidget*>& 控制項清單() const { return 控制項_; }
   // The look-up button of a field, by the button's name.
   QPushButton* 按鈕(const QString& 名稱) const;
   // The bottom edge of the lowest row, twips.

@@ -36,6 +36,7 @@ using qn::common::存值;
 using qn::common::寫入;
 using qn::common::明細欄位;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::模式;
 using qn::common::控制項;
 using qn::common::輸入方式;
@@ -51,31 +52,37 @@ constexpr int c1 = 1560, c2 = 5100, c3 = 9000;
 // invoice and never written by a change (only printing sets it).
 const QList<欄位> k欄位 = {
     {.欄名 = "發票號碼", .名稱 = "txt發票號碼", .標題 = "發票號碼:", .列 = 0, .左 = c1, .寬 = 1400,
-     .規則 = 代號規則(10)},
+     .規則 = 代號規則(10), .綁定 = 綁定成員(&frm發票列印作業::txt發票號碼)},
     {.欄名 = "建檔日期", .名稱 = "txt建檔日期", .標題 = "建檔日期:", .列 = 0, .左 = c2, .寬 = 1200,
-     .規則 = {.字元上限 = 10}},
+     .規則 = {.字元上限 = 10}, .綁定 = 綁定成員(&frm發票列印作業::txt建檔日期)},
     {.欄名 = "發票月份", .名稱 = "txt發票月份", .標題 = "發票月份:", .列 = 1, .左 = c1, .寬 = 900,
-     .規則 = 數字規則(7)},
+     .規則 = 數字規則(7), .綁定 = 綁定成員(&frm發票列印作業::txt發票月份)},
     {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 1, .左 = c2, .寬 = 1400,
-     .規則 = 代號規則(10), .按鈕 = "scmd客戶代號"},
-    {.名稱 = "lbl客戶簡稱", .列 = 1, .左 = c2 + 1800, .寬 = 2400, .種類 = 控制項::標籤, .寫入時機 = 寫入::不寫},
+     .規則 = 代號規則(10), .按鈕 = "scmd客戶代號",
+     .綁定 = 綁定成員(&frm發票列印作業::txt客戶代號), .綁定按鈕 = 綁定成員(&frm發票列印作業::scmd客戶代號)},
+    {.名稱 = "lbl客戶簡稱", .列 = 1, .左 = c2 + 1800, .寬 = 2400, .種類 = 控制項::標籤, .寫入時機 = 寫入::不寫,
+     .綁定 = 綁定成員(&frm發票列印作業::lbl客戶簡稱)},
     {.欄名 = "課稅別", .名稱 = "cbo課稅別", .標題 = "課  稅  別:", .列 = 2, .左 = c1, .寬 = 1200, .種類 = 控制項::下拉,
-     .預設 = "應稅", .選項 = {"應稅", "零稅率", "免稅"}},
+     .預設 = "應稅", .選項 = {"應稅", "零稅率", "免稅"}, .綁定 = 綁定成員(&frm發票列印作業::cbo課稅別)},
     {.欄名 = "作廢", .名稱 = "cbo作廢", .標題 = "作　　廢:", .列 = 2, .左 = c2, .寬 = 700, .種類 = 控制項::下拉,
-     .預設 = "N", .選項 = {"N", "Y"}},
-    {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50}},
-    {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50}},
-    {.欄名 = "備註3", .名稱 = "txt備註3", .列 = 5, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50}},
+     .預設 = "N", .選項 = {"N", "Y"}, .綁定 = 綁定成員(&frm發票列印作業::cbo作廢)},
+    {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+     .綁定 = 綁定成員(&frm發票列印作業::txt備註1)},
+    {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+     .綁定 = 綁定成員(&frm發票列印作業::txt備註2)},
+    {.欄名 = "備註3", .名稱 = "txt備註3", .列 = 5, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+     .綁定 = 綁定成員(&frm發票列印作業::txt備註3)},
     {.欄名 = "統一編號", .名稱 = "txt統一編號", .標題 = "統一編號:", .列 = 2, .左 = c3, .寬 = 1500,
-     .規則 = {.字元上限 = 15}},
-    {.欄名 = "建檔時間", .名稱 = "lbl建檔時間", .標題 = "建檔時間:", .列 = 0, .左 = c3, .寬 = 800, .種類 = 控制項::標籤},
+     .規則 = {.字元上限 = 15}, .綁定 = 綁定成員(&frm發票列印作業::txt統一編號)},
+    {.欄名 = "建檔時間", .名稱 = "lbl建檔時間", .標題 = "建檔時間:", .列 = 0, .左 = c3, .寬 = 800, .種類 = 控制項::標籤,
+     .綁定 = 綁定成員(&frm發票列印作業::lbl建檔時間)},
     {.欄名 = "合計", .名稱 = "lbl合計", .標題 = "合  計:", .列 = 6, .左 = c1, .寬 = 1400, .種類 = 控制項::標籤,
-     .值 = 存值::數值, .靠右 = true},
+     .值 = 存值::數值, .靠右 = true, .綁定 = 綁定成員(&frm發票列印作業::lbl合計)},
     {.欄名 = "稅額", .名稱 = "lbl稅額", .標題 = "稅  額:", .列 = 6, .左 = c2, .寬 = 1400, .種類 = 控制項::標籤,
-     .值 = 存值::數值, .靠右 = true},
+     .值 = 存值::數值, .靠右 = true, .綁定 = 綁定成員(&frm發票列印作業::lbl稅額)},
     {.欄名 = "總計", .名稱 = "lbl總計", .標題 = "總  計:", .列 = 6, .左 = c3, .寬 = 1400, .種類 = 控制項::標籤,
-     .值 = 存值::數值, .靠右 = true},
-    {.欄名 = "內稅", .名稱 = "txt內稅", .隱藏 = true},
+     .值 = 存值::數值, .靠右 = true, .綁定 = 綁定成員(&frm發票列印作業::lbl總計)},
+    {.欄名 = "內稅", .名稱 = "txt內稅", .隱藏 = true, .綁定 = 綁定成員(&frm發票列印作業::txt內稅)},
     {.欄名 = "列印", .名稱 = "txt列印", .隱藏 = true, .寫入時機 = 寫入::僅新增, .預設 = "N"},
 };
 
@@ -117,22 +124,7 @@ frm發票列印作業::frm發票列印作業(QWidget* parent)
       單號_(QStringLiteral("發票列印作業"), QStringLiteral("發票號碼"), QStringLiteral("取得發票號碼流水號錯誤"),
             [this](qn::db::Connection& c) { return 取得發票號碼流水號(c, txt發票月份->text()); }) {
   setObjectName(QStringLiteral("frm發票列印作業"));
-  txt發票號碼 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼"));
-  txt建檔日期 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期"));
-  txt發票月份 = 方塊<QLineEdit>(QStringLiteral("txt發票月份"));
-  txt客戶代號 = 方塊<QLineEdit>(QStringLiteral("txt客戶代號"));
-  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
-  lbl客戶簡稱 = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱"));
-  cbo課稅別 = 方塊<QComboBox>(QStringLiteral("cbo課稅別"));
-  cbo作廢 = 方塊<QComboBox>(QStringLiteral("cbo作廢"));
-  txt備註1 = 方塊<QLineEdit>(QStringLiteral("txt備註1"));
-  txt備註2 = 方塊<QLineEdit>(QStringLiteral("txt備註2"));
-  txt備註3 = 方塊<QLineEdit>(QStringLiteral("txt備註3"));
-  txt統一編號 = 方塊<QLineEdit>(QStringLiteral("txt統一編號"));
-  lbl建檔時間 = 方塊<QLabel>(QStringLiteral("lbl建檔時間"));
-  lbl合計 = 方塊<QLabel>(QStringLiteral("lbl合計"));
-  lbl稅額 = 方塊<QLabel>(QStringLiteral("lbl稅額"));
-  lbl總計 = 方塊<QLabel>(QStringLiteral("lbl總計"));
+  fields()->綁定(this);
   建立畫面();
   接管明細規則();
   建立查詢();
@@ -418,8 +410,7 @@ bool frm發票列印作業::檢核資料() {
                  QStringLiteral("訊息"), qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
     return false;
   }
-  fields()->取得<QLineEdit>(QStringLiteral("txt內稅"))->setText(chk內稅->isChecked() ? QStringLiteral("1")
-                                                                                    : QStringLiteral("0"));
+  txt內稅->setText(chk內稅->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   return true;
 }
 

@@ -64,6 +64,7 @@ class frm發票列印作業 : public qn::common::DocumentWindow {
   QLabel* lbl合計;
   QLabel* lbl稅額;
   QLabel* lbl總計;
+  QLineEdit* txt內稅;  // hidden: "1" or "0" as the save stores 內稅, set from chk內稅
   QPushButton* scmd輔助;  // 輔助(F9); the row delete is cmd刪除 ("明細刪除")
   QToolBar* Toolbar2;     // 客戶
   // ---- The query panel's own controls -------------------------------------------------

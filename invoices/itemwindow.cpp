@@ -15,6 +15,7 @@ namespace qn::invoices {
 using qn::common::QueryPanel;
 using qn::common::存值;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
@@ -22,15 +23,15 @@ constexpr int k代號長度 = 20;
 
 const QList<欄位> k欄位 = {
     {.欄名 = "品名代號", .名稱 = "txt品名代號", .標題 = "品名代號:", .列 = 0, .左 = 1560, .寬 = 2400,
-     .規則 = 代號規則(k代號長度), .必填 = true, .查詢 = {1, 2000}},
+     .規則 = 代號規則(k代號長度), .必填 = true, .查詢 = {1, 2000}, .綁定 = 綁定成員(&frm品名基本資料::txt品名代號)},
     {.欄名 = "建檔日期", .名稱 = "txt建檔日期", .標題 = "建檔日期:", .列 = 1, .左 = 1560, .寬 = 975,
-     .規則 = 日期規則(), .預設今日 = true, .查詢 = {2, 1200}},
+     .規則 = 日期規則(), .預設今日 = true, .查詢 = {2, 1200}, .綁定 = 綁定成員(&frm品名基本資料::txt建檔日期)},
     {.欄名 = "發票品名", .名稱 = "txt發票品名", .標題 = "發票品名:", .列 = 2, .左 = 1560, .寬 = 6000,
-     .規則 = 文字規則(50), .必填 = true, .查詢 = {3, 5500}},
+     .規則 = 文字規則(50), .必填 = true, .查詢 = {3, 5500}, .綁定 = 綁定成員(&frm品名基本資料::txt發票品名)},
     {.欄名 = "單價", .名稱 = "txt單價", .標題 = "單　　價:", .列 = 3, .左 = 1560, .寬 = 1335, .規則 = 金額規則(10),
-     .值 = 存值::金額, .靠右 = true, .查詢 = {4, 1200}},
+     .值 = 存值::金額, .靠右 = true, .查詢 = {4, 1200}, .綁定 = 綁定成員(&frm品名基本資料::txt單價)},
     {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 4, .左 = 1560, .寬 = 6000, .規則 = 文字規則(50),
-     .查詢 = {5, 0}},
+     .查詢 = {5, 0}, .綁定 = 綁定成員(&frm品名基本資料::txt備註)},
 };
 
 qn::common::RecordWindow::Settings windowSettings() {
@@ -86,11 +87,7 @@ qn::common::名冊版面 品名名冊() {
 
 frm品名基本資料::frm品名基本資料(QWidget* parent) : RecordWindow(windowSettings(), parent) {
   setObjectName(QStringLiteral("frm品名基本資料"));
-  txt品名代號 = 方塊<QLineEdit>(QStringLiteral("txt品名代號"));
-  txt建檔日期 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期"));
-  txt發票品名 = 方塊<QLineEdit>(QStringLiteral("txt發票品名"));
-  txt單價 = 方塊<QLineEdit>(QStringLiteral("txt單價"));
-  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
+  fields()->綁定(this);
   設定查詢(querySpec());
   列印面板_品名 = new qn::common::RecordPrintPanel(
       {.table = QStringLiteral("品名資料"),

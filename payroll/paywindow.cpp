@@ -29,6 +29,7 @@ using qn::common::存值;
 using qn::common::控制項;
 using qn::common::模式;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
@@ -40,19 +41,23 @@ constexpr int 標籤距 = 1365;
 const QString k日薪 = QStringLiteral("日薪");
 const QString k月薪 = QStringLiteral("月薪");
 
-欄位 數字欄(const QString& 欄名, const QString& 名稱, const QString& 標題, int 列, int 左, const QString& 單位 = {}) {
+using W = frm薪資發放系統;
+
+欄位 數字欄(const QString& 欄名, const QString& 名稱, QLineEdit* W::*成員, const QString& 標題, int 列, int 左,
+           const QString& 單位 = {}) {
   return {.欄名 = 欄名, .名稱 = 名稱, .標題 = 標題, .列 = 列, .左 = 左, .寬 = 1300, .規則 = 金額規則(10),
-          .值 = 存值::數值, .靠右 = true, .單位 = 單位};
+          .值 = 存值::數值, .靠右 = true, .單位 = 單位, .綁定 = 綁定成員(成員)};
 }
 
 // A unit label between a quantity and its amount: stored with the payslip.
-欄位 單位欄(const QString& 欄名, const QString& 名稱, int 列, int 左) {
-  return {.欄名 = 欄名, .名稱 = 名稱, .列 = 列, .左 = 左 + 標籤距, .寬 = 250, .種類 = 控制項::標籤};
+欄位 單位欄(const QString& 欄名, const QString& 名稱, QLabel* W::*成員, int 列, int 左) {
+  return {.欄名 = 欄名, .名稱 = 名稱, .列 = 列, .左 = 左 + 標籤距, .寬 = 250, .種類 = 控制項::標籤,
+          .綁定 = 綁定成員(成員)};
 }
 
 // A custom item: its caption (the item's name) is set when the names load.
-欄位 自訂欄(const QString& 欄名, const QString& 名稱, int 列, int 左) {
-  return 數字欄(欄名, 名稱, QStringLiteral(":"), 列, 左);
+欄位 自訂欄(const QString& 欄名, const QString& 名稱, QLineEdit* W::*成員, int 列, int 左) {
+  return 數字欄(欄名, 名稱, 成員, QStringLiteral(":"), 列, 左);
 }
 
 // The record panel in tab order; hidden: the key and the days due. Frames:
@@ -60,50 +65,53 @@ const QString k月薪 = QStringLiteral("月薪");
 QList<欄位> 欄位清單() {
   QList<欄位> f = {
       {.欄名 = "薪資單號", .名稱 = "txt薪資單號", .標題 = "薪資單號:", .列 = 1, .左 = C, .寬 = 1300,
-       .規則 = 代號規則(15), .隱藏 = true},
+       .規則 = 代號規則(15), .隱藏 = true, .綁定 = 綁定成員(&W::txt薪資單號)},
       {.欄名 = "薪資月份", .名稱 = "txt薪資月份", .標題 = "發薪日期:", .列 = 0, .左 = A, .寬 = 1100,
-       .規則 = {.按鍵模式 = 3, .位元組上限 = 7, .補零位數 = 0}},
+       .規則 = {.按鍵模式 = 3, .位元組上限 = 7, .補零位數 = 0}, .綁定 = 綁定成員(&W::txt薪資月份)},
       {.欄名 = "員工代號", .名稱 = "txt員工代號", .標題 = "員工代號:", .列 = 0, .左 = B, .寬 = 1300,
-       .規則 = 代號規則(10), .按鈕 = "scmd員工代號"},
-      {.名稱 = "lbl員工姓名", .列 = 0, .左 = B + 1700, .寬 = 1500, .種類 = 控制項::標籤},
+       .規則 = 代號規則(10), .按鈕 = "scmd員工代號",
+       .綁定 = 綁定成員(&W::txt員工代號), .綁定按鈕 = 綁定成員(&W::scmd員工代號)},
+      {.名稱 = "lbl員工姓名", .列 = 0, .左 = B + 1700, .寬 = 1500, .種類 = 控制項::標籤,
+       .綁定 = 綁定成員(&W::lbl員工姓名)},
       {.欄名 = "日月薪", .名稱 = "cbo日月薪", .標題 = "日  月  薪:", .列 = 0, .左 = C, .寬 = 1100,
-       .種類 = 控制項::下拉, .選項 = {k日薪, k月薪}, .保留 = true},
+       .種類 = 控制項::下拉, .選項 = {k日薪, k月薪}, .保留 = true, .綁定 = 綁定成員(&W::cbo日月薪)},
       {.欄名 = "應到天數", .名稱 = "txt應到天數", .標題 = "應到天數:", .列 = 1, .左 = C, .寬 = 1300,
-       .規則 = 金額規則(10), .值 = 存值::數值, .隱藏 = true, .靠右 = true},
-      數字欄("實到天數", "txt實到天數", "實到天數:", 1, A),
-      數字欄("本薪", "txt本薪", "本　　薪:", 1, B),
-      數字欄("全勤獎金", "txt全勤獎金", "全勤獎金:", 2, A),
-      數字欄("職務加給", "txt職務加給", "職務加給:", 2, B),
-      數字欄("其他加項", "txt其他加項", "其他加項:", 2, C),
-      數字欄("加班費1時", "txt加班費1時", "加 班 費1:", 3, A),
-      單位欄("加班費1單", "lbl加班1", 3, A),
-      數字欄("加班費1元", "txt加班費1元", "", 3, A + 第二欄, "元"),
-      數字欄("加班費2時", "txt加班費2時", "加 班 費2:", 3, B),
-      單位欄("加班費2單", "lbl加班2", 3, B),
-      數字欄("加班費2元", "txt加班費2元", "", 3, B + 第二欄, "元"),
-      自訂欄("加項1元", "txt加項1", 3, C),
-      自訂欄("加項2元", "txt加項2", 4, A),
-      數字欄("所得稅", "txt所得稅", "所  得  稅:", 5, A),
-      數字欄("勞保費", "txt勞保費", "勞  保  費:", 5, B),
-      數字欄("健保費", "txt健保費", "健  保  費:", 5, C),
-      數字欄("事假1", "txt事假1", "事　　假:", 6, A, "天"),
-      數字欄("事假2", "txt事假2", "", 6, A + 第二欄, "元"),
-      數字欄("病假1", "txt病假1", "病　　假:", 6, B, "天"),
-      數字欄("病假2", "txt病假2", "", 6, B + 第二欄, "元"),
-      數字欄("特休", "txt特休", "特　　休:", 6, C, "天"),
-      數字欄("遲到扣款1", "txt遲到扣款1", "遲到扣款:", 7, A),
-      單位欄("遲到扣款3", "lbl遲到扣款3", 7, A),
-      數字欄("遲到扣款2", "txt遲到扣款2", "", 7, A + 第二欄, "元"),
-      數字欄("曠職1", "txt曠職1", "曠　　職:", 7, B, "天"),
-      數字欄("曠職2", "txt曠職2", "", 7, B + 第二欄, "元"),
-      自訂欄("減項1元", "txt減項1", 7, C),
-      數字欄("借支", "txt借支", "借　　支:", 8, A),
-      數字欄("其他減項", "txt其他減項", "其他減項:", 8, B),
-      自訂欄("減項2元", "txt減項2", 8, C),
-      數字欄("加項合計", "txt加項合計", "加項合計:", 9, A),
-      數字欄("減項合計", "txt減項合計", "減項合計:", 9, B),
-      數字欄("實發金額", "txt實發金額", "實發金額:", 9, C),
-      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 10, .左 = A, .寬 = 10625, .規則 = 文字規則(100)},
+       .規則 = 金額規則(10), .值 = 存值::數值, .隱藏 = true, .靠右 = true, .綁定 = 綁定成員(&W::txt應到天數)},
+      數字欄("實到天數", "txt實到天數", &W::txt實到天數, "實到天數:", 1, A),
+      數字欄("本薪", "txt本薪", &W::txt本薪, "本　　薪:", 1, B),
+      數字欄("全勤獎金", "txt全勤獎金", &W::txt全勤獎金, "全勤獎金:", 2, A),
+      數字欄("職務加給", "txt職務加給", &W::txt職務加給, "職務加給:", 2, B),
+      數字欄("其他加項", "txt其他加項", &W::txt其他加項, "其他加項:", 2, C),
+      數字欄("加班費1時", "txt加班費1時", &W::txt加班費1時, "加 班 費1:", 3, A),
+      單位欄("加班費1單", "lbl加班1", &W::lbl加班1, 3, A),
+      數字欄("加班費1元", "txt加班費1元", &W::txt加班費1元, "", 3, A + 第二欄, "元"),
+      數字欄("加班費2時", "txt加班費2時", &W::txt加班費2時, "加 班 費2:", 3, B),
+      單位欄("加班費2單", "lbl加班2", &W::lbl加班2, 3, B),
+      數字欄("加班費2元", "txt加班費2元", &W::txt加班費2元, "", 3, B + 第二欄, "元"),
+      自訂欄("加項1元", "txt加項1", &W::txt加項1, 3, C),
+      自訂欄("加項2元", "txt加項2", &W::txt加項2, 4, A),
+      數字欄("所得稅", "txt所得稅", &W::txt所得稅, "所  得  稅:", 5, A),
+      數字欄("勞保費", "txt勞保費", &W::txt勞保費, "勞  保  費:", 5, B),
+      數字欄("健保費", "txt健保費", &W::txt健保費, "健  保  費:", 5, C),
+      數字欄("事假1", "txt事假1", &W::txt事假1, "事　　假:", 6, A, "天"),
+      數字欄("事假2", "txt事假2", &W::txt事假2, "", 6, A + 第二欄, "元"),
+      數字欄("病假1", "txt病假1", &W::txt病假1, "病　　假:", 6, B, "天"),
+      數字欄("病假2", "txt病假2", &W::txt病假2, "", 6, B + 第二欄, "元"),
+      數字欄("特休", "txt特休", &W::txt特休, "特　　休:", 6, C, "天"),
+      數字欄("遲到扣款1", "txt遲到扣款1", &W::txt遲到扣款1, "遲到扣款:", 7, A),
+      單位欄("遲到扣款3", "lbl遲到扣款3", &W::lbl遲到扣款3, 7, A),
+      數字欄("遲到扣款2", "txt遲到扣款2", &W::txt遲到扣款2, "", 7, A + 第二欄, "元"),
+      數字欄("曠職1", "txt曠職1", &W::txt曠職1, "曠　　職:", 7, B, "天"),
+      數字欄("曠職2", "txt曠職2", &W::txt曠職2, "", 7, B + 第二欄, "元"),
+      自訂欄("減項1元", "txt減項1", &W::txt減項1, 7, C),
+      數字欄("借支", "txt借支", &W::txt借支, "借　　支:", 8, A),
+      數字欄("其他減項", "txt其他減項", &W::txt其他減項, "其他減項:", 8, B),
+      自訂欄("減項2元", "txt減項2", &W::txt減項2, 8, C),
+      數字欄("加項合計", "txt加項合計", &W::txt加項合計, "加項合計:", 9, A),
+      數字欄("減項合計", "txt減項合計", &W::txt減項合計, "減項合計:", 9, B),
+      數字欄("實發金額", "txt實發金額", &W::txt實發金額, "實發金額:", 9, C),
+      {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 10, .左 = A, .寬 = 10625, .規則 = 文字規則(100),
+       .綁定 = 綁定成員(&W::txt備註)},
   };
   return f;
 }
@@ -178,56 +186,15 @@ frm薪資發放系統::frm薪資發放系統(QWidget* parent) : RecordWindow(視
 }
 
 void frm薪資發放系統::建立版面() {
-  auto line = [this](const QString& name) { return 方塊<QLineEdit>(name); };
-  txt薪資單號 = line("txt薪資單號");
-  txt應到天數 = line("txt應到天數");
-  txt薪資月份 = line("txt薪資月份");
-  txt員工代號 = line("txt員工代號");
-  scmd員工代號 = fields()->按鈕(QStringLiteral("scmd員工代號"));
+  fields()->綁定(this);
   scmd員工代號->setToolTip(QStringLiteral("員工視窗"));
-  lbl員工姓名 = 方塊<QLabel>("lbl員工姓名");
   lbl員工姓名->setStyleSheet(QStringLiteral("background: white"));
-  cbo日月薪 = 方塊<QComboBox>("cbo日月薪");
-  txt實到天數 = line("txt實到天數");
-  txt本薪 = line("txt本薪");
   lbl本薪 = new QLabel(pic基本資料);
   lbl本薪->setObjectName(QStringLiteral("lbl本薪"));
   {
     const QRect r = txt本薪->geometry();
     lbl本薪->setGeometry(r.right() + qn::core::twips(60), r.top(), qn::core::twips(1000), r.height());
   }
-  txt全勤獎金 = line("txt全勤獎金");
-  txt職務加給 = line("txt職務加給");
-  txt其他加項 = line("txt其他加項");
-  txt加班費1時 = line("txt加班費1時");
-  lbl加班1 = 方塊<QLabel>("lbl加班1");
-  txt加班費1元 = line("txt加班費1元");
-  txt加班費2時 = line("txt加班費2時");
-  lbl加班2 = 方塊<QLabel>("lbl加班2");
-  txt加班費2元 = line("txt加班費2元");
-  txt加項1 = line("txt加項1");
-  txt加項2 = line("txt加項2");
-  txt所得稅 = line("txt所得稅");
-  txt勞保費 = line("txt勞保費");
-  txt健保費 = line("txt健保費");
-  txt事假1 = line("txt事假1");
-  txt事假2 = line("txt事假2");
-  txt病假1 = line("txt病假1");
-  txt病假2 = line("txt病假2");
-  txt特休 = line("txt特休");
-  txt遲到扣款1 = line("txt遲到扣款1");
-  lbl遲到扣款3 = 方塊<QLabel>("lbl遲到扣款3");
-  txt遲到扣款2 = line("txt遲到扣款2");
-  txt曠職1 = line("txt曠職1");
-  txt曠職2 = line("txt曠職2");
-  txt減項1 = line("txt減項1");
-  txt借支 = line("txt借支");
-  txt其他減項 = line("txt其他減項");
-  txt減項2 = line("txt減項2");
-  txt加項合計 = line("txt加項合計");
-  txt減項合計 = line("txt減項合計");
-  txt實發金額 = line("txt實發金額");
-  txt備註 = line("txt備註");
   for (QLabel* unit : {lbl加班1, lbl加班2, lbl遲到扣款3}) {
     unit->setFrameStyle(QFrame::NoFrame);
     unit->setAlignment(Qt::AlignCenter);
@@ -236,7 +203,7 @@ void frm薪資發放系統::建立版面() {
 
   // The custom items' captions carry their names.
   auto caption = [this](QLineEdit* box, const char* name) {
-    QLabel* l = fields()->標題標籤(box->objectName());
+    QLabel* l = fields()->標題標籤(box);
     l->setObjectName(QString::fromUtf8(name));
     return l;
   };
@@ -258,12 +225,14 @@ void frm薪資發放系統::建立版面() {
                        qn::core::twips((fr.last - fr.first + 1) * step + 60));
     frame->lower();
     if (!fr.colour) continue;
-    for (const 欄位& f : fields()->欄位清單())
+    for (qsizetype i = 0; i < fields()->欄位清單().size(); ++i) {
+      const 欄位& f = fields()->欄位清單()[i];
       if (f.列 >= fr.first && f.列 <= fr.last && f.種類 == 控制項::文字 && !f.隱藏)
-        設定底色(fields()->控制項(f.名稱), fr.colour);
+        設定底色(fields()->控制項清單()[i], fr.colour);
+    }
   }
   for (QLineEdit* box : {txt加項合計, txt減項合計, txt實發金額, txt備註}) {
-    QLabel* l = fields()->標題標籤(box->objectName());
+    QLabel* l = fields()->標題標籤(box);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, QColor(192, 0, 192));
     l->setPalette(pal);

@@ -6,7 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <iterator>
+#include <initializer_list>
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
@@ -27,6 +27,7 @@ using qn::common::存值;
 using qn::common::寫入;
 using qn::common::控制項;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 namespace {
 
@@ -35,14 +36,18 @@ constexpr int k數字寬 = 1335;
 
 欄位規則 日期欄規則() { return {.按鍵模式 = 3, .位元組上限 = 7, .補零位數 = 0}; }
 
-欄位 數字欄(const char* 欄名, const char* 名稱, const char* 標題, int 列, int 左, const char* 單位 = "") {
+using W = frm人事管理系統;
+
+欄位 數字欄(const char* 欄名, const char* 名稱, QLineEdit* W::*成員, const char* 標題, int 列, int 左,
+           const char* 單位 = "") {
   return {.欄名 = 欄名, .名稱 = 名稱, .標題 = 標題, .列 = 列, .左 = 左, .寬 = k數字寬, .規則 = 金額規則(10),
-          .值 = 存值::數字文字, .靠右 = true, .單位 = 單位};
+          .值 = 存值::數字文字, .靠右 = true, .單位 = 單位, .綁定 = 綁定成員(成員)};
 }
 
-欄位 單位欄(const char* 欄名, const char* 名稱, int 列, int 左, QStringList 選項, const char* 預設) {
+欄位 單位欄(const char* 欄名, const char* 名稱, QComboBox* W::*成員, int 列, int 左, QStringList 選項,
+           const char* 預設) {
   return {.欄名 = 欄名, .名稱 = 名稱, .列 = 列, .左 = 左, .寬 = 660, .種類 = 控制項::下拉, .單位 = ")",
-          .預設 = 預設, .選項 = std::move(選項)};
+          .預設 = 預設, .選項 = std::move(選項), .綁定 = 綁定成員(成員)};
 }
 
 // The 34 columns of 員工資料 in their stored order; the rows of the panel:
@@ -52,64 +57,56 @@ constexpr int k數字寬 = 1335;
 QList<欄位> 欄位表() {
   QList<欄位> f = {
       {.欄名 = "員工代號", .名稱 = "txt員工代號", .標題 = "員工代號:", .列 = 0, .左 = c1, .寬 = 1335,
-       .規則 = 代號規則(8), .必填 = true, .查詢 = {1, 1500}},
+       .規則 = 代號規則(8), .必填 = true, .查詢 = {1, 1500}, .綁定 = 綁定成員(&W::txt員工代號)},
       {.欄名 = "員工姓名", .名稱 = "txt員工姓名", .標題 = "員工姓名:", .列 = 0, .左 = c2, .寬 = 1800,
-       .規則 = 文字規則(10), .必填 = true, .查詢 = {2, 1600}},
+       .規則 = 文字規則(10), .必填 = true, .查詢 = {2, 1600}, .綁定 = 綁定成員(&W::txt員工姓名)},
       {.欄名 = "到職日期", .名稱 = "txt到職日期", .標題 = "到職日期:", .列 = 0, .左 = c3, .寬 = 975,
-       .規則 = 日期欄規則()},
+       .規則 = 日期欄規則(), .綁定 = 綁定成員(&W::txt到職日期)},
       {.欄名 = "身份證號", .名稱 = "txt身份證號", .標題 = "身份證號:", .列 = 1, .左 = c1, .寬 = 1900,
-       .規則 = 代號規則(15), .查詢 = {3, 1600}},
+       .規則 = 代號規則(15), .查詢 = {3, 1600}, .綁定 = 綁定成員(&W::txt身份證號)},
       {.欄名 = "聯絡電話", .名稱 = "txt聯絡電話", .標題 = "聯絡電話:", .列 = 1, .左 = c2, .寬 = 2400,
-       .規則 = 文字規則(20), .查詢 = {4, 2000}},
+       .規則 = 文字規則(20), .查詢 = {4, 2000}, .綁定 = 綁定成員(&W::txt聯絡電話)},
       {.欄名 = "離職日期", .名稱 = "txt離職日期", .標題 = "離職日期:", .列 = 1, .左 = c3, .寬 = 975,
-       .規則 = 日期欄規則()},
+       .規則 = 日期欄規則(), .綁定 = 綁定成員(&W::txt離職日期)},
       {.欄名 = "轉帳帳號", .名稱 = "txt轉帳帳號", .標題 = "轉帳帳號:", .列 = 2, .左 = c1, .寬 = 1900,
-       .規則 = 代號規則(15), .查詢 = {6, 0}},
+       .規則 = 代號規則(15), .查詢 = {6, 0}, .綁定 = 綁定成員(&W::txt轉帳帳號)},
       {.欄名 = "出生日期", .名稱 = "txt出生日期", .標題 = "出生日期:", .列 = 2, .左 = c2, .寬 = 975,
-       .規則 = 日期欄規則(), .查詢 = {7, 1200}},
+       .規則 = 日期欄規則(), .查詢 = {7, 1200}, .綁定 = 綁定成員(&W::txt出生日期)},
       {.欄名 = "日月薪", .名稱 = "cbo日月薪", .標題 = "日  月  薪:", .列 = 2, .左 = c3, .寬 = 975,
-       .種類 = 控制項::下拉, .預設 = "月薪", .選項 = {"日薪", "月薪"}},
+       .種類 = 控制項::下拉, .預設 = "月薪", .選項 = {"日薪", "月薪"}, .綁定 = 綁定成員(&W::cbo日月薪)},
       {.欄名 = "行動電話", .名稱 = "txt行動電話", .標題 = "行動電話:", .列 = 3, .左 = c1, .寬 = 1900,
-       .規則 = 文字規則(15), .查詢 = {5, 2000}},
-      數字欄("月薪", "txt月薪", "月　　薪:", 3, c2),
-      數字欄("日薪", "txt日薪", "日　　薪:", 3, c3),
-      數字欄("其他加項1", "txt加項1", "自訂加項:", 5, c3),
-      數字欄("其他加項2", "txt加項2", "自訂加項:", 6, c3),
-      數字欄("全勤獎金", "txt全勤獎金", "全勤獎金:", 5, c1),
-      數字欄("加班費1", "txt加班費1", "加班費１:", 6, c1, "(元/"),
-      單位欄("加班費1_1", "cbo加班1", 6, c1 + k數字寬 + 600, {"時", "分"}, "時"),
-      數字欄("加班費2", "txt加班費2", "加班費２:", 6, c2, "(元/"),
-      單位欄("加班費2_1", "cbo加班2", 6, c2 + k數字寬 + 600, {"時", "分"}, "時"),
-      數字欄("職務加給", "txt職務加給", "職務加給:", 5, c2),
-      數字欄("扣勞保費", "txt扣勞保費", "扣勞保費:", 7, c1),
-      數字欄("扣健保費", "txt扣健保費", "扣健保費:", 7, c2),
-      數字欄("所得稅", "txt所得稅", "所  得  稅:", 7, c3),
-      數字欄("事假", "txt事假", "事　　假:", 8, c1, "(元/天)"),
-      數字欄("病假", "txt病假", "病　　假:", 8, c2, "(元/天)"),
-      數字欄("曠職", "txt曠職", "曠　　職:", 8, c3, "(元/天)"),
-      數字欄("遲到扣款", "txt遲到扣款", "遲到扣款:", 9, c1, "(元/"),
-      單位欄("遲到扣款2", "cbo遲到扣款2", 9, c1 + k數字寬 + 600, {"分", "次"}, "分"),
-      數字欄("其他減項1", "txt減項1", "自訂減項:", 9, c2),
-      數字欄("其他減項2", "txt減項2", "自訂減項:", 9, c3),
+       .規則 = 文字規則(15), .查詢 = {5, 2000}, .綁定 = 綁定成員(&W::txt行動電話)},
+      數字欄("月薪", "txt月薪", &W::txt月薪, "月　　薪:", 3, c2),
+      數字欄("日薪", "txt日薪", &W::txt日薪, "日　　薪:", 3, c3),
+      數字欄("其他加項1", "txt加項1", &W::txt加項1, "自訂加項:", 5, c3),
+      數字欄("其他加項2", "txt加項2", &W::txt加項2, "自訂加項:", 6, c3),
+      數字欄("全勤獎金", "txt全勤獎金", &W::txt全勤獎金, "全勤獎金:", 5, c1),
+      數字欄("加班費1", "txt加班費1", &W::txt加班費1, "加班費１:", 6, c1, "(元/"),
+      單位欄("加班費1_1", "cbo加班1", &W::cbo加班1, 6, c1 + k數字寬 + 600, {"時", "分"}, "時"),
+      數字欄("加班費2", "txt加班費2", &W::txt加班費2, "加班費２:", 6, c2, "(元/"),
+      單位欄("加班費2_1", "cbo加班2", &W::cbo加班2, 6, c2 + k數字寬 + 600, {"時", "分"}, "時"),
+      數字欄("職務加給", "txt職務加給", &W::txt職務加給, "職務加給:", 5, c2),
+      數字欄("扣勞保費", "txt扣勞保費", &W::txt扣勞保費, "扣勞保費:", 7, c1),
+      數字欄("扣健保費", "txt扣健保費", &W::txt扣健保費, "扣健保費:", 7, c2),
+      數字欄("所得稅", "txt所得稅", &W::txt所得稅, "所  得  稅:", 7, c3),
+      數字欄("事假", "txt事假", &W::txt事假, "事　　假:", 8, c1, "(元/天)"),
+      數字欄("病假", "txt病假", &W::txt病假, "病　　假:", 8, c2, "(元/天)"),
+      數字欄("曠職", "txt曠職", &W::txt曠職, "曠　　職:", 8, c3, "(元/天)"),
+      數字欄("遲到扣款", "txt遲到扣款", &W::txt遲到扣款, "遲到扣款:", 9, c1, "(元/"),
+      單位欄("遲到扣款2", "cbo遲到扣款2", &W::cbo遲到扣款2, 9, c1 + k數字寬 + 600, {"分", "次"}, "分"),
+      數字欄("其他減項1", "txt減項1", &W::txt減項1, "自訂減項:", 9, c2),
+      數字欄("其他減項2", "txt減項2", &W::txt減項2, "自訂減項:", 9, c3),
       {.欄名 = "通訊地址", .名稱 = "txt通訊地址", .標題 = "通訊地址:", .列 = 10, .左 = c1, .寬 = 9855,
-       .規則 = 文字規則(100)},
+       .規則 = 文字規則(100), .綁定 = 綁定成員(&W::txt通訊地址)},
       {.欄名 = "戶籍地址", .名稱 = "txt戶籍地址", .標題 = "戶籍地址:", .列 = 11, .左 = c1, .寬 = 9855,
-       .規則 = 文字規則(100)},
-      數字欄("特休天數", "txt特休天數", "特休天數:", 4, c1),
-      數字欄("已休天數", "txt已休天數", "已休天數:", 4, c2),
+       .規則 = 文字規則(100), .綁定 = 綁定成員(&W::txt戶籍地址)},
+      數字欄("特休天數", "txt特休天數", &W::txt特休天數, "特休天數:", 4, c1),
+      數字欄("已休天數", "txt已休天數", &W::txt已休天數, "已休天數:", 4, c2),
   };
   // 已休天數 moves by what the clerk changed (寫入修改資料), never as shown.
   f.last().寫入時機 = 寫入::僅新增;
   return f;
 }
-
-// The Enter order of the panel, row by row.
-const char* const kEnter順序[] = {
-    "txt員工代號", "txt員工姓名", "txt到職日期", "txt身份證號", "txt聯絡電話", "txt離職日期", "txt轉帳帳號",
-    "txt出生日期", "cbo日月薪",   "txt行動電話", "txt月薪",     "txt日薪",     "txt特休天數", "txt已休天數",
-    "txt全勤獎金", "txt職務加給", "txt加項1",    "txt加班費1",  "cbo加班1",    "txt加班費2",  "cbo加班2",
-    "txt加項2",    "txt扣勞保費", "txt扣健保費", "txt所得稅",   "txt事假",     "txt病假",     "txt曠職",
-    "txt遲到扣款", "cbo遲到扣款2", "txt減項1",   "txt減項2",    "txt通訊地址", "txt戶籍地址"};
 
 qn::common::RecordWindow::Settings windowSettings() {
   qn::common::RecordWindow::Settings s;
@@ -146,29 +143,11 @@ QueryPanel::Spec querySpec() {
 
 frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(windowSettings(), parent) {
   setObjectName("frm人事管理系統");
-  txt員工代號 = 方塊<QLineEdit>("txt員工代號");
-  txt員工姓名 = 方塊<QLineEdit>("txt員工姓名");
-  txt到職日期 = 方塊<QLineEdit>("txt到職日期");
-  txt離職日期 = 方塊<QLineEdit>("txt離職日期");
-  txt出生日期 = 方塊<QLineEdit>("txt出生日期");
-  cbo日月薪 = 方塊<QComboBox>("cbo日月薪");
-  txt月薪 = 方塊<QLineEdit>("txt月薪");
-  txt日薪 = 方塊<QLineEdit>("txt日薪");
-  txt特休天數 = 方塊<QLineEdit>("txt特休天數");
-  txt已休天數 = 方塊<QLineEdit>("txt已休天數");
-  cbo加班1 = 方塊<QComboBox>("cbo加班1");
-  cbo加班2 = 方塊<QComboBox>("cbo加班2");
-  cbo遲到扣款2 = 方塊<QComboBox>("cbo遲到扣款2");
-  txt通訊地址 = 方塊<QLineEdit>("txt通訊地址");
-  txt戶籍地址 = 方塊<QLineEdit>("txt戶籍地址");
-  txt加項1 = 方塊<QLineEdit>("txt加項1");
-  txt加項2 = 方塊<QLineEdit>("txt加項2");
-  txt減項1 = 方塊<QLineEdit>("txt減項1");
-  txt減項2 = 方塊<QLineEdit>("txt減項2");
-  lbl加項1 = fields()->標題標籤("txt加項1");
-  lbl加項2 = fields()->標題標籤("txt加項2");
-  lbl減項1 = fields()->標題標籤("txt減項1");
-  lbl減項2 = fields()->標題標籤("txt減項2");
+  fields()->綁定(this);
+  lbl加項1 = fields()->標題標籤(txt加項1);
+  lbl加項2 = fields()->標題標籤(txt加項2);
+  lbl減項1 = fields()->標題標籤(txt減項1);
+  lbl減項2 = fields()->標題標籤(txt減項2);
   lbl加項1->setObjectName("lbl加項1");
   lbl加項2->setObjectName("lbl加項2");
   lbl減項1->setObjectName("lbl減項1");
@@ -182,24 +161,29 @@ frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(win
   }
 
   // The frames' colours: additions, deductions.
-  for (const char* n : {"txt全勤獎金", "txt職務加給", "txt加項1", "txt加班費1", "cbo加班1", "txt加班費2", "cbo加班2",
-                        "txt加項2"})
-    設定底色(fields()->控制項(n), 0xE8FFFE);
-  for (const char* n : {"txt扣勞保費", "txt扣健保費", "txt所得稅", "txt事假", "txt病假", "txt曠職", "txt遲到扣款",
-                        "cbo遲到扣款2", "txt減項1", "txt減項2"})
-    設定底色(fields()->控制項(n), 0xEFE8FF);
+  for (QWidget* box : std::initializer_list<QWidget*>{txt全勤獎金, txt職務加給, txt加項1, txt加班費1, cbo加班1,
+                                                      txt加班費2, cbo加班2, txt加項2})
+    設定底色(box, 0xE8FFFE);
+  for (QWidget* box : std::initializer_list<QWidget*>{txt扣勞保費, txt扣健保費, txt所得稅, txt事假, txt病假, txt曠職,
+                                                      txt遲到扣款, cbo遲到扣款2, txt減項1, txt減項2})
+    設定底色(box, 0xEFE8FF);
 
   // Enter follows the panel row by row.
-  for (size_t i = 1; i < std::size(kEnter順序); ++i)
-    QWidget::setTabOrder(fields()->控制項(kEnter順序[i - 1]), fields()->控制項(kEnter順序[i]));
+  const QList<QWidget*> order = {
+      txt員工代號, txt員工姓名, txt到職日期, txt身份證號, txt聯絡電話, txt離職日期, txt轉帳帳號,
+      txt出生日期, cbo日月薪,   txt行動電話, txt月薪,     txt日薪,     txt特休天數, txt已休天數,
+      txt全勤獎金, txt職務加給, txt加項1,    txt加班費1,  cbo加班1,    txt加班費2,  cbo加班2,
+      txt加項2,    txt扣勞保費, txt扣健保費, txt所得稅,   txt事假,     txt病假,     txt曠職,
+      txt遲到扣款, cbo遲到扣款2, txt減項1,   txt減項2,    txt通訊地址, txt戶籍地址};
+  for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
   // From a unit combo the toolkit's focus chain starts at the combo, not at
   // its edit box, so its Enter goes to the next shown box itself.
-  for (size_t i = 0; i + 1 < std::size(kEnter順序); ++i) {
-    auto* combo = qobject_cast<QComboBox*>(fields()->控制項(kEnter順序[i]));
+  for (qsizetype i = 0; i + 1 < order.size(); ++i) {
+    auto* combo = qobject_cast<QComboBox*>(order[i]);
     if (!combo) continue;
-    設定欄位行為(combo, {.按下Enter = [this, i] {
-                      for (size_t k = i + 1; k < std::size(kEnter順序); ++k) {
-                        QWidget* next = fields()->控制項(kEnter順序[k]);
+    設定欄位行為(combo, {.按下Enter = [order, i] {
+                      for (qsizetype k = i + 1; k < order.size(); ++k) {
+                        QWidget* next = order[k];
                         if (!next->isVisible()) continue;
                         next->setFocus(Qt::TabFocusReason);
                         return false;

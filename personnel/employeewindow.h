@@ -36,26 +36,42 @@ class frm人事管理系統 : public qn::common::RecordWindow {
  public:
   explicit frm人事管理系統(QWidget* parent = nullptr);
 
-  // ---- The record panel ------------------------------------------------------------
+  // ---- The record panel, in the stored order of the columns --------------------------
   QLineEdit* txt員工代號;
   QLineEdit* txt員工姓名;
   QLineEdit* txt到職日期;
+  QLineEdit* txt身份證號;
+  QLineEdit* txt聯絡電話;
   QLineEdit* txt離職日期;
+  QLineEdit* txt轉帳帳號;
   QLineEdit* txt出生日期;
   QComboBox* cbo日月薪;
+  QLineEdit* txt行動電話;
   QLineEdit* txt月薪;
   QLineEdit* txt日薪;
-  QLineEdit* txt特休天數;
-  QLineEdit* txt已休天數;
-  QComboBox* cbo加班1;
-  QComboBox* cbo加班2;
-  QComboBox* cbo遲到扣款2;
-  QLineEdit* txt通訊地址;
-  QLineEdit* txt戶籍地址;
   QLineEdit* txt加項1;
   QLineEdit* txt加項2;
+  QLineEdit* txt全勤獎金;
+  QLineEdit* txt加班費1;
+  QComboBox* cbo加班1;
+  QLineEdit* txt加班費2;
+  QComboBox* cbo加班2;
+  QLineEdit* txt職務加給;
+  QLineEdit* txt扣勞保費;
+  QLineEdit* txt扣健保費;
+  QLineEdit* txt所得稅;
+  QLineEdit* txt事假;
+  QLineEdit* txt病假;
+  QLineEdit* txt曠職;
+  QLineEdit* txt遲到扣款;
+  QComboBox* cbo遲到扣款2;
   QLineEdit* txt減項1;
   QLineEdit* txt減項2;
+  QLineEdit* txt通訊地址;
+  QLineEdit* txt戶籍地址;
+  QLineEdit* txt特休天數;
+  QLineEdit* txt已休天數;
+  // The custom items' captions.
   QLabel* lbl加項1;
   QLabel* lbl加項2;
   QLabel* lbl減項1;

@@ -30,6 +30,7 @@ using qn::common::存值;
 using qn::common::寫入;
 using qn::common::唯讀;
 using qn::common::欄位;
+using qn::common::綁定成員;
 constexpr int c1 = 1560;
 
 // The record panel, one box a row; the limits count characters, whatever the
@@ -37,16 +38,17 @@ constexpr int c1 = 1560;
 // amount) and never written back by a change: receipts move it.
 const QList<欄位> k欄位 = {
     {.欄名 = "銀行代號", .名稱 = "txt銀行代號", .標題 = "銀行代號:", .列 = 0, .左 = c1, .寬 = 975,
-     .規則 = {.大寫 = true, .字元上限 = 4}, .必填 = true, .查詢 = {1, 1200}},
+     .規則 = {.大寫 = true, .字元上限 = 4}, .必填 = true, .查詢 = {1, 1200},
+     .綁定 = 綁定成員(&frm銀行基本資料::txt銀行代號)},
     {.欄名 = "銀行名稱", .名稱 = "txt銀行名稱", .標題 = "銀行名稱:", .列 = 1, .左 = c1, .寬 = 9855,
-     .規則 = {.字元上限 = 50}, .必填 = true, .查詢 = {2, 5000}},
+     .規則 = {.字元上限 = 50}, .必填 = true, .查詢 = {2, 5000}, .綁定 = 綁定成員(&frm銀行基本資料::txt銀行名稱)},
     {.欄名 = "帳號", .名稱 = "txt帳號", .標題 = "帳　　號:", .列 = 2, .左 = c1, .寬 = 2475, .規則 = {.字元上限 = 16},
-     .查詢 = {3, 2500}},
+     .查詢 = {3, 2500}, .綁定 = 綁定成員(&frm銀行基本資料::txt帳號)},
     {.欄名 = "金額", .名稱 = "txt期初金額", .標題 = "期初金額:", .列 = 3, .左 = c1, .寬 = 1935,
      .規則 = {.按鍵模式 = 1, .字元上限 = 10}, .值 = 存值::金額, .寫入時機 = 寫入::僅新增, .靠右 = true,
-     .查詢 = {4, 1200}, .唯讀時機 = 唯讀::顯示時},
+     .查詢 = {4, 1200}, .唯讀時機 = 唯讀::顯示時, .綁定 = 綁定成員(&frm銀行基本資料::txt期初金額)},
     {.欄名 = "帳戶種類", .名稱 = "fra帳戶種類", .標題 = "帳戶種類", .列 = 4, .左 = c1 - 1440, .寬 = 3600,
-     .種類 = qn::common::控制項::選項, .選項 = {"活存", "支存"}},
+     .種類 = qn::common::控制項::選項, .選項 = {"活存", "支存"}, .綁定 = 綁定成員(&frm銀行基本資料::fra帳戶種類)},
 };
 
 qn::common::RecordWindow::Settings windowSettings() {
@@ -91,12 +93,10 @@ class 銀行列印面板 : public RecordPrintPanel {
 
 frm銀行基本資料::frm銀行基本資料(QWidget* parent) : 清單視窗(windowSettings(), parent) {
   setObjectName("frm銀行基本資料");
-  txt銀行代號 = 方塊<QLineEdit>("txt銀行代號");
-  txt銀行名稱 = 方塊<QLineEdit>("txt銀行名稱");
-  txt帳號 = 方塊<QLineEdit>("txt帳號");
-  txt期初金額 = 方塊<QLineEdit>("txt期初金額");
-  fra帳戶種類 = 方塊<QGroupBox>("fra帳戶種類");
-  for (int i = 0; i < 2; ++i) opt帳戶種類[i] = fra帳戶種類->findChild<QRadioButton*>(QStringLiteral("opt帳戶種類(%1)").arg(i));
+  fields()->綁定(this);
+  // The frame's buttons, in the order of their values.
+  const auto options = fra帳戶種類->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+  for (int i = 0; i < 2; ++i) opt帳戶種類[i] = options.value(i);
   設定查詢(querySpec());
   // Each opening of the condition frame starts from 銀行代號 with an empty box.
   connect(pic查詢明細表->scmd查詢條件, &QPushButton::clicked, this, [this] { pic查詢明細表->選擇條件(0); });

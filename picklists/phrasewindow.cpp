@@ -21,6 +21,7 @@ using qn::common::QueryPanel;
 namespace {
 
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::寫入;
 constexpr int c1 = 1560;
 
@@ -31,17 +32,21 @@ constexpr int c1 = 1560;
 QList<欄位> 欄位表() {
   return {
       {.欄名 = "類別", .名稱 = "cbo類別", .標題 = "類　　別:", .列 = 0, .左 = c1, .寬 = 2400,
-       .種類 = qn::common::控制項::下拉, .必填 = true, .選項 = 片語類別(), .接受其他值 = false, .查詢 = {1, 1600}},
+       .種類 = qn::common::控制項::下拉, .必填 = true, .選項 = 片語類別(), .接受其他值 = false, .查詢 = {1, 1600},
+       .綁定 = 綁定成員(&frm片語基本資料::cbo類別)},
       {.欄名 = "代號", .名稱 = "txt代號", .標題 = "代　　號:", .列 = 1, .左 = c1, .寬 = 975,
-       .規則 = {.大寫 = true, .字元上限 = 5}, .必填 = true, .查詢 = {2, 1300}},
+       .規則 = {.大寫 = true, .字元上限 = 5}, .必填 = true, .查詢 = {2, 1300},
+       .綁定 = 綁定成員(&frm片語基本資料::txt代號)},
       {.欄名 = "內容", .名稱 = "txt內容", .標題 = "內　　容:", .列 = 2, .左 = c1, .寬 = 9855,
-       .規則 = {.字元上限 = 40}, .查詢 = {3, 3500}},
+       .規則 = {.字元上限 = 40}, .查詢 = {3, 3500}, .綁定 = 綁定成員(&frm片語基本資料::txt內容)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 9855,
-       .規則 = {.字元上限 = 40}, .查詢 = {4, 3500}},
+       .規則 = {.字元上限 = 40}, .查詢 = {4, 3500}, .綁定 = 綁定成員(&frm片語基本資料::txt備註)},
       {.欄名 = "尺寸1", .名稱 = "txt尺寸(0)", .標題 = "尺　　寸:", .列 = 4, .左 = c1, .寬 = 1335,
-       .規則 = {.按鍵模式 = 3, .字元上限 = 40}, .隱藏 = true, .寫入時機 = 寫入::僅新增, .靠右 = true},
+       .規則 = {.按鍵模式 = 3, .字元上限 = 40}, .隱藏 = true, .寫入時機 = 寫入::僅新增, .靠右 = true,
+       .綁定 = 綁定成員(&frm片語基本資料::txt尺寸, 0)},
       {.欄名 = "尺寸2", .名稱 = "txt尺寸(1)", .標題 = "＊", .列 = 4, .左 = c1 + 1800, .寬 = 1335,
-       .規則 = {.按鍵模式 = 3, .字元上限 = 40}, .隱藏 = true, .寫入時機 = 寫入::僅新增, .靠右 = true},
+       .規則 = {.按鍵模式 = 3, .字元上限 = 40}, .隱藏 = true, .寫入時機 = 寫入::僅新增, .靠右 = true,
+       .綁定 = 綁定成員(&frm片語基本資料::txt尺寸, 1)},
   };
 }
 
@@ -77,12 +82,8 @@ QueryPanel::Spec querySpec(QComboBox* categories) {
 
 frm片語基本資料::frm片語基本資料(QWidget* parent) : 清單視窗(windowSettings(), parent) {
   setObjectName("frm片語基本資料");
-  cbo類別 = 方塊<QComboBox>("cbo類別");
+  fields()->綁定(this);
   cbo類別->setMinimumContentsLength(10);
-  txt代號 = 方塊<QLineEdit>("txt代號");
-  txt內容 = 方塊<QLineEdit>("txt內容");
-  txt備註 = 方塊<QLineEdit>("txt備註");
-  txt尺寸 = {方塊<QLineEdit>("txt尺寸(0)"), 方塊<QLineEdit>("txt尺寸(1)")};
   connect(cbo類別, &QComboBox::currentIndexChanged, this, [this] { 類別按下(); });
   cbo查詢類別 = new QComboBox(this);
   cbo查詢類別->setObjectName("cbo查詢類別");

@@ -38,10 +38,13 @@ QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiter
 
 // The header: the customer's code, its look-up button and its short name.
 QList<qn::common::欄位> 表頭欄位() {
+  using qn::common::綁定成員;
   return {
       {.欄名 = "客戶代號", .名稱 = "txt客戶代號", .標題 = "客戶名稱:", .列 = 0, .左 = 1560, .寬 = 1400,
-       .規則 = {.大寫 = true, .位元組上限 = k代號長度}, .按鈕 = "scmd客戶代號"},
-      {.欄名 = "客戶簡稱", .名稱 = "lbl客戶簡稱", .列 = 0, .左 = 3400, .寬 = 2400, .種類 = qn::common::控制項::標籤},
+       .規則 = {.大寫 = true, .位元組上限 = k代號長度}, .按鈕 = "scmd客戶代號",
+       .綁定 = 綁定成員(&價格表視窗::txt客戶代號), .綁定按鈕 = 綁定成員(&價格表視窗::scmd客戶代號)},
+      {.欄名 = "客戶簡稱", .名稱 = "lbl客戶簡稱", .列 = 0, .左 = 3400, .寬 = 2400, .種類 = qn::common::控制項::標籤,
+       .綁定 = 綁定成員(&價格表視窗::lbl客戶簡稱)},
   };
 }
 
@@ -86,17 +89,15 @@ qn::common::DocumentWindow::明細設定 價格明細(const 價格表視窗::設
 價格表視窗::價格表視窗(const 設定& s, QWidget* parent)
     : DocumentWindow(記錄設定(s), 價格明細(s), parent), s_(s) {
   setObjectName(s_.名稱);
-  txt客戶代號 = 方塊<QLineEdit>(QStringLiteral("txt客戶代號"));
+  fields()->綁定(this);
   txt客戶代號->setMaxLength(k代號長度);
   設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = k代號長度, .按下Enter = [this] {
                                選擇客戶(this, txt客戶代號, lbl客戶簡稱);
                                return true;
                              }});
-  scmd客戶代號 = fields()->按鈕(QStringLiteral("scmd客戶代號"));
   scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
   connect(scmd客戶代號, &QPushButton::clicked, this,
           [this] { 開啟客戶視窗(this, txt客戶代號->text().trimmed(), txt客戶代號, lbl客戶簡稱); });
-  lbl客戶簡稱 = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱"));
   連結客戶欄位(txt客戶代號, lbl客戶簡稱);
 
   Toolbar2 = qn::common::建立工具列(pic基本資料, QStringLiteral("Toolbar2"),

@@ -27,6 +27,7 @@ using qn::common::k無資料;
 using qn::common::存值;
 using qn::common::控制項;
 using qn::common::欄位;
+using qn::common::綁定成員;
 using qn::common::模式;
 
 namespace {
@@ -36,16 +37,16 @@ constexpr int k代號長度 = 4;
 QList<欄位> 項目欄位() {
   return {
       {.欄名 = "代號", .名稱 = "txt代號", .標題 = "代　　號:", .列 = 0, .左 = 1560, .寬 = 800,
-       .規則 = 代號規則(k代號長度), .必填 = true, .查詢 = {1, 1200}},
+       .規則 = 代號規則(k代號長度), .必填 = true, .查詢 = {1, 1200}, .綁定 = 綁定成員(&frm報價基本資料::txt代號)},
       {.欄名 = "報價內容", .名稱 = "txt報價內容", .標題 = "報價內容:", .列 = 1, .左 = 1560, .寬 = 4200,
-       .規則 = 文字規則(30), .查詢 = {2, 3900}},
+       .規則 = 文字規則(30), .查詢 = {2, 3900}, .綁定 = 綁定成員(&frm報價基本資料::txt報價內容)},
       // A price takes digits and one point; what is not a number is refused at the save.
       {.欄名 = "單價", .名稱 = "txt單價", .標題 = "單　　價:", .列 = 2, .左 = 1560, .寬 = 1200, .規則 = 金額規則(8),
-       .值 = 存值::數值, .靠右 = true, .查詢 = {3, 1400}},
+       .值 = 存值::數值, .靠右 = true, .查詢 = {3, 1400}, .綁定 = 綁定成員(&frm報價基本資料::txt單價)},
       {.欄名 = "單位", .名稱 = "cbo單位", .標題 = "單　　位:", .列 = 3, .左 = 1560, .寬 = 1200,
-       .種類 = 控制項::下拉, .查詢 = {4, 900}},
+       .種類 = 控制項::下拉, .查詢 = {4, 900}, .綁定 = 綁定成員(&frm報價基本資料::cbo單位)},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = 4, .左 = 1560, .寬 = 5400, .規則 = 文字規則(40),
-       .查詢 = {5, 2500}},
+       .查詢 = {5, 2500}, .綁定 = 綁定成員(&frm報價基本資料::txt備註)},
   };
 }
 
@@ -130,11 +131,7 @@ rpt報價名冊資料表::rpt報價名冊資料表() : qn::common::名冊報表(
 
 frm報價基本資料::frm報價基本資料(QWidget* parent) : RecordWindow(記錄設定(), parent) {
   setObjectName(QStringLiteral("frm報價基本資料"));
-  txt代號 = 方塊<QLineEdit>(QStringLiteral("txt代號"));
-  txt報價內容 = 方塊<QLineEdit>(QStringLiteral("txt報價內容"));
-  txt單價 = 方塊<QLineEdit>(QStringLiteral("txt單價"));
-  cbo單位 = 方塊<QComboBox>(QStringLiteral("cbo單位"));
-  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
+  fields()->綁定(this);
   cbo單位->setEditable(true);
   cbo單位->setInsertPolicy(QComboBox::NoInsert);
   cbo單位->setCompleter(nullptr);

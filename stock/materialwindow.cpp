@@ -26,6 +26,7 @@ namespace {
 
 using qn::common::QueryPanel;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 constexpr int kLeft = 1560;
 const QString k上光種類 = QStringLiteral("B-上光種類");
@@ -35,17 +36,18 @@ QList<欄位> 欄位表() {
   using qn::common::寫入;
   return {
       {.欄名 = "物料代號", .名稱 = "txt物料代號", .標題 = "物料代號:", .列 = 0, .左 = kLeft, .寬 = 1935,
-       .規則 = 代號規則(15), .必填 = true},
+       .規則 = 代號規則(15), .必填 = true, .綁定 = 綁定成員(&frm物料管理系統::txt物料代號)},
       {.欄名 = "物料名稱", .名稱 = "txt物料名稱", .標題 = "物料名稱:", .列 = 1, .左 = kLeft, .寬 = 4935,
-       .規則 = 文字規則(50), .必填 = true},
+       .規則 = 文字規則(50), .必填 = true, .綁定 = 綁定成員(&frm物料管理系統::txt物料名稱)},
       {.欄名 = "上光種類", .名稱 = "cbo上光種類", .標題 = "上光種類:", .列 = 2, .左 = kLeft, .寬 = 1935,
-       .種類 = 控制項::下拉},
+       .種類 = 控制項::下拉, .綁定 = 綁定成員(&frm物料管理系統::cbo上光種類)},
       {.欄名 = "寬度", .名稱 = "txt寬度", .標題 = "寬　　度:", .列 = 3, .左 = kLeft, .寬 = 1395, .規則 = 金額規則(10),
-       .靠右 = true},
+       .靠右 = true, .綁定 = 綁定成員(&frm物料管理系統::txt寬度)},
       // A stored material's balance moves by what the clerk changes here (寫入修改資料).
       {.欄名 = "庫存", .名稱 = "txt庫存", .標題 = "庫　　存:", .列 = 4, .左 = kLeft, .寬 = 1395, .規則 = 金額規則(10),
-       .寫入時機 = 寫入::僅新增, .靠右 = true, .單位 = "M"},
-      {.欄名 = "說明1", .名稱 = "txt說明", .標題 = "備　　註:", .列 = 5, .左 = kLeft, .寬 = 8715, .規則 = 文字規則(100)},
+       .寫入時機 = 寫入::僅新增, .靠右 = true, .單位 = "M", .綁定 = 綁定成員(&frm物料管理系統::txt庫存)},
+      {.欄名 = "說明1", .名稱 = "txt說明", .標題 = "備　　註:", .列 = 5, .左 = kLeft, .寬 = 8715, .規則 = 文字規則(100),
+       .綁定 = 綁定成員(&frm物料管理系統::txt說明)},
   };
 }
 
@@ -124,12 +126,7 @@ void 物料列印面板::列印物料庫存表(bool 預覽) {
 
 frm物料管理系統::frm物料管理系統(QWidget* parent) : RecordWindow(記錄設定(), parent) {
   setObjectName(QStringLiteral("frm物料管理系統"));
-  txt物料代號 = 方塊<QLineEdit>(QStringLiteral("txt物料代號"));
-  txt物料名稱 = 方塊<QLineEdit>(QStringLiteral("txt物料名稱"));
-  cbo上光種類 = 方塊<QComboBox>(QStringLiteral("cbo上光種類"));
-  txt寬度 = 方塊<QLineEdit>(QStringLiteral("txt寬度"));
-  txt庫存 = 方塊<QLineEdit>(QStringLiteral("txt庫存"));
-  txt說明 = 方塊<QLineEdit>(QStringLiteral("txt說明"));
+  fields()->綁定(this);
   // A coating kind of the pick list, or any text typed.
   cbo上光種類->setEditable(true);
   cbo上光種類->setInsertPolicy(QComboBox::NoInsert);

@@ -25,6 +25,7 @@ namespace {
 
 using qn::common::QueryPanel;
 using qn::common::欄位;
+using qn::common::綁定成員;
 
 constexpr int kLeft = 1560;
 
@@ -34,26 +35,27 @@ QList<欄位> 欄位表(const 異動種類& k) {
                             : QList<int>{1100, 900, 1600, 3000, 1200, 1000, 1100};
   QList<欄位> f = {
       {.欄名 = k.代號欄, .名稱 = "txt" + k.代號欄, .標題 = k.代號欄 + ":", .列 = 0, .左 = kLeft, .寬 = 1335,
-       .規則 = 代號規則(9), .必填 = true, .查詢 = {1, w[0]}},
+       .規則 = 代號規則(9), .必填 = true, .查詢 = {1, w[0]}, .綁定 = 綁定成員(&物料異動視窗::txt代號)},
       {.欄名 = "日期", .名稱 = "txt日期", .標題 = "日　　期:", .列 = 1, .左 = kLeft, .寬 = 975, .規則 = 日期規則(),
-       .必填 = true, .預設今日 = true, .查詢 = {2, w[1]}},
+       .必填 = true, .預設今日 = true, .查詢 = {2, w[1]}, .綁定 = 綁定成員(&物料異動視窗::txt日期)},
       {.欄名 = "物料代號", .名稱 = "txt物料代號", .標題 = "物料代號:", .列 = 2, .左 = kLeft, .寬 = 1935,
-       .規則 = 代號規則(15), .查詢 = {3, w[2]}, .按鈕 = "scmd物料代號"},
+       .規則 = 代號規則(15), .查詢 = {3, w[2]}, .按鈕 = "scmd物料代號",
+       .綁定 = 綁定成員(&物料異動視窗::txt物料代號), .綁定按鈕 = 綁定成員(&物料異動視窗::scmd物料代號)},
       {.欄名 = "物料名稱", .名稱 = "txt物料名稱", .標題 = "物料名稱:", .列 = 3, .左 = kLeft, .寬 = 4935,
-       .規則 = 文字規則(50), .查詢 = {4, w[3]}},
+       .規則 = 文字規則(50), .查詢 = {4, w[3]}, .綁定 = 綁定成員(&物料異動視窗::txt物料名稱)},
       {.欄名 = "上光種類", .名稱 = "txt上光種類", .標題 = "上光種類:", .列 = 4, .左 = kLeft, .寬 = 1935,
-       .規則 = 文字規則(20), .查詢 = {5, w[4]}},
+       .規則 = 文字規則(20), .查詢 = {5, w[4]}, .綁定 = 綁定成員(&物料異動視窗::txt上光種類)},
       {.欄名 = "寬度", .名稱 = "txt寬度", .標題 = "寬　　度:", .列 = 5, .左 = kLeft, .寬 = 1395, .規則 = 文字規則(10),
-       .靠右 = true, .查詢 = {6, w[5]}},
+       .靠右 = true, .查詢 = {6, w[5]}, .綁定 = 綁定成員(&物料異動視窗::txt寬度)},
       {.欄名 = k.數量欄, .名稱 = "txt" + k.數量欄, .標題 = k.數量欄 + ":", .列 = 6, .左 = kLeft, .寬 = 1395,
-       .規則 = 數字規則(10), .靠右 = true, .單位 = "M", .查詢 = {7, w[6]}},
+       .規則 = 數字規則(10), .靠右 = true, .單位 = "M", .查詢 = {7, w[6]}, .綁定 = 綁定成員(&物料異動視窗::txt數量)},
   };
   int row = 7;
   if (出庫)
     f << 欄位{.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = row++, .左 = kLeft, .寬 = 1335,
-              .規則 = 文字規則(9), .查詢 = {8, w[7]}};
+              .規則 = 文字規則(9), .查詢 = {8, w[7]}, .綁定 = 綁定成員(&物料異動視窗::txt訂單單號)};
   f << 欄位{.欄名 = "備註", .名稱 = "txt備註", .標題 = "備　　註:", .列 = row, .左 = kLeft, .寬 = 4935,
-            .規則 = 文字規則(50)};
+            .規則 = 文字規則(50), .綁定 = 綁定成員(&物料異動視窗::txt備註)};
   return f;
 }
 
@@ -97,16 +99,7 @@ qn::common::RecordPrintPanel::Settings 列印設定(const 異動種類& k) {
   setObjectName(QStringLiteral("frm物料%1作業").arg(種類.名稱));
   // The number proposed as a movement starts is issued anew by the save when another workstation took it.
   設定單號配發(單號_, true);
-  txt代號 = 方塊<QLineEdit>("txt" + 種類.代號欄);
-  txt日期 = 方塊<QLineEdit>(QStringLiteral("txt日期"));
-  txt物料代號 = 方塊<QLineEdit>(QStringLiteral("txt物料代號"));
-  scmd物料代號 = fields()->按鈕(QStringLiteral("scmd物料代號"));
-  txt物料名稱 = 方塊<QLineEdit>(QStringLiteral("txt物料名稱"));
-  txt上光種類 = 方塊<QLineEdit>(QStringLiteral("txt上光種類"));
-  txt寬度 = 方塊<QLineEdit>(QStringLiteral("txt寬度"));
-  txt數量 = 方塊<QLineEdit>("txt" + 種類.數量欄);
-  if (種類.有訂單) txt訂單單號 = 方塊<QLineEdit>(QStringLiteral("txt訂單單號"));
-  txt備註 = 方塊<QLineEdit>(QStringLiteral("txt備註"));
+  fields()->綁定(this);
   設定首欄(txt日期);
 
   // Any change of the material code empties what was taken from the material.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <array>
 
 #include "common/lookupwindow.h"
 #include "common/recordwindow.h"
@@ -170,6 +171,55 @@ class CodeWindow : public common::RecordWindow {
   QLabel* name() const { return 方塊<QLabel>("lbl主檔名稱"); }
   QLineEdit* box(const char* n) const { return 方塊<QLineEdit>(n); }
 };
+
+// ---- Members bound by the table: a base window and a window derived from it ---------------------
+
+class BoundWindow;
+
+// Binds its table in its constructor, as a base of several windows does for the boxes they share.
+class BoundBase : public common::RecordWindow {
+ public:
+  explicit BoundBase(QList<欄位> f) : RecordWindow(settings(std::move(f))) {
+    fields()->綁定(this);
+    基底所見代號 = txt代號;
+  }
+  static Settings settings(QList<欄位> f) {
+    Settings s;
+    s.caption = "測試主檔";
+    s.table = "測試主檔";
+    s.keyColumn = "代號";
+    s.highestKeyTitle = "取得所有代號錯誤";
+    s.fields = std::move(f);
+    return s;
+  }
+  QLineEdit* txt代號 = nullptr;
+  QPushButton* scmd代號 = nullptr;
+  QLineEdit* 基底所見代號 = nullptr;  // txt代號 as the base's constructor left it
+};
+
+class BoundWindow : public BoundBase {
+ public:
+  BoundWindow();
+  QLineEdit* txt名稱 = nullptr;
+  QComboBox* cbo種類 = nullptr;
+  std::array<QLineEdit*, 2> txt電話{};
+};
+
+QList<欄位> boundFields() {
+  using common::綁定成員;
+  return {
+      {.欄名 = "代號", .名稱 = "txt代號", .標題 = "代號:", .列 = 0, .左 = 1560, .寬 = 1335, .按鈕 = "scmd代號",
+       .綁定 = 綁定成員(&BoundBase::txt代號), .綁定按鈕 = 綁定成員(&BoundBase::scmd代號)},
+      {.欄名 = "名稱", .名稱 = "txt名稱", .標題 = "名稱:", .列 = 0, .左 = 5580, .寬 = 2475,
+       .綁定 = 綁定成員(&BoundWindow::txt名稱)},
+      {.欄名 = "種類", .名稱 = "cbo種類", .標題 = "種類:", .列 = 1, .左 = 1560, .寬 = 975, .種類 = 控制項::下拉,
+       .綁定 = 綁定成員(&BoundWindow::cbo種類)},
+      {.欄名 = "電話", .名稱 = "txt電話(0)", .列 = 2, .左 = 1560, .寬 = 1335, .綁定 = 綁定成員(&BoundWindow::txt電話, 0)},
+      {.欄名 = "傳真", .名稱 = "txt電話(1)", .列 = 2, .左 = 5580, .寬 = 1335, .綁定 = 綁定成員(&BoundWindow::txt電話, 1)},
+  };
+}
+
+BoundWindow::BoundWindow() : BoundBase(boundFields()) { fields()->綁定(this); }
 
 }  // namespace
 
@@ -563,6 +613,29 @@ class TestFieldTable : public QObject {
     test::clickTool(w, "edit");
     QCOMPARE(w.目前代號(), QString("D1"));
     QVERIFY(!editable());
+  }
+
+  // Every control, look-up button and element of a control array goes into
+  // the member its field names. A base binds in its constructor, while the
+  // derived window's members do not exist yet; the derived window binds once more.
+  void theTableBindsTheWindowsMembers() {
+    BoundWindow w;
+    QVERIFY(w.基底所見代號);
+    QCOMPARE(w.txt代號, w.基底所見代號);
+    QCOMPARE(w.txt代號->objectName(), QString("txt代號"));
+    QCOMPARE(w.scmd代號->objectName(), QString("scmd代號"));
+    QCOMPARE(w.txt名稱->objectName(), QString("txt名稱"));
+    QCOMPARE(w.cbo種類->objectName(), QString("cbo種類"));
+    QCOMPARE(w.txt電話[0]->objectName(), QString("txt電話(0)"));
+    QCOMPARE(w.txt電話[1]->objectName(), QString("txt電話(1)"));
+    // The caption of a box, none for a box without one or a control that is no field's.
+    QCOMPARE(w.fields()->標題標籤(w.txt名稱)->text(), QString("名稱:"));
+    QVERIFY(!w.fields()->標題標籤(w.txt電話[0]));
+    QVERIFY(!w.fields()->標題標籤(w.scmd代號));
+    // The controls at the index of their fields.
+    const auto& list = w.fields()->欄位清單();
+    QCOMPARE(w.fields()->控制項清單().size(), list.size());
+    for (int i = 0; i < list.size(); ++i) QCOMPARE(w.fields()->控制項清單()[i]->objectName(), list[i].名稱);
   }
 
   void aRemarkOfSeveralLinesTakesEnterAsANewLine() {
