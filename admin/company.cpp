@@ -14,8 +14,8 @@
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "core/windowutil.h"
-#include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::admin {
@@ -113,40 +113,27 @@ void frm公司基本資料::showEvent(QShowEvent* e) {
 void frm公司基本資料::取得公司基本資料() {
   清除畫面資料(this);
   qn::ui::repaint();
-  qn::common::執行作業(QStringLiteral("取得公司基本資料錯誤"), [this] {
-    qn::db::Connection c(g連線字串);
-    const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-    if (r.isEmpty()) return;
-    const std::pair<QLineEdit*, const char*> 欄位[] = {
-        {txt公司名稱, "公司名稱"}, {txt請款名稱, "請款名稱"}, {txt公司地址, "公司地址"}, {txt電話, "電話"},
-        {txt傳真, "傳真"},         {txt統一編號, "統一編號"}, {txt稅藉編號, "稅藉編號"}, {txt啟用日期, "啟用日期"}};
-    for (const auto& [box, column] : 欄位) box->setText(r.value(QString::fromUtf8(column), 0));
+  qn::common::執行讀取(QStringLiteral("取得公司基本資料錯誤"), [this](qn::db::Connection& c) {
+    const std::optional<qn::core::公司資料> 資料 = qn::core::讀取公司資料(c);
+    if (!資料) return;
+    const std::pair<QLineEdit*, const QString*> 欄位[] = {
+        {txt公司名稱, &資料->公司名稱}, {txt請款名稱, &資料->請款名稱}, {txt公司地址, &資料->公司地址},
+        {txt電話, &資料->電話},         {txt傳真, &資料->傳真},         {txt統一編號, &資料->統一編號},
+        {txt稅藉編號, &資料->稅藉編號}, {txt啟用日期, &資料->啟用日期}};
+    for (const auto& [box, value] : 欄位) box->setText(*value);
   });
 }
 
 bool frm公司基本資料::儲存公司基本資料() {
-  const bool 完成 = qn::common::執行作業(QStringLiteral("儲存錯誤"), [this] {
-    const qn::db::Params 值{txt公司名稱->text().trimmed(), txt請款名稱->text().trimmed(), txt公司地址->text().trimmed(),
-                            txt傳真->text().trimmed(),     txt電話->text().trimmed(),     txt統一編號->text().trimmed(),
-                            txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};
-    qn::db::Connection c(g連線字串);
-    qn::db::Transaction t(c);
-    const QString 第一列 = c.scalar(QStringLiteral("SELECT rowid FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
-    if (第一列.isEmpty()) {
-      c.execute(QStringLiteral("INSERT INTO [公司基本資料] ([公司名稱],[請款名稱],[公司地址],[傳真],[電話],"
-                               "[統一編號],[稅藉編號],[啟用日期]) VALUES (?,?,?,?,?,?,?,?)"),
-                值);
-    } else {
-      qn::db::Params p = 值;
-      p << 第一列.toLongLong();
-      if (c.execute(QStringLiteral("UPDATE [公司基本資料] SET [公司名稱]=?,[請款名稱]=?,[公司地址]=?,[傳真]=?,"
-                                   "[電話]=?,[統一編號]=?,[稅藉編號]=?,[啟用日期]=? WHERE rowid = ?"),
-                    p) != 1)
-        throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-    }
-    t.commit();
+  const qn::core::公司資料 資料{txt公司名稱->text().trimmed(), txt請款名稱->text().trimmed(),
+                                txt公司地址->text().trimmed(), txt電話->text().trimmed(),
+                                txt傳真->text().trimmed(),     txt統一編號->text().trimmed(),
+                                txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};
+  const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
+    qn::core::寫入公司資料(c, 資料);
+    return true;
   });
-  if (!完成) return false;
+  if (結果 != qn::common::交易結果::完成) return false;
   qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   return true;
 }

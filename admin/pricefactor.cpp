@@ -12,6 +12,7 @@
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "core/windowutil.h"
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
@@ -72,8 +73,8 @@ void frm設定::取得設定值() {
   清除畫面資料(this);
   qn::ui::repaint();
   qn::common::執行讀取(QStringLiteral("取得密碼資料錯誤"), [this](qn::db::Connection& c) {
-    const qn::db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [設定]"));
-    if (!r.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(r.value(QStringLiteral("設定值"), 0))));
+    if (const std::optional<QString> 設定值 = qn::core::讀取設定值(c))
+      txt設定值->setText(qn::db::numberText(qn::db::val(*設定值)));
   });
 }
 
@@ -86,8 +87,7 @@ int frm設定::儲存設定值() {
     return 1;
   }
   const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [設定]"));
-    c.execute(QStringLiteral("INSERT INTO [設定] ([設定值]) VALUES (?)"), {設定值});
+    qn::core::寫入設定值(c, 設定值);
     return true;
   });
   if (result != qn::common::交易結果::完成) return 9;

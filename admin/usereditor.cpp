@@ -17,8 +17,6 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
-#include "platform/base/password.h"
-#include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::admin {
@@ -144,8 +142,7 @@ void frm使用者設定::showEvent(QShowEvent* e) {
 }
 
 void frm使用者設定::取得使用者資料() {
-  qn::common::執行作業(QStringLiteral("取得使用者資料錯誤"), [this] {
-    qn::db::Connection c(g連線字串);
+  qn::common::執行讀取(QStringLiteral("取得使用者資料錯誤"), [this](qn::db::Connection& c) {
     const qn::db::RecordArray r = 讀取使用者(c, g選取使用者);
     if (r.isEmpty()) return;
     txt管理者->setText(r.value(QStringLiteral("管理者"), 0));
@@ -190,43 +187,21 @@ int frm使用者設定::儲存使用者資料() {
     權限 << 權限字串(勾選);
   }
   bool 重複 = false;
-  const bool 完成 = qn::common::執行作業(k儲存錯誤, [&] {
+  const auto 結果 = qn::common::執行交易(k儲存錯誤, [&](qn::db::Connection& c) {
     try {
-      QString 欄位;
-      for (const 權限區段& 區段 : 權限區段表()) 欄位 += QStringLiteral(",[%1]").arg(區段.欄位);
-      qn::db::Connection c(g連線字串);
-      qn::db::Transaction t(c);
-      if (m模式 == k新增) {
-        qn::db::Params p{QStringLiteral("N"), 名稱, qn::password::hash(密碼)};
-        for (const QString& s : 權限) p << s;
-        c.execute(
-            QStringLiteral("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                .arg(欄位),
-            p);
-      } else {
-        QString 設定 = QStringLiteral("[管理者]=?,[使用者]=?");
-        qn::db::Params p{txt管理者->text().trimmed(), 名稱};
-        // Both boxes left empty keep the stored password.
-        if (!密碼.isEmpty()) {
-          設定 += QStringLiteral(",[密碼]=?");
-          p << qn::password::hash(密碼);
-        }
-        for (int s = 0; s < 10; ++s) {
-          設定 += QStringLiteral(",[%1]=?").arg(權限區段表()[s].欄位);
-          p << 權限[s];
-        }
-        p << m原使用者名稱;
-        if (c.execute(QStringLiteral("UPDATE [使用者資料] SET %1 WHERE [使用者] = ?").arg(設定), p) != 1)
-          throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-      }
-      t.commit();
+      if (m模式 == k新增)
+        新增使用者(c, 名稱, 密碼, 權限);
+      else
+        修改使用者(c, m原使用者名稱, txt管理者->text().trimmed(), 名稱, 密碼, 權限);
     } catch (const qn::db::Error& e) {
       // The name belongs to another user: said in the window's own words.
       if (!e.isDuplicateKey()) throw;
       重複 = true;
+      return false;
     }
+    return true;
   });
-  if (!完成) return 9;
+  if (結果 == qn::common::交易結果::失敗) return 9;
   if (重複) {
     qn::ui::error(QStringLiteral("使用者名稱重複!"), k儲存錯誤);
     return 1;

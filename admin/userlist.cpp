@@ -98,13 +98,8 @@ int frm系統權限管理::取得所有使用者資料() {
   清除表格(*fml資料);
   設定表格列高(400, *fml資料);
   g使用者資料陣列 = qn::db::RecordArray();
-  return qn::common::執行作業(QStringLiteral("取得所有使用者資料錯誤"),
-                        [] {
-                          qn::db::Connection c(g連線字串);
-                          // The administrator first, then the users by name; rows without a flag last.
-                          g使用者資料陣列 =
-                              c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
-                        })
+  return qn::common::執行讀取(QStringLiteral("取得所有使用者資料錯誤"),
+                              [](qn::db::Connection& c) { g使用者資料陣列 = 讀取所有使用者(c); })
              ? 0
              : 9;
 }
@@ -197,13 +192,12 @@ void frm系統權限管理::刪除使用者() {
     qn::ui::info(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"));
     return;
   }
-  const bool 完成 = qn::common::執行作業(QStringLiteral("刪除錯誤"), [] {
-    qn::db::Connection c(g連線字串);
-    // A user another workstation deleted meanwhile is no success.
-    if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {g選取使用者}) == 0)
-      throw qn::db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
+  // A user another workstation deleted meanwhile is no success.
+  const auto 結果 = qn::common::執行交易(QStringLiteral("刪除錯誤"), [](qn::db::Connection& c) {
+    qn::admin::刪除使用者(c, g選取使用者);
+    return true;
   });
-  if (!完成) return;
+  if (結果 != qn::common::交易結果::完成) return;
   qn::ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
 }
 

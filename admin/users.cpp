@@ -79,6 +79,50 @@ db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱) {
   return c.query(QStringLiteral("SELECT * FROM [使用者資料] WHERE [使用者] = ?"), {名稱});
 }
 
+db::RecordArray 讀取所有使用者(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
+}
+
+namespace {
+// ",[訂單作業權限],[生產管理權限]…" in the sections' order.
+QString 權限欄位() {
+  QString 欄位;
+  for (const 權限區段& 區段 : 權限區段表()) 欄位 += QStringLiteral(",[%1]").arg(區段.欄位);
+  return 欄位;
+}
+}  // namespace
+
+void 新增使用者(db::Connection& c, const QString& 名稱, const QString& 密碼, const QStringList& 權限) {
+  db::Params p{QStringLiteral("N"), 名稱, password::hash(密碼)};
+  for (const QString& s : 權限) p << s;
+  c.execute(QStringLiteral("INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                .arg(權限欄位()),
+            p);
+}
+
+void 修改使用者(db::Connection& c, const QString& 原名稱, const QString& 管理者, const QString& 名稱,
+                const QString& 密碼, const QStringList& 權限) {
+  QString 設定 = QStringLiteral("[管理者]=?,[使用者]=?");
+  db::Params p{管理者, 名稱};
+  // An empty password keeps the stored one.
+  if (!密碼.isEmpty()) {
+    設定 += QStringLiteral(",[密碼]=?");
+    p << password::hash(密碼);
+  }
+  for (int s = 0; s < 10; ++s) {
+    設定 += QStringLiteral(",[%1]=?").arg(權限區段表()[s].欄位);
+    p << 權限.value(s);
+  }
+  p << 原名稱;
+  if (c.execute(QStringLiteral("UPDATE [使用者資料] SET %1 WHERE [使用者] = ?").arg(設定), p) != 1)
+    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+}
+
+void 刪除使用者(db::Connection& c, const QString& 名稱) {
+  if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {名稱}) == 0)
+    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
+}
+
 bool 變更使用者密碼(db::Connection& c, const QString& 名稱, const QString& 舊密碼, const QString& 新密碼) {
   const db::RecordArray r =
       c.query(QStringLiteral("SELECT [密碼], [密碼] IS NULL FROM [使用者資料] WHERE [使用者] = ?"), {名稱});

@@ -43,6 +43,23 @@ bool 是管理者本人(const QString& 名稱);
 // The row of 使用者資料 whose 使用者 equals `名稱`, all columns; empty when none.
 db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱);
 
+// Every row of 使用者資料, all columns: the administrator first, then the
+// users by name (rows without a flag last).
+db::RecordArray 讀取所有使用者(db::Connection& c);
+// Adds the ordinary user `名稱` with the password `密碼` (hashed) and the
+// ten rights strings in the sections' order; a name already taken throws
+// the duplicate-key failure.
+void 新增使用者(db::Connection& c, const QString& 名稱, const QString& 密碼, const QStringList& 權限);
+// Rewrites the row of `原名稱`: its flag, its name, its ten rights strings and,
+// unless `密碼` is empty, its password (hashed). A row no longer there is a
+// failure ("此筆資料已不存在, 無法更新!"); a name already taken throws the
+// duplicate-key failure.
+void 修改使用者(db::Connection& c, const QString& 原名稱, const QString& 管理者, const QString& 名稱,
+                const QString& 密碼, const QStringList& 權限);
+// Deletes the row of `名稱`; a row another workstation deleted meanwhile is a
+// failure ("此筆資料已不存在, 無法刪除!").
+void 刪除使用者(db::Connection& c, const QString& 名稱);
+
 // Stores `新密碼` (hashed) as the password of `名稱` when `舊密碼` matches
 // the stored one; a user without any stored password is not asked for it.
 // False, nothing written, when the user has no row or the old password does

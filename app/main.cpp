@@ -2,10 +2,14 @@
 
 #include "app/windows.h"
 #include "core/startup.h"
+#include "platform/base/settings.h"
 #include "platform/base/units.h"
 #include "platform/ui/dialogs.h"
 
 int main(int argc, char** argv) {
+  // The passwords leave the environment before the toolkit can start any
+  // helper process of its own.
+  qn::settings::takeFromEnvironment();
   QApplication app(argc, argv);
   qn::fonts::install();
   // The toolkit's dialogs (printer, files) in Traditional Chinese; without

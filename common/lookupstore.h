@@ -1,8 +1,8 @@
 #pragma once
 // What the look-ups and the report-criteria windows read of the master
-// tables: the rows of an exact code-or-name match, the rows a criteria
-// window keeps of a master for its code boxes, and the 內容 of one pick-list
-// category. All throw db::Error.
+// tables: the rows of an exact code-or-name match, the lists a look-up
+// shows, the rows a criteria window keeps of a master for its code boxes,
+// and the 內容 of one pick-list category. All throw db::Error.
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +19,15 @@ db::RecordArray 讀取主檔列(const QString& sql, const db::Params& params = {
 // first row of `表格`, in code order, whose `代號欄` or `名稱欄` is the text
 // to the letter; its two parameters are the text twice.
 QString 代號名稱相符語法(const QString& 欄位, const QString& 表格, const QString& 代號欄, const QString& 名稱欄);
+// A look-up's list over a master's code and name: the columns `欄位` of the
+// rows of `表格` whose `代號欄` or `名稱欄` is like the pattern (its two
+// parameters, the pattern twice), in code order.
+QString 代號名稱篩選語法(const QString& 欄位, const QString& 表格, const QString& 代號欄, const QString& 名稱欄);
+// Every row of `表格`, the columns `欄位`, in `代號欄` order.
+QString 代號排序語法(const QString& 欄位, const QString& 表格, const QString& 代號欄);
+// The phrase look-up's list: 內容 and 備註 of the 片語資料 rows whose 類別 is
+// like the pattern (its parameter), in 代號 order.
+QString 片語篩選語法();
 // The 內容 of one 片語資料 category in 代號 order, as stored.
 QStringList 讀取片語內容(db::Connection& c, const QString& 類別);
 

@@ -1,6 +1,6 @@
-// The write-off rules receipts and payments share: the ledger posting by
-// difference, the ledger reset, the write-off grid's cell rules, and the
-// write-off document window with the read of its party's name.
+// The write-off rules receipts and payments share: the ledger reset, the
+// write-off grid's cell rules, and the write-off document window with its
+// party's name beside the party box. The statements are in writeoffstore.cpp.
 #include "common/writeoff.h"
 
 #include <QHBoxLayout>
@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
-#include <QMap>
-#include <QPair>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -25,59 +23,9 @@
 
 namespace qn::common {
 
-namespace {
-double 數值(const db::RecordArray& r, const char* column, int row) {
-  return db::val(r.value(QString::fromUtf8(column), row).trimmed());
-}
-}  // namespace
-
-帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
-                      const QString& 請款年月) {
-  帳款語法 q;
-  q.sql = QStringLiteral("SELECT [請款年月], [%2], [%3], [%4] FROM (%1) WHERE [%4] <> 0").arg(月份.sql, 應欄, 已欄, 未欄);
-  q.params = 月份.params;
-  if (!請款年月.trimmed().isEmpty()) {
-    q.sql += QStringLiteral(" AND [請款年月] = ?");
-    q.params << 請款年月.trimmed();
-  }
-  q.sql += QStringLiteral(" ORDER BY [請款年月]");
-  return q;
-}
-
-void 帳款過帳(db::Connection& c, const 帳款帳簿& 帳簿, const DocumentWindow::單據* 原單,
-              const DocumentWindow::單據* 新單) {
-  QMap<QPair<QString, QString>, double> 異動;  // (party, month) → change
-  QList<QPair<QString, QString>> 順序;
-  auto 累計 = [&](const DocumentWindow::單據* d, double sign) {
-    if (!d || !d->存在()) return;
-    const QString party = d->表頭.value(帳簿.對象欄, 0).trimmed();
-    for (int r = 0; r < d->明細.rowCount(); ++r) {
-      const QString month = d->明細.value(QStringLiteral("請款年月"), r).trimmed();
-      if (party.isEmpty() || month.isEmpty()) continue;
-      const QPair<QString, QString> key{party, month};
-      if (!異動.contains(key)) 順序 << key;
-      異動[key] += sign * (數值(d->明細, "本次沖帳", r) + 數值(d->明細, "折讓金額", r));
-    }
-  };
-  累計(原單, -1);
-  累計(新單, +1);
-  for (const auto& key : 順序) {
-    const double delta = 異動.value(key);
-    if (delta == 0) continue;
-    const int n = c.execute(QStringLiteral("UPDATE [%1] SET [%3] = IFNULL([%3], 0) + ? WHERE [%2] = ? AND [請款年月] = ?")
-                                .arg(帳簿.表格, 帳簿.對象欄, 帳簿.金額欄),
-                            {delta, key.first, key.second});
-    if (n == 0)
-      c.execute(QStringLiteral("INSERT INTO [%1] ([%2], [請款年月], [%3]) VALUES (?, ?, ?)")
-                    .arg(帳簿.表格, 帳簿.對象欄, 帳簿.金額欄),
-                {key.first, key.second, delta});
-  }
-}
-
 void 重設帳款(const 帳款帳簿& 帳簿, const QString& 單據表) {
   執行交易(QStringLiteral("錯誤"), [&](db::Connection& c) {
-    c.execute(QStringLiteral("UPDATE [%1] SET [%2] = 0 WHERE NOT EXISTS (SELECT 1 FROM [%3])")
-                  .arg(帳簿.表格, 帳簿.金額欄, 單據表));
+    重設帳款列(c, 帳簿, 單據表);
     return true;
   });
 }
@@ -181,24 +129,6 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
 }
 
 // ---- The write-off document window -------------------------------------------------------
-
-namespace {
-
-// The short name of the party of document `key`: "" for a party gone from
-// its master (nothing at all where the party must exist), nothing for a
-// document not stored.
-std::optional<QString> 讀取對象簡稱(db::Connection& c, const 沖帳設定& 設定, const QString& 單據表, const QString& 單號欄,
-                                  const QString& key) {
-  const db::RecordArray r = c.query(
-      QStringLiteral("SELECT IFNULL(o.[%1], '') FROM [%2] d %3 JOIN [%4] o ON o.[%5] = d.[%5] WHERE d.[%6] = ?")
-          .arg(設定.簡稱欄, 單據表, 設定.須有對象 ? QStringLiteral("INNER") : QStringLiteral("LEFT"), 設定.對象表,
-               設定.帳簿.對象欄, 單號欄),
-      {key});
-  if (r.isEmpty()) return std::nullopt;
-  return r(0, 0).trimmed();
-}
-
-}  // namespace
 
 沖帳單據視窗::沖帳單據視窗(Settings s, 沖帳設定 設定, QWidget* parent)
     : DocumentWindow(std::move(s),
@@ -336,7 +266,8 @@ bool 沖帳單據視窗::讀取資料(db::Connection& c, const QString& key) {
   } done{沖帳_->暫停};
   合計標籤_->setText(QStringLiteral("0"));
   未銷標籤_->setText(QStringLiteral("0"));
-  const std::optional<QString> name = 讀取對象簡稱(c, 設定_, settings().table, settings().keyColumn, key);
+  const std::optional<QString> name = 讀取對象簡稱(c, 設定_.簡稱欄, 設定_.對象表, 設定_.帳簿.對象欄, 設定_.須有對象,
+                                                   settings().table, settings().keyColumn, key);
   if (!name) return false;
   if (!DocumentWindow::讀取資料(c, key)) return false;
   對象標籤_->setText(*name);

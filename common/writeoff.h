@@ -27,6 +27,8 @@
 //    save and the lines it stores; the ledger reset while no document is
 //    stored; the query's span of dates. A window configures it (沖帳設定)
 //    and adds what is its own.
+// The ledger's statements (帳款過帳, 未銷月份篩選, the reset's and the read of
+// the party's name) are in writeoffstore.h.
 
 #include <QString>
 #include <functional>
@@ -35,6 +37,7 @@
 
 #include "common/documentnumber.h"
 #include "common/documentwindow.h"
+#include "common/writeoffstore.h"
 #include "platform/db/db.h"
 
 class QLabel;
@@ -46,33 +49,6 @@ class SheetGrid;
 }
 
 namespace qn::common {
-
-struct 帳款帳簿 {
-  QString 表格;    // "廠商帳款"
-  QString 對象欄;  // "廠商代號": in the ledger and in the document's header
-  QString 金額欄;  // "已付金額"
-};
-
-// A statement and its parameters.
-struct 帳款語法 {
-  QString sql;
-  db::Params params;
-};
-
-// One party's months still open out of `月份` (a statement giving, per month
-// of the party, 請款年月 and the amounts headed 應欄, 已欄 and 未欄), as the
-// write-off grid takes them: 請款年月 and the three amounts of the months
-// whose 未欄 is not 0, the oldest first; with a billing month, that month only.
-帳款語法 未銷月份篩選(const 帳款語法& 月份, const QString& 應欄, const QString& 已欄, const QString& 未欄,
-                      const QString& 請款年月);
-
-// Moves the ledger from `原單` (nullptr for a new document) to `新單`
-// (nullptr after a delete), on `c` inside the caller's transaction: each
-// month's amount changes by Σ(本次沖帳 + 折讓金額) of the new document's
-// lines of that party and month less the same of the old one's; a month
-// without a ledger row gets one holding the change.
-void 帳款過帳(db::Connection& c, const 帳款帳簿& 帳簿, const DocumentWindow::單據* 原單,
-              const DocumentWindow::單據* 新單);
 
 // Sets every amount of the ledger to 0 while `單據表` holds no row, in one
 // transaction on a connection of its own, so a document another workstation

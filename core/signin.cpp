@@ -13,6 +13,8 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/pictures.h"
+#include "core/settingsstore.h"
+#include "core/signinstore.h"
 #include "core/sysuser.h"
 #include "core/windowutil.h"
 #include "platform/base/password.h"
@@ -47,8 +49,8 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
   clearIdentity();
   try {
     qn::ui::Hourglass wait;
-    qn::db::Connection c(g連線字串);
-    qn::db::RecordArray rows = c.query("SELECT * FROM [使用者資料] WHERE [使用者] = ?", {名稱});
+    const std::unique_ptr<qn::db::Connection> c = qn::core::開啟登入連線();
+    const qn::db::RecordArray rows = qn::core::讀取登入使用者(*c, 名稱);
     if (rows.isEmpty()) return 1;
     const QString stored = rows.value("密碼", 0);
     if (!qn::password::matches(stored, 密碼)) return 9;
@@ -56,8 +58,7 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
     if (!qn::password::isHashed(stored)) {
       // A password still kept in the clear (an older database) is stored as
       // its hash from now on.
-      c.execute("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ? AND trim(ifnull([密碼], '')) = ?",
-                {qn::password::hash(密碼), rows.value("使用者", 0), stored});
+      qn::core::改存密碼雜湊(*c, rows.value("使用者", 0), stored, qn::password::hash(密碼));
     }
     g使用者 = 名稱.trimmed();
     g是管理者 = rows.value("管理者", 0) == QLatin1String("Y");
@@ -71,8 +72,7 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
 
     g設定值 = 1;
     try {
-      qn::db::RecordArray factor = c.query("SELECT * FROM [設定]");
-      if (!factor.isEmpty()) g設定值 = 設定值由文字(factor.value("設定值", 0));
+      if (const std::optional<QString> factor = qn::core::讀取設定值(*c)) g設定值 = 設定值由文字(*factor);
     } catch (const qn::db::Error&) {
       // No table: the factor stays 1.
     }
@@ -173,10 +173,9 @@ void frm登入畫面::取得使用者名稱清單() {
   try {
     qn::ui::Hourglass wait;
     qn::ui::repaint();
-    qn::db::Connection c(g連線字串);
-    qn::db::RecordArray rows = c.query("SELECT [使用者] FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]");
-    for (int r = 0; r < rows.rowCount(); ++r) cbo名稱->addItem(rows(0, r));
-    if (!rows.isEmpty()) cbo名稱->setCurrentIndex(0);
+    const QStringList names = qn::core::讀取使用者名稱(*qn::core::開啟登入連線());
+    cbo名稱->addItems(names);
+    if (!names.isEmpty()) cbo名稱->setCurrentIndex(0);
   } catch (const qn::db::Error&) {
     // The box keeps "admin"; the user can still type a name.
   }

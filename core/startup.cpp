@@ -16,6 +16,8 @@
 namespace qn::core {
 void prepareSharedState(const QString& folder) {
   g登入成功 = false;
+  // The passwords leave the environment here, before anything is started.
+  settings::takeFromEnvironment();
   g資料庫密碼 = settings::databasePassword();
   g連線字串 = db::connectionString(folder, g資料庫密碼);
   setGridColours();

@@ -10,8 +10,9 @@ class QString;
 int Main(QApplication& app);
 
 namespace qn::core {
-// Steps 1 to 4 of the start: g登入成功 false, g資料庫密碼 from the installation,
-// g連線字串 for Quenlac.mdb in `folder`, the seven grid colours.
+// Steps 1 to 4 of the start: g登入成功 false, g資料庫密碼 from the installation
+// (the passwords given in the environment taken out of it), g連線字串 for
+// Quenlac.mdb in `folder`, the seven grid colours.
 void prepareSharedState(const QString& folder);
 // While the database waits for another workstation's save, the windows stay
 // painted and a notice says what the program waits for (ui::databaseWait), for

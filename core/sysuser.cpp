@@ -8,6 +8,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/signinstore.h"
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
 #include "platform/base/instance.h"
@@ -25,22 +26,12 @@ int 處理登入人數(bool 登入) {
   try {
     qn::ui::Hourglass wait;
     qn::ui::repaint();
-    qn::db::Connection c(g連線字串);
+    const std::unique_ptr<qn::db::Connection> c = qn::core::開啟登入連線();
     const QDateTime now = qn::clock::now();
     const QString date = 轉民國日期(now.date());
     const QString time = qn::core::registerTime(now.time());
     const QString id = 取得登入識別碼();
-    qn::db::Transaction t(c);
-    if (登入) {
-      // The first sign-in of the day anywhere clears the rows left by
-      // workstations that stopped without leaving.
-      if (!c.exists("SELECT 1 FROM [SYSUSER] WHERE [IDATE] = ?", {date})) c.execute("DELETE FROM [SYSUSER]");
-      c.execute("DELETE FROM [SYSUSER] WHERE [ID] = ?", {id});
-      c.execute("INSERT INTO [SYSUSER] ([ID], [IDATE], [ITIME]) VALUES (?, ?, ?)", {id, date, time});
-    } else {
-      c.execute("DELETE FROM [SYSUSER] WHERE [ID] = ?", {id});
-    }
-    t.commit();
+    qn::core::登記登入(*c, 登入, id, date, time);
     return 0;
   } catch (const qn::db::Error& e) {
     qn::ui::error(e.text(), QStringLiteral("處理登入人數錯誤"));
@@ -51,8 +42,7 @@ int 處理登入人數(bool 登入) {
 int 取得登入人數() {
   try {
     qn::ui::repaint();
-    qn::db::Connection c(g連線字串);
-    return c.scalar("SELECT count(*) FROM [SYSUSER]").toInt();
+    return qn::core::讀取登入人數(*qn::core::開啟登入連線());
   } catch (const qn::db::Error&) {
     return -1;
   }
@@ -138,8 +128,7 @@ void frm登入人數::取得所有登入資料() {
   try {
     qn::ui::Hourglass wait;
     qn::ui::repaint();
-    qn::db::Connection c(g連線字串);
-    lstUser->addItems(qn::core::registerLines(c.query("SELECT * FROM [SYSUSER] ORDER BY [IDATE], [ITIME]")));
+    lstUser->addItems(qn::core::registerLines(qn::core::讀取登入紀錄(*qn::core::開啟登入連線())));
   } catch (const qn::db::Error& e) {
     qn::ui::error(e.text(), QStringLiteral("取得所有登入資料錯誤"));
   }

@@ -15,8 +15,10 @@
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "core/sysuser.h"
 #include "core/windowutil.h"
+#include "customers/bulkmailstore.h"
 #include "customers/customerlookup.h"
 #include "customers/customerreports.h"
 #include "customers/rptbulkmail.h"
@@ -198,9 +200,7 @@ void frm大宗郵件明細::首次啟動() {
 short frm大宗郵件明細::取得所有客戶資料() {
   short 結果 = 9;
   qn::common::執行讀取(QStringLiteral("取得所有客戶資料錯誤"), [&](qn::db::Connection& c) {
-    const qn::db::RecordArray rows = c.query(QStringLiteral(
-        "SELECT [客戶代號], [客戶簡稱], [電話1] AS [聯絡電話], [傳真號碼], [聯絡人], [發票稅率], [統一編號], "
-        "[通訊地址], [結帳日] FROM [客戶資料] ORDER BY [客戶代號]"));
+    const qn::db::RecordArray rows = 讀取大宗郵件客戶快取(c);
     m客戶快取 = rows.isEmpty() ? 空陣列() : rows;
     結果 = rows.isEmpty() ? 1 : 0;
   });
@@ -253,20 +253,7 @@ void frm大宗郵件明細::載入大宗郵件客戶() {
   const QString 起 = txt客戶代號[0]->text().trimmed(), 迄 = txt客戶代號[1]->text().trimmed();
   qn::db::RecordArray rows;
   const bool 完成 = qn::common::執行讀取(QStringLiteral("錯誤"), [&](qn::db::Connection& c) {
-    if (!月份.isEmpty()) {
-      // A customer with several unpaid lines in the month is listed once.
-      rows = c.query(QStringLiteral(
-                         "SELECT DISTINCT [送貨未銷明細].[客戶代號], [客戶資料].[客戶簡稱], [客戶資料].[電話1], "
-                         "[客戶資料].[聯絡人], 'Y' AS [列印] "
-                         "FROM [客戶資料] INNER JOIN [送貨未銷明細] ON [客戶資料].[客戶代號] = [送貨未銷明細].[客戶代號] "
-                         "WHERE [送貨未銷明細].[請款年月] = ? AND [送貨未銷明細].[客戶代號] BETWEEN ? AND ? "
-                         "AND IFNULL([送貨未銷明細].[未收金額], 0) > 0 ORDER BY [送貨未銷明細].[客戶代號]"),
-                     {月份, 起, 迄});
-    } else {
-      rows = c.query(QStringLiteral("SELECT DISTINCT [客戶代號], [客戶簡稱], [電話1], [聯絡人], 'Y' AS [列印] "
-                                    "FROM [客戶資料] WHERE [客戶代號] BETWEEN ? AND ? ORDER BY [客戶代號]"),
-                     {起, 迄});
-    }
+    rows = 讀取大宗郵件客戶(c, 月份, 起, 迄);
   });
   if (完成) {
     if (rows.isEmpty()) 警告(k查無資料, k訊息);
@@ -425,14 +412,14 @@ short frm大宗郵件明細::儲存大宗郵件() {
   // Rows 1 to the last row holding data, never past the rows in use.
   const int 列數 = fml明細->lastRow() == 0 ? 0 : std::min<int>(m資料列數, m表格陣列.rows());
   const QString 工作站 = 取得登入識別碼();
+  QList<大宗郵件列> 列;
+  for (int i = 0; i < 列數; ++i) {
+    const QString 代號 = m表格陣列(i, 客戶代號欄 - 1).trimmed();
+    if (代號.isEmpty() || m表格陣列(i, 列印欄 - 1).trimmed() != QStringLiteral("Y")) continue;
+    列.append({代號, m表格陣列(i, 聯絡人欄 - 1).trimmed(), i + 1});
+  }
   const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [大宗郵件] WHERE [工作站] = ?"), {工作站});
-    for (int i = 0; i < 列數; ++i) {
-      const QString 代號 = m表格陣列(i, 客戶代號欄 - 1).trimmed();
-      if (代號.isEmpty() || m表格陣列(i, 列印欄 - 1).trimmed() != QStringLiteral("Y")) continue;
-      c.execute(QStringLiteral("INSERT INTO [大宗郵件] ([客戶代號], [聯絡人], [序], [工作站]) VALUES (?, ?, ?, ?)"),
-                {代號, m表格陣列(i, 聯絡人欄 - 1).trimmed(), i + 1, 工作站});
-    }
+    寫入大宗郵件(c, 工作站, 列);
     return true;
   });
   return 結果 == qn::common::交易結果::完成 ? 0 : 9;
@@ -442,14 +429,13 @@ void frm大宗郵件明細::列印大宗郵件(const QString& 種類) {
   if (儲存大宗郵件() != 0) return;
   bool 有資料 = false;
   if (!qn::common::執行讀取(QStringLiteral("印表錯誤"), [&有資料](qn::db::Connection& c) {
-        有資料 = !c.query(大宗郵件明細語法(), {取得登入識別碼()}).isEmpty();
+        有資料 = 有大宗郵件明細(c, 取得登入識別碼());
         if (!有資料) return;
-        const qn::db::RecordArray 公司 =
-            c.query(QStringLiteral("SELECT [公司名稱], [公司地址], [電話] FROM [公司基本資料]"));
-        if (公司.isEmpty()) throw qn::db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
-        g公司名稱 = 公司(0, 0);
-        g公司地址 = 公司(1, 0);
-        g公司電話 = 公司(2, 0);
+        const std::optional<qn::core::公司資料> 公司 = qn::core::讀取公司資料(c);
+        if (!公司) throw qn::db::Error(0, QStringLiteral("「公司基本資料」沒有任何資料!"));
+        g公司名稱 = 公司->公司名稱;
+        g公司地址 = 公司->公司地址;
+        g公司電話 = 公司->電話;
       }))
     return;
   if (!有資料) {

@@ -1,5 +1,6 @@
 #include "customers/customerlookup.h"
 
+#include "common/lookupstore.h"
 #include "platform/db/db.h"
 
 namespace qn::customers {
@@ -27,10 +28,8 @@ frm客戶輔助視窗::frm客戶輔助視窗(QWidget* parent) : LookupWindow(loo
 
 void frm客戶輔助視窗::篩選客戶資料(const QString& text) {
   const QString pattern = "%" + db::likeEscape(text) + "%";
-  篩選(QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\' "
-                      "ORDER BY [客戶代號]")
-           .arg(k欄位),
-       {pattern, pattern}, QStringLiteral("SELECT %1 FROM [客戶資料] ORDER BY [客戶代號]").arg(k欄位), kWidths);
+  篩選(qn::common::代號名稱篩選語法(k欄位, QStringLiteral("客戶資料"), QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")),
+       {pattern, pattern}, qn::common::代號排序語法(k欄位, QStringLiteral("客戶資料"), QStringLiteral("客戶代號")), kWidths);
 }
 
 bool 依客戶代號取得客戶資料(const QString& text, const QString& 錯誤標題) {

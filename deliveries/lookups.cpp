@@ -9,6 +9,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "customers/customerlookup.h"
+#include "deliveries/deliverystore.h"
 #include "platform/grid/listgrid.h"
 
 namespace qn::deliveries {
@@ -35,15 +36,11 @@ qn::common::LookupWindow::Settings 客戶設定() {
 frm客戶輔助視窗_送貨::frm客戶輔助視窗_送貨(QWidget* parent) : LookupWindow(客戶設定(), parent) {}
 
 void frm客戶輔助視窗_送貨::篩選送貨客戶資料(const QString& text) {
-  const QString 有未送貨 = QStringLiteral("[客戶代號] IN (SELECT o.[客戶代號] FROM [訂單作業] o WHERE %1)")
-                               .arg(frm訂單輔助視窗_送貨::k未送貨);
-  const QString sql = QStringLiteral("SELECT %1 FROM [客戶資料] WHERE %2%3 ORDER BY [客戶代號]");
-  const QString 欄位 = qn::customers::frm客戶輔助視窗::k欄位;
-  篩選({{sql.arg(欄位, 有未送貨,
-                 QStringLiteral(" AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\')")),
-         {db::likeEscape(text) + "%", "%" + db::likeEscape(text) + "%"}},
-        {sql.arg(欄位, 有未送貨, QString()), {}}},
-       {1300, 2000, 1800, 0, 0, 0, 0, 0, 0});
+  QList<查詢步驟> 步驟;
+  for (const qn::common::範圍語法& q :
+       未送貨客戶篩選語法(qn::customers::frm客戶輔助視窗::k欄位, frm訂單輔助視窗_送貨::k未送貨, text))
+    步驟.append({q.sql, q.params});
+  篩選(步驟, {1300, 2000, 1800, 0, 0, 0, 0, 0, 0});
 }
 
 // ---- Undelivered orders of one customer -------------------------------------------------------------
@@ -90,24 +87,16 @@ void frm訂單輔助視窗_送貨::篩選資料(const QString& text) {
 }
 
 void frm訂單輔助視窗_送貨::篩選送貨訂單資料(const QString& text) {
-  const QString sql = QStringLiteral(
-                          "SELECT %1 FROM [客戶資料] c INNER JOIN [訂單作業] o ON c.[客戶代號] = o.[客戶代號] "
-                          "WHERE o.[客戶代號] = ? AND %2%3 ORDER BY o.[訂單單號] DESC")
-                          .arg(k欄位, k未送貨);
-  const QString customer = g指定客戶代號.trimmed();
-  const QString pattern = "%" + db::likeEscape(text.trimmed()) + "%";
-  篩選({{sql.arg(QStringLiteral(" AND (o.[訂單單號] LIKE ? ESCAPE '\\' OR o.[品名] LIKE ? ESCAPE '\\')")),
-         {customer, pattern, pattern}},
-        {sql.arg(QString()), {customer}}},
-       {1000, 0, 0, 1000, 3900, 1000, 1000, 1000, 0, 800, 0, 0});
+  QList<查詢步驟> 步驟;
+  for (const qn::common::範圍語法& q : 未送貨訂單篩選語法(k欄位, k未送貨, g指定客戶代號.trimmed(), text.trimmed()))
+    步驟.append({q.sql, q.params});
+  篩選(步驟, {1000, 0, 0, 1000, 3900, 1000, 1000, 1000, 0, 800, 0, 0});
   MSHFlexGrid1->setColumnAlignment(9, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 bool 依訂單單號取得未送貨訂單(const QString& 客戶代號, const QString& 單號) {
   return qn::common::精確比對(
-      QStringLiteral("SELECT %1 FROM [客戶資料] c INNER JOIN [訂單作業] o ON c.[客戶代號] = o.[客戶代號] "
-                     "WHERE o.[客戶代號] = ? AND o.[訂單單號] = ? AND %2 ORDER BY o.[訂單單號] DESC LIMIT 1")
-          .arg(frm訂單輔助視窗_送貨::k欄位, frm訂單輔助視窗_送貨::k未送貨),
+      未送貨訂單相符語法(frm訂單輔助視窗_送貨::k欄位, frm訂單輔助視窗_送貨::k未送貨),
       {客戶代號, 單號}, QStringLiteral("依訂單單號取得訂單資料錯誤"));
 }
 

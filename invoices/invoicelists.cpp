@@ -7,6 +7,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "customers/customercriteria.h"
+#include "invoices/invoicestore.h"
 #include "invoices/rules.h"
 #include "platform/report/format.h"
 #include "platform/report/print.h"
@@ -61,23 +62,7 @@ const QString k金額格式 = QStringLiteral("#,##0");
 }  // namespace
 
 qn::common::範圍語法 發票清單語法(bool 依單號, bool 作廢要列印) {
-  qn::common::範圍語法 q;
-  q.sql = QStringLiteral(
-      "SELECT h.[發票號碼] AS [發票號碼], h.[建檔日期] AS [建檔日期], h.[發票月份] AS [發票月份], "
-      "c.[客戶簡稱] AS [客戶簡稱], h.[合計] AS [合計], h.[稅額] AS [稅額], h.[總計] AS [總計], h.[課稅別] AS [課稅別], "
-      "h.[作廢] AS [作廢] FROM [發票列印作業] h INNER JOIN [客戶資料] c ON c.[客戶代號] = h.[客戶代號] "
-      "WHERE h.[建檔日期] BETWEEN ? AND ?");
-  q.params << g列印日期起 << g列印日期迄;
-  if (依單號) {
-    q.sql += QStringLiteral(" AND h.[發票號碼] BETWEEN ? AND ?");
-    q.params << g列印起2 << g列印迄2;
-  }
-  q.sql += QStringLiteral(" AND h.[客戶代號] BETWEEN ? AND ?");
-  q.params << g列印起 << g列印迄;
-  if (!作廢要列印) q.sql += QStringLiteral(" AND h.[作廢] = 'N'");
-  q.sql += 依單號 ? QStringLiteral(" ORDER BY h.[發票月份], h.[建檔日期], h.[發票號碼]")
-                  : QStringLiteral(" ORDER BY h.[客戶代號], h.[發票月份], h.[建檔日期], h.[發票號碼]");
-  return q;
+  return 發票清單查詢語法(依單號, 作廢要列印, g列印日期起, g列印日期迄, g列印起2, g列印迄2, g列印起, g列印迄);
 }
 
 發票清單報表::發票清單報表(bool 依單號, bool 作廢要列印) : 名冊報表(清單版面(依單號)) {

@@ -10,7 +10,9 @@
 #include "common/arrayreport.h"
 #include "common/printpanel.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "invoices/invoiceforms.h"
+#include "invoices/invoicestore.h"
 #include "invoices/invoicewindow.h"
 #include "invoices/marginsdialog.h"
 
@@ -24,11 +26,10 @@ const qn::common::陣列列印設定& 發票列印設定() {
       .單號欄 = QStringLiteral("發票號碼"),
       .明細欄 = {QStringLiteral("品名代號"), QStringLiteral("發票品名"), QStringLiteral("數量"), QStringLiteral("單價"),
                  QStringLiteral("金額")},
-      .明細語法 = QStringLiteral("SELECT [品名代號], [發票品名], [數量], [單價], [金額] FROM [發票明細] "
-                                 "WHERE [發票號碼] = ? ORDER BY [序]"),
+      .明細語法 = 發票明細列印語法(),
       .查詢 = QStringLiteral("發票列印作業查詢"),
       .每頁行數 = 4,
-      .標記語法 = QStringLiteral("UPDATE [發票列印作業] SET [列印] = 'Y' WHERE [發票號碼] = ? AND trim([作廢]) = 'N'"),
+      .標記語法 = 發票已列印語法(),
       .無資料訊息 = QStringLiteral("查無任何資料!"),
   };
   return s;
@@ -37,26 +38,22 @@ const qn::common::陣列列印設定& 發票列印設定() {
 // The seller as the company row holds it now, and the print settings as
 // every workstation shares them.
 void 讀取發票抬頭(qn::db::Connection& c) {
-  const qn::db::RecordArray company =
-      c.query(QStringLiteral("SELECT [公司名稱], [公司地址], [電話], [傳真], [統一編號] FROM [公司基本資料] LIMIT 1"));
-  if (!company.isEmpty()) {
-    g公司名稱 = company(0, 0).trimmed();
-    g公司地址 = company(1, 0).trimmed();
-    g公司電話 = company(2, 0).trimmed();
-    g公司傳真 = company(3, 0).trimmed();
-    g公司統一編號 = company(4, 0).trimmed();
+  if (const std::optional<qn::core::公司資料> company = qn::core::讀取公司資料(c)) {
+    g公司名稱 = company->公司名稱.trimmed();
+    g公司地址 = company->公司地址.trimmed();
+    g公司電話 = company->電話.trimmed();
+    g公司傳真 = company->傳真.trimmed();
+    g公司統一編號 = company->統一編號.trimmed();
   }
   g發票上邊界 = QStringLiteral("450");
   g發票左邊界 = QStringLiteral("200");
   g發票作業系統 = QStringLiteral("1");
   g發票不印時間 = false;
-  const qn::db::RecordArray settings =
-      c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] LIMIT 1"));
-  if (!settings.isEmpty()) {
-    g發票上邊界 = settings(0, 0).trimmed();
-    g發票左邊界 = settings(1, 0).trimmed();
-    g發票作業系統 = settings(2, 0).trimmed();
-    g發票不印時間 = settings(3, 0).trimmed() == QStringLiteral("1");
+  if (const std::optional<qn::core::發票設定> settings = qn::core::讀取發票設定(c)) {
+    g發票上邊界 = settings->上邊界.trimmed();
+    g發票左邊界 = settings->左邊界.trimmed();
+    g發票作業系統 = settings->作業系統.trimmed();
+    g發票不印時間 = settings->不印時間.trimmed() == QStringLiteral("1");
   }
 }
 
@@ -86,9 +83,7 @@ void frm發票列印作業::列印發票(bool 預覽, const QString& 號碼) {
       where = QStringLiteral("[發票號碼] = ?");
       params << 號碼.trimmed();
   }
-  const qn::common::範圍語法 文件{
-      QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE %1 AND trim([作廢]) = 'N' ORDER BY [發票號碼]").arg(where),
-      params};
+  const qn::common::範圍語法 文件 = 待列印發票語法(where, params);
   const bool 已列印 = qn::common::列印陣列資料(發票列印設定(), 文件, 讀取發票抬頭,
                                                [] { return 選擇發票格式(g發票作業系統, g公司名稱); }, 預覽);
   if (!已列印) return;

@@ -18,6 +18,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "customers/customerlookup.h"
+#include "invoices/invoicestore.h"
 #include "invoices/invoicewindow.h"
 #include "platform/grid/listgrid.h"
 
@@ -171,9 +172,7 @@ qn::common::RecordWindow::QueryStatement frm發票列印作業::產生查詢語�
   int order = 1;
   for (int i = 0; i < opt排序.size(); ++i)
     if (opt排序[i]->isChecked()) order = i;
-  st.sql = QStringLiteral("SELECT %1 FROM [客戶資料] INNER JOIN [發票列印作業] ON [客戶資料].[客戶代號] = "
-                          "[發票列印作業].[客戶代號] WHERE %2 ORDER BY %3")
-               .arg(columns.join(", "), where, QString::fromUtf8(orders[order]));
+  st.sql = 發票查詢語法(columns, where, QString::fromUtf8(orders[order]));
   return st;
 }
 

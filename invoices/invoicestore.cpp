@@ -27,4 +27,80 @@ void 寫入發票本(db::Connection& c, const QList<發票本>& 清單) {
               {b.發票月份, b.發票號碼});
 }
 
+void 重設發票明細表(db::Connection& c, const QString& 工作站, const QString& 年, const QString& 月份) {
+  c.execute(QStringLiteral("DELETE FROM [發票明細表] WHERE [工作站] = ?"), {工作站});
+  c.execute(QStringLiteral("INSERT INTO [發票明細表] ([年], [月份], [工作站]) VALUES (?, ?, ?)"), {年, 月份, 工作站});
+  c.execute(QStringLiteral("DELETE FROM [發票列印作業報表] WHERE [工作站] = ?"), {工作站});
+}
+
+db::RecordArray 讀取期別發票本(db::Connection& c, const QString& 期別) {
+  return c.query(
+      QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY [發票號碼]"),
+      {期別});
+}
+
+db::RecordArray 讀取發票摘要(db::Connection& c, const QString& 發票號碼) {
+  return c.query(QStringLiteral("SELECT [建檔日期], [建檔時間], [客戶代號], [統一編號], [作廢], [課稅別], [合計], [稅額], "
+                                "[總計] FROM [發票列印作業] WHERE [發票號碼] = ?"),
+                 {發票號碼});
+}
+
+void 新增發票明細列(db::Connection& c, const db::Params& 值) {
+  c.execute(QStringLiteral("INSERT INTO [發票列印作業報表] ([發票號碼], [建檔日期], [建檔時間], [發票月份], [客戶代號], "
+                           "[統一編號], [作廢], [課稅別], [合計], [稅額], [總計], [工作站]) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            值);
+}
+
+db::RecordArray 讀取發票明細列(db::Connection& c, const QString& 期別, const QString& 工作站) {
+  return c.query(QStringLiteral("SELECT w.[發票號碼], w.[發票月份], w.[統一編號], w.[作廢], w.[課稅別], w.[稅額], "
+                                "w.[合計], w.[總計], w.[建檔日期], h.[發票月份] AS [原發票月份] "
+                                "FROM [發票列印作業報表] w LEFT JOIN [發票列印作業] h ON h.[發票號碼] = w.[發票號碼] "
+                                "WHERE w.[發票月份] = ? AND w.[工作站] = ? ORDER BY w.rowid"),
+                 {期別, 工作站});
+}
+
+QString 發票查詢語法(const QStringList& 欄, const QString& 條件, const QString& 排序) {
+  return QStringLiteral("SELECT %1 FROM [客戶資料] INNER JOIN [發票列印作業] ON [客戶資料].[客戶代號] = "
+                        "[發票列印作業].[客戶代號] WHERE %2 ORDER BY %3")
+      .arg(欄.join(", "), 條件, 排序);
+}
+
+qn::common::範圍語法 待列印發票語法(const QString& 條件, const db::Params& 參數) {
+  return {
+      QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE %1 AND trim([作廢]) = 'N' ORDER BY [發票號碼]").arg(條件),
+      參數};
+}
+
+QString 發票明細列印語法() {
+  return QStringLiteral("SELECT [品名代號], [發票品名], [數量], [單價], [金額] FROM [發票明細] "
+                        "WHERE [發票號碼] = ? ORDER BY [序]");
+}
+
+QString 發票已列印語法() {
+  return QStringLiteral("UPDATE [發票列印作業] SET [列印] = 'Y' WHERE [發票號碼] = ? AND trim([作廢]) = 'N'");
+}
+
+qn::common::範圍語法 發票清單查詢語法(bool 依單號, bool 含作廢, const QString& 日期起, const QString& 日期迄,
+                                     const QString& 單號起, const QString& 單號迄, const QString& 客戶起,
+                                     const QString& 客戶迄) {
+  qn::common::範圍語法 q;
+  q.sql = QStringLiteral(
+      "SELECT h.[發票號碼] AS [發票號碼], h.[建檔日期] AS [建檔日期], h.[發票月份] AS [發票月份], "
+      "c.[客戶簡稱] AS [客戶簡稱], h.[合計] AS [合計], h.[稅額] AS [稅額], h.[總計] AS [總計], h.[課稅別] AS [課稅別], "
+      "h.[作廢] AS [作廢] FROM [發票列印作業] h INNER JOIN [客戶資料] c ON c.[客戶代號] = h.[客戶代號] "
+      "WHERE h.[建檔日期] BETWEEN ? AND ?");
+  q.params << 日期起 << 日期迄;
+  if (依單號) {
+    q.sql += QStringLiteral(" AND h.[發票號碼] BETWEEN ? AND ?");
+    q.params << 單號起 << 單號迄;
+  }
+  q.sql += QStringLiteral(" AND h.[客戶代號] BETWEEN ? AND ?");
+  q.params << 客戶起 << 客戶迄;
+  if (!含作廢) q.sql += QStringLiteral(" AND h.[作廢] = 'N'");
+  q.sql += 依單號 ? QStringLiteral(" ORDER BY h.[發票月份], h.[建檔日期], h.[發票號碼]")
+                  : QStringLiteral(" ORDER BY h.[客戶代號], h.[發票月份], h.[建檔日期], h.[發票號碼]");
+  return q;
+}
+
 }  // namespace qn::invoices

@@ -2,12 +2,15 @@
 // What the invoice windows read and write beyond an invoice's header and
 // lines (common/documentwindow.h keeps those) and the numbering rules
 // (rules.h): the invoices in the order they were entered, the customer of a
-// stored invoice, and the booklets registered in 發票月份資料, read and
-// replaced whole. Each runs on the caller's connection and throws db::Error.
+// stored invoice, the booklets registered in 發票月份資料, read and
+// replaced whole, the period list's work rows of a workstation, and the
+// statements the query panel, the invoice printing and the invoice lists
+// run. Each runs on the caller's connection and throws db::Error.
 
 #include <QList>
 #include <QStringList>
 
+#include "common/printpanel.h"
 #include "invoices/rules.h"
 #include "platform/db/db.h"
 
@@ -23,5 +26,41 @@ db::RecordArray 讀取發票客戶(db::Connection& c, const QString& 發票號�
 db::RecordArray 讀取發票本(db::Connection& c);
 // Replaces 發票月份資料 with `清單`, in its order.
 void 寫入發票本(db::Connection& c, const QList<發票本>& 清單);
+
+// The period list's work rows of the workstation `工作站`: its heading row
+// of 發票明細表 (年 and 月份 as the layout prints them) replaces the one
+// before, and its lines of 發票列印作業報表 are emptied.
+void 重設發票明細表(db::Connection& c, const QString& 工作站, const QString& 年, const QString& 月份);
+// 0 發票月份, 1 發票號碼 of the booklets registered for the period `期別`, by number.
+db::RecordArray 讀取期別發票本(db::Connection& c, const QString& 期別);
+// 0 建檔日期, 1 建檔時間, 2 客戶代號, 3 統一編號, 4 作廢, 5 課稅別, 6 合計,
+// 7 稅額, 8 總計 of the invoice `發票號碼`; no row when there is none.
+db::RecordArray 讀取發票摘要(db::Connection& c, const QString& 發票號碼);
+// Adds a line of 發票列印作業報表: 發票號碼, 建檔日期, 建檔時間, 發票月份,
+// 客戶代號, 統一編號, 作廢, 課稅別, 合計, 稅額, 總計, 工作站, in that order.
+void 新增發票明細列(db::Connection& c, const db::Params& 值);
+// The workstation's lines for the period, in the order they were written,
+// with the period each invoice was entered in (原發票月份).
+db::RecordArray 讀取發票明細列(db::Connection& c, const QString& 期別, const QString& 工作站);
+
+// The query panel's statement: `欄` (expressions named as the grid's
+// headings) of the invoices joined to their customers meeting `條件`, by `排序`.
+QString 發票查詢語法(const QStringList& 欄, const QString& 條件, const QString& 排序);
+
+// The printing of invoices: the numbers of the invoices meeting `條件` (with
+// `參數`) that are not void, in order; the lines of one invoice (its number
+// the parameter) in their order; and the mark of a printed invoice that is
+// not void (its number the parameter).
+qn::common::範圍語法 待列印發票語法(const QString& 條件, const db::Params& 參數);
+QString 發票明細列印語法();
+QString 發票已列印語法();
+
+// The invoice lists: the invoices entered from `日期起` to `日期迄` of the
+// customers from `客戶起` to `客戶迄` (and, `依單號`, numbered from `單號起` to
+// `單號迄`), without the void ones unless `含作廢`, with their customer's short
+// name; by period, entry date and number (`依單號`), else by customer first.
+qn::common::範圍語法 發票清單查詢語法(bool 依單號, bool 含作廢, const QString& 日期起, const QString& 日期迄,
+                                     const QString& 單號起, const QString& 單號迄, const QString& 客戶起,
+                                     const QString& 客戶迄);
 
 }  // namespace qn::invoices

@@ -1,5 +1,6 @@
 #include "invoices/itemlookup.h"
 
+#include "common/lookupstore.h"
 #include "platform/db/db.h"
 #include "platform/grid/listgrid.h"
 
@@ -23,10 +24,8 @@ frm品名輔助視窗::frm品名輔助視窗(QWidget* parent) : LookupWindow(loo
 
 void frm品名輔助視窗::篩選品名資料(const QString& text) {
   const QString pattern = db::likeEscape(text.trimmed()) + QStringLiteral("%");
-  篩選(QStringLiteral("SELECT %1 FROM [品名資料] WHERE [品名代號] LIKE ? ESCAPE '\\' OR [發票品名] LIKE ? ESCAPE '\\' "
-                      "ORDER BY [品名代號]")
-           .arg(k欄位),
-       {pattern, pattern}, QStringLiteral("SELECT %1 FROM [品名資料] ORDER BY [品名代號]").arg(k欄位),
+  篩選(qn::common::代號名稱篩選語法(k欄位, QStringLiteral("品名資料"), QStringLiteral("品名代號"), QStringLiteral("發票品名")),
+       {pattern, pattern}, qn::common::代號排序語法(k欄位, QStringLiteral("品名資料"), QStringLiteral("品名代號")),
        {2200, 4400, 1300});
   MSHFlexGrid1->setColumnAlignment(2, Qt::AlignRight);
 }

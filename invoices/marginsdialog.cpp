@@ -14,6 +14,7 @@
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::invoices {
@@ -83,13 +84,12 @@ void frm發票列印作業_邊界設定::取得資料() {
   opt作業系統[0]->setChecked(true);
   chk不印時間->setChecked(false);
   if (!qn::common::執行讀取(QStringLiteral("取得資料錯誤"), [this](qn::db::Connection& c) {
-        const qn::db::RecordArray r =
-            c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] LIMIT 1"));
-        if (r.isEmpty()) return;
-        txt上->setText(r(0, 0).trimmed());
-        txt左->setText(r(1, 0).trimmed());
-        if (r(2, 0).trimmed() == QStringLiteral("2")) opt作業系統[1]->setChecked(true);
-        chk不印時間->setChecked(qn::db::val(r(3, 0)) == 1);
+        const std::optional<qn::core::發票設定> 設定 = qn::core::讀取發票設定(c);
+        if (!設定) return;
+        txt上->setText(設定->上邊界.trimmed());
+        txt左->setText(設定->左邊界.trimmed());
+        if (設定->作業系統.trimmed() == QStringLiteral("2")) opt作業系統[1]->setChecked(true);
+        chk不印時間->setChecked(qn::db::val(設定->不印時間) == 1);
       }))
     return;
   if (txt上->text().trimmed().isEmpty()) txt上->setText(k上預設);
@@ -102,9 +102,7 @@ void frm發票列印作業_邊界設定::儲存資料() {
   const QString system = opt作業系統[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
   const QString noTime = chk不印時間->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
   qn::common::執行交易(QStringLiteral("儲存資料錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [發票設定]"));
-    c.execute(QStringLiteral("INSERT INTO [發票設定] ([上邊界], [左邊界], [作業系統], [不印時間]) VALUES (?, ?, ?, ?)"),
-              {top, left, system, noTime});
+    qn::core::寫入發票設定(c, {top, left, system, noTime});
     return true;
   });
 }

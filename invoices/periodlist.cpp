@@ -7,7 +7,9 @@
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/settingsstore.h"
 #include "core/sysuser.h"
+#include "invoices/invoicestore.h"
 #include "invoices/periodreport.h"
 #include "invoices/rules.h"
 #include "platform/report/print.h"
@@ -59,13 +61,8 @@ int frm統一發票明細::產生統一發票明細資料() {
   int 結果 = 0;
   QString clash;
   const auto r = qn::common::執行交易(QStringLiteral("查詢錯誤"), [&](qn::db::Connection& c) {
-    c.execute(QStringLiteral("DELETE FROM [發票明細表] WHERE [工作站] = ?"), {工作站});
-    c.execute(QStringLiteral("INSERT INTO [發票明細表] ([年], [月份], [工作站]) VALUES (?, ?, ?)"),
-              {period.left(3), period.mid(3, 2) + QLatin1Char('-') + period.mid(5, 2), 工作站});
-    c.execute(QStringLiteral("DELETE FROM [發票列印作業報表] WHERE [工作站] = ?"), {工作站});
-    const qn::db::RecordArray booklets = c.query(
-        QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY [發票號碼]"),
-        {period});
+    重設發票明細表(c, 工作站, period.left(3), period.mid(3, 2) + QLatin1Char('-') + period.mid(5, 2));
+    const qn::db::RecordArray booklets = 讀取期別發票本(c, period);
     if (booklets.isEmpty()) {
       結果 = 1;
       return true;
@@ -77,19 +74,13 @@ int frm統一發票明細::產生統一發票明細資料() {
     clash = 檢查重疊發票本(清單);
     if (!clash.isEmpty()) return false;
     for (std::vector<double>* a : k統計) a->assign(size_t(booklets.rowCount()), 0);
-    const QString insert = QStringLiteral(
-        "INSERT INTO [發票列印作業報表] ([發票號碼], [建檔日期], [建檔時間], [發票月份], [客戶代號], [統一編號], [作廢], "
-        "[課稅別], [合計], [稅額], [總計], [工作站]) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (int k = 0; k < booklets.rowCount(); ++k) {
       const size_t b = size_t(k);
       QString n = booklets(1, k).trimmed();
       for (int i = 0; i < k每本張數; ++i, n = 下一個發票號碼(n)) {
-        const qn::db::RecordArray inv = c.query(
-            QStringLiteral("SELECT [建檔日期], [建檔時間], [客戶代號], [統一編號], [作廢], [課稅別], [合計], [稅額], [總計] "
-                           "FROM [發票列印作業] WHERE [發票號碼] = ?"),
-            {n});
+        const qn::db::RecordArray inv = 讀取發票摘要(c, n);
         if (inv.isEmpty()) {
-          c.execute(insert, {n, QStringLiteral("9999999"), QString(""), period, QString(""), QString(""), QString(""),
+          新增發票明細列(c, {n, QStringLiteral("9999999"), QString(""), period, QString(""), QString(""), QString(""),
                              QString(""), QVariant(), QVariant(), QVariant(), 工作站});
           g發票統計陣列5[b] += 1;
           continue;
@@ -98,7 +89,7 @@ int frm統一發票明細::產生統一發票明細資料() {
         const double 合計 = qn::db::val(text(6)), 稅額 = qn::db::val(text(7)), 總計 = qn::db::val(text(8));
         // Every number of the booklet is listed under the run's period,
         // whatever period the invoice itself was entered in.
-        c.execute(insert, {n, text(0), text(1), period, text(2), text(3), text(4), text(5), 合計, 稅額, 總計, 工作站});
+        新增發票明細列(c, {n, text(0), text(1), period, text(2), text(3), text(4), text(5), 合計, 稅額, 總計, 工作站});
         if (text(4) == QStringLiteral("Y")) {
           g發票統計陣列4[b] += 1;
         } else if (text(4) == QStringLiteral("N")) {
@@ -132,18 +123,15 @@ void frm統一發票明細::列印統一發票明細(bool 預覽) {
   const QString period = txt發票月份->text().trimmed();
   qn::db::RecordArray rows;
   if (!qn::common::執行讀取(QStringLiteral("錯誤"), [&](qn::db::Connection& c) {
-        g發票明細陣列 = c.query(
-            QStringLiteral("SELECT [公司名稱], [公司地址], [統一編號], [電話], [稅藉編號] FROM [公司基本資料]"));
-        if (g發票明細陣列.isEmpty())
+        if (const std::optional<qn::core::公司資料> 公司 = qn::core::讀取公司資料(c))
+          g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號"},
+                                             {{公司->公司名稱}, {公司->公司地址}, {公司->統一編號}, {公司->電話},
+                                              {公司->稅藉編號}});
+        else
           g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號", ""},
                                              {{""}, {""}, {""}, {""}, {""}, {""}});
         // In the order they were written: booklet by booklet, 250 lines each.
-        rows = c.query(
-            QStringLiteral("SELECT w.[發票號碼], w.[發票月份], w.[統一編號], w.[作廢], w.[課稅別], w.[稅額], w.[合計], "
-                           "w.[總計], w.[建檔日期], h.[發票月份] AS [原發票月份] FROM [發票列印作業報表] w "
-                           "LEFT JOIN [發票列印作業] h ON h.[發票號碼] = w.[發票號碼] "
-                           "WHERE w.[發票月份] = ? AND w.[工作站] = ? ORDER BY w.rowid"),
-            {period, 取得登入識別碼()});
+        rows = 讀取發票明細列(c, period, 取得登入識別碼());
       }))
     return;
   if (rows.isEmpty()) {

@@ -28,8 +28,8 @@ const 可改欄 k可改欄[] = {
 
 QString 排程語法() {
   // The unary + sorts the machines apart from their index, so the engine
-  // reads the unfinished orders through their own index rather than every
-  // order in machine order.
+  // reads the unfinished orders through the index on 完工日期 rather than
+  // every order in machine order.
   return QStringLiteral("SELECT s.*, o.[廠商代號] AS [廠商代號] FROM [排程作業1] AS s "
                         "LEFT JOIN [訂單作業] AS o ON o.[訂單單號] = s.[訂單單號] "
                         "ORDER BY +s.[機別], s.[序], s.[訂單單號]");

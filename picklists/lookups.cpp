@@ -2,6 +2,7 @@
 
 #include <QSize>
 
+#include "common/lookupstore.h"
 #include "core/globals.h"
 #include "core/registry.h"
 #include "platform/db/db.h"
@@ -55,9 +56,7 @@ std::optional<QPoint> frm片語輔助視窗::計算位置(const QList<QWidget*>&
 
 void frm片語輔助視窗::篩選片語資料(const QString& 類別) {
   // No fallback: a category without entries lists nothing.
-  篩選(QStringLiteral("SELECT [內容] AS [內容], [備註] AS [備註] FROM [片語資料] WHERE [類別] LIKE ? ESCAPE '\\' "
-                      "ORDER BY [代號]"),
-       {db::likeEscape(類別) + "%"}, QString(), {2500, 1800});
+  篩選(qn::common::片語篩選語法(), {db::likeEscape(類別) + "%"}, QString(), {2500, 1800});
 }
 
 // Placed against the window loaded just before it, without exceptions.
@@ -67,7 +66,7 @@ frm銀行輔助視窗::frm銀行輔助視窗(QWidget* parent)
                    parent) {}
 
 void frm銀行輔助視窗::篩選銀行資料() {
-  篩選(QStringLiteral("SELECT %1 FROM [銀行資料] ORDER BY [銀行代號]").arg(k銀行欄位), {}, QString(),
+  篩選(qn::common::代號排序語法(k銀行欄位, QStringLiteral("銀行資料"), QStringLiteral("銀行代號")), {}, QString(),
        {600, 1800, 2000, 1000});
 }
 

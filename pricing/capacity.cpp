@@ -4,6 +4,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/pricing.h"
 #include "pricing/reports.h"
 #include "vendors/stafflookup.h"
@@ -168,17 +169,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 產能產量語法(const QString& 報表名稱) {
-  const QString where = QStringLiteral(
-      "FROM [產能產量明細表] WHERE [完工日期] BETWEEN ? AND ? "
-      "AND [領機人員代號] LIKE ? ESCAPE '\\' AND [車別] LIKE ? ESCAPE '\\' ");
-  const db::Params params{g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印迄)};
-  if (報表名稱 == k明細)
-    return {QStringLiteral("SELECT * ") + where + QStringLiteral("ORDER BY [車別], [領機人員代號], [訂單單號]"), params};
-  // Quantities and amounts are summed by their numeric values.
-  return {QStringLiteral("SELECT [車別], [領機人員代號], [領機人員], sum(Val([完工數量])) AS [完工數量], "
-                         "sum(Val([小計])) AS [小計] ") +
-              where + QStringLiteral("GROUP BY [車別], [領機人員代號], [領機人員] ORDER BY [車別], [領機人員代號], [領機人員]"),
-          params};
+  return 產能產量統計語法(報表名稱 == k明細, {g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印迄)});
 }
 
 std::unique_ptr<report::Report> 建立產能產量報表(const QString& 報表名稱) {

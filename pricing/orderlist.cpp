@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "customers/customercriteria.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/reports.h"
 #include "platform/report/layouts.h"
 
@@ -100,10 +101,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 訂單一覽表語法() {
-  return {QStringLiteral("SELECT * FROM [訂單明細表] WHERE [訂單日期] BETWEEN ? AND ? "
-                         "AND [客戶代號] LIKE ? ESCAPE '\\' AND [上光尺寸] LIKE ? ESCAPE '\\' "
-                         "AND [上光種類] LIKE ? ESCAPE '\\' AND [品名] LIKE ? ESCAPE '\\' ORDER BY [訂單單號]"),
-          {g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印上光尺寸), 包含(g列印上光種類), 包含(g列印品名)}};
+  return 訂單明細表語法({g列印日期起, g列印日期迄, 包含(g列印起), 包含(g列印上光尺寸), 包含(g列印上光種類), 包含(g列印品名)});
 }
 
 std::unique_ptr<report::Report> 建立訂單一覽表() { return std::make_unique<rpt訂單一覽表>(); }

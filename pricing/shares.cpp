@@ -4,6 +4,7 @@
 #include "platform/report/format.h"
 #include "platform/ui/dialogs.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/reports.h"
 #include "platform/report/layouts.h"
 
@@ -117,16 +118,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 比重統計語法(const QString& 報表名稱, bool 請款年月) {
-  const QString 欄 = QString::fromUtf8(找統計(報表名稱).欄);
-  // Quantities and amounts are summed by their numeric values; a size (or
-  // kind) is its stored text.
-  return {QStringLiteral("SELECT p.[%1] AS [%1], sum(Val(p.[完工數量])) AS [數量], sum(Val(p.[小計])) AS [金額] "
-                         "FROM [訂單作業] AS o INNER JOIN [訂單送貨] AS p ON p.[訂單單號] = o.[訂單單號] "
-                         "WHERE %2 BETWEEN ? AND ? GROUP BY p.[%1] "
-                         "HAVING sum(Val(p.[完工數量])) <> 0 AND sum(Val(p.[小計])) <> 0 "
-                         "ORDER BY sum(Val(p.[小計])) DESC, p.[%1]")
-              .arg(欄, 請款年月 ? QStringLiteral("p.[請款年月]") : QStringLiteral("o.[訂單日期]")),
-          {g列印日期起, g列印日期迄}};
+  return 比重統計表語法(QString::fromUtf8(找統計(報表名稱).欄), 請款年月, g列印日期起, g列印日期迄);
 }
 
 std::unique_ptr<report::Report> 建立比重統計報表(const QString& 報表名稱, bool 請款年月) {

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "customers/customercriteria.h"
 #include "pricing/listlayout.h"
+#include "pricing/liststore.h"
 #include "pricing/reports.h"
 #include "platform/ui/dialogs.h"
 #include "platform/report/layouts.h"
@@ -102,11 +103,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 訂單狀況語法(const QString& 報表名稱) {
-  const 清單& l = 找清單(報表名稱);
-  return {QStringLiteral("SELECT * FROM [訂單明細表] WHERE [訂單日期] BETWEEN ? AND ? AND [客戶代號] BETWEEN ? AND ? "
-                         "AND (%1) ORDER BY [客戶代號], [訂單單號]")
-              .arg(QString::fromUtf8(l.條件)),
-          {g列印日期起, g列印日期迄, g列印起, g列印迄}};
+  return 訂單狀況表語法(QString::fromUtf8(找清單(報表名稱).條件), {g列印日期起, g列印日期迄, g列印起, g列印迄});
 }
 
 std::unique_ptr<report::Report> 建立訂單狀況報表(const QString& 報表名稱) {

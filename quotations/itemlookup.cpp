@@ -1,5 +1,6 @@
 #include "quotations/itemlookup.h"
 
+#include "common/lookupstore.h"
 #include "core/globals.h"
 #include "platform/grid/listgrid.h"
 
@@ -24,7 +25,9 @@ frm報價輔助視窗::frm報價輔助視窗(QWidget* parent) : LookupWindow(設
 void frm報價輔助視窗::篩選報價資料() {
   // Any text handed over is discarded: the whole catalogue is listed.
   g輔助視窗條件.clear();
-  篩選(QStringLiteral("SELECT [代號], [報價內容], [單價], [單位], [備註] FROM [報價資料] ORDER BY [代號]"), {}, {},
+  篩選(qn::common::代號排序語法(QStringLiteral("[代號], [報價內容], [單價], [單位], [備註]"), QStringLiteral("報價資料"),
+                                QStringLiteral("代號")),
+       {}, {},
        {800, 3000, 1000, 700, 0});
   MSHFlexGrid1->setColumnAlignment(2, Qt::AlignRight);
 }

@@ -153,4 +153,22 @@ qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* p) {
   return spec;
 }
 
+QString 報價明細查詢語法(bool 已成交) {
+  // Won: exactly "Y"; not won: "N", empty or missing (letter case counts).
+  const QString 成交 = 已成交 ? QStringLiteral("[報價作業].[成交] = 'Y' COLLATE BINARY")
+                              : QStringLiteral("([報價作業].[成交] = 'N' COLLATE BINARY OR [報價作業].[成交] = '' OR "
+                                               "[報價作業].[成交] IS NULL)");
+  return QStringLiteral("SELECT [報價作業].[報價單號], [報價作業].[報價日期], [報價作業].[客戶代號], "
+                        "[客戶資料].[客戶簡稱], [報價作業].[印件名稱], [報價作業].[數量], [報價作業].[成交單價], "
+                        "[報價作業].[成交總價], [報價作業].[聯絡電話] "
+                        "FROM [客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號] "
+                        "WHERE [報價作業].[報價日期] BETWEEN ? AND ? AND [報價作業].[客戶代號] BETWEEN ? AND ? "
+                        "AND %1 ORDER BY [報價作業].[報價單號]")
+      .arg(成交);
+}
+
+db::RecordArray 讀取客戶代號簡稱(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
+}
+
 }  // namespace qn::quotations

@@ -79,4 +79,12 @@ void 刪除報價單列印(db::Connection& c, const QString& 報價單號);
 // kept are listed.
 qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* 面板);
 
+// The quotation list's statement: the quotations dated from 日期起 to 日期迄
+// of the customers from 客戶起 to 客戶迄 (its four parameters, in that order),
+// won ones (成交 exactly "Y") or, without `已成交`, the others ("N", empty or
+// missing; letter case counts), with their customer's short name; by number.
+QString 報價明細查詢語法(bool 已成交);
+// 0 客戶代號, 1 客戶簡稱 of every customer, by code.
+db::RecordArray 讀取客戶代號簡稱(db::Connection& c);
+
 }  // namespace qn::quotations

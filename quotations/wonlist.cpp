@@ -19,6 +19,7 @@
 #include "core/registry.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
+#include "quotations/quotationstore.h"
 #include "platform/report/format.h"
 #include "platform/report/print.h"
 #include "platform/ui/dialogs.h"
@@ -81,19 +82,7 @@ qn::common::名冊版面 明細表版面() {
 }  // namespace
 
 明細表語法 報價明細表語法() {
-  // Won: exactly "Y"; not won: "N", empty or missing (letter case counts).
-  const QString 成交 = g報表名稱 == k已成交
-                           ? QStringLiteral("[報價作業].[成交] = 'Y' COLLATE BINARY")
-                           : QStringLiteral("([報價作業].[成交] = 'N' COLLATE BINARY OR [報價作業].[成交] = '' OR "
-                                            "[報價作業].[成交] IS NULL)");
-  return {QStringLiteral("SELECT [報價作業].[報價單號], [報價作業].[報價日期], [報價作業].[客戶代號], "
-                         "[客戶資料].[客戶簡稱], [報價作業].[印件名稱], [報價作業].[數量], [報價作業].[成交單價], "
-                         "[報價作業].[成交總價], [報價作業].[聯絡電話] "
-                         "FROM [客戶資料] INNER JOIN [報價作業] ON [客戶資料].[客戶代號] = [報價作業].[客戶代號] "
-                         "WHERE [報價作業].[報價日期] BETWEEN ? AND ? AND [報價作業].[客戶代號] BETWEEN ? AND ? "
-                         "AND %1 ORDER BY [報價作業].[報價單號]")
-              .arg(成交),
-          {g列印日期起, g列印日期迄, g列印起, g列印迄}};
+  return {報價明細查詢語法(g報表名稱 == k已成交), {g列印日期起, g列印日期迄, g列印起, g列印迄}};
 }
 
 rpt報價明細表::rpt報價明細表() : qn::common::名冊報表(明細表版面()) {
@@ -230,7 +219,7 @@ void frm報價明細表::showEvent(QShowEvent* e) {
 
 int frm報價明細表::取得所有客戶資料() {
   const bool read = qn::common::執行讀取(QStringLiteral("取得所有客戶資料錯誤"), [this](db::Connection& c) {
-    客戶_ = c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
+    客戶_ = 讀取客戶代號簡稱(c);
   });
   if (!read) return 9;
   return 客戶_.isEmpty() ? 1 : 0;

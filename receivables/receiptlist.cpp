@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
+#include "receivables/receiptstore.h"
 #include "platform/report/format.h"
 #include "platform/ui/dialogs.h"
 #include "platform/report/layouts.h"
@@ -31,13 +32,7 @@ const QString k金額格式 = QStringLiteral("#,##0");
 // The customer text is matched as typed: the start of a code, or any part of
 // a short name; an empty text takes every receipt.
 qn::common::範圍語法 收款銷帳明細語法(const QString& 欄位) {
-  const QString text = db::likeEscape(g列印起.trimmed());
-  return {QStringLiteral("SELECT %1 FROM [收款銷帳明細表] WHERE [日期] BETWEEN ? AND ? "
-                         "AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\') "
-                         "ORDER BY [客戶代號], [日期], [銷帳單號]")
-              .arg(欄位),
-          {g列印日期起.trimmed(), g列印日期迄.trimmed(), text + QStringLiteral("%"),
-           QStringLiteral("%") + text + QStringLiteral("%")}};
+  return 收款銷帳明細查詢語法(欄位, g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed());
 }
 
 rpt收款銷帳明細表::rpt收款銷帳明細表() {

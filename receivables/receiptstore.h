@@ -1,8 +1,9 @@
 #pragma once
 // The statements of the receipt window apart from the receivable ledger's
 // (ledger.h) and the write-off window's own (common/writeoff.h): the query
-// panel's rows.
+// panel's rows and the receipt list's.
 
+#include "common/printpanel.h"
 #include "common/querypanel.h"
 
 namespace qn::receivables {
@@ -11,5 +12,11 @@ namespace qn::receivables {
 // receipt dates from box 2 to box 3 for the first three options; only
 // receipts whose customer exists are listed.
 qn::common::QueryPanel::Spec 收款查詢規格(qn::common::QueryPanel* 面板);
+
+// The receipt list's statement: `欄位` of the receipts dated from `日期起` to
+// `日期迄` whose customer code starts with `客戶` or whose short name holds it
+// (as typed: an empty text takes every receipt); by customer, date and number.
+qn::common::範圍語法 收款銷帳明細查詢語法(const QString& 欄位, const QString& 日期起, const QString& 日期迄,
+                                         const QString& 客戶);
 
 }  // namespace qn::receivables

@@ -84,7 +84,8 @@ const QList<Step>& steps() {
                                    {4, "payroll-unique.sql", checkPayrollPairs},
                                    {5, "open-orders.sql"},
                                    {6, "billed-months.sql"},
-                                   {7, "receipt-allowances.sql"}};
+                                   {7, "receipt-allowances.sql"},
+                                   {8, "unfinished-orders.sql"}};
   return list;
 }
 

@@ -13,10 +13,12 @@ namespace qn::schema {
 // Stamped into the file (PRAGMA user_version) so later releases can
 // recognise and upgrade it: 1 the tables and saved queries, 2 their indexes,
 // 3 the payables by billing month counting allowances of ledger months only,
-// 4 one pay record per employee and pay date, 5 the index of the unfinished
-// orders (and the schedule cleared of finished ones) and of the job names,
-// 6 the billed totals per customer and month kept by triggers.
-constexpr int kVersion = 7;
+// 4 one pay record per employee and pay date, 5 the schedule cleared of
+// finished orders and the index of the job names, 6 the billed totals per
+// customer and month kept by triggers, 7 the allowances per customer and
+// month kept likewise, 8 the unfinished orders found through the ordinary
+// index on 完工日期 (the partial index version 5 made dropped).
+constexpr int kVersion = 8;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

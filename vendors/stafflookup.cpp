@@ -1,5 +1,6 @@
 #include "vendors/stafflookup.h"
 
+#include "common/lookupstore.h"
 #include "platform/db/db.h"
 
 namespace qn::vendors {
@@ -29,10 +30,8 @@ frm司機輔助視窗::frm司機輔助視窗(QWidget* parent) : LookupWindow(loo
 
 void frm司機輔助視窗::篩選司機資料(const QString& text) {
   const QString pattern = db::likeEscape(text) + "%";
-  篩選(QStringLiteral("SELECT %1 FROM [司機資料] WHERE [司機代號] LIKE ? ESCAPE '\\' OR [司機名稱] LIKE ? ESCAPE '\\' "
-                      "ORDER BY [司機代號]")
-           .arg(k欄位),
-       {pattern, pattern}, QStringLiteral("SELECT %1 FROM [司機資料] ORDER BY [司機代號]").arg(k欄位), kWidths);
+  篩選(qn::common::代號名稱篩選語法(k欄位, QStringLiteral("司機資料"), QStringLiteral("司機代號"), QStringLiteral("司機名稱")),
+       {pattern, pattern}, qn::common::代號排序語法(k欄位, QStringLiteral("司機資料"), QStringLiteral("司機代號")), kWidths);
 }
 
 const qn::common::主檔設定& 司機主檔() {

@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "platform/db/db.h"
+#include "vendors/vendorstore.h"
 
 namespace qn::vendors {
 
@@ -37,19 +38,11 @@ frm廠商輔助視窗::frm廠商輔助視窗(QWidget* parent) : LookupWindow(loo
 
 void frm廠商輔助視窗::篩選廠商資料(const QString& text) {
   const QString pattern = "%" + db::likeEscape(text) + "%";
-  const QString contains =
-      QStringLiteral("([廠商代號] LIKE ? ESCAPE '\\' OR [廠商簡稱] LIKE ? ESCAPE '\\')");
-  const QString select = QStringLiteral("SELECT %1 FROM [廠商資料] WHERE %2").arg(k欄位, contains);
-  const QString order = QStringLiteral(" ORDER BY [廠商代號]");
-  // A stored kind or note term that is null counts as empty.
-  查詢步驟 first = g報表選項 == QStringLiteral("登錄")
-                   ? 查詢步驟{select + " AND IFNULL([種類], '') = '一般' AND TRIM(IFNULL([月數], '')) <> ''" + order,
-                          {pattern, pattern}}
-                   : 查詢步驟{select + " AND IFNULL([種類], '') = ?" + order, {pattern, pattern, g廠商種類.trimmed()}};
-  篩選({first,
-        {select + order, {pattern, pattern}},
-        {QStringLiteral("SELECT %1 FROM [廠商資料]").arg(k欄位) + order, {}}},
-       kWidths);
+  QList<查詢步驟> 步驟;
+  for (const qn::common::範圍語法& q :
+       廠商篩選語法(k欄位, pattern, g報表選項 == QStringLiteral("登錄"), g廠商種類.trimmed()))
+    步驟.append({q.sql, q.params});
+  篩選(步驟, kWidths);
 }
 
 void frm廠商輔助視窗::done(int r) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
@@ -12,8 +13,26 @@ namespace qn::settings {
 namespace {
 const char* kDbKey = "database/password";
 const char* kAdminKey = "database/admin_password";
+const char* kDbEnv = "QUENLAC_DB_PASSWORD";
+const char* kAdminEnv = "QUENLAC_ADMIN_PASSWORD";
 
-QString fromEnv(const char* name) { return qEnvironmentVariable(name); }
+// A password given in the environment is taken into the program the first
+// time it is read, and the variable leaves the environment: no program
+// started from here (the quotation window's calculator …) inherits it. What
+// was taken answers for the variable from then on.
+QString& taken(const char* name) {
+  static QHash<QByteArray, QString> kept;
+  return kept[QByteArray(name)];
+}
+
+QString fromEnv(const char* name) {
+  QString& kept = taken(name);
+  if (qEnvironmentVariableIsSet(name)) {
+    kept = qEnvironmentVariable(name);
+    qunsetenv(name);
+  }
+  return kept;
+}
 
 QString stored(const char* key) {
   QSettings s(filePath(), QSettings::IniFormat);
@@ -47,13 +66,18 @@ QString filePath() {
 }
 
 QString databasePassword() {
-  QString v = fromEnv("QUENLAC_DB_PASSWORD");
+  QString v = fromEnv(kDbEnv);
   return v.isEmpty() ? stored(kDbKey) : v;
 }
 
 QString adminPassword() {
-  QString v = fromEnv("QUENLAC_ADMIN_PASSWORD");
+  QString v = fromEnv(kAdminEnv);
   return v.isEmpty() ? stored(kAdminKey) : v;
+}
+
+void takeFromEnvironment() {
+  fromEnv(kDbEnv);
+  fromEnv(kAdminEnv);
 }
 
 QString value(const QString& key) {
@@ -85,6 +109,7 @@ QString ensurePasswords(bool withAdmin) {
 }
 
 void forgetAdminPassword() {
+  taken(kAdminEnv).clear();
   const QString path = filePath();
   if (!QFile::exists(path)) return;
   if (!QSettings(path, QSettings::IniFormat).contains(kAdminKey)) return;

@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTranslator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qn::ui {
 namespace {
@@ -243,14 +245,25 @@ const char* answerName(Answer a) {
   return "";
 }
 
+// What the boxes said may name customers, amounts and files: a log of this
+// user's that others can read is closed to them. Another account's file, or
+// anything but a plain file (a terminal, a pipe), is left as it is.
+void closeToOthers(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077))
+    ::fchmod(fd, st.st_mode & 0700);
+}
+
 // Each box shown, with what it said and how it was answered, one line to the
 // file QUENLAC_MESSAGE_LOG names (the main-road test reads it); nothing when
 // it is unset. Tabs and line breaks inside a text are written as \t and \n.
+// The file is made readable by its user alone.
 void logShown(const QString& title, const QString& text, const QString& answer) {
   const QString path = qEnvironmentVariable("QUENLAC_MESSAGE_LOG");
   if (path.isEmpty()) return;
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
+  closeToOthers(f.handle());
   auto flat = [](QString s) {
     return s.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('\t'), QLatin1String("\\t"))

@@ -1,8 +1,3 @@
--- The orders not finished yet, kept apart in an index of their own: the schedule board reads them
--- (its saved query 排程作業1 lists the unfinished orders) without reading ten years of finished ones.
--- The condition is the saved query's own, which lets the engine take this index for it.
-CREATE INDEX IF NOT EXISTS [ix_訂單作業_未完工] ON [訂單作業] ([訂單單號]) WHERE [完工日期] IS NULL OR trim([完工日期]) = '';
-
 -- An order leaves the schedule in the transaction that finishes it. The rows of the orders
 -- finished or deleted before that are cleared once, here.
 DELETE FROM [排程作業] WHERE [訂單單號] IN

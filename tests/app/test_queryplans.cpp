@@ -16,9 +16,11 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "orders/orders.h"
+#include "orders/schedulestore.h"
 #include "payables/ledger.h"
 #include "payables/payables.h"
 #include "platform/db/db.h"
+#include "pricing/statusreports.h"
 #include "receivables/ledger.h"
 #include "receivables/receivables.h"
 #include "tests/support/scripted.h"
@@ -124,6 +126,25 @@ class TestQueryPlans : public QObject {
     const payables::語法 unpaid = payables::帳款廠商語法(QStringLiteral("V0"));
     const QString vendors = plan(c, unpaid.sql, unpaid.params);
     QVERIFY2(searchedFrom(vendors, "廠商代號") && searchedFrom(vendors, "廠商簡稱"), qPrintable(vendors));
+  }
+
+  // The schedule board reads the unfinished orders through the ordinary
+  // index on 完工日期, not ten years of orders; the unfinished-orders list,
+  // over every date and customer, walks the orders through the customers'
+  // index in the order it prints them. Neither reads the orders through.
+  void theUnfinishedOrdersAreReadThroughAnIndex() {
+    db::Connection c(g連線字串);
+    const QString board = plan(c, orders::排程語法(), {});
+    QVERIFY2(board.contains(QStringLiteral("USING INDEX ix_訂單作業_完工日期")), qPrintable(board));
+    QVERIFY2(!board.contains(QStringLiteral("SCAN TABLE 訂單作業")), qPrintable(board));
+    g列印起.clear();
+    g列印迄 = QString(10, QLatin1Char('z'));
+    g列印日期起 = QStringLiteral("0000101");
+    g列印日期迄 = QStringLiteral("9991231");
+    const common::範圍語法 open = pricing::訂單狀況語法(QStringLiteral("未完工明細表"));
+    const QString list = plan(c, open.sql, open.params);
+    QVERIFY2(list.contains(QStringLiteral("USING INDEX ix_訂單作業_客戶代號")), qPrintable(list));
+    QVERIFY2(!list.contains(QStringLiteral("SCAN TABLE 訂單作業")), qPrintable(list));
   }
 };
 

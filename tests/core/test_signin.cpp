@@ -441,6 +441,8 @@ class TestSignIn : public QObject {
     QVERIFY(!shown);
     QVERIFY(!g登入成功);
     QCOMPARE(g資料庫密碼, QString("k"));
+    // Read at the start, the password is no longer in the environment.
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_DB_PASSWORD"));
     QVERIFY(g連線字串.startsWith("Provider=Microsoft.Jet.OLEDB.4.0;Data Source="));
     QVERIFY(g連線字串.endsWith("/Quenlac.mdb;Jet OLEDB:Database Password=k"));
     QCOMPARE(g表格背景色, QString("12632064"));

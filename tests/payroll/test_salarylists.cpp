@@ -122,11 +122,11 @@ class SalaryListsTest : public QObject {
     QCOMPARE(doc.textsOf("txt薪資月份_末"), QStringList{"113 年 2 月 5 日"});
     QCOMPARE(doc.textsOf("txt頁次"), QStringList{"1"});
     QCOMPARE(doc.textsOf("txt印表日期"), QStringList{"113/2/10"});
-    // The captions whole, each over its rule.
-    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加給"});
-    QCOMPARE(doc.textsOf("lbl遲到扣款2"), QStringList{"遲到扣款"});
-    QCOMPARE(doc.textsOf("lbl其他加項"), QStringList{"其他加項"});
-    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減項"});
+    // The form's short captions, each over its rule.
+    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加"});
+    QCOMPARE(doc.textsOf("lbl遲到扣款2"), QStringList{"遲到扣"});
+    QCOMPARE(doc.textsOf("lbl其他加項"), QStringList{"其他加"});
+    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減"});
     QVERIFY(rules(doc).contains("Line其他減項"));
     // No names: the custom amounts and their sums print blank, their columns
     // without a rule under the missing caption.
@@ -162,8 +162,8 @@ class SalaryListsTest : public QObject {
     QCOMPARE(doc.textsOf("sum減項1元"), QStringList{"200"});
     QCOMPARE(doc.textsOf("sum實發金額"), QStringList{"118,400"});
     QCOMPARE(doc.textsOf("lbl減項1元"), QStringList{"福利金"});
-    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加給"});
-    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減項"});
+    QCOMPARE(doc.textsOf("lbl職務加給"), QStringList{"職務加"});
+    QCOMPARE(doc.textsOf("lbl其他減項"), QStringList{"其他減"});
     QVERIFY(rules(doc).contains("Line減項1元"));
     QVERIFY(!rules(doc).contains("Line減項2元"));
     QVERIFY(doc.textsOf("txt加項1元").join("").isEmpty());

@@ -10,10 +10,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
 #include "common/querypanel.h"
+#include "core/startup.h"
 #include "customers/customerlookup.h"
 #include "customers/customerwindow.h"
 #include "picklists/lookups.h"
@@ -754,6 +756,32 @@ class TestQuotationWindow : public QObject {
     }());
     QCOMPARE(d.ui->lastText(), QString("無法啟動小算盤!"));
     frm報價作業系統::設定小算盤程式({});
+  }
+
+  // The program's start takes the passwords given in the environment out of
+  // it: the calculator started afterwards sees neither.
+  void theCalculatorSeesNoPassword() {
+    QTemporaryDir dir;
+    const QString seen = dir.filePath("env.txt");
+    qputenv("QUENLAC_DB_PASSWORD", "db-secret");
+    qputenv("QUENLAC_ADMIN_PASSWORD", "admin-secret");
+    const QString connection = g連線字串;
+    qn::core::prepareSharedState(dir.path());
+    QCOMPARE(g資料庫密碼, QString("db-secret"));
+    g連線字串 = connection;
+    frm報價作業系統::設定小算盤程式({"/bin/sh", "-c", "env > \"$0.part\" && mv \"$0.part\" \"$0\"", seen});
+    frm報價作業系統 w;
+    QVERIFY(showActive(w));
+    w.工具列2("算盤")->trigger();
+    QVERIFY(w.小算盤() > 0);
+    QTRY_VERIFY(QFile::exists(seen));
+    frm報價作業系統::設定小算盤程式({});
+    QFile f(seen);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString env = QString::fromUtf8(f.readAll());
+    QVERIFY2(env.contains("PATH="), qPrintable(env));  // the calculator gets the rest
+    for (const char* secret : {"QUENLAC_DB_PASSWORD", "db-secret", "QUENLAC_ADMIN_PASSWORD", "admin-secret"})
+      QVERIFY2(!env.contains(secret), secret);
   }
 };
 

@@ -9,6 +9,28 @@
 
 using namespace qn;
 
+namespace {
+// The index of the unfinished orders as versions 5 to 7 made it: over part of the table.
+const char* kPartialIndex =
+    "CREATE INDEX [ix_訂單作業_未完工] ON [訂單作業] ([訂單單號]) WHERE [完工日期] IS NULL OR trim([完工日期]) = ''";
+// The indexes made over part of their table.
+const char* kPartialIndexes =
+    "SELECT group_concat(name, '|') FROM sqlite_master WHERE type = 'index' AND sql LIKE '% WHERE %'";
+// Every scheduled order found among the orders, and those not found.
+const char* kScheduledIn =
+    "SELECT count(*) FROM [排程作業] WHERE +[訂單單號] IN (SELECT [訂單單號] FROM [訂單作業])";
+const char* kScheduledNotIn =
+    "SELECT count(*) FROM [排程作業] WHERE +[訂單單號] NOT IN (SELECT [訂單單號] FROM [訂單作業])";
+
+// 1,000 orders, every tenth unfinished, each on the schedule.
+void thousandOrders(const test::TempDatabase& t) {
+  t.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+            "INSERT INTO [訂單作業] ([訂單單號], [完工日期]) SELECT printf('09812%04d', i), "
+            "CASE WHEN i % 10 = 0 THEN NULL ELSE '0981221' END FROM n");
+  t.execute("INSERT INTO [排程作業] ([訂單單號]) SELECT [訂單單號] FROM [訂單作業]");
+}
+}  // namespace
+
 class TestBuilder : public QObject {
   Q_OBJECT
  private slots:
@@ -133,6 +155,60 @@ class TestBuilder : public QObject {
     old.execute("UPDATE [收款銷帳資料] SET [客戶代號] = 'C001' WHERE [銷帳單號] = '0981201003'");
     old.execute("DELETE FROM [收款銷帳明細] WHERE [銷帳單號] = '0981201001' AND [序] = 2");
     QCOMPARE(old.scalar(kept), QString("C001:09811:27.0:2 C002:09811:6.5:2"));
+  }
+
+  // Why the schema holds no index over part of a table: with the one the
+  // unfinished orders had, the engine of Debian 12 (SQLite 3.15.2) answers
+  // `x IN (SELECT [訂單單號] FROM [訂單作業])` from that index alone, as if
+  // the table held only the unfinished orders.
+  void aPartialIndexMisleadsTheEngine() {
+    test::TempDatabase t;
+    thousandOrders(t);
+    QCOMPARE(t.scalar(kScheduledIn), QString("1000"));
+    QCOMPARE(t.scalar(kScheduledNotIn), QString("0"));
+    t.execute(kPartialIndex);
+    const QString engine = t.scalar("SELECT sqlite_version()");
+    if (engine != "3.15.2") QSKIP(qPrintable("the fault shown here is SQLite 3.15.2's; this engine is " + engine));
+    QCOMPARE(t.scalar(kScheduledIn), QString("100"));
+    QCOMPARE(t.scalar(kScheduledNotIn), QString("900"));
+  }
+
+  // A new database holds no index over part of a table, nor does one
+  // upgraded from a version that had one: it finds the unfinished orders
+  // through the ordinary index on 完工日期, lists the same ones, and answers
+  // the statement above rightly.
+  void theSchemaHoldsNoPartialIndex() {
+    test::TempDatabase fresh;
+    QCOMPARE(fresh.scalar(kPartialIndexes), QString());
+
+    test::TempDatabase old;
+    thousandOrders(old);
+    old.execute("UPDATE [訂單作業] SET [完工日期] = '  ' WHERE [訂單單號] = '098120001'");
+    const QString unfinished = "SELECT group_concat([訂單單號], ' ') FROM (SELECT [訂單單號] FROM [排程作業1] "
+                               "ORDER BY [訂單單號])";
+    const QString listed = old.scalar(unfinished);
+    QCOMPARE(listed.split(' ').size(), 101);
+    {
+      // As version 7 left it: the partial index, and the saved query the engine took it for.
+      db::Connection c(old.connectionString());
+      c.execute(kPartialIndex);
+      c.execute("DROP VIEW [排程作業1]");
+      c.execute("CREATE VIEW [排程作業1] AS SELECT o.[訂單單號] AS [訂單單號] FROM [訂單作業] AS o "
+                "WHERE o.[完工日期] IS NULL OR trim(o.[完工日期]) = ''");
+      c.execute("PRAGMA user_version = 7");
+    }
+    QCOMPARE(old.scalar(kPartialIndexes), QString("ix_訂單作業_未完工"));
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QCOMPARE(old.scalar(kPartialIndexes), QString());
+    QCOMPARE(old.scalar(kScheduledIn), QString("1000"));
+    QCOMPARE(old.scalar(unfinished), listed);
+    QCOMPARE(old.query("SELECT * FROM [排程作業1]").fieldCount(), 12);
+    const db::RecordArray plan = old.query("EXPLAIN QUERY PLAN SELECT * FROM [排程作業1]");
+    QStringList lines;
+    for (int r = 0; r < plan.rowCount(); ++r) lines << plan.value("detail", r);
+    const QString read = lines.join("; ");
+    QVERIFY2(read.contains("ix_訂單作業_完工日期") && !read.contains("SCAN TABLE 訂單作業"), qPrintable(read));
   }
 
   // A failing step leaves the old database as it was, stamp included.

@@ -703,6 +703,22 @@ class TestSchema : public QObject {
              (QStringList{"0981200001", "0"}));
   }
 
+  // An order is unfinished while its 完工日期 is NULL or blanks alone; any
+  // other text, however it starts, finishes it.
+  void scheduleCountsBlankFinishingDatesAsUnfinished() {
+    test::TempDatabase t;
+    const QList<QVariant> dates = {QVariant(), "", " ", "     ", "0981221", " 0981221", "0981221 ", "\t", " \t",
+                                   "!", " !", "0", "\x1f"};
+    for (int i = 0; i < dates.size(); ++i)
+      t.execute("INSERT INTO [訂單作業] ([訂單單號], [完工日期]) VALUES (?, ?)",
+                {QString("09812%1").arg(i, 4, 10, QChar('0')), dates[i]});
+    const QString blank = "SELECT group_concat([訂單單號], ' ') FROM (SELECT [訂單單號] FROM [訂單作業] "
+                          "WHERE trim(coalesce([完工日期], '')) = '' ORDER BY 1)";
+    QCOMPARE(t.scalar(blank), QString("098120000 098120001 098120002 098120003"));
+    QCOMPARE(t.scalar("SELECT group_concat([訂單單號], ' ') FROM (SELECT [訂單單號] FROM [排程作業1] ORDER BY 1)"),
+             t.scalar(blank));
+  }
+
   void payslipViewKeepsAPayRecordWhoseEmployeeIsGone() {
     test::TempDatabase t;
     t.execute("INSERT INTO [員工資料] ([員工代號],[員工姓名],[轉帳帳號]) VALUES ('E01','張三','123-456')");

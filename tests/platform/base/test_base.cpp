@@ -1,7 +1,11 @@
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/decimal.h"
 
@@ -61,13 +65,35 @@ class TestBase : public QObject {
     QCOMPARE(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
   }
 
+  // A password given in the environment overrides the file; once read it
+  // is no longer in the environment, neither this program's nor that of a
+  // program started from it, and it still answers.
   void environmentOverridesSettings() {
     qputenv("QUENLAC_DB_PASSWORD", "from-env");
     qputenv("QUENLAC_ADMIN_PASSWORD", "admin-env");
     QCOMPARE(qn::settings::databasePassword(), QString("from-env"));
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_DB_PASSWORD"));
+    QVERIFY(qEnvironmentVariableIsSet("QUENLAC_ADMIN_PASSWORD"));  // not read yet
+    qn::settings::takeFromEnvironment();
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_ADMIN_PASSWORD"));
+    QCOMPARE(qn::settings::databasePassword(), QString("from-env"));
     QCOMPARE(qn::settings::adminPassword(), QString("admin-env"));
-    qunsetenv("QUENLAC_DB_PASSWORD");
-    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+
+    QProcess child;
+    child.start("env", {});
+    QVERIFY(child.waitForFinished(10000));
+    const QString seen = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY(seen.contains("XDG_CONFIG_HOME="));  // the child does get the rest
+    QVERIFY2(!seen.contains("QUENLAC_DB_PASSWORD") && !seen.contains("from-env"), qPrintable(seen));
+    QVERIFY2(!seen.contains("QUENLAC_ADMIN_PASSWORD") && !seen.contains("admin-env"), qPrintable(seen));
+
+    // Given anew, the environment's value is taken anew.
+    qputenv("QUENLAC_DB_PASSWORD", "again");
+    QCOMPARE(qn::settings::databasePassword(), QString("again"));
+    QVERIFY(!qEnvironmentVariableIsSet("QUENLAC_DB_PASSWORD"));
+    // Forgetting the administrator's password forgets the one taken too.
+    qn::settings::forgetAdminPassword();
+    QCOMPARE(qn::settings::adminPassword(), QString());
   }
 
   void secondInstanceIsRefused() {
@@ -76,6 +102,48 @@ class TestBase : public QObject {
     QVERIFY(first.isFirst());
     qn::SingleInstance second(lock);
     QVERIFY(!second.isFirst());
+  }
+
+  // Unless QUENLAC_LOCK_FILE names one, the lock lies in the user's own
+  // runtime folder: $XDG_RUNTIME_DIR when it is this user's alone, else a
+  // folder of this user alone that is not the shared temporary folder.
+  void theLockLiesInTheUsersOwnFolder_data() {
+    QTest::addColumn<QString>("runtime");  // "" unset, "own" a private folder, "open" one others can enter
+    QTest::addColumn<bool>("inRuntime");   // the lock lies in that folder
+    QTest::newRow("own runtime folder") << "own" << true;
+    QTest::newRow("runtime folder open to others") << "open" << false;
+    QTest::newRow("no runtime folder") << "" << false;
+  }
+  void theLockLiesInTheUsersOwnFolder() {
+    QFETCH(QString, runtime);
+    QFETCH(bool, inRuntime);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("run");
+    QVERIFY(QDir().mkdir(folder));
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(folder, runtime == "open" ? own | open : own));
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("QUENLAC_LOCK_FILE");
+    if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", folder.toUtf8());
+    const QString lock = qn::SingleInstance::defaultLockPath();
+    qputenv("XDG_RUNTIME_DIR", before);
+    if (before.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+
+    const QFileInfo where(QFileInfo(lock).absolutePath());
+    QCOMPARE(where.absoluteFilePath() == QFileInfo(folder).absoluteFilePath(), inRuntime);
+    QVERIFY2(where.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath(), qPrintable(lock));
+    QVERIFY(where.isDir());
+    QCOMPARE(where.ownerId(), uint(::geteuid()));
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(where.absoluteFilePath()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 077, mode_t(0));
+    // The one-copy rule holds there.
+    qn::SingleInstance first(lock);
+    QVERIFY(first.isFirst());
+    QVERIFY(!qn::SingleInstance(lock).isFirst());
   }
 
   void fontSubstitution_data() {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "platform/ui/dialogs.h"
 #include "tests/support/filedialog.h"
@@ -75,6 +76,42 @@ class TestUi : public QObject {
                           "資料更新\t資料儲存完畢!\\n此送貨單沒有任何送貨的訂單\\t!\t確定", "存檔\t/tmp\t/tmp/out.txt",
                           "輸入\t密碼\t確定"}));
     QVERIFY(!text.contains("secret-typed"));
+  }
+
+  // The log is made readable by its user alone; one of this user's that
+  // others could read is closed to them, and keeps what it held.
+  void theLogIsForItsUserAlone_data() {
+    QTest::addColumn<int>("existing");  // the mode of a log already there, -1 none
+    QTest::newRow("new") << -1;
+    QTest::newRow("open to all") << 0644;
+    QTest::newRow("open to the group") << 0660;
+    QTest::newRow("already private") << 0600;
+  }
+  void theLogIsForItsUserAlone() {
+    QFETCH(int, existing);
+    QTemporaryDir dir;
+    const QString log = dir.filePath("messages.log");
+    const QByteArray path = QFile::encodeName(log);
+    if (existing >= 0) {
+      QFile before(log);
+      QVERIFY(before.open(QIODevice::WriteOnly));
+      before.write("前一行\n");
+      before.close();
+      QCOMPARE(::chmod(path.constData(), mode_t(existing)), 0);
+    }
+    const mode_t mask = ::umask(0);  // even a user who lets everyone read their files
+    test::ScriptedResponder r;
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    ui::info("資料儲存完畢!", "資料儲存");
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    ::umask(mask);
+    struct stat st;
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()),
+             QString(existing >= 0 ? "前一行\n" : "") + "資料儲存\t資料儲存完畢!\t確定\n");
   }
 
   void hourglassIsRestoredOnEveryWayOut() {
