@@ -299,13 +299,9 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s) {
   };
 }
 
-void 選項換標題(ReportCriteriaWindow& w, const QString& 組, const QString& 標題名, const QStringList& 標題) {
-  auto* caption = w.方塊<QLabel>(標題名);
-  for (int i = 0; i < 標題.size(); ++i)
-    if (auto* option = w.方塊<QRadioButton>(QStringLiteral("%1(%2)").arg(組).arg(i)))
-      QObject::connect(option, &QRadioButton::clicked, &w, [caption, text = 標題[i]] {
-        if (caption) caption->setText(text);
-      });
+void 選項換標題(QLabel& 標題, std::span<QRadioButton* const> 選項, const QStringList& 文字) {
+  for (std::size_t i = 0; i < 選項.size() && i < std::size_t(文字.size()); ++i)
+    QObject::connect(選項[i], &QRadioButton::clicked, &標題, [&標題, text = 文字[qsizetype(i)]] { 標題.setText(text); });
 }
 
 }  // namespace qn::common

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "common/criteriawindow.h"
 #include "common/printpanel.h"
@@ -125,8 +126,8 @@ void 建立票據明細表(report::Report& r, const 票據版面設定& s);
 範圍語法 票據語法(const QString& 付款表, const QString& 銀行欄, const QString& 對象表, const QString& 對象欄,
                   const QString& 簡稱欄, const QString& 日期欄);
 
-// The range caption `標題名` of a criteria window follows its option row `組`:
-// option i shows 標題[i].
-void 選項換標題(ReportCriteriaWindow& w, const QString& 組, const QString& 標題名, const QStringList& 標題);
+// The range caption `標題` of a criteria window follows its option row
+// `選項`: option i shows 文字[i].
+void 選項換標題(QLabel& 標題, std::span<QRadioButton* const> 選項, const QStringList& 文字);
 
 }  // namespace qn::common

@@ -141,7 +141,8 @@ ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidge
     probe.setFont(字型());
     標題寬_ = std::max(標題寬_, probe.sizeHint().width());
   }
-  for (int i = 0; i < s_.criteria.size(); ++i) 建立條件(s_.criteria.at(i), i);
+  控制項_.resize(s_.criteria.size());
+  for (int k = 0; k < s_.criteria.size(); ++k) 建立條件(k);
 
   // The three buttons under the frame, right-aligned.
   int right = twips(k標題左 + k間距) + 標題寬_;
@@ -184,17 +185,10 @@ ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidge
 
   // Tab order: the criteria's boxes and option buttons as listed, then the buttons.
   QList<QWidget*> order;
-  for (int i = 0; i < s_.criteria.size(); ++i) {
-    const 條件& c = s_.criteria.at(i);
-    if (c.種類 == 條件種類::選項 || !c.選項組.isEmpty()) {
-      const QList<QRadioButton*>& group = 選項_[c.種類 == 條件種類::選項 ? c.名稱.value(0) : c.選項組];
-      if (c.種類 == 條件種類::選項) {
-        for (QRadioButton* r : group) order << r;
-        continue;
-      }
-      order << group.value(選項序_.value(i));
-    }
-    for (const QString& n : c.名稱) order << 控制項(n);
+  for (int k = 0; k < s_.criteria.size(); ++k) {
+    const 條件& c = s_.criteria.at(k);
+    if (c.種類 != 條件種類::選項 && !c.選項組.isEmpty()) order << 控制項_.at(k).標題;
+    order << 控制項_.at(k).方塊;
   }
   order << ssc列印 << ssc預覽列印 << ssc回前畫面_列印;
   order.removeAll(nullptr);
@@ -209,7 +203,9 @@ ReportCriteriaWindow::ReportCriteriaWindow(Settings s, QWidget* parent) : QWidge
 
 ReportCriteriaWindow::~ReportCriteriaWindow() = default;
 
-void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
+void ReportCriteriaWindow::建立條件(int row) {
+  const 條件& c = s_.criteria.at(row);
+  條件控制項& own = 控制項_[row];
   const QFont font = 字型();
   const int top = twips(k首列頂 + row * k列距);
   const int height = twips(k方塊高);
@@ -230,17 +226,15 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
     if (!buttons) buttons = new QButtonGroup(pic明細表);
     buttons->addButton(r);
     group << r;
-    控制項_.insert(r->objectName(), r);
+    own.標題 = r;
   } else if (!c.標題.isEmpty()) {
     auto* caption = new QLabel(c.標題, pic明細表);
     caption->setFont(font);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setPalette(blue);
     caption->setGeometry(twips(k標題左), top, 標題寬_, height);
-    if (!c.標題名.isEmpty()) {
-      caption->setObjectName(c.標題名);
-      控制項_.insert(c.標題名, caption);
-    }
+    if (!c.標題名.isEmpty()) caption->setObjectName(c.標題名);
+    own.標題 = caption;
   }
 
   int x = twips(k標題左 + k間距) + 標題寬_;
@@ -260,7 +254,7 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       buttons->addButton(r);
       if (i == c.預設選項) r->setChecked(true);
       group << r;
-      控制項_.insert(r->objectName(), r);
+      own.方塊 << r;
     }
     return;
   }
@@ -270,7 +264,7 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
     check->setFont(font);
     check->setGeometry(x, top, check->sizeHint().width(), height);
     設定欄位行為(check);
-    控制項_.insert(check->objectName(), check);
+    own.方塊 << check;
     return;
   }
 
@@ -301,12 +295,12 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
     box->setObjectName(c.名稱[i]);
     box->setGeometry(x, top, width, height);
     x += width;
-    控制項_.insert(c.名稱[i], box);
+    own.方塊 << box;
 
     欄位規則 r = rule;
     if (是代號(c) && c.主檔) {
       r.按下Enter = [this, row, i] {
-        代號按下Enter(s_.criteria.at(row), i);
+        代號按下Enter(row, i);
         return true;
       };
     }
@@ -319,8 +313,8 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       b->setFocusPolicy(Qt::NoFocus);
       b->setGeometry(x, top, twips(k按鈕寬), height);
       x += twips(k按鈕寬);
-      控制項_.insert(c.按鈕, b);
-      connect(b, &QPushButton::clicked, this, [this, row] { 代號按鈕(s_.criteria.at(row)); });
+      own.按鈕 = b;
+      connect(b, &QPushButton::clicked, this, [this, row] { 代號按鈕(row); });
     }
     if (i < c.標籤.size()) {
       auto* label = new QLabel(pic明細表);
@@ -329,29 +323,48 @@ void ReportCriteriaWindow::建立條件(const 條件& c, int row) {
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setGeometry(x + twips(k間距), top, twips(c.標籤寬), height);
       x += twips(k間距 + c.標籤寬);
-      控制項_.insert(c.標籤[i], label);
+      own.標籤 << label;
       // A shown name always belongs to the code beside it.
       if (auto* e = qobject_cast<QLineEdit*>(box)) connect(e, &QLineEdit::textChanged, label, &QLabel::clear);
     }
   }
 }
 
-QWidget* ReportCriteriaWindow::控制項(const QString& 名稱) const { return 控制項_.value(名稱); }
+void ReportCriteriaWindow::綁定條件() {
+  for (int k = 0; k < s_.criteria.size(); ++k) {
+    const 條件& c = s_.criteria.at(k);
+    const 條件控制項& own = 控制項_.at(k);
+    for (int i = 0; i < c.綁定.size() && i < own.方塊.size(); ++i)
+      if (c.綁定[i]) c.綁定[i](this, own.方塊[i]);
+    for (int i = 0; i < c.綁定標籤.size() && i < own.標籤.size(); ++i)
+      if (c.綁定標籤[i]) c.綁定標籤[i](this, own.標籤[i]);
+    if (c.綁定按鈕) c.綁定按鈕(this, own.按鈕);
+    if (c.綁定標題) c.綁定標題(this, own.標題);
+  }
+}
+
+QWidget* ReportCriteriaWindow::表中方塊(const QString& 名稱) const {
+  if (名稱.isEmpty()) return nullptr;
+  for (const 條件控制項& own : 控制項_)
+    for (QWidget* box : own.方塊)
+      if (box->objectName() == 名稱) return box;
+  return nullptr;
+}
+
+int 選取序(std::span<QRadioButton* const> 選項) {
+  for (std::size_t i = 0; i < 選項.size(); ++i)
+    if (選項[i]->isChecked()) return int(i);
+  return 0;
+}
 
 int ReportCriteriaWindow::選項(const QString& 組) const {
   const QList<QRadioButton*> group = 選項_.value(組);
-  for (int i = 0; i < group.size(); ++i)
-    if (group[i]->isChecked()) return i;
-  return 0;
+  return 選取序(group);
 }
 
 bool ReportCriteriaWindow::選取中(int 序) const {
   const 條件& c = s_.criteria.at(序);
   return c.選項組.isEmpty() || 選項(c.選項組) == 選項序_.value(序);
-}
-
-QLabel* ReportCriteriaWindow::標籤(const 條件& c, int i) const {
-  return i < c.標籤.size() ? qobject_cast<QLabel*>(控制項(c.標籤[i])) : nullptr;
 }
 
 // ── The first activation ──
@@ -369,8 +382,8 @@ void ReportCriteriaWindow::首次啟動() {
     std::optional<ui::Hourglass> wait(std::in_place);
     ui::repaint();
     setEnabled(false);
-    for (const 條件& c : std::as_const(s_.criteria))
-      if (c.先填預設) 填入預設值(c);
+    for (int k = 0; k < s_.criteria.size(); ++k)
+      if (s_.criteria.at(k).先填預設) 填入預設值(k);
     for (const 條件& c : std::as_const(s_.criteria)) {
       if (!有快取(c) || 快取_.contains(c.主檔)) continue;
       const int result = 取得快取(c.主檔);
@@ -384,16 +397,13 @@ void ReportCriteriaWindow::首次啟動() {
       }
     }
     取得所有片語資料();
-    for (const 條件& c : std::as_const(s_.criteria))
-      if (!c.先填預設) 填入預設值(c);
+    for (int k = 0; k < s_.criteria.size(); ++k)
+      if (!s_.criteria.at(k).先填預設) 填入預設值(k);
     setEnabled(true);
   }
-  QString first = s_.首欄;
-  if (first.isEmpty() && !s_.criteria.isEmpty()) {
-    const 條件& c = s_.criteria.at(0);
-    first = c.種類 == 條件種類::選項 ? c.名稱.value(0) + "(0)" : c.名稱.value(0);
-  }
-  if (QWidget* w = 控制項(first)) {
+  QWidget* first = 表中方塊(s_.首欄);
+  if (s_.首欄.isEmpty() && !控制項_.isEmpty()) first = 控制項_.at(0).方塊.value(0);
+  if (QWidget* w = first) {
     w->setFocus();
     選取全部文字(w);
   }
@@ -419,20 +429,22 @@ int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
 
 void ReportCriteriaWindow::取得所有片語資料() {
   執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
-    for (const 條件& k : std::as_const(s_.criteria)) {
-      if (k.種類 != 條件種類::片語) continue;
-      auto* box = 方塊<QComboBox>(k.名稱.value(0));
+    for (int k = 0; k < s_.criteria.size(); ++k) {
+      if (s_.criteria.at(k).種類 != 條件種類::片語) continue;
+      auto* box = qobject_cast<QComboBox*>(控制項_.at(k).方塊.value(0));
       box->clear();
       box->addItem(QString());
-      box->addItems(讀取片語內容(c, k.類別));
+      box->addItems(讀取片語內容(c, s_.criteria.at(k).類別));
     }
   });
 }
 
-void ReportCriteriaWindow::填入預設值(const 條件& c) {
+void ReportCriteriaWindow::填入預設值(int k) {
+  const 條件& c = s_.criteria.at(k);
+  const 條件控制項& own = 控制項_.at(k);
   if (c.種類 == 條件種類::選項) return;
   if (c.種類 == 條件種類::勾選) {
-    if (auto* check = 方塊<QCheckBox>(c.名稱.value(0))) check->setChecked(c.預設起 == 預設值::勾選);
+    if (auto* check = qobject_cast<QCheckBox*>(own.方塊.value(0))) check->setChecked(c.預設起 == 預設值::勾選);
     return;
   }
   const db::RecordArray cache = 快取_.value(c.主檔);
@@ -472,26 +484,27 @@ void ReportCriteriaWindow::填入預設值(const 條件& c) {
         break;
       default: break;
     }
-    QWidget* box = 控制項(c.名稱[i]);
+    QWidget* box = own.方塊.value(i);
     if (auto* combo = qobject_cast<QComboBox*>(box)) {
       combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
       combo->setEditText(v.文字);
     } else {
       設定欄位文字(box, v.文字);
     }
-    if (QLabel* label = 標籤(c, i)) label->setText(v.名稱);
+    if (QLabel* label = 標籤(k, i)) label->setText(v.名稱);
   }
 }
 
 // ── Code boxes ──
 
-void ReportCriteriaWindow::填入代號(const 條件& c, int i, const QString& 代號, const QString& 名稱) {
-  設定欄位文字(控制項(c.名稱[i]), 代號);
-  if (QLabel* label = 標籤(c, i)) label->setText(名稱);
+void ReportCriteriaWindow::填入代號(int k, int i, const QString& 代號, const QString& 名稱) {
+  設定欄位文字(控制項_.at(k).方塊.value(i), 代號);
+  if (QLabel* label = 標籤(k, i)) label->setText(名稱);
 }
 
-void ReportCriteriaWindow::代號按下Enter(const 條件& c, int i) {
-  QWidget* box = 控制項(c.名稱[i]);
+void ReportCriteriaWindow::代號按下Enter(int k, int i) {
+  const 條件& c = s_.criteria.at(k);
+  QWidget* box = 控制項_.at(k).方塊.value(i);
   const QString text = 欄位文字(box).trimmed();
   bool found = false;
   if (有快取(c)) {
@@ -505,23 +518,24 @@ void ReportCriteriaWindow::代號按下Enter(const 條件& c, int i) {
     found = 開啟輔助視窗(*lookup, text);
   }
   if (found) {
-    填入代號(c, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+    填入代號(k, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
     return;
   }
   // Nothing taken: a name still shown keeps its code; otherwise what was
   // typed names nothing.
-  QLabel* label = 標籤(c, i);
+  QLabel* label = 標籤(k, i);
   if (label && !label->text().isEmpty()) return;
   if (c.主檔->未選清空) 設定欄位文字(box, QString());
 }
 
-void ReportCriteriaWindow::代號按鈕(const 條件& c) {
+void ReportCriteriaWindow::代號按鈕(int k) {
+  const 條件& c = s_.criteria.at(k);
   if (!c.主檔 || !c.主檔->輔助視窗) return;
-  const QString text = c.主檔->按鈕空白條件 ? QString() : 欄位文字(控制項(c.名稱.value(0))).trimmed();
+  const QString text = c.主檔->按鈕空白條件 ? QString() : 欄位文字(控制項_.at(k).方塊.value(0)).trimmed();
   const std::unique_ptr<LookupWindow> lookup = c.主檔->輔助視窗(this);
   if (!開啟輔助視窗(*lookup, text)) return;
-  填入代號(c, 0, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
-  if (QWidget* next = 控制項(c.按鈕後焦點)) {
+  填入代號(k, 0, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+  if (QWidget* next = 表中方塊(c.按鈕後焦點)) {
     next->setFocus();
     選取全部文字(next);
   }
@@ -537,9 +551,9 @@ bool ReportCriteriaWindow::檢核條件() {
     const bool 日期 = c.種類 == 條件種類::日期範圍 || 發薪;
     const bool 月日 = c.種類 == 條件種類::月日範圍;
     if (!日期 && !月日 && c.種類 != 條件種類::年月範圍) continue;
-    for (const QString& n : c.名稱) 日期補零(控制項(n), 日期 ? 7 : 月日 ? 4 : 5);
-    for (const QString& n : c.名稱) {
-      QWidget* box = 控制項(n);
+    const QList<QWidget*>& boxes = 控制項_.at(k).方塊;
+    for (QWidget* box : boxes) 日期補零(box, 日期 ? 7 : 月日 ? 4 : 5);
+    for (QWidget* box : boxes) {
       const QString text = 欄位文字(box);
       // A pay date of any length but seven is taken as a year-month.
       const bool 年月 = (!日期 && !月日) || (發薪 && text.size() != 7);
@@ -564,9 +578,9 @@ void ReportCriteriaWindow::解析代號() {
   for (int k = 0; k < s_.criteria.size(); ++k) {
     const 條件& c = s_.criteria.at(k);
     if (!有快取(c) || !選取中(k)) continue;
-    for (int i = 0; i < c.名稱.size(); ++i) {
-      依條件搜尋陣列(快取_.value(c.主檔), 欄位文字(控制項(c.名稱[i])).trimmed());
-      填入代號(c, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
+    for (int i = 0; i < 控制項_.at(k).方塊.size(); ++i) {
+      依條件搜尋陣列(快取_.value(c.主檔), 欄位文字(控制項_.at(k).方塊[i]).trimmed());
+      填入代號(k, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());
     }
   }
 }
@@ -575,10 +589,11 @@ void ReportCriteriaWindow::設定列印變數() {
   for (int k = 0; k < s_.criteria.size(); ++k) {
     const 條件& c = s_.criteria.at(k);
     if (!選取中(k) || c.種類 == 條件種類::選項 || c.種類 == 條件種類::勾選) continue;
-    const QString from = 欄位文字(控制項(c.名稱.value(0))).trimmed();
+    const QList<QWidget*>& boxes = 控制項_.at(k).方塊;
+    const QString from = 欄位文字(boxes.value(0)).trimmed();
     if (c.變數起) *c.變數起 = from;
     if (!是範圍(c) || !c.變數迄) continue;
-    const QString to = 欄位文字(控制項(c.名稱.value(1))).trimmed();
+    const QString to = 欄位文字(boxes.value(1)).trimmed();
     *c.變數迄 = to.isEmpty() ? 空白迄(c) : to;
   }
 }

@@ -31,20 +31,25 @@
 // A window configures it with a table of criteria, like the field tables of
 // common/fields.h, and implements only its print procedure:
 //
-//   frm訂單一覽表::frm訂單一覽表() : ReportCriteriaWindow(設定()) {}
+//   frm訂單一覽表::frm訂單一覽表() : ReportCriteriaWindow(設定()) { 綁定條件(); }
 //   ReportCriteriaWindow::Settings 設定() {
+//     using W = frm訂單一覽表;
 //     Settings s;
 //     s.name = "frm訂單一覽表";
 //     s.caption = "訂單一覽表";              // empty: g報表名稱, kept up to date
 //     s.criteria = {
 //         {.種類 = 條件種類::代號, .名稱 = {"txt客戶代號(0)"}, .標籤 = {"lbl客戶簡稱(0)"},
 //          .按鈕 = "scmd客戶代號", .按鈕後焦點 = "cbo上光尺寸", .標題 = "客　　戶:", .上限 = 10,
-//          .預設起 = 預設值::無, .主檔 = &qn::customers::客戶主檔(), .變數起 = &g列印起},
+//          .預設起 = 預設值::無, .主檔 = &qn::customers::客戶主檔(), .變數起 = &g列印起,
+//          .綁定 = {綁定成員(&W::txt客戶代號)}, .綁定標籤 = {綁定成員(&W::lbl客戶簡稱)},
+//          .綁定按鈕 = 綁定成員(&W::scmd客戶代號)},
 //         {.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸",
-//          .變數起 = &g列印上光尺寸},
-//         {.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名},
+//          .變數起 = &g列印上光尺寸, .綁定 = {綁定成員(&W::cbo上光尺寸)}},
+//         {.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名,
+//          .綁定 = {綁定成員(&W::txt品名)}},
 //         {.種類 = 條件種類::日期範圍, .名稱 = {"txt訂單日期_起", "txt訂單日期_末"}, .標題 = "訂單日期:",
-//          .項目 = "訂單日期", .預設起 = 預設值::本月首日, .變數起 = &g列印日期起, .變數迄 = &g列印日期迄},
+//          .項目 = "訂單日期", .預設起 = 預設值::本月首日, .變數起 = &g列印日期起, .變數迄 = &g列印日期迄,
+//          .綁定 = {綁定成員(&W::txt訂單日期_起), 綁定成員(&W::txt訂單日期_末)}},
 //     };
 //     return s;
 //   }
@@ -54,7 +59,11 @@
 //     列印選取資料(訂單一覽表語法(), [] { return std::make_unique<rpt訂單一覽表>(); }, 預覽);
 //   }
 //
-// The controls are found by name: 控制項("txt訂單日期_起"), 方塊<QLineEdit>("txt客戶代號(0)").
+// The window's code reaches a control only through the member its
+// criterion binds (.綁定 …, put in by 綁定條件() in the window's
+// constructor), so a misspelt control does not compile; the names in the
+// table are the controls' object names and, for 首欄, 按鈕後焦點 and
+// 選項組, the table's own references to its boxes.
 //
 // The billing statement's criteria, for comparison: this billing month in
 // both month boxes, the first and the last customer, "離　　開" on the button.
@@ -77,10 +86,14 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 
+#include "common/fields.h"
 #include "common/master.h"
 #include "core/general.h"
 #include "platform/db/db.h"
@@ -110,7 +123,7 @@ enum class 條件種類 {
   文字範圍,  // two text boxes, taken as typed (no check); an empty "to" is sent as 空白迄值, else
              // as many "z" as the limit (10 without one)
   勾選,      // a check box in the boxes' column, its caption 選項[0]; nothing is sent: the print
-             // procedure reads it (方塊<QCheckBox>(名稱[0]))
+             // procedure reads it (the member its 綁定 puts it in)
   月日範圍,  // two boxes of a month and day MMDD (birthdays): digits only, a lost leading zero
              // restored on leaving ("101" → "0101"); each must be a day of the calendar, 0229
              // included (an empty box is refused); by default the first and the last day of
@@ -190,7 +203,36 @@ struct 條件 {
   // The caption's control name ("lbl銷帳日(0)"), for a window that changes
   // the caption; empty: it has none.
   QString 標題名;
+  // The window's members that hold the criterion's controls, as 欄位::綁定
+  // does for a field, put in by 綁定條件(): the boxes in the order of 名稱
+  // (選項: its buttons in order; 勾選: the check box), the name labels in the
+  // order of 標籤, the look-up button, and the caption (its label, or the
+  // option button that chooses the range of a 選項組).
+  QList<成員綁定> 綁定;
+  QList<成員綁定> 綁定標籤;
+  成員綁定 綁定按鈕;
+  成員綁定 綁定標題;
 };
+
+// One element of a window's array of controls (txt客戶代號[0]):
+// .綁定標題 = 綁定元素(&frm比重統計表::sopt日期, 0).
+template <class W, class T, std::size_t N>
+成員綁定 綁定元素(std::array<T*, N> W::*member, std::size_t i) {
+  return [member, i](QWidget* window, QWidget* control) {
+    (static_cast<W*>(window)->*member).at(i) = qobject_cast<T*>(control);
+  };
+}
+// Every element of the array, in order: .綁定 = 綁定陣列(&frm未完工明細表::txt客戶代號).
+template <class W, class T, std::size_t N>
+QList<成員綁定> 綁定陣列(std::array<T*, N> W::*member) {
+  QList<成員綁定> list;
+  for (std::size_t i = 0; i < N; ++i) list << 綁定元素(member, i);
+  return list;
+}
+
+// The chosen button of a row of options (a window's sopt選擇報表): 0, 1 …;
+// 0 when none is.
+int 選取序(std::span<QRadioButton* const> 選項);
 
 class ReportCriteriaWindow : public QWidget {
  public:
@@ -217,15 +259,6 @@ class ReportCriteriaWindow : public QWidget {
   QPushButton* ssc回前畫面_列印;
   QStatusBar* StatusBar1;
 
-  // A control of the criteria by its name (boxes, labels, buttons, option
-  // buttons "sopt日期(1)"); nullptr when none.
-  QWidget* 控制項(const QString& 名稱) const;
-  template <class T>
-  T* 方塊(const QString& 名稱) const {
-    return qobject_cast<T*>(控制項(名稱));
-  }
-  // The chosen button of an option row or group ("sopt日期"): 0, 1 …
-  int 選項(const QString& 組) const;
   // "列印" or "預覽列印": the button that started the print running now.
   QString 列印動作() const { return 列印動作_; }
   const Settings& settings() const { return s_; }
@@ -245,22 +278,38 @@ class ReportCriteriaWindow : public QWidget {
 
   void showEvent(QShowEvent* e) override;
 
+  // Puts every criterion's controls into the window's members its bindings
+  // name (條件::綁定 …); the window's constructor calls it.
+  void 綁定條件();
+
  private:
-  void 建立條件(const 條件& c, int row);
+  // The controls of one criterion, as its bindings take them.
+  struct 條件控制項 {
+    QList<QWidget*> 方塊;  // in the order of 名稱; 選項: its buttons; 勾選: the check box
+    QList<QLabel*> 標籤;
+    QPushButton* 按鈕 = nullptr;
+    QWidget* 標題 = nullptr;  // the caption label, or the option button of its 選項組
+  };
+
+  void 建立條件(int k);
   void 首次啟動();
   int 取得快取(const 主檔設定* m);
   void 取得所有片語資料();
-  void 填入預設值(const 條件& c);
-  void 代號按下Enter(const 條件& c, int i);
-  void 代號按鈕(const 條件& c);
-  void 填入代號(const 條件& c, int i, const QString& 代號, const QString& 名稱);
+  void 填入預設值(int k);
+  void 代號按下Enter(int k, int i);
+  void 代號按鈕(int k);
+  void 填入代號(int k, int i, const QString& 代號, const QString& 名稱);
   void 解析代號();
   void 設定列印變數();
+  // The chosen button of an option row or of the ranges of a 選項組: 0, 1 …
+  int 選項(const QString& 組) const;
   bool 選取中(int 序) const;  // the criterion is not one of a choice, or it is the chosen one
-  QLabel* 標籤(const 條件& c, int i) const;
+  // The box of the table named `名稱` (首欄, 按鈕後焦點); nullptr when none.
+  QWidget* 表中方塊(const QString& 名稱) const;
+  QLabel* 標籤(int k, int i) const { return 控制項_.at(k).標籤.value(i); }
 
   Settings s_;
-  QHash<QString, QWidget*> 控制項_;
+  QList<條件控制項> 控制項_;  // at the index of their criterion
   QHash<const 主檔設定*, db::RecordArray> 快取_;
   QHash<QString, QList<QRadioButton*>> 選項_;
   QHash<QString, QButtonGroup*> 按鈕群_;

@@ -138,13 +138,6 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
   // The day's next number is proposed as a document starts; the save
   // issues it anew only when another workstation took it meanwhile.
   設定單號配發(單號_, true);
-  對象框_ = 方塊<QLineEdit>(設定_.對象框);
-  對象標籤_ = 方塊<QLabel>(設定_.對象標籤);
-  日期框_ = 方塊<QLineEdit>(QStringLiteral("txt日期"));
-  請款年月框_ = 方塊<QLineEdit>(QStringLiteral("txt請款年月"));
-  合計標籤_ = 方塊<QLabel>(QStringLiteral("lbl合計"));
-  未銷標籤_ = 方塊<QLabel>(設定_.未銷標籤);
-  設定首欄(日期框_);
 
   // The buttons beside the grid; a document's months stay, so 明細刪除
   // (where it shows) removes nothing.
@@ -178,9 +171,6 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
 
   connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 取得未銷帳明細資料(); });
   connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
-  connect(對象框_, &QLineEdit::textChanged, this, [this] { 對象變更(); });
-  for (const char* money : {"txt支票金額", "txt現金"})
-    connect(方塊<QLineEdit>(QString::fromUtf8(money)), &QLineEdit::textChanged, this, [this] { 計算未銷(true); });
 
   // The query's span of dates, boxes 2 and 3.
   QueryPanel* p = pic查詢明細表;
@@ -191,6 +181,21 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
 }
 
 沖帳單據視窗::~沖帳單據視窗() = default;
+
+void 沖帳單據視窗::連結沖帳方塊(const 沖帳方塊& boxes) {
+  對象框_ = &boxes.對象框;
+  對象標籤_ = &boxes.對象標籤;
+  日期框_ = &boxes.日期框;
+  請款年月框_ = &boxes.請款年月框;
+  支票金額框_ = &boxes.支票金額框;
+  現金框_ = &boxes.現金框;
+  合計標籤_ = &boxes.合計標籤;
+  未銷標籤_ = &boxes.未銷標籤;
+  設定首欄(日期框_);
+  connect(對象框_, &QLineEdit::textChanged, this, [this] { 對象變更(); });
+  for (QLineEdit* money : {支票金額框_, 現金框_})
+    connect(money, &QLineEdit::textChanged, this, [this] { 計算未銷(true); });
+}
 
 void 沖帳單據視窗::取得未銷帳明細資料() {
   明細().清除();
@@ -212,8 +217,7 @@ void 沖帳單據視窗::整批銷帳() {
 void 沖帳單據視窗::計算未銷(bool 金額變更) {
   if (沖帳_->暫停) return;
   if (金額變更)
-    合計標籤_->setText(db::numberText(db::val(方塊<QLineEdit>(QStringLiteral("txt支票金額"))->text()) +
-                                      db::val(方塊<QLineEdit>(QStringLiteral("txt現金"))->text())));
+    合計標籤_->setText(db::numberText(db::val(支票金額框_->text()) + db::val(現金框_->text())));
   未銷標籤_->setText(db::numberText(db::val(合計標籤_->text()) - 沖帳_->合計(QStringLiteral("本次沖帳"))));
   if (!金額變更) 明細合計();
 }

@@ -98,10 +98,10 @@ class 沖帳明細 {
 
 // ---- The write-off document window -------------------------------------------------------
 
-// What a write-off document window is made of. Its field table names the
-// boxes below; the party box is a code box (控制項::代號) whose label is
-// 對象標籤, and the party box and 請款年月 are read-only while a stored
-// document is shown (唯讀::顯示時).
+// What a write-off document window is made of. Its field table holds the
+// boxes it hands over (沖帳方塊); the party box is a code box (控制項::代號)
+// whose label is the party's name label, and the party box and 請款年月 are
+// read-only while a stored document is shown (唯讀::顯示時).
 struct 沖帳設定 {
   帳款帳簿 帳簿;          // the ledger; 帳簿.對象欄 is the party's column in the header too
   QString 對象表;         // "廠商資料": the party's master
@@ -113,8 +113,6 @@ struct 沖帳設定 {
   // The grid: its table, the month's heading and the three fetched amounts'.
   QString 明細表格, 月標題, 應欄, 已欄, 未欄;
   int 總欄數 = 0;
-  // The controls: the party box and its name label, the rest of the document.
-  QString 對象框, 對象標籤, 未銷標籤;
   // The day's next number on the caller's connection (YYYMMDD + 3 digits),
   // proposed as a document starts; its failure is shown under 單號錯誤標題.
   std::function<QString(db::Connection&)> 下一號;
@@ -129,8 +127,23 @@ struct 沖帳設定 {
   bool 輔助按鈕 = false;
 };
 
+// The controls of its field table a write-off document window works with,
+// handed over once the window's members hold them.
+struct 沖帳方塊 {
+  QLineEdit& 對象框;    // the party's code box
+  QLabel& 對象標籤;     // the party's name beside it
+  QLineEdit& 日期框;
+  QLineEdit& 請款年月框;
+  QLineEdit& 支票金額框;
+  QLineEdit& 現金框;
+  QLabel& 合計標籤;     // cheque + cash
+  QLabel& 未銷標籤;     // 合計 − Σ本次沖帳
+};
+
 class 沖帳單據視窗 : public DocumentWindow {
  public:
+  // The window's constructor hands its boxes over (連結沖帳方塊) once its
+  // members hold them, before anything else uses them.
   沖帳單據視窗(Settings s, 沖帳設定 設定, QWidget* parent = nullptr);
   ~沖帳單據視窗() override;
 
@@ -180,6 +193,10 @@ class 沖帳單據視窗 : public DocumentWindow {
 
   const 沖帳設定& 沖帳規格() const { return 設定_; }
   qn::common::單號配發& 單號() { return 單號_; }
+  // Takes the window's boxes: the date box is the first box of a new
+  // document; a change of the party empties the lines, a change of the
+  // cheque amount or the cash recounts 合計 and 未銷.
+  void 連結沖帳方塊(const 沖帳方塊& boxes);
 
   QLineEdit* 對象框_ = nullptr;
   QLabel* 對象標籤_ = nullptr;
@@ -187,6 +204,8 @@ class 沖帳單據視窗 : public DocumentWindow {
   QLineEdit* 請款年月框_ = nullptr;
   QLabel* 合計標籤_ = nullptr;
   QLabel* 未銷標籤_ = nullptr;
+  QLineEdit* 支票金額框_ = nullptr;
+  QLineEdit* 現金框_ = nullptr;
 
  private:
   void 對象變更();

@@ -26,14 +26,13 @@ qn::common::ReportCriteriaWindow::Settings 設定() {
                  .標題 = QStringLiteral("截止日期:"),
                  .預設起 = 預設值::今日,
                  .變數起 = &g列印日期起,
-                 .輸入規則 = 日期規則()}};
+                 .輸入規則 = 日期規則(),
+                 .綁定 = {qn::common::綁定成員(&frm資金預估表::txt傳票日期)}}};
   return s;
 }
 }  // namespace
 
-frm資金預估表::frm資金預估表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  txt傳票日期 = 方塊<QLineEdit>(QStringLiteral("txt傳票日期"));
-}
+frm資金預估表::frm資金預估表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm資金預估表::列印資料(bool 預覽) {
   日期補零(txt傳票日期, 0);

@@ -117,7 +117,9 @@ namespace {
 
 qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
   using qn::common::條件種類;
+  using qn::common::綁定成員;
   using qn::common::預設值;
+  using W = 發票清單視窗;
   qn::common::ReportCriteriaWindow::Settings s;
   s.name = 依單號 ? QStringLiteral("frm依單號排發票明細") : QStringLiteral("frm依客戶排發票明細");
   s.caption = 依單號 ? QStringLiteral("依單號排發票明細") : QStringLiteral("依客戶排發票明細");
@@ -133,7 +135,8 @@ qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
                                   .變數迄 = &g列印日期迄,
                                   .輸入規則 = 欄位規則{.字元上限 = 9},
                                   .空白迄值 = QString(10, QLatin1Char('9')),
-                                  .橫線日期 = true};
+                                  .橫線日期 = true,
+                                  .綁定 = {綁定成員(&W::txt建檔日期_起), 綁定成員(&W::txt建檔日期_末)}};
   if (依單號)
     s.criteria << qn::common::條件{.種類 = 條件種類::代號範圍,
                                     .名稱 = {QStringLiteral("txt發票號碼_起"), QStringLiteral("txt發票號碼_末")},
@@ -143,7 +146,8 @@ qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
                                     .預設迄 = 預設值::最大,
                                     .變數起 = &g列印起2,
                                     .變數迄 = &g列印迄2,
-                                    .先填預設 = true};
+                                    .先填預設 = true,
+                                    .綁定 = {綁定成員(&W::txt發票號碼_起), 綁定成員(&W::txt發票號碼_末)}};
   s.criteria << qn::common::條件{.種類 = 條件種類::代號範圍,
                                   .名稱 = {QStringLiteral("txt客戶代號(0)"), QStringLiteral("txt客戶代號(1)")},
                                   .標籤 = {QStringLiteral("lbl客戶簡稱(0)"), QStringLiteral("lbl客戶簡稱(1)")},
@@ -151,13 +155,16 @@ qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
                                   .上限 = 10,
                                   .主檔 = &qn::customers::客戶主檔(),
                                   .變數起 = &g列印起,
-                                  .變數迄 = &g列印迄};
+                                  .變數迄 = &g列印迄,
+                                  .綁定 = qn::common::綁定陣列(&W::txt客戶代號),
+                                  .綁定標籤 = qn::common::綁定陣列(&W::lbl客戶簡稱)};
   // Voided invoices are listed too when ticked: at first in the list by number only.
   s.criteria << qn::common::條件{.種類 = 條件種類::勾選,
                                   .名稱 = {QStringLiteral("chk作廢要列印")},
                                   .預設起 = 依單號 ? 預設值::勾選 : 預設值::無,
                                   .選項 = {QStringLiteral("作廢要列印")},
-                                  .先填預設 = true};
+                                  .先填預設 = true,
+                                  .綁定 = {綁定成員(&W::chk作廢要列印)}};
   return s;
 }
 
@@ -165,17 +172,7 @@ qn::common::ReportCriteriaWindow::Settings 清單視窗設定(bool 依單號) {
 
 發票清單視窗::發票清單視窗(bool 依單號, QWidget* parent)
     : ReportCriteriaWindow(清單視窗設定(依單號), parent), 依單號_(依單號) {
-  txt建檔日期_起 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期_起"));
-  txt建檔日期_末 = 方塊<QLineEdit>(QStringLiteral("txt建檔日期_末"));
-  if (依單號) {
-    txt發票號碼_起 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼_起"));
-    txt發票號碼_末 = 方塊<QLineEdit>(QStringLiteral("txt發票號碼_末"));
-  }
-  for (int i = 0; i < 2; ++i) {
-    txt客戶代號[size_t(i)] = 方塊<QLineEdit>(QStringLiteral("txt客戶代號(%1)").arg(i));
-    lbl客戶簡稱[size_t(i)] = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
-  }
-  chk作廢要列印 = 方塊<QCheckBox>(QStringLiteral("chk作廢要列印"));
+  綁定條件();
 }
 
 // The ranges are resolved and in the report variables; the list's statement

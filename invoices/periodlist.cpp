@@ -37,15 +37,14 @@ qn::common::ReportCriteriaWindow::Settings 設定() {
                  .標題 = QStringLiteral("發票月份:"),
                  .寬 = 1200,  // seven digits; the box takes no limit
                  .預設起 = 預設值::本期發票月份,
-                 .輸入規則 = 欄位規則{.按鍵模式 = 1, .補零位數 = 7}}};
+                 .輸入規則 = 欄位規則{.按鍵模式 = 1, .補零位數 = 7},
+                 .綁定 = {qn::common::綁定成員(&frm統一發票明細::txt發票月份)}}};
   return s;
 }
 
 }  // namespace
 
-frm統一發票明細::frm統一發票明細(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  txt發票月份 = 方塊<QLineEdit>(QStringLiteral("txt發票月份"));
-}
+frm統一發票明細::frm統一發票明細(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm統一發票明細::列印資料(bool 預覽) {
   switch (產生統一發票明細資料()) {

@@ -12,6 +12,7 @@ namespace qn::payables {
 
 using common::條件;
 using common::條件種類;
+using common::綁定成員;
 using common::預設值;
 
 namespace {
@@ -46,7 +47,8 @@ common::ReportCriteriaWindow::Settings 應付帳齡分析設定() {
                      .名稱 = {"sopt條件設定"},
                      .標題 = "付款狀態:",
                      .選項 = {"已付款", "未付款", "全部"},
-                     .預設選項 = 2};
+                     .預設選項 = 2,
+                     .綁定 = common::綁定陣列(&frm應付帳齡分析::sopt條件設定)};
   return s;
 }
 
@@ -68,8 +70,14 @@ common::ReportCriteriaWindow::Settings 應付票據明細設定() {
   s.name = QStringLiteral("frm應付票據明細");
   s.caption = QStringLiteral("應付票據明細");
   s.回前畫面標題 = QStringLiteral("離　　開");
-  s.criteria = {條件{.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表", .選項 = {"付款日期", "到期日"}},
-                當月日期條件("付 款 日:", "lbl銷帳日(0)")};
+  條件 dates = 當月日期條件("付 款 日:", "lbl銷帳日(0)");
+  dates.綁定標題 = 綁定成員(&frm應付票據明細::lbl銷帳日);
+  s.criteria = {條件{.種類 = 條件種類::選項,
+                     .名稱 = {"sopt選擇報表"},
+                     .標題 = "選擇報表",
+                     .選項 = {"付款日期", "到期日"},
+                     .綁定 = common::綁定陣列(&frm應付票據明細::sopt選擇報表)},
+                dates};
   s.首欄 = QStringLiteral("txt日期_起");
   return s;
 }
@@ -98,12 +106,12 @@ void registerListWindows() {
 
 // The date range's caption names the date the chosen list selects by.
 frm應付票據明細::frm應付票據明細(QWidget* parent) : ReportCriteriaWindow(應付票據明細設定(), parent) {
-  common::選項換標題(*this, QStringLiteral("sopt選擇報表"), QStringLiteral("lbl銷帳日(0)"),
-                     {QStringLiteral("付 款 日:"), QStringLiteral("到 期 日:")});
+  綁定條件();
+  common::選項換標題(*lbl銷帳日, sopt選擇報表, {QStringLiteral("付 款 日:"), QStringLiteral("到 期 日:")});
 }
 
 void frm應付票據明細::列印應付票據明細(bool 預覽) {
-  g報表選項 = 選項(QStringLiteral("sopt選擇報表")) == 0 ? QStringLiteral("付款日期") : QStringLiteral("到期日");
+  g報表選項 = common::選取序(sopt選擇報表) == 0 ? QStringLiteral("付款日期") : QStringLiteral("到期日");
   common::列印選取資料(應付票據語法(), common::新報表<rpt應付票據明細>, 預覽);
 }
 
@@ -115,11 +123,11 @@ frm每月付款總表::frm每月付款總表(QWidget* parent) : ReportCriteriaWi
 
 void frm每月付款總表::列印每月付款總表(bool 預覽) { common::列印選取逐列(每月付款語法(), common::新報表<rpt每月付款總表>, 預覽); }
 
-frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWindow(應付帳齡分析設定(), parent) {}
+frm應付帳齡分析::frm應付帳齡分析(QWidget* parent) : ReportCriteriaWindow(應付帳齡分析設定(), parent) { 綁定條件(); }
 
 // The rows read once are the rows printed and looked ahead over.
 void frm應付帳齡分析::列印應付帳齡分析(bool 預覽) {
-  const int state = 選項(QStringLiteral("sopt條件設定"));
+  const int state = common::選取序(sopt條件設定);
   g報表選項 = state == 0 ? QStringLiteral("已付款") : state == 1 ? QStringLiteral("未付款") : QStringLiteral("全部");
   common::列印選取逐列(應付帳齡語法(), common::新報表<rpt應付帳齡分析>, 預覽, common::取得帳表公司名稱);
 }

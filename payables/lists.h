@@ -9,6 +9,8 @@
 //    selection once and hands the rows over.
 // Their statements are in listsstore.h, their layouts in listreports.h.
 
+#include <array>
+
 #include "common/criteriawindow.h"
 
 namespace qn::payables {
@@ -19,6 +21,8 @@ void registerListWindows();
 class frm應付票據明細 : public common::ReportCriteriaWindow {
  public:
   explicit frm應付票據明細(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 2> sopt選擇報表{};  // 付款日期, 到期日
+  QLabel* lbl銷帳日 = nullptr;                   // the dates' caption, lbl銷帳日(0)
   void 列印應付票據明細(bool 預覽);
 
  protected:
@@ -46,6 +50,7 @@ class frm每月付款總表 : public common::ReportCriteriaWindow {
 class frm應付帳齡分析 : public common::ReportCriteriaWindow {
  public:
   explicit frm應付帳齡分析(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 3> sopt條件設定{};  // 已付款, 未付款, 全部
   void 列印應付帳齡分析(bool 預覽);
 
  protected:

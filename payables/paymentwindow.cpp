@@ -113,9 +113,6 @@ qn::common::沖帳設定 付款沖帳設定() {
   s.已欄 = QStringLiteral("已付金額");
   s.未欄 = QStringLiteral("未付金額");
   s.總欄數 = 11;
-  s.對象框 = QStringLiteral("txt廠商代號");
-  s.對象標籤 = QStringLiteral("lbl廠商簡稱");
-  s.未銷標籤 = QStringLiteral("lbl付款未銷");
   s.下一號 = [](db::Connection& c) { return 取得付款單號(c); };
   s.單號錯誤標題 = QStringLiteral("取得付款單號流水號錯誤");
   s.未銷月份 = 讀取未付月份;
@@ -133,6 +130,14 @@ frm付款銷帳作業::frm付款銷帳作業(QWidget* parent) : 沖帳單據視�
   scmd付款銀行->setToolTip(QStringLiteral("銀行視窗"));
   lbl合計->setText(QStringLiteral("0"));
   lbl付款未銷->setText(QStringLiteral("0"));
+  連結沖帳方塊({.對象框 = *txt廠商代號,
+               .對象標籤 = *lbl廠商簡稱,
+               .日期框 = *txt日期,
+               .請款年月框 = *txt請款年月,
+               .支票金額框 = *txt支票金額,
+               .現金框 = *txt現金,
+               .合計標籤 = *lbl合計,
+               .未銷標籤 = *lbl付款未銷});
 
   connect(scmd付款銀行, &QPushButton::clicked, this, [this] { 開啟銀行視窗(); });
   // Enter in the remark goes on into the grid's first cell.

@@ -10,9 +10,12 @@
 // A pay date of seven characters must be a date; any other text is checked
 // as a year-month. The custom item names are read afresh for each print.
 
+#include <array>
+
 #include "common/criteriawindow.h"
 
 class QLineEdit;
+class QRadioButton;
 
 namespace qn::payroll {
 
@@ -23,6 +26,7 @@ class frm薪資狀況表 : public qn::common::ReportCriteriaWindow {
   QLineEdit* txt薪資月份_末;
   QLineEdit* txt員工代號起;
   QLineEdit* txt員工代號迄;
+  std::array<QRadioButton*, 2> sopt報表種類{};  // 年報, 月報
   void 列印薪資狀況表(bool 預覽);
 
  protected:
@@ -33,6 +37,7 @@ class frm薪資轉帳明細 : public qn::common::ReportCriteriaWindow {
  public:
   explicit frm薪資轉帳明細(QWidget* parent = nullptr);
   QLineEdit* txt薪資月份;
+  std::array<QRadioButton*, 3> sopt轉帳帳號{};  // 有帳號, 無帳號, 全部
   void 列印薪資轉帳明細(bool 預覽);
 
  protected:

@@ -8,9 +8,12 @@
 //                  the current month when it opens.
 // The employee as a criteria box knows it: 員工主檔().
 
+#include <array>
+
 #include "common/criteriawindow.h"
 
 class QLineEdit;
+class QRadioButton;
 
 namespace qn::personnel {
 
@@ -22,6 +25,7 @@ const qn::common::主檔設定& 員工主檔();
 class frm特休明細表 : public qn::common::ReportCriteriaWindow {
  public:
   explicit frm特休明細表(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 3> sopt特休狀況{};  // 已休, 未休 (chosen when it opens), 全部
   void 列印特休明細表(bool 預覽);
 
  protected:

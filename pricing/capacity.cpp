@@ -14,6 +14,7 @@ namespace qn::pricing {
 
 using common::條件;
 using common::條件種類;
+using common::綁定成員;
 using common::預設值;
 using report::Align;
 
@@ -139,10 +140,14 @@ const common::主檔設定& 領機人員主檔() {
 }
 
 common::ReportCriteriaWindow::Settings 設定() {
+  using W = frm產能產量總表;
   common::ReportCriteriaWindow::Settings s;
   s.name = QStringLiteral("frm產能產量總表");
+  條件 dates = 本月日期條件("完工日期", "完工日期");
+  dates.綁定 = {綁定成員(&W::txt完工日期_起), 綁定成員(&W::txt完工日期_末)};
   s.criteria = {
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo車別"}, .標題 = "車　　別:", .類別 = "I-車別", .變數起 = &g列印迄},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo車別"}, .標題 = "車　　別:", .類別 = "I-車別", .變數起 = &g列印迄,
+           .綁定 = {綁定成員(&W::cbo車別)}},
       條件{.種類 = 條件種類::代號,
            .名稱 = {"txt領機人員"},
            .標籤 = {"lbl領機人員"},
@@ -152,8 +157,11 @@ common::ReportCriteriaWindow::Settings 設定() {
            .上限 = 10,
            .預設起 = 預設值::無,
            .主檔 = &領機人員主檔(),
-           .變數起 = &g列印起},
-      本月日期條件("完工日期", "完工日期"),
+           .變數起 = &g列印起,
+           .綁定 = {綁定成員(&W::txt領機人員)},
+           .綁定標籤 = {綁定成員(&W::lbl領機人員)},
+           .綁定按鈕 = 綁定成員(&W::scmd領機人員)},
+      dates,
   };
   return s;
 }
@@ -174,14 +182,7 @@ bool 依司機代號取得司機資料(const QString& text) {
                               QStringLiteral("司機名稱"), text, QStringLiteral("依司機代號取得司機資料錯誤"));
 }
 
-frm產能產量總表::frm產能產量總表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  cbo車別 = 方塊<QComboBox>("cbo車別");
-  txt領機人員 = 方塊<QLineEdit>("txt領機人員");
-  scmd領機人員 = 方塊<QPushButton>("scmd領機人員");
-  lbl領機人員 = 方塊<QLabel>("lbl領機人員");
-  txt完工日期_起 = 方塊<QLineEdit>("txt完工日期_起");
-  txt完工日期_末 = 方塊<QLineEdit>("txt完工日期_末");
-}
+frm產能產量總表::frm產能產量總表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm產能產量總表::列印產能產量表(bool 預覽) {
   const QString name = g報表名稱;

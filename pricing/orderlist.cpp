@@ -11,6 +11,7 @@ namespace qn::pricing {
 
 using common::條件;
 using common::條件種類;
+using common::綁定成員;
 using common::預設值;
 using report::Align;
 
@@ -66,9 +67,12 @@ class rpt訂單一覽表 : public 清單報表 {
 };
 
 common::ReportCriteriaWindow::Settings 設定() {
+  using W = frm訂單一覽表;
   common::ReportCriteriaWindow::Settings s;
   s.name = QStringLiteral("frm訂單一覽表");
   s.caption = QStringLiteral("訂單一覽表");
+  條件 dates = 本月日期條件("訂單日期", "訂單日期");
+  dates.綁定 = {綁定成員(&W::txt訂單日期_起), 綁定成員(&W::txt訂單日期_末)};
   s.criteria = {
       條件{.種類 = 條件種類::代號,
            .名稱 = {"txt客戶代號(0)"},
@@ -79,11 +83,17 @@ common::ReportCriteriaWindow::Settings 設定() {
            .上限 = 10,
            .預設起 = 預設值::無,
            .主檔 = &customers::客戶主檔(),
-           .變數起 = &g列印起},
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸", .變數起 = &g列印上光尺寸},
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光種類"}, .標題 = "上光種類:", .類別 = "B-上光種類", .變數起 = &g列印上光種類},
-      條件{.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名},
-      本月日期條件("訂單日期", "訂單日期"),
+           .變數起 = &g列印起,
+           .綁定 = {綁定成員(&W::txt客戶代號)},
+           .綁定標籤 = {綁定成員(&W::lbl客戶簡稱)},
+           .綁定按鈕 = 綁定成員(&W::scmd客戶代號)},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸", .變數起 = &g列印上光尺寸,
+           .綁定 = {綁定成員(&W::cbo上光尺寸)}},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光種類"}, .標題 = "上光種類:", .類別 = "B-上光種類", .變數起 = &g列印上光種類,
+           .綁定 = {綁定成員(&W::cbo上光種類)}},
+      條件{.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名,
+           .綁定 = {綁定成員(&W::txt品名)}},
+      dates,
   };
   return s;
 }
@@ -96,16 +106,7 @@ common::範圍語法 訂單一覽表語法() {
 
 std::unique_ptr<report::Report> 建立訂單一覽表() { return std::make_unique<rpt訂單一覽表>(); }
 
-frm訂單一覽表::frm訂單一覽表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  txt客戶代號 = 方塊<QLineEdit>("txt客戶代號(0)");
-  lbl客戶簡稱 = 方塊<QLabel>("lbl客戶簡稱(0)");
-  scmd客戶代號 = 方塊<QPushButton>("scmd客戶代號");
-  cbo上光尺寸 = 方塊<QComboBox>("cbo上光尺寸");
-  cbo上光種類 = 方塊<QComboBox>("cbo上光種類");
-  txt品名 = 方塊<QLineEdit>("txt品名");
-  txt訂單日期_起 = 方塊<QLineEdit>("txt訂單日期_起");
-  txt訂單日期_末 = 方塊<QLineEdit>("txt訂單日期_末");
-}
+frm訂單一覽表::frm訂單一覽表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm訂單一覽表::列印訂單一覽表() {
   const common::範圍語法 q = 訂單一覽表語法();

@@ -12,6 +12,8 @@ namespace qn::pricing {
 
 using common::條件;
 using common::條件種類;
+using common::綁定元素;
+using common::綁定成員;
 using report::Align;
 
 namespace {
@@ -91,6 +93,7 @@ class rpt比重統計表 : public 清單報表 {
 };
 
 common::ReportCriteriaWindow::Settings 設定() {
+  using W = frm比重統計表;
   common::ReportCriteriaWindow::Settings s;
   s.name = QStringLiteral("frm比重統計表");
   s.回前畫面標題 = QStringLiteral("離　　開");
@@ -101,10 +104,14 @@ common::ReportCriteriaWindow::Settings 設定() {
            .項目 = "請款年月",
            .選項組 = "sopt日期",
            .變數起 = &g列印日期起,
-           .變數迄 = &g列印日期迄},
+           .變數迄 = &g列印日期迄,
+           .綁定 = {綁定成員(&W::txt年月_起), 綁定成員(&W::txt年月_末)},
+           .綁定標題 = 綁定元素(&W::sopt日期, 0)},
       本月日期條件("日期", "訂單日期"),
   };
   s.criteria.last().選項組 = QStringLiteral("sopt日期");
+  s.criteria.last().綁定 = {綁定成員(&W::txt日期_起), 綁定成員(&W::txt日期_末)};
+  s.criteria.last().綁定標題 = 綁定元素(&W::sopt日期, 1);
   s.首欄 = QStringLiteral("txt年月_起");
   return s;
 }
@@ -119,18 +126,11 @@ std::unique_ptr<report::Report> 建立比重統計報表(const QString& 報表�
   return std::make_unique<rpt比重統計表>(找統計(報表名稱), 請款年月, 比重統計語法(報表名稱, 請款年月));
 }
 
-frm比重統計表::frm比重統計表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  sopt日期[0] = 方塊<QRadioButton>("sopt日期(0)");
-  sopt日期[1] = 方塊<QRadioButton>("sopt日期(1)");
-  txt年月_起 = 方塊<QLineEdit>("txt年月_起");
-  txt年月_末 = 方塊<QLineEdit>("txt年月_末");
-  txt日期_起 = 方塊<QLineEdit>("txt日期_起");
-  txt日期_末 = 方塊<QLineEdit>("txt日期_末");
-}
+frm比重統計表::frm比重統計表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm比重統計表::列印比重統計表(bool 預覽) {
   const QString name = g報表名稱;
-  const bool 請款年月 = 選項(QStringLiteral("sopt日期")) == 0;
+  const bool 請款年月 = common::選取序(sopt日期) == 0;
   try {
     const common::範圍語法 q = 比重統計語法(name, 請款年月);
     common::列印選取資料(q, [name, 請款年月] { return 建立比重統計報表(name, 請款年月); }, 預覽);

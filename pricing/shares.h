@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <array>
 #include <memory>
 
 #include "common/criteriawindow.h"
@@ -26,7 +27,7 @@ class frm比重統計表 : public common::ReportCriteriaWindow {
  public:
   explicit frm比重統計表(QWidget* parent = nullptr);
 
-  QRadioButton* sopt日期[2];
+  std::array<QRadioButton*, 2> sopt日期{};
   QLineEdit* txt年月_起;
   QLineEdit* txt年月_末;
   QLineEdit* txt日期_起;

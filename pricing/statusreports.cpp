@@ -12,6 +12,7 @@ namespace qn::pricing {
 
 using common::條件;
 using common::條件種類;
+using common::綁定成員;
 using report::Align;
 
 namespace {
@@ -86,12 +87,16 @@ class rpt訂單狀況明細表 : public 清單報表 {
 };
 
 common::ReportCriteriaWindow::Settings 設定() {
+  using W = frm未完工明細表;
   common::ReportCriteriaWindow::Settings s;
   s.name = QStringLiteral("frm未完工明細表");
   s.criteria = {
       本月日期條件("訂單日期", "訂單日期"),
       customers::客戶範圍條件(),
   };
+  s.criteria[0].綁定 = {綁定成員(&W::txt訂單日期_起), 綁定成員(&W::txt訂單日期_末)};
+  s.criteria[1].綁定 = common::綁定陣列(&W::txt客戶代號);
+  s.criteria[1].綁定標籤 = common::綁定陣列(&W::lbl客戶簡稱);
   return s;
 }
 
@@ -105,14 +110,7 @@ std::unique_ptr<report::Report> 建立訂單狀況報表(const QString& 報表�
   return std::make_unique<rpt訂單狀況明細表>(找清單(報表名稱), 訂單狀況語法(報表名稱));
 }
 
-frm未完工明細表::frm未完工明細表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) {
-  txt訂單日期_起 = 方塊<QLineEdit>("txt訂單日期_起");
-  txt訂單日期_末 = 方塊<QLineEdit>("txt訂單日期_末");
-  for (int i = 0; i < 2; ++i) {
-    txt客戶代號[i] = 方塊<QLineEdit>(QStringLiteral("txt客戶代號(%1)").arg(i));
-    lbl客戶簡稱[i] = 方塊<QLabel>(QStringLiteral("lbl客戶簡稱(%1)").arg(i));
-  }
-}
+frm未完工明細表::frm未完工明細表(QWidget* parent) : ReportCriteriaWindow(設定(), parent) { 綁定條件(); }
 
 void frm未完工明細表::列印訂單狀況明細表(bool 預覽) {
   const QString name = g報表名稱;

@@ -19,6 +19,7 @@ namespace qn::receivables {
 
 using common::條件;
 using common::條件種類;
+using common::綁定成員;
 using common::預設值;
 using report::Align;
 using report::Control;
@@ -330,7 +331,11 @@ common::ReportCriteriaWindow::Settings 每月請款總表設定() {
   common::ReportCriteriaWindow::Settings s = 請款明細表設定();
   s.name = QStringLiteral("frm每月請款總表");
   s.caption = QStringLiteral("每月請款總表");
-  s.criteria << 條件{.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表", .選項 = {"表1", "表2"}};
+  s.criteria << 條件{.種類 = 條件種類::選項,
+                     .名稱 = {"sopt選擇報表"},
+                     .標題 = "選擇報表",
+                     .選項 = {"表1", "表2"},
+                     .綁定 = common::綁定陣列(&frm每月請款總表::sopt選擇報表)};
   return s;
 }
 
@@ -344,7 +349,8 @@ common::ReportCriteriaWindow::Settings 應收帳齡分析設定() {
                      .名稱 = {"sopt條件設定"},
                      .標題 = "收款狀態:",
                      .選項 = {"已收款", "未收款", "全部"},
-                     .預設選項 = 2};
+                     .預設選項 = 2,
+                     .綁定 = common::綁定陣列(&frm應收帳齡分析::sopt條件設定)};
   return s;
 }
 
@@ -353,7 +359,11 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
   s.name = QStringLiteral("frm應收票據明細");
   s.caption = QStringLiteral("應收票據明細");
   s.criteria = {
-      條件{.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表", .選項 = {"收款日", "到期日"}},
+      條件{.種類 = 條件種類::選項,
+           .名稱 = {"sopt選擇報表"},
+           .標題 = "選擇報表",
+           .選項 = {"收款日", "到期日"},
+           .綁定 = common::綁定陣列(&frm應收票據明細::sopt選擇報表)},
       條件{.種類 = 條件種類::日期範圍,
            .名稱 = {"txt日期_起", "txt日期_末"},
            .標題 = "收 款 日:",
@@ -363,7 +373,8 @@ common::ReportCriteriaWindow::Settings 應收票據明細設定() {
            .變數起 = &g列印日期起,
            .變數迄 = &g列印日期迄,
            .錯誤訊息 = "「日期」輸入錯誤!",
-           .標題名 = "lbl銷帳日(0)"},
+           .標題名 = "lbl銷帳日(0)",
+           .綁定標題 = 綁定成員(&frm應收票據明細::lbl銷帳日)},
   };
   return s;
 }
@@ -376,10 +387,10 @@ void frm請款明細表::列印請款明細表(bool 預覽) {
                        [](db::Connection& c) { common::取得公司抬頭(c, true); });
 }
 
-frm每月請款總表::frm每月請款總表(QWidget* parent) : ReportCriteriaWindow(每月請款總表設定(), parent) {}
+frm每月請款總表::frm每月請款總表(QWidget* parent) : ReportCriteriaWindow(每月請款總表設定(), parent) { 綁定條件(); }
 
 void frm每月請款總表::列印每月請款總表(bool 預覽) {
-  const bool 表1 = 選項(QStringLiteral("sopt選擇報表")) == 0;
+  const bool 表1 = common::選取序(sopt選擇報表) == 0;
   common::列印選取逐列(每月請款語法(),
                        [表1]() -> std::unique_ptr<report::Report> {
                          if (表1) return std::make_unique<rpt每月請款總表1>();
@@ -390,19 +401,19 @@ void frm每月請款總表::列印每月請款總表(bool 預覽) {
 
 // The date range's caption names the date the chosen list selects by.
 frm應收票據明細::frm應收票據明細(QWidget* parent) : ReportCriteriaWindow(應收票據明細設定(), parent) {
-  common::選項換標題(*this, QStringLiteral("sopt選擇報表"), QStringLiteral("lbl銷帳日(0)"),
-                     {QStringLiteral("收 款 日:"), QStringLiteral("到 期 日:")});
+  綁定條件();
+  common::選項換標題(*lbl銷帳日, sopt選擇報表, {QStringLiteral("收 款 日:"), QStringLiteral("到 期 日:")});
 }
 
 void frm應收票據明細::列印應收票據明細(bool 預覽) {
-  g報表選項 = 選項(QStringLiteral("sopt選擇報表")) == 0 ? QStringLiteral("收款日期") : QStringLiteral("到期日");
+  g報表選項 = common::選取序(sopt選擇報表) == 0 ? QStringLiteral("收款日期") : QStringLiteral("到期日");
   common::列印選取資料(應收票據語法(), [] { return std::make_unique<rpt應收票據明細>(); }, 預覽);
 }
 
-frm應收帳齡分析::frm應收帳齡分析(QWidget* parent) : ReportCriteriaWindow(應收帳齡分析設定(), parent) {}
+frm應收帳齡分析::frm應收帳齡分析(QWidget* parent) : ReportCriteriaWindow(應收帳齡分析設定(), parent) { 綁定條件(); }
 
 void frm應收帳齡分析::列印應收帳齡分析(bool 預覽) {
-  const int state = 選項(QStringLiteral("sopt條件設定"));
+  const int state = common::選取序(sopt條件設定);
   g報表選項 = state == 0 ? QStringLiteral("已收款") : state == 1 ? QStringLiteral("未收款") : QStringLiteral("全部");
   common::列印選取逐列(應收帳齡語法(), common::新報表<rpt應收帳齡分析>, 預覽,
                        common::取得帳表公司名稱);

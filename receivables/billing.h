@@ -15,6 +15,7 @@
 // reads the next row of that same read, so data changed meanwhile at
 // another workstation can never mix two reads.
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,7 @@ class frm請款明細表 : public common::ReportCriteriaWindow {
 class frm每月請款總表 : public common::ReportCriteriaWindow {
  public:
   explicit frm每月請款總表(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 2> sopt選擇報表{};  // 表1, 表2
   void 列印每月請款總表(bool 預覽);
 
  protected:
@@ -77,6 +79,8 @@ class frm每月請款總表 : public common::ReportCriteriaWindow {
 class frm應收票據明細 : public common::ReportCriteriaWindow {
  public:
   explicit frm應收票據明細(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 2> sopt選擇報表{};  // 收款日, 到期日
+  QLabel* lbl銷帳日 = nullptr;                   // the dates' caption, lbl銷帳日(0)
   void 列印應收票據明細(bool 預覽);
 
  protected:
@@ -86,6 +90,7 @@ class frm應收票據明細 : public common::ReportCriteriaWindow {
 class frm應收帳齡分析 : public common::ReportCriteriaWindow {
  public:
   explicit frm應收帳齡分析(QWidget* parent = nullptr);
+  std::array<QRadioButton*, 3> sopt條件設定{};  // 已收款, 未收款, 全部
   void 列印應收帳齡分析(bool 預覽);
 
  protected:

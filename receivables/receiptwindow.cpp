@@ -128,9 +128,6 @@ qn::common::沖帳設定 收款沖帳設定() {
   s.已欄 = QStringLiteral("已收金額");
   s.未欄 = QStringLiteral("未收金額");
   s.總欄數 = 10;
-  s.對象框 = QStringLiteral("txt客戶代號");
-  s.對象標籤 = QStringLiteral("lbl客戶簡稱");
-  s.未銷標籤 = QStringLiteral("lbl收款未銷");
   s.下一號 = [](db::Connection& c) { return 取得銷帳單號(c); };
   s.單號錯誤標題 = QStringLiteral("取得銷帳單號流水號錯誤");
   s.未銷月份 = 讀取未銷月份;
@@ -145,6 +142,14 @@ qn::common::沖帳設定 收款沖帳設定() {
 frm收款銷帳作業::frm收款銷帳作業(QWidget* parent) : 沖帳單據視窗(記錄設定(), 收款沖帳設定(), parent) {
   setObjectName(QStringLiteral("frm收款銷帳作業"));
   fields()->綁定(this);
+  連結沖帳方塊({.對象框 = *txt客戶代號,
+               .對象標籤 = *lbl客戶簡稱,
+               .日期框 = *txt日期,
+               .請款年月框 = *txt請款年月,
+               .支票金額框 = *txt支票金額,
+               .現金框 = *txt現金,
+               .合計標籤 = *lbl合計,
+               .未銷標籤 = *lbl收款未銷});
 
   欄位規則 cheque = 取得欄位規則(txt支票號碼);
   cheque.按下Enter = [this] {

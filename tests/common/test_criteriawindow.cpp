@@ -113,6 +113,54 @@ class 測試視窗 : public ReportCriteriaWindow {
   }
 };
 
+// Every kind of control a criterion makes, each bound to a member.
+class 綁定視窗 : public ReportCriteriaWindow {
+ public:
+  綁定視窗() : ReportCriteriaWindow(settings()) { 綁定條件(); }
+  std::array<QRadioButton*, 2> sopt日期{};
+  QLineEdit* txt年月_起 = nullptr;
+  QLineEdit* txt年月_末 = nullptr;
+  QLabel* lbl日期 = nullptr;
+  std::array<QLineEdit*, 2> txt代號{};
+  std::array<QLabel*, 2> lbl名稱{};
+  QLineEdit* txt人員 = nullptr;
+  QLabel* lbl人員 = nullptr;
+  QPushButton* scmd人員 = nullptr;
+  QComboBox* cbo種類 = nullptr;
+  QCheckBox* chk作廢 = nullptr;
+  std::array<QRadioButton*, 3> sopt選擇報表{};
+
+ private:
+  static Settings settings() {
+    using W = 綁定視窗;
+    Settings s;
+    s.name = "frm測試綁定";
+    s.criteria = {
+        {.種類 = 條件種類::年月範圍, .名稱 = {"txt年月_起", "txt年月_末"}, .標題 = "請款年月:", .選項組 = "sopt日期",
+         .綁定 = {綁定成員(&W::txt年月_起), 綁定成員(&W::txt年月_末)}, .綁定標題 = 綁定元素(&W::sopt日期, 0)},
+        {.種類 = 條件種類::日期範圍, .名稱 = {"txt日期_起", "txt日期_末"}, .標題 = "訂單日期:", .選項組 = "sopt日期",
+         .綁定標題 = 綁定元素(&W::sopt日期, 1)},
+        {.種類 = 條件種類::日期範圍, .名稱 = {"txt送貨日_起", "txt送貨日_末"}, .標題 = "送貨日期:",
+         .標題名 = "lbl日期", .綁定標題 = 綁定成員(&W::lbl日期)},
+        {.種類 = 條件種類::代號範圍, .名稱 = {"txt代號(0)", "txt代號(1)"}, .標籤 = {"lbl名稱(0)", "lbl名稱(1)"},
+         .標題 = "代　　號:", .上限 = 10, .主檔 = &k快取主檔, .綁定 = 綁定陣列(&W::txt代號),
+         .綁定標籤 = 綁定陣列(&W::lbl名稱)},
+        {.種類 = 條件種類::代號, .名稱 = {"txt人員"}, .標籤 = {"lbl人員"}, .按鈕 = "scmd人員", .標題 = "人　　員:",
+         .上限 = 10, .主檔 = &k比對主檔, .綁定 = {綁定成員(&W::txt人員)}, .綁定標籤 = {綁定成員(&W::lbl人員)},
+         .綁定按鈕 = 綁定成員(&W::scmd人員)},
+        {.種類 = 條件種類::片語, .名稱 = {"cbo種類"}, .標題 = "種　　類:", .類別 = "B-上光種類",
+         .綁定 = {綁定成員(&W::cbo種類)}},
+        {.種類 = 條件種類::勾選, .名稱 = {"chk作廢"}, .選項 = {"作廢要列印"}, .綁定 = {綁定成員(&W::chk作廢)}},
+        {.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表:", .選項 = {"表1", "表2", "表3"},
+         .預設選項 = 1, .綁定 = 綁定陣列(&W::sopt選擇報表)},
+    };
+    return s;
+  }
+
+ protected:
+  void 列印資料(bool) override {}
+};
+
 // Dates, a cached code range, a code matched on the database with its
 // button, a pick list, a text and a row of options.
 ReportCriteriaWindow::Settings 範圍設定() {
@@ -222,11 +270,18 @@ ReportCriteriaWindow::Settings 文字設定() {
   return s;
 }
 
-QLineEdit* box(ReportCriteriaWindow& w, const char* name) { return w.方塊<QLineEdit>(name); }
+QLineEdit* box(ReportCriteriaWindow& w, const char* name) { return w.findChild<QLineEdit*>(name); }
 QString text(ReportCriteriaWindow& w, const char* name) {
-  if (auto* l = w.方塊<QLabel>(name)) return l->text();
-  if (auto* c = w.方塊<QComboBox>(name)) return c->currentText();
-  return w.方塊<QLineEdit>(name)->text();
+  if (auto* l = w.findChild<QLabel*>(name)) return l->text();
+  if (auto* c = w.findChild<QComboBox*>(name)) return c->currentText();
+  return w.findChild<QLineEdit*>(name)->text();
+}
+
+// The chosen button of the option row or group `group` (its buttons group(0), group(1) …).
+int chosen(ReportCriteriaWindow& w, const QString& group) {
+  QList<QRadioButton*> options;
+  while (auto* r = w.findChild<QRadioButton*>(QString("%1(%2)").arg(group).arg(options.size()))) options << r;
+  return options.isEmpty() ? -1 : 選取序(options);
 }
 
 void retype(QLineEdit* b, const QString& t) {
@@ -281,20 +336,51 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(text(w, "lbl名稱(1)"), QString("丙公司"));
     QCOMPARE(text(w, "txt人員"), QString());
     // The pick list: an empty entry, then the category in code order.
-    auto* combo = w.方塊<QComboBox>("cbo種類");
+    auto* combo = w.findChild<QComboBox*>("cbo種類");
     QCOMPARE(combo->count(), 3);
     QCOMPARE(combo->itemText(0), QString());
     QCOMPARE(combo->itemText(1), QString("霧油"));
     QCOMPARE(combo->itemText(2), QString("亮油"));
     QCOMPARE(combo->currentText(), QString());
-    QVERIFY(w.方塊<QRadioButton>("sopt選擇報表(0)")->isChecked());
-    QCOMPARE(w.focusWidget(), w.控制項("txt日期_起"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt選擇報表(0)")->isChecked());
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt日期_起"));
     QVERIFY(w.isEnabled());
     // Only the exit key on the toolbar.
     QCOMPARE(w.Toolbar1->actions().size(), 1);
     QVERIFY(工具列按鍵(w.Toolbar1, "exit"));
     QCOMPARE(w.ssc回前畫面_列印->text(), QString("回前畫面"));
     QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  // Each member holds the control of its criterion, whatever its kind: the
+  // boxes, name labels, look-up button, caption, choosing option and the
+  // buttons of an option row; the window's code reaches them through it.
+  void theBindingsPutEveryControlInItsMember() {
+    綁定視窗 w;
+    const QList<std::pair<QWidget*, const char*>> members = {
+        {w.sopt日期[0], "sopt日期(0)"},     {w.sopt日期[1], "sopt日期(1)"},
+        {w.txt年月_起, "txt年月_起"},       {w.txt年月_末, "txt年月_末"},
+        {w.lbl日期, "lbl日期"},             {w.txt代號[0], "txt代號(0)"},
+        {w.txt代號[1], "txt代號(1)"},       {w.lbl名稱[0], "lbl名稱(0)"},
+        {w.lbl名稱[1], "lbl名稱(1)"},       {w.txt人員, "txt人員"},
+        {w.lbl人員, "lbl人員"},             {w.scmd人員, "scmd人員"},
+        {w.cbo種類, "cbo種類"},             {w.chk作廢, "chk作廢"},
+        {w.sopt選擇報表[0], "sopt選擇報表(0)"}, {w.sopt選擇報表[1], "sopt選擇報表(1)"},
+        {w.sopt選擇報表[2], "sopt選擇報表(2)"},
+    };
+    for (const auto& [member, name] : members) {
+      QVERIFY2(member, name);
+      QCOMPARE(member, w.findChild<QWidget*>(name));
+    }
+    QCOMPARE(w.lbl日期->text(), QString("送貨日期:"));
+    QCOMPARE(w.sopt日期[1]->text(), QString("訂單日期:"));
+    // The chosen option of a row, as the print procedures read it.
+    QCOMPARE(選取序(w.sopt選擇報表), 1);
+    w.sopt選擇報表[2]->click();
+    QCOMPARE(選取序(w.sopt選擇報表), 2);
+    QCOMPARE(選取序(w.sopt日期), 0);
+    w.sopt日期[1]->click();
+    QCOMPARE(選取序(w.sopt日期), 1);
   }
 
   void anEmptyMasterStopsTheActivationWithItsMessage() {
@@ -308,7 +394,7 @@ class TestCriteriaWindow : public QObject {
     // Nothing else happened: no dates, no pick list; the window can still be used.
     QCOMPARE(text(w, "txt日期_起"), QString());
     QCOMPARE(text(w, "txt代號(1)"), QString());
-    QCOMPARE(w.方塊<QComboBox>("cbo種類")->count(), 0);
+    QCOMPARE(w.findChild<QComboBox*>("cbo種類")->count(), 0);
     QVERIFY(w.isEnabled());
   }
 
@@ -336,9 +422,9 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(text(w, "txt年月_末"), QString("09812"));
     QCOMPARE(text(w, "txt日期_起"), QString("0981201"));
     QCOMPARE(text(w, "txt日期_末"), QString("0981231"));
-    QVERIFY(w.方塊<QRadioButton>("sopt日期(0)")->isChecked());
-    QCOMPARE(w.選項("sopt日期"), 0);
-    QCOMPARE(w.focusWidget(), w.控制項("txt年月_起"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt日期(0)")->isChecked());
+    QCOMPARE(chosen(w, "sopt日期"), 0);
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt年月_起"));
     QCOMPARE(w.ssc回前畫面_列印->text(), QString("離　　開"));
     // Enter walks the tab order: months, the second option, dates, then the buttons.
     QStringList walk;
@@ -391,7 +477,7 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(text(w, "txt代號(0)"), code);
     QCOMPARE(text(w, "lbl名稱(0)"), name);
     // Enter moves on all the same.
-    QCOMPARE(w.focusWidget(), w.控制項("txt代號(1)"));
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt代號(1)"));
   }
 
   void theCacheIsReadOnceAndTheLookUpSeesNewRows() {
@@ -420,7 +506,7 @@ class TestCriteriaWindow : public QObject {
     // A code the cache lacks with a name beside it (the program set both): the
     // look-up opens, and cancelling it keeps the pair.
     box(w, "txt代號(0)")->setText("ZZ");
-    w.方塊<QLabel>("lbl名稱(0)")->setText("某公司");
+    w.findChild<QLabel*>("lbl名稱(0)")->setText("某公司");
     box(w, "txt代號(0)")->setFocus();
     QTest::keyClick(box(w, "txt代號(0)"), Qt::Key_Return);
     QCOMPARE(lookup.shown, 1);
@@ -451,7 +537,7 @@ class TestCriteriaWindow : public QObject {
     typeOver(box(w, "txt人員"), "C");
     {
       ModalCatcher<TestLookup> lookup([](TestLookup& l) { l.reject(); });
-      QTest::mouseClick(w.方塊<QPushButton>("scmd人員"), Qt::LeftButton);
+      QTest::mouseClick(w.findChild<QPushButton*>("scmd人員"), Qt::LeftButton);
       QCOMPARE(lookup.shown, 1);
       QCOMPARE(TestLookup::condition, QString());  // this master's button lists every row
       QCOMPARE(text(w, "txt人員"), QString("C"));
@@ -460,10 +546,10 @@ class TestCriteriaWindow : public QObject {
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Down);
       QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Return);  // A1, B2, C3: the second
     });
-    QTest::mouseClick(w.方塊<QPushButton>("scmd人員"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("scmd人員"), Qt::LeftButton);
     QCOMPARE(text(w, "txt人員"), QString("B2"));
     QCOMPARE(text(w, "lbl人員"), QString("乙公司"));
-    QCOMPARE(w.focusWidget(), w.控制項("cbo種類"));
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("cbo種類"));
   }
 
   // ---- Checks ----------------------------------------------------------------------------
@@ -505,7 +591,7 @@ class TestCriteriaWindow : public QObject {
       QCOMPARE(t.ui->lastText(), QString("「訂單日期」日期輸入錯誤!"));
       QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
       QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Warning);
-      QCOMPARE(w.focusWidget(), w.控制項(wrongBox));
+      QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(wrongBox));
     }
   }
 
@@ -554,7 +640,7 @@ class TestCriteriaWindow : public QObject {
       QCOMPARE(w.printed, 0);
       QCOMPARE(t.ui->lastText(), QString("「出生月日」日期輸入錯誤!"));
       QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
-      QCOMPARE(w.focusWidget(), w.控制項(wrongBox));
+      QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(wrongBox));
     }
   }
 
@@ -566,13 +652,13 @@ class TestCriteriaWindow : public QObject {
     s.criteria[0].標題名 = "lbl日期";
     測試視窗 w(s);
     open(w);
-    QCOMPARE(w.方塊<QLabel>("lbl日期")->text(), QString("訂單日期:"));
+    QCOMPARE(w.findChild<QLabel*>("lbl日期")->text(), QString("訂單日期:"));
     retype(box(w, "txt日期_末"), "0981301");
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(w.printed, 0);
     QCOMPARE(t.ui->lastText(), QString("「日期」輸入錯誤!"));
     QCOMPARE(t.ui->lastTitle(), QString("錯誤"));
-    QCOMPARE(w.focusWidget(), w.控制項("txt日期_末"));
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt日期_末"));
   }
 
   void printingChecksTheMonthsOfTheChosenRangeOnly_data() {
@@ -602,18 +688,18 @@ class TestCriteriaWindow : public QObject {
     open(w);
     retype(box(w, "txt年月_起"), from);
     retype(box(w, "txt年月_末"), to);
-    if (dates) QTest::mouseClick(w.方塊<QRadioButton>("sopt日期(1)"), Qt::LeftButton);
+    if (dates) QTest::mouseClick(w.findChild<QRadioButton*>("sopt日期(1)"), Qt::LeftButton);
     PreviewWatch preview;
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     if (message.isEmpty()) {
       QCOMPARE(t.ui->texts().join("/"), QString());
       QCOMPARE(preview.opened, 1);
       QCOMPARE(g列印日期起, sentFrom);
-      QCOMPARE(w.選項("sopt日期"), dates ? 1 : 0);
+      QCOMPARE(chosen(w, "sopt日期"), dates ? 1 : 0);
     } else {
       QCOMPARE(w.printed, 0);
       QCOMPARE(t.ui->lastText(), message);
-      QCOMPARE(w.focusWidget(), w.控制項(wrongBox));
+      QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(wrongBox));
     }
   }
 
@@ -626,9 +712,9 @@ class TestCriteriaWindow : public QObject {
     typeOver(box(w, "txt代號(0)"), "乙公司");  // a name, not confirmed with Enter
     retype(box(w, "txt代號(1)"), "");
     typeOver(box(w, "txt人員"), "whoever");    // not resolved: matched on the database only
-    w.方塊<QComboBox>("cbo種類")->setCurrentIndex(2);
+    w.findChild<QComboBox*>("cbo種類")->setCurrentIndex(2);
     typeOver(box(w, "txt品名"), "  月曆 ");
-    QTest::mouseClick(w.方塊<QRadioButton>("sopt選擇報表(1)"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QRadioButton*>("sopt選擇報表(1)"), Qt::LeftButton);
     PreviewWatch preview;
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(text(w, "txt代號(0)"), QString("B2"));
@@ -638,7 +724,7 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(g列印起2, QString("WHOEVER"));
     QCOMPARE(g列印上光種類, QString("亮油"));
     QCOMPARE(g列印品名, QString("月曆"));
-    QCOMPARE(w.選項("sopt選擇報表"), 1);
+    QCOMPARE(chosen(w, "sopt選擇報表"), 1);
     QCOMPARE(w.列印動作(), QString("預覽列印"));
     // B2 and C3 are in the range: one page, the company name read afresh.
     QCOMPARE(preview.opened, 1);
@@ -656,10 +742,10 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(text(w, "txt號碼_起"), QString());
     QCOMPARE(text(w, "txt號碼_末"), QString(10, 'z'));
     QCOMPARE(text(w, "txt期別"), QString("0981112"));
-    auto* check = w.方塊<QCheckBox>("chk作廢");
+    auto* check = w.findChild<QCheckBox*>("chk作廢");
     QVERIFY(check && check->isChecked());
     QCOMPARE(check->text(), QString("作廢要列印"));
-    QCOMPARE(w.focusWidget(), w.控制項("txt建檔日期_起"));
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt建檔日期_起"));
     // The dates take any text up to nine characters and are not checked.
     typeOver(box(w, "txt建檔日期_起"), "098/13/40xyz");
     QCOMPARE(text(w, "txt建檔日期_起"), QString("098/13/40"));
@@ -694,7 +780,7 @@ class TestCriteriaWindow : public QObject {
     open(w);
     QCOMPARE(t.ui->lastText(), QString("請先新增「測試資料」!"));
     QCOMPARE(text(w, "txt號碼_末"), QString(10, 'z'));
-    QVERIFY(w.方塊<QCheckBox>("chk作廢")->isChecked());
+    QVERIFY(w.findChild<QCheckBox*>("chk作廢")->isChecked());
     QCOMPARE(text(w, "txt建檔日期_起"), QString());
     QCOMPARE(text(w, "txt期別"), QString());
   }

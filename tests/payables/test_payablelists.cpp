@@ -292,17 +292,17 @@ class TestPayableLists : public QObject {
   void theBillingMonthsWindow() {
     payables::frm應付帳齡分析 w;
     QVERIFY(test::showActive(w));
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_起")->text(), QString("09801"));
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_末")->text(), QString("09812"));
-    QCOMPARE(w.方塊<QLineEdit>("txt廠商代號(0)")->text(), QString("V01"));
-    QCOMPARE(w.方塊<QLineEdit>("txt廠商代號(1)")->text(), QString("V03"));
-    QVERIFY(w.方塊<QRadioButton>("sopt條件設定(2)")->isChecked());
-    auto* first = w.方塊<QLineEdit>("txt廠商代號(0)");
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_起")->text(), QString("09801"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_末")->text(), QString("09812"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt廠商代號(0)")->text(), QString("V01"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt廠商代號(1)")->text(), QString("V03"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt條件設定(2)")->isChecked());
+    auto* first = w.findChild<QLineEdit*>("txt廠商代號(0)");
     test::typeOver(first, "乙油墨");
     QTest::keyClick(first, Qt::Key_Return);
     QCOMPARE(first->text(), QString("V02"));
-    QCOMPARE(w.方塊<QLabel>("lbl廠商簡稱(0)")->text(), QString("乙油墨"));
-    QTest::mouseClick(w.方塊<QRadioButton>("sopt條件設定(1)"), Qt::LeftButton);
+    QCOMPARE(w.findChild<QLabel*>("lbl廠商簡稱(0)")->text(), QString("乙油墨"));
+    QTest::mouseClick(w.findChild<QRadioButton*>("sopt條件設定(1)"), Qt::LeftButton);
     const Document doc = previewOf(w);
     QCOMPARE(g報表選項, QString("未付款"));
     QCOMPARE(doc.textsOf("txt未付金額"), (QStringList{"-100", "300", "80"}));
@@ -317,11 +317,11 @@ class TestPayableLists : public QObject {
     QCOMPARE(r.run().textsOf("txt未付金額"), (QStringList{"-100", "300", "80"}));
 
     // A month typed short keeps its leading zero; a month that is none is refused.
-    test::typeOver(w.方塊<QLineEdit>("txt請款年月_末"), "9813");
+    test::typeOver(w.findChild<QLineEdit*>("txt請款年月_末"), "9813");
     ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(ui->texts(), QStringList{"「付款年月」日期輸入錯誤!"});
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_末")->text(), QString("09813"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_末")->text(), QString("09813"));
   }
 
   // ---- Monthly payments -------------------------------------------------------------------------------
@@ -329,8 +329,8 @@ class TestPayableLists : public QObject {
   void theMonthlySummary() {
     payables::frm每月付款總表 w;
     QVERIFY(test::showActive(w));
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_起")->text(), QString("09812"));
-    test::typeOver(w.方塊<QLineEdit>("txt請款年月_起"), "9810");
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_起")->text(), QString("09812"));
+    test::typeOver(w.findChild<QLineEdit*>("txt請款年月_起"), "9810");
     const Document doc = previewOf(w);
     QCOMPARE(doc.pageCount(), 3);  // a month a page
     QCOMPARE(doc.textsOf("fld請款年月"), (QStringList{"98 年 10 月", "98 年 11 月", "98 年 12 月"}));
@@ -344,10 +344,10 @@ class TestPayableLists : public QObject {
     QVERIFY(doc.find("付款年月：", 0));
 
     // A vendor range: the last box emptied means every vendor from the first on.
-    test::typeOver(w.方塊<QLineEdit>("txt廠商代號(0)"), "V02");
-    w.方塊<QLineEdit>("txt廠商代號(1)")->clear();
+    test::typeOver(w.findChild<QLineEdit*>("txt廠商代號(0)"), "V02");
+    w.findChild<QLineEdit*>("txt廠商代號(1)")->clear();
     QCOMPARE(previewOf(w).textsOf("txt廠商代號"), (QStringList{"V02", "V02", "V03"}));
-    test::typeOver(w.方塊<QLineEdit>("txt請款年月_末"), "981");
+    test::typeOver(w.findChild<QLineEdit*>("txt請款年月_末"), "981");
     ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(ui->texts(), QStringList{"「付款年月」日期輸入錯誤!"});
@@ -361,10 +361,10 @@ class TestPayableLists : public QObject {
     QVERIFY(test::showActive(w));
     QCOMPARE(ui->texts(), QStringList{"請先新增「廠商資料」!"});
     QVERIFY(w.isVisible());
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_起")->text(), QString());
-    QCOMPARE(w.方塊<QLineEdit>("txt廠商代號(0)")->text(), QString());
-    test::typeOver(w.方塊<QLineEdit>("txt請款年月_起"), "09811");
-    test::typeOver(w.方塊<QLineEdit>("txt請款年月_末"), "09811");
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_起")->text(), QString());
+    QCOMPARE(w.findChild<QLineEdit*>("txt廠商代號(0)")->text(), QString());
+    test::typeOver(w.findChild<QLineEdit*>("txt請款年月_起"), "09811");
+    test::typeOver(w.findChild<QLineEdit*>("txt請款年月_末"), "09811");
     const Document doc = previewOf(w);
     QCOMPARE(g列印起, QString());
     QCOMPARE(g列印迄, QString(10, 'z'));
@@ -409,12 +409,12 @@ class TestPayableLists : public QObject {
     QFETCH(QStringList, totals);
     payables::frm廠商應付明細 w;
     QVERIFY(test::showActive(w));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_起")->text(), QString("0981201"));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_末")->text(), QString("0981231"));
-    test::typeOver(w.方塊<QLineEdit>("txt日期_起"), from);
-    w.方塊<QLineEdit>("txt日期_末")->setText(to);
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_起")->text(), QString("0981201"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_末")->text(), QString("0981231"));
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_起"), from);
+    w.findChild<QLineEdit*>("txt日期_末")->setText(to);
     for (int i : {0, 1}) {
-      auto* box = w.方塊<QLineEdit>(QString("txt廠商代號(%1)").arg(i));
+      auto* box = w.findChild<QLineEdit*>(QString("txt廠商代號(%1)").arg(i));
       box->clear();
       test::typeKeys(box, i == 0 ? firstVendor : lastVendor);
     }
@@ -449,11 +449,11 @@ class TestPayableLists : public QObject {
   void theVendorDetailDateMessages() {
     payables::frm廠商應付明細 w;
     QVERIFY(test::showActive(w));
-    test::typeOver(w.方塊<QLineEdit>("txt日期_末"), "0981232");
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_末"), "0981232");
     QTest::mouseClick(w.ssc列印, Qt::LeftButton);
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(ui->texts(), (QStringList{"「日期」輸入錯誤!", "「日期」日期輸入錯誤!"}));
-    QCOMPARE(QApplication::focusWidget(), w.控制項("txt日期_末"));
+    QCOMPARE(QApplication::focusWidget(), w.findChild<QWidget*>("txt日期_末"));
   }
 
   // ---- Notes payable --------------------------------------------------------------------------------------
@@ -461,17 +461,17 @@ class TestPayableLists : public QObject {
   void notesPayable() {
     payables::frm應付票據明細 w;
     QVERIFY(test::showActive(w));
-    QVERIFY(w.方塊<QRadioButton>("sopt選擇報表(0)")->isChecked());
-    QCOMPARE(w.方塊<QLabel>("lbl銷帳日(0)")->text(), QString("付 款 日:"));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_起")->text(), QString("0981201"));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_末")->text(), QString("0981231"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt選擇報表(0)")->isChecked());
+    QCOMPARE(w.findChild<QLabel*>("lbl銷帳日(0)")->text(), QString("付 款 日:"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_起")->text(), QString("0981201"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_末")->text(), QString("0981231"));
     // December's payments hold no cheque.
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(ui->texts(), QStringList{"查無任何資料!"});
 
     // By payment date from October on, an empty "to": both cheques, each once.
-    test::typeOver(w.方塊<QLineEdit>("txt日期_起"), "0981001");
-    w.方塊<QLineEdit>("txt日期_末")->clear();
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_起"), "0981001");
+    w.findChild<QLineEdit*>("txt日期_末")->clear();
     const Document byPayment = previewOf(w);
     QCOMPARE(byPayment.textsOf("txt支票號碼"), (QStringList{"CK01", "CK02"}));
     QCOMPARE(byPayment.textsOf("txt帳號"), QStringList{"111-222"});  // 土地銀行 has no account
@@ -496,16 +496,16 @@ class TestPayableLists : public QObject {
     QCOMPARE(across, (QStringList{"Line1", "Line2", "Line2", "Line3"}));
 
     // By due date: December holds CK02's due date only.
-    QTest::mouseClick(w.方塊<QRadioButton>("sopt選擇報表(1)"), Qt::LeftButton);
-    QCOMPARE(w.方塊<QLabel>("lbl銷帳日(0)")->text(), QString("到 期 日:"));
-    test::typeOver(w.方塊<QLineEdit>("txt日期_起"), "0981201");
-    test::typeOver(w.方塊<QLineEdit>("txt日期_末"), "0981231");
+    QTest::mouseClick(w.findChild<QRadioButton*>("sopt選擇報表(1)"), Qt::LeftButton);
+    QCOMPARE(w.findChild<QLabel*>("lbl銷帳日(0)")->text(), QString("到 期 日:"));
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_起"), "0981201");
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_末"), "0981231");
     const Document byDue = previewOf(w);
     QCOMPARE(byDue.textsOf("txt支票號碼"), QStringList{"CK02"});
     QCOMPARE(byDue.textsOf("lbl日期").first(), QString("到期日起迄："));
     QCOMPARE(byDue.textsOf("Field1"), QStringList{"600"});
 
-    test::typeOver(w.方塊<QLineEdit>("txt日期_起"), "0981301");
+    test::typeOver(w.findChild<QLineEdit*>("txt日期_起"), "0981301");
     ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(ui->texts(), QStringList{"「日期」輸入錯誤!"});

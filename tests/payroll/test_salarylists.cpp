@@ -193,9 +193,9 @@ class SalaryListsTest : public QObject {
     QCOMPARE(w.txt薪資月份_末->text(), QString("1130205"));
     QCOMPARE(w.txt員工代號起->text(), QString("E01"));
     QCOMPARE(w.txt員工代號迄->text(), QString("E03"));
-    QCOMPARE(w.方塊<QLabel>("lbl員工姓名(1)")->text(), QString("陳美麗"));
-    QVERIFY(w.方塊<QRadioButton>("sopt報表種類(1)")->isChecked());
-    QCOMPARE(w.方塊<QRadioButton>("sopt報表種類(1)")->text(), QString("月報"));
+    QCOMPARE(w.findChild<QLabel*>("lbl員工姓名(1)")->text(), QString("陳美麗"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt報表種類(1)")->isChecked());
+    QCOMPARE(w.findChild<QRadioButton*>("sopt報表種類(1)")->text(), QString("月報"));
     QCOMPARE(QApplication::focusWidget(), w.txt薪資月份_起);
 
     // 月報 of January and February; the employee by name, Enter.
@@ -211,7 +211,7 @@ class SalaryListsTest : public QObject {
 
     // 年報, the custom names read afresh.
     t.nameItems("交通費", "", "", "");
-    QTest::mouseClick(w.方塊<QRadioButton>("sopt報表種類(0)"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QRadioButton*>("sopt報表種類(0)"), Qt::LeftButton);
     doc = preview(w.ssc預覽列印, &opened);
     QCOMPARE(opened, 1);
     QCOMPARE(doc.textsOf("txt實發金額"), (QStringList{"63,400", "55,000"}));
@@ -278,7 +278,7 @@ class SalaryListsTest : public QObject {
     frm薪資轉帳明細 w;
     QVERIFY(showActive(w));
     QCOMPARE(w.txt薪資月份->text(), QString("1130205"));
-    QVERIFY(w.方塊<QRadioButton>("sopt轉帳帳號(0)")->isChecked());
+    QVERIFY(w.findChild<QRadioButton*>("sopt轉帳帳號(0)")->isChecked());
     struct 清單 {
       QStringList codes;
       int count;
@@ -286,7 +286,7 @@ class SalaryListsTest : public QObject {
     };
     QList<清單> lists;
     for (int option : {0, 1, 2}) {
-      QTest::mouseClick(w.方塊<QRadioButton>(QString("sopt轉帳帳號(%1)").arg(option)), Qt::LeftButton);
+      QTest::mouseClick(w.findChild<QRadioButton*>(QString("sopt轉帳帳號(%1)").arg(option)), Qt::LeftButton);
       int opened = 0;
       const qn::report::Document doc = preview(w.ssc預覽列印, &opened);
       QCOMPARE(opened, 1);

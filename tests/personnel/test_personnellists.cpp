@@ -231,11 +231,11 @@ class TestPersonnelLists : public QObject {
     addEmployee(*t.db, "A6", "己", {{"特休天數", "7"}, {"離職日期", "0980101"}});  // has left
     frm特休明細表 w;
     open(w);
-    QVERIFY(w.方塊<QRadioButton>("sopt特休狀況(1)")->isChecked());  // "未休" when it opens
-    QCOMPARE(w.方塊<QLineEdit>("txt員工代號(0)")->text(), QString("A1"));
-    QCOMPARE(w.方塊<QLabel>("lbl員工姓名(0)")->text(), QString("甲"));
-    QCOMPARE(w.方塊<QLineEdit>("txt員工代號(1)")->text(), QString("A6"));
-    w.方塊<QRadioButton>(QString("sopt特休狀況(%1)").arg(option))->click();
+    QVERIFY(w.findChild<QRadioButton*>("sopt特休狀況(1)")->isChecked());  // "未休" when it opens
+    QCOMPARE(w.findChild<QLineEdit*>("txt員工代號(0)")->text(), QString("A1"));
+    QCOMPARE(w.findChild<QLabel*>("lbl員工姓名(0)")->text(), QString("甲"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt員工代號(1)")->text(), QString("A6"));
+    w.findChild<QRadioButton*>(QString("sopt特休狀況(%1)").arg(option))->click();
     {
       qn::test::PreviewWatch preview;
       QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
@@ -280,8 +280,8 @@ class TestPersonnelLists : public QObject {
     addEmployee(*t.db, "A3", "丙", {{"特休天數", "7"}});
     frm特休明細表 w;
     open(w);
-    auto* from = w.方塊<QLineEdit>("txt員工代號(0)");
-    auto* to = w.方塊<QLineEdit>("txt員工代號(1)");
+    auto* from = w.findChild<QLineEdit*>("txt員工代號(0)");
+    auto* to = w.findChild<QLineEdit*>("txt員工代號(1)");
     retype(from, "乙");   // a name becomes its code
     retype(to, "無此人");  // text naming nobody is dropped: up to the highest code
     qn::test::PreviewWatch preview;
@@ -299,7 +299,7 @@ class TestPersonnelLists : public QObject {
     staff();
     frm特休明細表 w;
     open(w);
-    auto* from = w.方塊<QLineEdit>("txt員工代號(0)");
+    auto* from = w.findChild<QLineEdit*>("txt員工代號(0)");
     QPoint at;
     QString condition;
     qn::test::ModalCatcher<frm人事輔助視窗> lookup([&](frm人事輔助視窗& l) {
@@ -314,7 +314,7 @@ class TestPersonnelLists : public QObject {
     QCOMPARE(condition, QString("E00"));
     QCOMPARE(at, QPoint(qn::core::twips(8078), qn::core::twips(1150)));
     QCOMPARE(from->text(), QString("E002"));
-    QCOMPARE(w.方塊<QLabel>("lbl員工姓名(0)")->text(), QString("李大同"));
+    QCOMPARE(w.findChild<QLabel*>("lbl員工姓名(0)")->text(), QString("李大同"));
     // An exact name needs no look-up.
     retype(from, "王小明");
     QTest::keyClick(from, Qt::Key_Return);
@@ -326,7 +326,7 @@ class TestPersonnelLists : public QObject {
     frm特休明細表 w;
     open(w);
     QCOMPARE(t.ui->texts(), QStringList{"請先新增「員工資料」!"});
-    QCOMPARE(w.方塊<QLineEdit>("txt員工代號(0)")->text(), QString());
+    QCOMPARE(w.findChild<QLineEdit*>("txt員工代號(0)")->text(), QString());
     t.ui->clear();
     QTest::mouseClick(w.ssc列印, Qt::LeftButton);
     QCOMPARE(t.ui->texts(), QStringList{"查無任何資料!"});

@@ -345,7 +345,7 @@ class TestOutputReports : public QObject {
     PreviewWatch preview;
     QTest::mouseClick(w.ssc列印, Qt::LeftButton);
     QCOMPARE(f.ui->lastText(), QString("「請款年月」日期輸入錯誤!"));
-    QCOMPARE(w.focusWidget(), w.控制項(wrongBox));
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(wrongBox));
     QCOMPARE(preview.opened, 0);
     QCOMPARE(f.ui->printerRequests(), 0);
   }

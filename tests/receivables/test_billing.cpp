@@ -159,9 +159,9 @@ class TestBilling : public QObject {
     fill();
     receivables::frm請款明細表 w;
     QVERIFY(test::showActive(w));
-    auto* from = w.方塊<QLineEdit>("txt請款年月_起");
+    auto* from = w.findChild<QLineEdit*>("txt請款年月_起");
     QCOMPARE(from->text(), QString("09812"));
-    QCOMPARE(w.方塊<QLineEdit>("txt客戶代號(1)")->text(), QString("C002"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt客戶代號(1)")->text(), QString("C002"));
     from->setText("9811");
     Document doc;
     {
@@ -173,7 +173,7 @@ class TestBilling : public QObject {
     QCOMPARE(doc.textsOf("txt公司名稱").first(), QString("晨光加工"));
     // A span with no billing: nothing printed.
     from->setText("09801");
-    w.方塊<QLineEdit>("txt請款年月_末")->setText("09802");
+    w.findChild<QLineEdit*>("txt請款年月_末")->setText("09802");
     d.ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(d.ui->texts(), QStringList{"查無任何資料!"});
@@ -211,18 +211,18 @@ class TestBilling : public QObject {
     fill();
     receivables::frm每月請款總表 w;
     QVERIFY(test::showActive(w));
-    w.方塊<QLineEdit>("txt請款年月_起")->setText("09811");
+    w.findChild<QLineEdit*>("txt請款年月_起")->setText("09811");
     auto preview = [&w] {
       Document doc;
       PreviewWatch watch([&doc](report::PreviewWindow& p) { doc = p.document(); });
       QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
       return doc;
     };
-    QVERIFY(w.方塊<QRadioButton>("sopt選擇報表(0)")->isChecked());
+    QVERIFY(w.findChild<QRadioButton*>("sopt選擇報表(0)")->isChecked());
     const Document one = preview();
     QCOMPARE(one.textsOf("txt客戶代號").size(), 3);
     QCOMPARE(one.textsOf("txt發票抬頭"), (QStringList{"甲印刷有限公司", "甲印刷有限公司"}));
-    w.方塊<QRadioButton>("sopt選擇報表(1)")->click();
+    w.findChild<QRadioButton*>("sopt選擇報表(1)")->click();
     const Document two = preview();
     QCOMPARE(two.textsOf("txt發票抬頭"), QStringList{});
     QCOMPARE(two.textsOf("txt客戶簡稱").size(), 3);
@@ -339,10 +339,10 @@ class TestBilling : public QObject {
     receipts();
     receivables::frm應收帳齡分析 w;
     QVERIFY(test::showActive(w));
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_起")->text(), QString("09801"));
-    QCOMPARE(w.方塊<QLineEdit>("txt請款年月_末")->text(), QString("09812"));
-    QVERIFY(w.方塊<QRadioButton>("sopt條件設定(2)")->isChecked());
-    w.方塊<QRadioButton>("sopt條件設定(1)")->click();
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_起")->text(), QString("09801"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt請款年月_末")->text(), QString("09812"));
+    QVERIFY(w.findChild<QRadioButton*>("sopt條件設定(2)")->isChecked());
+    w.findChild<QRadioButton*>("sopt條件設定(1)")->click();
     Document doc;
     {
       PreviewWatch watch([&doc](report::PreviewWindow& p) { doc = p.document(); });
@@ -364,8 +364,8 @@ class TestBilling : public QObject {
     d.db->execute("UPDATE [收款銷帳資料] SET [支票金額] = 8000, [到期日] = '0990115' WHERE [銷帳單號] = '0981221002'");
     receivables::frm應收票據明細 w;
     QVERIFY(test::showActive(w));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_起")->text(), QString("0981201"));
-    QCOMPARE(w.方塊<QLineEdit>("txt日期_末")->text(), QString("0981231"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_起")->text(), QString("0981201"));
+    QCOMPARE(w.findChild<QLineEdit*>("txt日期_末")->text(), QString("0981231"));
     auto preview = [&w] {
       Document doc;
       PreviewWatch watch([&doc](report::PreviewWindow& p) { doc = p.document(); });
@@ -378,17 +378,17 @@ class TestBilling : public QObject {
     QCOMPARE(byReceipt.textsOf("txt到期日"), QStringList{"99/01/15"});
     QCOMPARE(byReceipt.textsOf("txt金額合計"), QStringList{"8,000"});
     QCOMPARE(byReceipt.textsOf("lbl日期").first(), QString("收款日："));
-    w.方塊<QRadioButton>("sopt選擇報表(1)")->click();
-    QCOMPARE(w.方塊<QLabel>("lbl銷帳日(0)")->text(), QString("到 期 日:"));
+    w.findChild<QRadioButton*>("sopt選擇報表(1)")->click();
+    QCOMPARE(w.findChild<QLabel*>("lbl銷帳日(0)")->text(), QString("到 期 日:"));
     d.ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(d.ui->texts(), QStringList{"查無任何資料!"});
-    w.方塊<QLineEdit>("txt日期_末")->setText("0991301");
+    w.findChild<QLineEdit*>("txt日期_末")->setText("0991301");
     d.ui->clear();
     QTest::mouseClick(w.ssc預覽列印, Qt::LeftButton);
     QCOMPARE(d.ui->texts(), QStringList{"「日期」輸入錯誤!"});
-    w.方塊<QLineEdit>("txt日期_起")->setText("0990101");
-    w.方塊<QLineEdit>("txt日期_末")->setText("0990131");
+    w.findChild<QLineEdit*>("txt日期_起")->setText("0990101");
+    w.findChild<QLineEdit*>("txt日期_末")->setText("0990131");
     const Document byDue = preview();
     QCOMPARE(byDue.textsOf("txt客戶簡稱"), QStringList{"乙公司"});
     QCOMPARE(byDue.textsOf("lbl日期").first(), QString("到期日："));
