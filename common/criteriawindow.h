@@ -214,19 +214,11 @@ struct 條件 {
   成員綁定 綁定標題;
 };
 
-// One element of a window's array of controls (txt客戶代號[0]):
-// .綁定標題 = 綁定元素(&frm比重統計表::sopt日期, 0).
-template <class W, class T, std::size_t N>
-成員綁定 綁定元素(std::array<T*, N> W::*member, std::size_t i) {
-  return [member, i](QWidget* window, QWidget* control) {
-    (static_cast<W*>(window)->*member).at(i) = qobject_cast<T*>(control);
-  };
-}
 // Every element of the array, in order: .綁定 = 綁定陣列(&frm未完工明細表::txt客戶代號).
 template <class W, class T, std::size_t N>
 QList<成員綁定> 綁定陣列(std::array<T*, N> W::*member) {
   QList<成員綁定> list;
-  for (std::size_t i = 0; i < N; ++i) list << 綁定元素(member, i);
+  for (std::size_t i = 0; i < N; ++i) list << 綁定成員(member, i);
   return list;
 }
 

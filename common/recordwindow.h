@@ -205,11 +205,6 @@ class RecordWindow : public QWidget {
 
   // The record panel's fields (nullptr for a window without a field table).
   欄位表* fields() const { return 欄位表_.get(); }
-  // A box of the field table by its control name.
-  template <class T>
-  T* 方塊(const QString& 名稱) const {
-    return 欄位表_ ? 欄位表_->取得<T>(名稱) : nullptr;
-  }
   // Sets the condition frame up for option `index`; by default the panel's own.
   virtual void 設定查詢條件(int index);
 

@@ -12,7 +12,6 @@ namespace qn::pricing {
 
 using common::條件;
 using common::條件種類;
-using common::綁定元素;
 using common::綁定成員;
 using report::Align;
 
@@ -106,12 +105,12 @@ common::ReportCriteriaWindow::Settings 設定() {
            .變數起 = &g列印日期起,
            .變數迄 = &g列印日期迄,
            .綁定 = {綁定成員(&W::txt年月_起), 綁定成員(&W::txt年月_末)},
-           .綁定標題 = 綁定元素(&W::sopt日期, 0)},
+           .綁定標題 = 綁定成員(&W::sopt日期, 0)},
       本月日期條件("日期", "訂單日期"),
   };
   s.criteria.last().選項組 = QStringLiteral("sopt日期");
   s.criteria.last().綁定 = {綁定成員(&W::txt日期_起), 綁定成員(&W::txt日期_末)};
-  s.criteria.last().綁定標題 = 綁定元素(&W::sopt日期, 1);
+  s.criteria.last().綁定標題 = 綁定成員(&W::sopt日期, 1);
   s.首欄 = QStringLiteral("txt年月_起");
   return s;
 }

@@ -58,7 +58,7 @@ DocumentWindow::明細設定 lineSettings() {
 class 進貨視窗 : public DocumentWindow {
  public:
   進貨視窗() : DocumentWindow(headerSettings(), lineSettings()) { resize(1000, 700); }
-  QLineEdit* box(const char* name) const { return 方塊<QLineEdit>(name); }
+  QLineEdit* box(const char* name) const { return fields()->取得<QLineEdit>(name); }
   int reversals = 0;
   QList<QPoint> lookUps;
 

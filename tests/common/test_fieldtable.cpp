@@ -90,10 +90,10 @@ class FieldWindow : public common::RecordWindow {
     設定查詢({});
     resize(1000, 600);
   }
-  QLineEdit* box(const char* name) const { return 方塊<QLineEdit>(name); }
-  QComboBox* combo(const char* name) const { return 方塊<QComboBox>(name); }
+  QLineEdit* box(const char* name) const { return fields()->取得<QLineEdit>(name); }
+  QComboBox* combo(const char* name) const { return fields()->取得<QComboBox>(name); }
   QRadioButton* radio(int i) const {
-    return 方塊<QGroupBox>("fra帳戶")->findChild<QRadioButton*>(QStringLiteral("opt帳戶(%1)").arg(i));
+    return fields()->取得<QGroupBox>("fra帳戶")->findChild<QRadioButton*>(QStringLiteral("opt帳戶(%1)").arg(i));
   }
 };
 
@@ -167,9 +167,9 @@ class CodeWindow : public common::RecordWindow {
     s.fields = documentFields(m);
     return s;
   }
-  QLineEdit* code() const { return 方塊<QLineEdit>("txt主檔代號"); }
-  QLabel* name() const { return 方塊<QLabel>("lbl主檔名稱"); }
-  QLineEdit* box(const char* n) const { return 方塊<QLineEdit>(n); }
+  QLineEdit* code() const { return fields()->取得<QLineEdit>("txt主檔代號"); }
+  QLabel* name() const { return fields()->取得<QLabel>("lbl主檔名稱"); }
+  QLineEdit* box(const char* n) const { return fields()->取得<QLineEdit>(n); }
 };
 
 // ---- Members bound by the table: a base window and a window derived from it ---------------------
