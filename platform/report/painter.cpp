@@ -1,5 +1,6 @@
 #include "platform/report/painter.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -374,10 +375,16 @@ void printPages(const Document& doc, QPrinter& printer) {
 void writePdf(const Document& doc, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  // The file is made in memory and written in one piece, so that a write
+  // that fails anywhere (a full disk) is seen: the device's own error state
+  // is cleared again by the writes that follow a failed one.
+  QByteArray bytes;
   bool painted = false;
   {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     // The device's dots are twips, as the page model measures.
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setResolution(units::kTwipsPerInch);
     writer.setTitle(doc.title);
     writer.setCreator(QStringLiteral("Quenlac"));
@@ -397,12 +404,10 @@ void writePdf(const Document& doc, const QString& path) {
       painted = p.end();
     }
   }
-  // A file cut short (a full disk) is no PDF: it goes, and the writing fails.
-  // A write that failed is read before the file is closed (closing clears it).
-  bool whole = painted && file.flush() && file.error() == QFileDevice::NoError;
+  // A file cut short is no PDF: it goes, and the writing fails.
+  const bool whole = painted && !bytes.isEmpty() && file.write(bytes) == bytes.size() && file.flush();
   file.close();
-  whole = whole && file.error() == QFileDevice::NoError;
-  if (!whole) {
+  if (!whole || file.error() != QFileDevice::NoError) {
     QFile::remove(path);
     throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
   }
