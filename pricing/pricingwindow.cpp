@@ -35,6 +35,7 @@ using qn::common::寫入;
 using qn::common::欄位;
 using qn::common::綁定成員;
 using qn::core::twips;
+using qn::orders::frm訂單作業系統;
 
 namespace {
 
@@ -95,7 +96,7 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("訂單批價"));
   // The order window behind: the newest order window loaded.
   for (QWidget* w : qn::core::loadedWindows())
-    if (w && w != this && w->objectName() == QStringLiteral("frm訂單作業系統")) 訂單視窗_ = w;
+    if (auto* order = dynamic_cast<qn::orders::frm訂單作業系統*>(w)) 訂單視窗_ = order;
   單號_ = g訂單單號.trimmed();
 
   qn::common::面板版面 版面;
@@ -186,7 +187,7 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   setFixedSize(twips(cB + 2475 + 360), twips(240 + k按鈕列 * 540 + 840));
   表單置中(this);
   清除畫面資料(this);
-  m送貨 = 訂單欄位("txt送貨");
+  m送貨 = 訂單欄位(&frm訂單作業系統::txt送貨);
   move(x(), twips(1170));
 }
 
@@ -194,15 +195,15 @@ frm訂單批價::~frm訂單批價() = default;
 
 // ---- The order window's boxes -----------------------------------------------------------------
 
-QString frm訂單批價::訂單欄位(const char* 名稱) const {
+template <class Box>
+QString frm訂單批價::訂單欄位(Box* qn::orders::frm訂單作業系統::*box) const {
   if (!訂單視窗_) return {};
-  const QWidget* box = 訂單視窗_->findChild<QWidget*>(QString::fromUtf8(名稱));
-  return box ? 欄位文字(box) : QString();
+  return 欄位文字(訂單視窗_.data()->*box);
 }
 
-void frm訂單批價::設定訂單欄位(const char* 名稱, const QString& 文字) {
-  if (!訂單視窗_) return;
-  if (QWidget* box = 訂單視窗_->findChild<QWidget*>(QString::fromUtf8(名稱))) 設定欄位文字(box, 文字);
+template <class Box>
+void frm訂單批價::設定訂單欄位(Box* qn::orders::frm訂單作業系統::*box, const QString& 文字) {
+  if (訂單視窗_) 設定欄位文字(訂單視窗_.data()->*box, 文字);
 }
 
 // ---- Opening and keys ---------------------------------------------------------------------------
@@ -214,7 +215,7 @@ void frm訂單批價::showEvent(QShowEvent* e) {
   setEnabled(false);
   ui::repaint();
   取得所有片語資料();
-  依客戶代號取得價格(訂單欄位("txt客戶代號").trimmed(), 訂單欄位("cbo上光種類").trimmed());
+  依客戶代號取得價格(訂單欄位(&frm訂單作業系統::txt客戶代號).trimmed(), 訂單欄位(&frm訂單作業系統::cbo上光種類).trimmed());
   cbo上光面數->clear();
   cbo上光面數->addItems({QStringLiteral("單面"), QStringLiteral("雙面")});
   cbo上光面數->setCurrentIndex(-1);
@@ -313,7 +314,7 @@ QList<單價明細列> frm訂單批價::讀取單價明細(const QString& 客戶
 
 void frm訂單批價::計算單價與小計() {
   計價輸入 in;
-  in.客戶 = 訂單欄位("txt客戶代號").trimmed();
+  in.客戶 = 訂單欄位(&frm訂單作業系統::txt客戶代號).trimmed();
   in.種類 = cbo上光種類->currentText().trimmed();
   in.尺寸 = cbo上光尺寸->currentText().trimmed();
   in.面數 = cbo上光面數->currentText().trimmed();
@@ -332,7 +333,7 @@ void frm訂單批價::計算單價與小計() {
 
 void frm訂單批價::種類變更() {
   const QString kind = cbo上光種類->currentText().trimmed();
-  依客戶代號取得價格(訂單欄位("txt客戶代號").trimmed(), kind);
+  依客戶代號取得價格(訂單欄位(&frm訂單作業系統::txt客戶代號).trimmed(), kind);
   顯示版費(kind);
   計算單價與小計();
 }
@@ -386,12 +387,12 @@ void frm訂單批價::顯示批價資料() {
   }
   if (line.isEmpty()) {
     // Not priced yet: the order window's values, each recomputing as it is put in.
-    txt請款年月->setText(取得請款年月(g結帳日.trimmed(), 訂單欄位("txt訂單日期").trimmed()));
-    設定欄位文字(cbo上光尺寸, 訂單欄位("cbo上光尺寸"));
-    設定欄位文字(cbo上光種類, 訂單欄位("cbo上光種類"));
-    設定欄位文字(cbo上光面數, 訂單欄位("cbo上光面數"));
-    設定欄位文字(cbo車別, 訂單欄位("cbo機別"));
-    txt備註->setPlainText(訂單欄位("txt備註"));
+    txt請款年月->setText(取得請款年月(g結帳日.trimmed(), 訂單欄位(&frm訂單作業系統::txt訂單日期).trimmed()));
+    設定欄位文字(cbo上光尺寸, 訂單欄位(&frm訂單作業系統::cbo上光尺寸));
+    設定欄位文字(cbo上光種類, 訂單欄位(&frm訂單作業系統::cbo上光種類));
+    設定欄位文字(cbo上光面數, 訂單欄位(&frm訂單作業系統::cbo上光面數));
+    設定欄位文字(cbo車別, 訂單欄位(&frm訂單作業系統::cbo機別));
+    txt備註->setPlainText(訂單欄位(&frm訂單作業系統::txt備註));
     顯示版費(cbo上光種類->currentText().trimmed());
     return;
   }
@@ -418,7 +419,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   m送貨 = 小計 == 0 || 月.isEmpty() ? QString() : QStringLiteral("V");
   批價內容 內容;
   內容.訂單單號 = 單號_;
-  內容.客戶 = 訂單欄位("txt客戶代號").trimmed();
+  內容.客戶 = 訂單欄位(&frm訂單作業系統::txt客戶代號).trimmed();
   內容.送貨 = m送貨;
   內容.完工數量 = 金額值(txt完工數量);
   內容.請款數量 = 金額值(txt請款數量);
@@ -445,11 +446,11 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   txt物料代號->setText(存.物料代號);
   txt出庫數量->setText(db::numberText(存.出庫數量));
   txt原出庫數量->setText(db::numberText(存.出庫數量));
-  設定訂單欄位("txt送貨", m送貨);
-  設定訂單欄位("txt完工數量", db::numberText(內容.完工數量));
-  if (存.設定完工日期) 設定訂單欄位("txt完工日期", 內容.今日);
-  設定訂單欄位("txt物料代號", 存.物料代號);
-  設定訂單欄位("txt原出庫數量", db::numberText(存.出庫數量));
+  設定訂單欄位(&frm訂單作業系統::txt送貨, m送貨);
+  設定訂單欄位(&frm訂單作業系統::txt完工數量, db::numberText(內容.完工數量));
+  if (存.設定完工日期) 設定訂單欄位(&frm訂單作業系統::txt完工日期, 內容.今日);
+  設定訂單欄位(&frm訂單作業系統::txt物料代號, 存.物料代號);
+  設定訂單欄位(&frm訂單作業系統::txt原出庫數量, db::numberText(存.出庫數量));
   if (顯示訊息) ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
   g確認結果 = true;
   return 0;

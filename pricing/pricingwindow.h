@@ -28,6 +28,7 @@
 #include <QString>
 #include <memory>
 
+#include "orders/orderwindow.h"
 #include "pricing/pricecore.h"
 
 class QComboBox;
@@ -98,7 +99,7 @@ class frm訂單批價 : public QDialog {
   void 另計();
 
   // The order window behind this one (nullptr when none is open).
-  QWidget* 訂單視窗() const { return 訂單視窗_; }
+  qn::orders::frm訂單作業系統* 訂單視窗() const { return 訂單視窗_; }
   const QString& 訂單單號() const { return 單號_; }
 
  protected:
@@ -107,8 +108,11 @@ class frm訂單批價 : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  QString 訂單欄位(const char* 名稱) const;
-  void 設定訂單欄位(const char* 名稱, const QString& 文字);
+  // A box of the order window behind, by its member: its text, or none when no order window is open.
+  template <class Box>
+  QString 訂單欄位(Box* qn::orders::frm訂單作業系統::*box) const;
+  template <class Box>
+  void 設定訂單欄位(Box* qn::orders::frm訂單作業系統::*box, const QString& 文字);
   QList<單價明細列> 讀取單價明細(const QString& 客戶, const QString& 種類, bool& ok);
   void 種類變更();
   void 顯示版費(const QString& 種類);
@@ -121,7 +125,7 @@ class frm訂單批價 : public QDialog {
   void 人員按鈕(人員 who);
 
   std::unique_ptr<qn::common::欄位表> 欄位_;
-  QPointer<QWidget> 訂單視窗_;
+  QPointer<qn::orders::frm訂單作業系統> 訂單視窗_;
   QString 單號_;  // the order priced, as handed over when the window was opened
   bool 首次啟動_ = true;
 };
