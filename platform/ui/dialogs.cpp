@@ -89,7 +89,13 @@ Answer listBox(const Message& m) {
   auto* top = new QHBoxLayout;
   if (m.icon != Icon::None) {
     auto* icon = new QLabel(&box);
-    icon->setPixmap(QMessageBox::standardIcon(boxIcon(m.icon)));
+    // The message box's own picture of the kind, at the size it draws it.
+    const QStyle::StandardPixmap picture = m.icon == Icon::Information ? QStyle::SP_MessageBoxInformation
+                                           : m.icon == Icon::Question  ? QStyle::SP_MessageBoxQuestion
+                                           : m.icon == Icon::Warning   ? QStyle::SP_MessageBoxWarning
+                                                                       : QStyle::SP_MessageBoxCritical;
+    const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    icon->setPixmap(box.style()->standardIcon(picture, nullptr, &box).pixmap(side, side));
     icon->setAlignment(Qt::AlignTop);
     top->addWidget(icon);
   }
@@ -277,9 +283,7 @@ void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder ? g_responder : &g_user; }
 
 Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {
-  const Answer a = responder()->message(Message{title, text, icon, buttons, {}});
-  logShown(title, text, QString::fromUtf8(answerName(a)));
-  return a;
+  return showList(text, {}, title, buttons, icon);
 }
 
 Answer showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons, Icon icon) {
