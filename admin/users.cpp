@@ -75,10 +75,6 @@ bool 是登入者(const QString& 名稱) {
 
 bool 是管理者本人(const QString& 名稱) { return qn::core::isAdministrator() && 是登入者(名稱); }
 
-db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱) {
-  return c.query(QStringLiteral("SELECT * FROM [使用者資料] WHERE [使用者] = ?"), {名稱});
-}
-
 db::RecordArray 讀取所有使用者(db::Connection& c) {
   return c.query(QStringLiteral("SELECT * FROM [使用者資料] ORDER BY [管理者] DESC, [使用者]"));
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/signinstore.h"
 #include "platform/db/db.h"
 
 namespace qn::admin {
@@ -40,8 +41,8 @@ bool 是登入者(const QString& 名稱);
 // True when `名稱` is the signed-in administrator's own row.
 bool 是管理者本人(const QString& 名稱);
 
-// The row of 使用者資料 whose 使用者 equals `名稱`, all columns; empty when none.
-db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱);
+// The row of 使用者資料 whose 使用者 equals `名稱` (sign-in reads it too).
+using qn::core::讀取使用者;
 
 // Every row of 使用者資料, all columns: the administrator first, then the
 // users by name (rows without a flag last).

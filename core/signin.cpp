@@ -50,7 +50,7 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
   try {
     qn::ui::Hourglass wait;
     const std::unique_ptr<qn::db::Connection> c = qn::core::開啟登入連線();
-    const qn::db::RecordArray rows = qn::core::讀取登入使用者(*c, 名稱);
+    const qn::db::RecordArray rows = qn::core::讀取使用者(*c, 名稱);
     if (rows.isEmpty()) return 1;
     const QString stored = rows.value("密碼", 0);
     if (!qn::password::matches(stored, 密碼)) return 9;

@@ -6,7 +6,7 @@ namespace qn::core {
 
 std::unique_ptr<db::Connection> 開啟登入連線() { return std::make_unique<db::Connection>(g連線字串); }
 
-db::RecordArray 讀取登入使用者(db::Connection& c, const QString& 名稱) {
+db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱) {
   return c.query(QStringLiteral("SELECT * FROM [使用者資料] WHERE [使用者] = ?"), {名稱});
 }
 

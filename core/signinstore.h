@@ -16,7 +16,7 @@ namespace qn::core {
 std::unique_ptr<db::Connection> 開啟登入連線();
 
 // The row of 使用者資料 whose 使用者 is `名稱`, all columns; empty when none.
-db::RecordArray 讀取登入使用者(db::Connection& c, const QString& 名稱);
+db::RecordArray 讀取使用者(db::Connection& c, const QString& 名稱);
 // Replaces the password of `使用者` still stored in the clear as `原密碼`
 // with `雜湊`; a row whose password changed meanwhile is left as it is.
 void 改存密碼雜湊(db::Connection& c, const QString& 使用者, const QString& 原密碼, const QString& 雜湊);
