@@ -72,6 +72,16 @@ QueryPanel::Spec 出勤查詢設定(出勤種類 種類) {
   q.columns << QueryPanel::Column{"H" + t.單號欄, k, 0};
   q.orderBy = k + " DESC";
   q.viewNeedsRows = true;
+  // The record dates, proposed from the first of the month 60 days back (the
+  // leave: of this month) to the end of this month.
+  q.dates = QueryPanel::DateRange{
+      .fromCaption = "起始" + t.日期欄 + ":",
+      .toCaption = "結束" + t.日期欄 + ":",
+      .appliesTo = [](int option) { return option != k發薪日期條件; },
+      .span = [種類] {
+        const QString from = 種類 == 出勤種類::請假 ? 取得今日日期() : 取得前六十天日期();
+        return std::pair{from.left(5) + QStringLiteral("01"), 取得本月月底日期()};
+      }};
   return q;
 }
 

@@ -40,8 +40,8 @@ QString 單號用完訊息(出勤種類 種類);
 
 // ── The query panel ──────────────────────────────────────────────────────────
 // The query options (number, code, name, pay date; the first three within
-// the date range of boxes 2 and 3) and the grid's columns, the hidden key
-// column last; newest number first.
+// the record-date range of boxes 2 and 3, which the panel proposes) and the
+// grid's columns, the hidden key column last; newest number first.
 qn::common::QueryPanel::Spec 出勤查詢設定(出勤種類 種類);
 // The option that matches a prefix of the pay date and takes no date range.
 constexpr int k發薪日期條件 = 3;

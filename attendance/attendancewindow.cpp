@@ -113,13 +113,8 @@ std::unique_ptr<report::Report> 建立() {
 
   QueryPanel* p = pic查詢明細表;
   QueryPanel::Spec q = 出勤查詢設定(種類);
-  q.filter = [this, p] {
-    return 出勤日期範圍(表格_.種類, p->選取條件(), p->txt查詢內容[2]->text().trimmed(),
-                        p->txt查詢內容[3]->text().trimmed());
-  };
+  q.filter = [this, p] { return 出勤日期範圍(表格_.種類, p->選取條件(), p->起始日期(), p->結束日期()); };
   設定查詢(q);
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始%1:").arg(表格_.日期欄));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束%1:").arg(表格_.日期欄));
 
   列印.種類 = 種類;
   列印面板_出勤 = new 出勤列印面板(std::move(列印));
@@ -157,22 +152,13 @@ void 出勤視窗::查詢資料() {
   RecordWindow::查詢資料();
 }
 
-// An option's condition: its own box, and the record-date range (overtime
-// and lateness from the first of the month 60 days back, leave from the
-// first of this month, to the end of this month); the pay-date option
-// proposes the coming pay date and takes no range.
+// An option's condition: its own box (the panel shows and proposes the
+// record-date range); the pay-date option proposes the coming pay date and
+// takes no range.
 void 出勤視窗::設定查詢條件(int index) {
   RecordWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  const bool range = index != k發薪日期條件;
-  for (int i : {2, 3}) {
-    p->lbl查詢名稱[i]->setVisible(range);
-    p->txt查詢內容[i]->setVisible(range);
-  }
-  const QString from = 表格_.種類 == 出勤種類::請假 ? 取得今日日期() : 取得前六十天日期();
-  p->txt查詢內容[2]->setText(from.left(5) + QStringLiteral("01"));
-  p->txt查詢內容[3]->setText(取得本月月底日期());
-  if (!range) p->txt查詢內容[0]->setText(預設發薪日期());
+  if (index == k發薪日期條件) p->txt查詢內容[0]->setText(預設發薪日期());
   p->txt查詢內容[0]->setFocus();
 }
 

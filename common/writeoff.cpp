@@ -172,11 +172,6 @@ void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
   connect(scmd確定請款年月, &QPushButton::clicked, this, [this] { 取得未銷帳明細資料(); });
   connect(scmd整批銷帳, &QPushButton::clicked, this, [this] { 整批銷帳(); });
 
-  // The query's span of dates, boxes 2 and 3.
-  QueryPanel* p = pic查詢明細表;
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-  for (int i : {2, 3}) 設定欄位行為(p->txt查詢內容[i], 日期規則());
   resize(qn::core::twips(14400), qn::core::twips(8400));
 }
 
@@ -252,8 +247,6 @@ int 沖帳單據視窗::取得所有代號() {
 void 沖帳單據視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
   QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
-  p->顯示日期範圍(index <= 2);
   if (index == 設定_.本月選項) p->txt查詢內容[0]->setText(取得今日日期().left(5));
   p->txt查詢內容[0]->setFocus();
 }

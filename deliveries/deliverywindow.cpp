@@ -449,10 +449,12 @@ void frm送貨作業系統::建立查詢() {
       "LEFT JOIN [送貨明細] ON [送貨資料].[送貨單號] = [送貨明細].[送貨單號]");
   q.orderBy = QStringLiteral("[送貨資料].[送貨單號] DESC, [送貨明細].[序]");
   // Every option but the order number keeps to the range of delivery dates.
+  q.dates = QueryPanel::DateRange{.fromCaption = QStringLiteral("起始送貨日期:"),
+                                  .toCaption = QStringLiteral("結束送貨日期:"),
+                                  .appliesTo = [](int option) { return option != 3; }};
   q.filter = [p] {
-    if (p->選取條件() == 3) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return QueryPanel::Filter{QStringLiteral("[送貨資料].[送貨日期] BETWEEN ? AND ?"),
-                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    if (!p->日期範圍適用()) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return QueryPanel::Filter{QStringLiteral("[送貨資料].[送貨日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
   };
   p->設定查詢(q);
 }
@@ -465,17 +467,11 @@ void frm送貨作業系統::查詢資料() {
   pic查詢明細表->MSHFlexGrid1->setFocus();
 }
 
-// Choosing an option: its caption and limit, an empty condition, and the
-// delivery dates from the first of the month 60 days ago to the end of this
-// month (none for the order number).
+// Choosing an option: its caption and limit and an empty condition (the
+// panel shows and proposes the delivery dates).
 void frm送貨作業系統::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
-  QueryPanel* p = pic查詢明細表;
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始送貨日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束送貨日期:"));
-  p->預設日期範圍(2, 3);
-  p->顯示日期範圍(index != 3);
-  p->txt查詢內容[0]->setFocus();
+  pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 // ---- Print -----------------------------------------------------------------------------------------------

@@ -57,10 +57,18 @@ void frm發票列印作業::建立查詢() {
       {"稅額", h + "[稅額]", 1000, Qt::AlignRight},
       {"總計", h + "[總計]", 1000, Qt::AlignRight},
   };
+  // The entry dates, boxes 2 and 3, in the stored form yyy-mm-dd, for every
+  // option but the invoice month: from the first of the month 60 days back to
+  // the end of this month.
+  q.dates = QueryPanel::DateRange{
+      .fromCaption = QStringLiteral("起始建檔日期:"),
+      .toCaption = QStringLiteral("結束建檔日期:"),
+      .rule = 欄位規則{.位元組上限 = 9},
+      .appliesTo = [](int option) { return option != 3; },
+      .span = [] {
+        return std::pair{橫線日期(取得前六十天日期().left(5) + QStringLiteral("01")), 橫線日期(取得本月月底日期())};
+      }};
   設定查詢(q);
-
-  // The date range: boxes 2 and 3 take the stored form yyy-mm-dd.
-  for (int i = 2; i < 4; ++i) 設定欄位行為(p->txt查詢內容[i], {.位元組上限 = 9});
   // The customer look-up beside the first box (客戶名稱 only).
   scmd客戶查詢 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogContentsView), QString(), p->span查詢條件);
   scmd客戶查詢->setObjectName(QStringLiteral("scmd客戶查詢"));
@@ -117,16 +125,6 @@ void frm發票列印作業::設定查詢條件(int index) {
   p->顯示輸入(index, false);
   p->lbl查詢名稱[1]->hide();
   p->txt查詢內容[1]->hide();
-  const bool 日期 = index != 3;
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始建檔日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束建檔日期:"));
-  const QString from = 取得前六十天日期();
-  p->txt查詢內容[2]->setText(橫線日期(from.left(5) + QStringLiteral("01")));
-  p->txt查詢內容[3]->setText(橫線日期(取得本月月底日期()));
-  for (int i = 2; i < 4; ++i) {
-    p->lbl查詢名稱[i]->setVisible(日期);
-    p->txt查詢內容[i]->setVisible(日期);
-  }
   scmd客戶查詢->setVisible(index == 1);
   if (index == 3) {
     p->txt查詢內容[0]->setText(取得本期發票月份());
@@ -158,9 +156,9 @@ qn::common::RecordWindow::QueryStatement frm發票列印作業::產生查詢語�
       where = p->spec().options.value(option).field + " LIKE ?";
       st.params << contains(text);
   }
-  if (option != 3) {
+  if (p->日期範圍適用()) {
     where += " AND " + h + "[建檔日期] BETWEEN ? AND ?";
-    st.params << p->txt查詢內容[2]->text().trimmed() << p->txt查詢內容[3]->text().trimmed();
+    st.params << p->起始日期() << p->結束日期();
   }
   if (chk作廢->isChecked()) where += " AND " + h + "[作廢] = 'Y'";
   static const char* const orders[] = {

@@ -34,11 +34,11 @@ qn::common::QueryPanel::Spec 付款查詢規格(qn::common::QueryPanel* p) {
                {"支票金額", "p.[支票金額]", 1400, Qt::AlignRight},
                {"現金", "p.[現金]", 1400, Qt::AlignRight},
                {"合計", "p.[合計]", 1400, Qt::AlignRight}};
+  // The number, vendor code and name options keep to the range of dates.
+  q.dates = qn::common::QueryPanel::DateRange{.appliesTo = [](int option) { return option <= 2; }};
   q.filter = [p] {
-    if (p->選取條件() > 2) return qn::common::QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return qn::common::QueryPanel::Filter{
-        QStringLiteral("p.[日期] BETWEEN ? AND ?"),
-        {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    if (!p->日期範圍適用()) return qn::common::QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return qn::common::QueryPanel::Filter{QStringLiteral("p.[日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
   };
   return q;
 }

@@ -25,10 +25,11 @@ qn::common::QueryPanel::Spec 收款查詢規格(qn::common::QueryPanel* p) {
                {"入帳銀行", "r.[入帳銀行]", 2000}, {"支票號碼", "r.[支票號碼]", 1200},
                {"支票金額", "r.[支票金額]", 1000, Qt::AlignRight}, {"現金", "r.[現金]", 1000, Qt::AlignRight},
                {"合計", "r.[合計]", 1000, Qt::AlignRight}};
+  // The number, customer code and name options keep to the range of dates.
+  q.dates = qn::common::QueryPanel::DateRange{.appliesTo = [](int option) { return option <= 2; }};
   q.filter = [p] {
-    if (p->選取條件() > 2) return qn::common::QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return qn::common::QueryPanel::Filter{QStringLiteral("r.[日期] BETWEEN ? AND ?"),
-                                          {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    if (!p->日期範圍適用()) return qn::common::QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return qn::common::QueryPanel::Filter{QStringLiteral("r.[日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
   };
   return q;
 }

@@ -132,15 +132,13 @@ qn::common::RecordPrintPanel::Settings 列印設定(const 異動種類& k) {
   if (種類.有訂單) q.options << QueryPanel::Option{"訂單單號", "訂單單號:", I::Text, 10, "[訂單單號]", M::Contains, nullptr, true};
   q.orderBy = "[" + 種類.代號欄 + "] DESC";
   QueryPanel* p = pic查詢明細表;
+  // Every option but the order number keeps to the range of dates.
+  q.dates = QueryPanel::DateRange{.appliesTo = [](int option) { return option <= 2; }};
   q.filter = [p] {
-    if (p->選取條件() == 3) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return QueryPanel::Filter{QStringLiteral("[日期] BETWEEN ? AND ?"),
-                              {p->txt查詢內容[2]->text().trimmed(), p->txt查詢內容[3]->text().trimmed()}};
+    if (!p->日期範圍適用()) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
+    return QueryPanel::Filter{QStringLiteral("[日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
   };
   設定查詢(q);
-  p->lbl查詢名稱[2]->setText(QStringLiteral("起始日期:"));
-  p->lbl查詢名稱[3]->setText(QStringLiteral("結束日期:"));
-  for (int i : {2, 3}) 設定欄位行為(p->txt查詢內容[i], 日期規則());
 
   設定列印面板(new qn::common::RecordPrintPanel(列印設定(種類)));
   resize(qn::core::twips(11910), qn::core::twips(8205));
@@ -170,10 +168,7 @@ void 物料異動視窗::移動(const QString& 方向) {
 
 void 物料異動視窗::設定查詢條件(int index) {
   DocumentWindow::設定查詢條件(index);
-  QueryPanel* p = pic查詢明細表;
-  p->預設日期範圍(2, 3);
-  p->顯示日期範圍(index <= 2);
-  p->txt查詢內容[0]->setFocus();
+  pic查詢明細表->txt查詢內容[0]->setFocus();
 }
 
 // ---- The material box ------------------------------------------------------------------------
