@@ -190,12 +190,6 @@ QWidget* 欄位表::控制項(const QString& 名稱) const {
   return nullptr;
 }
 
-QLabel* 欄位表::標題標籤(const QString& 名稱) const {
-  for (int i = 0; i < 欄位_.size(); ++i)
-    if (欄位_[i].名稱 == 名稱) return 標題_[i];
-  return nullptr;
-}
-
 QLabel* 欄位表::標題標籤(const QWidget* 方塊) const {
   const qsizetype i = 控制項_.indexOf(方塊);
   return i < 0 ? nullptr : 標題_[i];

@@ -209,7 +209,6 @@ class 欄位表 {
   T* 取得(const QString& 名稱) const {
     return qobject_cast<T*>(控制項(名稱));
   }
-  QLabel* 標題標籤(const QString& 名稱) const;
   // The caption before a box of the table (nullptr when it has none).
   QLabel* 標題標籤(const QWidget* 方塊) const;
   // Every field's control, at the index of its field in 欄位清單().
