@@ -24,10 +24,12 @@ bool 記憶體來源列::下一列(QStringList& 值) {
 
 namespace {
 
+const QString k已損壞 = QStringLiteral("此檔案已損壞, 無法完整讀取。");
+
 // An engine's failure on the source file, in the user's words. Once the
 // file has opened with the password, a page that does not decrypt is damage.
 QString 來源錯誤文字(const db::Error& e, bool 已開啟 = true) {
-  if (e.isDamaged() || (已開啟 && e.code() == db::kNotADatabase)) return QStringLiteral("此檔案已損壞, 無法完整讀取。");
+  if (e.isDamaged() || (已開啟 && e.code() == db::kNotADatabase)) return k已損壞;
   if (e.code() == db::kNotADatabase) return QStringLiteral("此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。");
   if (e.code() == db::kCannotOpen) return QStringLiteral("找不到此檔案, 或沒有讀取此檔案的權限。");
   // The access layer's own words come first; the engine's line is left out.
@@ -98,7 +100,7 @@ class 程式檔來源 : public 來源資料庫 {
     } catch (const db::Error& e) {
       throw 轉檔失敗(失敗類別::Other, 來源錯誤文字(e));
     }
-    if (結果 != QStringLiteral("ok")) throw 轉檔失敗(失敗類別::Other, QStringLiteral("此檔案已損壞, 無法完整讀取。"));
+    if (結果 != QStringLiteral("ok")) throw 轉檔失敗(失敗類別::Other, k已損壞);
   }
 
  private:
