@@ -14,7 +14,11 @@
 #include <memory>
 
 #include "app/windows.h"
+#include "common/documentwindow.h"
+#include "common/fields.h"
+#include "core/general.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/sysuser.h"
 #include "customers/customerreports.h"
 #include "customers/rptbulkmail.h"
@@ -52,6 +56,159 @@ using qn::report::Report;
 
 namespace {
 
+// ── The longest values ──────────────────────────────────────────────────
+// Every value a printout shows stands at the longest its source accepts.
+// What a clerk types stands at the limit of the box or grid column that
+// takes it (Big5 bytes, a full-width character two; a box that counts
+// characters takes as many full-width ones), as the windows' own field
+// tables and line grids hold it; a text a window fills from elsewhere (a
+// name a look-up brings, a copy into a work table, the company row) at the
+// size the schema gives its column. Chinese text stands in full-width
+// characters, its own characters over and over; the digits and letters of a
+// free-text box (a telephone number, an e-mail address) repeat to the limit
+// as they are typed. Codes, dates and numbers stand as the fixture writes
+// them, at their full length and widest.
+
+// `seed` over and over in full-width characters to `bytes` Big5 bytes (an
+// odd byte left over: one half-width digit).
+QString fullWidth(const QString& seed, int bytes) {
+  QString chars;
+  for (QChar c : seed) {
+    const char16_t u = c.unicode();
+    if (u == u' ') chars += QChar(0x3000);
+    else if (u > 0x20 && u < 0x7F) chars += QChar(char16_t(u + 0xFEE0));
+    else if (u >= 0x80) chars += c;
+  }
+  if (chars.isEmpty()) chars = QStringLiteral("國");
+  QString out;
+  for (int i = 0; out.size() < bytes / 2; ++i) out += chars[i % chars.size()];
+  if (bytes % 2) out += QLatin1Char('8');
+  return out;
+}
+
+// A typed half-width `seed` repeated to `count` characters (a longer one stays).
+QString halfWidth(const QString& seed, int count) {
+  QString out = seed;
+  for (int i = 0; out.size() < count; ++i) out += seed[i % seed.size()];
+  return out;
+}
+
+bool isChinese(const QString& text) {
+  return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// The longest of `seed` a column takes: Chinese text in full-width
+// characters, a typed half-width text to as many characters.
+struct Limit {
+  int bytes = 0;       // Big5 bytes
+  int characters = 0;  // half-width characters
+  QString of(const QString& seed) const {
+    return isChinese(seed) ? fullWidth(seed, bytes) : halfWidth(seed, characters);
+  }
+};
+
+// What the windows let a clerk type, column by column ("表.欄"): every free-text
+// box of a field table (not a code, number or date box) and every text column
+// of a line grid; and the columns a window fills from a fixed list of choices,
+// which keep the fixture's choice.
+struct WindowLimits {
+  QHash<QString, Limit> typed;
+  QSet<QString> choices;
+};
+
+WindowLimits windowLimits() {
+  using namespace qn::common;
+  WindowLimits out;
+  auto take = [&](const QString& key, Limit l) {
+    Limit& was = out.typed[key];
+    was.bytes = std::max(was.bytes, l.bytes);
+    was.characters = std::max(was.characters, l.characters);
+  };
+  for (const QString& name : qn::core::registeredWindows()) {
+    std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+    auto* record = dynamic_cast<RecordWindow*>(w.get());
+    if (!record) continue;
+    const QString table = record->settings().table;
+    for (const 欄位& f : record->fields()->欄位清單()) {
+      if (f.欄名.isEmpty()) continue;
+      const QString key = table + QLatin1Char('.') + f.欄名;
+      if (!f.選項.isEmpty()) {
+        out.choices << key;
+        continue;
+      }
+      const 欄位規則& r = f.規則;
+      const bool text = r.按鍵模式 == 0 && !r.大寫 && !r.有號數字 && (f.種類 == 控制項::文字 || f.種類 == 控制項::多行);
+      if (!text || (r.位元組上限 <= 0 && r.字元上限 <= 0)) continue;
+      take(key, r.字元上限 > 0 ? Limit{r.字元上限 * 2, r.字元上限} : Limit{r.位元組上限, r.位元組上限});
+    }
+    if (auto* doc = dynamic_cast<DocumentWindow*>(w.get()))
+      for (const 明細欄位& c : doc->明細規格().欄)
+        if (c.方式 == 輸入方式::文字 && !c.大寫 && c.按鍵模式 == 0 && c.位元組 > 0)
+          take(doc->明細規格().表格 + QLatin1Char('.') + c.資料欄(), {c.位元組, c.位元組});
+  }
+  return out;
+}
+
+// The sizes the schema gives its text columns ("[客戶簡稱] TEXT …, -- 20"), by "表.欄".
+QHash<QString, int> schemaSizes(const qn::test::TempDatabase& db) {
+  QHash<QString, int> out;
+  static const QRegularExpression column(QStringLiteral(R"(^\s*\[([^\]]+)\]\s+TEXT\b[^\n]*?--\s*(\d+)\b)"),
+                                         QRegularExpression::MultilineOption);
+  const qn::db::RecordArray tables = db.query("SELECT [name], [sql] FROM [sqlite_master] WHERE [type] = 'table'");
+  for (int t = 0; t < tables.rowCount(); ++t)
+    for (auto m = column.globalMatch(tables(1, t)); m.hasNext();) {
+      const QRegularExpressionMatch c = m.next();
+      out.insert(tables(0, t) + QLatin1Char('.') + c.captured(1), c.captured(2).toInt());
+    }
+  return out;
+}
+
+// The longest texts of the columns, read from the windows and the schema once.
+struct Longest {
+  WindowLimits windows;
+  QHash<QString, int> sizes;
+  // The longest of `seed` that column "表.欄" takes.
+  QString of(const QString& column, const QString& seed) const {
+    if (windows.typed.contains(column)) return windows.typed.value(column).of(seed);
+    Q_ASSERT_X(sizes.contains(column), "Longest::of", qPrintable(column));
+    return Limit{sizes.value(column), sizes.value(column)}.of(seed);
+  }
+};
+Longest& longest() {
+  static Longest all;
+  return all;
+}
+
+// Every text stored in the database at the longest its column takes: a
+// column the windows type as they limit it; any other column's Chinese text
+// at the size the schema gives it.
+void lengthenTexts(const qn::test::TempDatabase& db) {
+  const WindowLimits& windows = longest().windows;
+  const QHash<QString, int>& sizes = longest().sizes;
+  const qn::db::RecordArray tables = db.query("SELECT [name] FROM [sqlite_master] WHERE [type] = 'table'");
+  for (int t = 0; t < tables.rowCount(); ++t) {
+    const QString table = tables(0, t);
+    const qn::db::RecordArray columns = db.query(QStringLiteral("PRAGMA table_info([%1])").arg(table));
+    for (int c = 0; c < columns.rowCount(); ++c) {
+      const QString column = columns.value("name", c);
+      const QString key = table + QLatin1Char('.') + column;
+      if (columns.value("type", c).compare("TEXT", Qt::CaseInsensitive) != 0 || windows.choices.contains(key)) continue;
+      const bool typed = windows.typed.contains(key);
+      if (!typed && !sizes.contains(key)) continue;
+      const Limit limit = typed ? windows.typed.value(key) : Limit{sizes.value(key), 0};
+      const qn::db::RecordArray rows =
+          db.query(QStringLiteral("SELECT [rowid], [%2] FROM [%1] WHERE IFNULL([%2], '') <> ''").arg(table, column));
+      for (int r = 0; r < rows.rowCount(); ++r) {
+        const QString value = rows(1, r);
+        if (!typed && !isChinese(value)) continue;
+        const QString longest = limit.of(value);
+        if (longest != value)
+          db.execute(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE [rowid] = ?").arg(table, column), {longest, rows(0, r)});
+      }
+    }
+  }
+}
+
 // How the test makes a layout of the registry that its print procedure feeds
 // with rows or report variables; a layout not named here is made as the
 // registry makes it, over the database as it is.
@@ -63,17 +220,32 @@ struct Layout {
 
 // An invoice form fed one invoice of two lines and two blank rows, with the
 // widest texts a form holds: a date late in a year of three digits, the
-// time, an eight-digit tax id, 零稅率, amounts of six digits.
+// time, the buyer's tax id, 零稅率, amounts of six digits, and the longest
+// buyer's name, item names and remarks the invoice window takes. The seller's
+// name is the longest the company window takes: the two-line layouts print
+// it split as the print procedure splits it, the one-line layouts take the
+// longest that chooses them (19 characters).
 template <typename T>
 std::unique_ptr<Report> invoiceForm() {
+  using namespace qn::invoices;
+  const bool twoLines = std::is_same_v<T, rpt發票列印作業1> || std::is_same_v<T, rpt發票列印作業1_xp>;
+  QString seller = longest().of("公司基本資料.公司名稱", "晨光印刷加工股份有限公司三重分公司");
+  if (twoLines) 選擇發票格式(QStringLiteral("1"), seller);
+  else seller = seller.left(19);
+  g公司名稱 = seller;
+  const Longest& l = longest();
   QStringList names;
   for (int i = 0; i < 17; ++i) names << QString::number(i);
   std::vector<QStringList> cols(17);
   for (int r = 0; r < 4; ++r) {
     const bool item = r < 2;
-    const QStringList v = {"QZ12345678", "114-12-31", "23:59", "C000000001", "晨光印刷股份有限公司", "12345678", "零稅率",
-                           item ? "上光加工(亮面)" : "", item ? "12345.67" : "", item ? "9999.125" : "",
-                           item ? "123456" : "", "十二月份上光加工費", "請於月底前付款", "謝謝惠顧", "246912", "12346", "259258"};
+    const QStringList v = {"QZ12345678", "114-12-31", "23:59", "C000000001",
+                           l.of("客戶資料.客戶全銜", "晨光印刷股份有限公司三重分公司"),
+                           l.of("發票列印作業.統一編號", "12345678"), "零稅率",
+                           item ? l.of("發票明細.發票品名", "月曆封面局部ＵＶ上光加工費（菊全開）") : "",
+                           item ? "12345.67" : "", item ? "9999.125" : "", item ? "123456" : "",
+                           l.of("發票列印作業.備註1", "十二月份上光加工費"), l.of("發票列印作業.備註2", "請於月底前付款"),
+                           l.of("發票列印作業.備註3", "謝謝惠顧"), "246912", "12346", "259258"};
     for (int f = 0; f < 17; ++f) cols[size_t(f)] << v[f];
   }
   auto r = std::make_unique<T>();
@@ -105,8 +277,11 @@ std::unique_ptr<Report> periodList() {
                            issued ? "1234567" : "", issued ? "114-11-02" : "9999999", r == 5 ? "1140910" : ""};
     for (int f = 0; f < 10; ++f) cols[size_t(f)] << v[f];
   }
-  g發票明細陣列 = qn::db::RecordArray({"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號"},
-                                     {{"晨光印刷加工股份有限公司"}, {""}, {"12345678"}, {""}, {"123456789"}});
+  const Longest& l = longest();
+  g發票明細陣列 = qn::db::RecordArray(
+      {"公司名稱", "公司地址", "統一編號", "電話", "稅藉編號"},
+      {{l.of("公司基本資料.公司名稱", "晨光印刷加工股份有限公司")}, {l.of("公司基本資料.公司地址", "新北市中和區中正路100號")},
+       {"12345678"}, {l.of("公司基本資料.電話", "02-22223333")}, {"123456789"}});
   for (std::vector<double>* a : {&g發票統計陣列1, &g發票統計陣列2, &g發票統計陣列3, &g發票統計陣列4, &g發票統計陣列5})
     *a = {248};
   // The sums as a busy booklet reaches them: eight figures of sales, seven of tax.
@@ -169,11 +344,12 @@ std::unique_ptr<Report> capacity(const char* name) {
   return qn::report::makeLayout(QString::fromUtf8(name));
 }
 
-// The expense vouchers as their window prints them: every voucher, the array of their lines.
-std::unique_ptr<Report> expenseVoucher() {
+// The expense vouchers as their window prints them: every voucher, the array
+// of their lines, on the half-size form or on A4.
+std::unique_ptr<Report> expenseVoucher(bool half = true) {
   wide();
   qn::db::Connection c(g連線字串);
-  auto r = std::make_unique<qn::expenses::rpt採購單_xp>();
+  auto r = std::make_unique<qn::expenses::rpt採購單_xp>(qn::expenses::列印樣式{.半頁 = half});
   r->取得欲列印陣列資料(qn::expenses::建立費用支出單陣列(c, {qn::expenses::列印選取::全部}, r->樣式()));
   return r;
 }
@@ -196,11 +372,12 @@ std::unique_ptr<Report> materials() {
 std::unique_ptr<Report> orderNote() { return std::make_unique<qn::deliveries::rpt送貨單1_xp>("1141200001"); }
 
 // The payroll's printouts: December's payslips and lists, every custom item named.
+// The custom items' names at the four characters their window takes.
 void payroll() {
-  g加項名稱1 = "交通費";
-  g加項名稱2 = "伙食費";
-  g減項名稱1 = "福利金";
-  g減項名稱2 = "團保費";
+  g加項名稱1 = "交通津貼";
+  g加項名稱2 = "伙食津貼";
+  g減項名稱1 = "福利基金";
+  g減項名稱2 = "團體保險";
   g列印起 = "-9";
   g列印迄 = "";
   g薪資月份 = "1141205";
@@ -278,7 +455,7 @@ const Layout kLayouts[] = {
     {"rpt請款明細表_xp", [] { return selected<qn::receivables::rpt請款明細表_xp>(qn::receivables::請款明細語法); }, ""},
     {"rpt應收帳齡分析", [] { return selected<qn::receivables::rpt應收帳齡分析>(qn::receivables::應收帳齡語法); }, ""},
     {"rpt應付帳齡分析", [] { return selected<qn::payables::rpt應付帳齡分析>(qn::payables::應付帳齡語法); }, ""},
-    {"rpt採購單_xp", expenseVoucher, ""},
+    {"rpt採購單_xp", [] { return expenseVoucher(); }, ""},
     {"rpt物料名冊資料表", materials, ""},
     {"rpt加班明細表", [] { return attendance("rpt加班明細表"); }, ""},
     {"rpt每日加班確認單", [] { return attendance("rpt每日加班確認單"); }, ""},
@@ -295,6 +472,12 @@ const Layout kLayouts[] = {
     {"rpt薪資狀況表", payrollList<qn::payroll::rpt薪資狀況表>, "薪資狀況表.pdf"},
     {"rpt薪資狀況表_年報", payrollList<qn::payroll::rpt薪資狀況表_年報>, "薪資狀況表(年報).pdf"},
     {"rpt薪資轉帳明細", payrollLayout<qn::payroll::rpt薪資轉帳明細>, "薪資轉帳明細表.pdf"},
+};
+
+// Layouts a print procedure makes in more than one form, each form under a
+// name of its own beside the registry's.
+const Layout kVariants[] = {
+    {"rpt採購單_xp(A4)", [] { return expenseVoucher(false); }, ""},
 };
 
 // Stands in for the printer dialog: notes the document name the dialog is
@@ -341,6 +524,10 @@ const Overflow kOverflows[] = {
     {"rpt訂單排程表", "txt訂單單號", 20},
 };
 
+// The least gap between two texts of a line, and between a text and an
+// upright rule beside it (twips): 1.5 points.
+constexpr double kGap = 30;
+
 // How far a text of a layout may run past its box: 0 but for the above.
 int allowance(const QString& layout, const qn::report::TextItem& t) {
   for (const Overflow& o : kOverflows)
@@ -352,6 +539,8 @@ int allowance(const QString& layout, const qn::report::TextItem& t) {
 // The layout `name` as the table feeds it, or as the registry makes it (over
 // every row, for a layout the table does not name).
 std::unique_ptr<Report> makeLayout(const QString& name) {
+  for (const Layout& l : kVariants)
+    if (name == QString::fromUtf8(l.name)) return l.make();
   for (const Layout& l : kLayouts)
     if (name == QString::fromUtf8(l.name)) return l.make ? l.make() : qn::report::makeLayout(name);
   wide();
@@ -399,10 +588,9 @@ class TestPrintouts : public QObject {
   void fill() {
     const auto& db = *db_;
     // Codes at their full length, a creation date late in a year of three
-    // digits (the widest date a card prints), eight-digit business numbers,
-    // telephone numbers with area code, large amounts. Names, addresses and
-    // remarks are free text as a shop writes them: one longer than its box is
-    // cut at the box, whose width is the form's.
+    // digits (the widest date a card prints), large amounts. Names,
+    // addresses, remarks and telephone numbers as a shop writes them, each
+    // lengthened afterwards to the longest its box takes (lengthenTexts).
     db.execute(
         "INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱],[客戶全銜],[建檔日期],[收款方式],[負責人],[聯絡人],[發票稅率],"
         "[電話1],[電話2],[結帳日],[行動電話],[傳真號碼],[統一編號],[通訊地址],[送貨地址1],[送貨地址2],[送貨地址3],"
@@ -471,11 +659,13 @@ class TestPrintouts : public QObject {
                          {"單價", 12345.67},
                          {"單位", "令張"},
                          {"備註", "最低收費以一令計"}});
+    // The quotation's totals at the most digits its sixteen lines of
+    // eight-digit amounts reach, with their tax.
     db.execute(
         "INSERT INTO [報價作業] ([報價單號],[客戶代號],[報價日期],[成交],[聯絡電話],[傳真電話],[聯絡人],[印件名稱],[種類],"
         "[尺寸],[數量],[成交單價],[成交總價],[合計],[稅額],[總計],[備註]) VALUES ('114120001','C000000001','1141231','N',"
         "'02-22223333','02-22225555','林小姐','二〇二六年公司年曆',"
-        "'霧面上光','菊全',50000,12.3456,617280,99999999,4999999,104999998,"
+        "'霧面上光','菊全',50000,12.3456,617280,1599999984,79999999,1679999983,"
         "'一、報價有效期限三十天。\n二、交貨期限為收到印件後七個工作天。\n三、以上價格未含運費。')");
     for (int i = 1; i <= 16; ++i)
       qn::test::insertRow(db, "報價明細",
@@ -624,14 +814,27 @@ class TestPrintouts : public QObject {
     db_ = std::make_unique<qn::test::TempDatabase>();
     fill();
     fillOffice();
+    // The windows' limits, read from the windows as a clerk opens them.
+    qn::core::resetGlobals();
+    g連線字串 = db_->connectionString();
+    g使用者 = g管理者 = QStringLiteral("admin");
+    longest().windows = windowLimits();
+    longest().sizes = schemaSizes(*db_);
+    QVERIFY(longest().windows.typed.size() > 100);
+    QCOMPARE(longest().windows.typed.value("客戶資料.客戶簡稱").bytes, 20);
+    lengthenTexts(*db_);
   }
   void cleanupTestCase() { db_.reset(); }
   void init() {
     qn::core::resetGlobals();
     g連線字串 = db_->connectionString();
-    g公司名稱 = "晨光印刷加工股份有限公司";
-    g公司地址 = "新北市中和區中正路100號";
-    g公司電話 = "02-22223333";
+    // The company as long as its window takes it.
+    const Longest& l = longest();
+    g公司名稱 = l.of("公司基本資料.公司名稱", "晨光印刷加工股份有限公司");
+    g公司地址 = l.of("公司基本資料.公司地址", "新北市中和區中正路100號");
+    g公司電話 = l.of("公司基本資料.電話", "02-22223333");
+    g公司傳真 = l.of("公司基本資料.傳真", "02-22225555");
+    g公司統一編號 = l.of("公司基本資料.統一編號", "12345678");
     g列印起 = "-9";
     g列印迄 = "";
     g標籤來源 = "大宗郵件";
@@ -657,6 +860,7 @@ class TestPrintouts : public QObject {
   void everyTextFitsItsBox_data() {
     QTest::addColumn<QString>("layout");
     for (const QString& n : qn::report::registeredLayouts()) QTest::newRow(qPrintable(n)) << n;
+    for (const Layout& l : kVariants) QTest::newRow(l.name) << QString::fromUtf8(l.name);
   }
   void everyTextFitsItsBox() {
     QFETCH(QString, layout);
@@ -684,9 +888,8 @@ class TestPrintouts : public QObject {
                         .arg(t.rect.height());
         inked.emplace_back(ink(t, need), &t);
       }
-      // Texts that fit their boxes part where their boxes part; two texts of
-      // one line whose boxes overlap never run into each other: a gap of at
-      // least 30 twips (1.5 points) parts them, unless the first is a caption
+      // Two texts of one line never run into each other: a gap of at least
+      // 30 twips (1.5 points) parts them, unless the first is a caption
       // ending in its colon (the colon is the gap) or a text allowed past its box.
       for (size_t i = 0; i < inked.size(); ++i)
         for (size_t j = 0; j < inked.size(); ++j) {
@@ -696,20 +899,52 @@ class TestPrintouts : public QObject {
           const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
           if (common <= std::min(a.height(), b.height()) / 2) continue;  // not one line
           const qn::report::TextItem& first = *inked[i].second;
-          if (allowance(layout, first) > 0 || !first.rect.intersects(inked[j].second->rect)) continue;
+          if (allowance(layout, first) > 0) continue;
           // A full-width colon draws in the left half of its em: its right half may reach on.
-          double gap = 30;
+          double gap = kGap;
           if (first.text.endsWith(QChar(0xFF1A))) gap = -first.fontSize * 10;
           else if (first.text.endsWith(QLatin1Char(':'))) gap = 0;
           if (b.left() - a.right() < gap)
             faults << QString("\"%1\" (%2) runs into \"%3\" (%4) by %5")
                           .arg(first.text, first.control, inked[j].second->text, inked[j].second->control)
-                          .arg(a.right() - b.left());
+                          .arg(a.right() - b.left() + kGap);
         }
+      // No rule runs through a text, and an upright rule beside a text keeps
+      // the same gap from it: the rules and the frames of boxes.
+      std::vector<std::pair<QLineF, QString>> rules;
+      for (const auto& l : page.lines) rules.emplace_back(QLineF(l.line), l.control);
+      for (const auto& b : page.boxes) {
+        if (b.width <= 0) continue;
+        const QRectF r(b.rect);
+        for (const QLineF& edge : {QLineF(r.topLeft(), r.topRight()), QLineF(r.bottomLeft(), r.bottomRight()),
+                                   QLineF(r.topLeft(), r.bottomLeft()), QLineF(r.topRight(), r.bottomRight())})
+          rules.emplace_back(edge, b.control);
+      }
+      for (const auto& [a, t] : inked) {
+        if (allowance(layout, *t) > 0) continue;
+        for (const auto& [rule, name] : rules) {
+          const double left = std::min(rule.x1(), rule.x2()), right = std::max(rule.x1(), rule.x2());
+          const double top = std::min(rule.y1(), rule.y2()), bottom = std::max(rule.y1(), rule.y2());
+          QString fault;
+          if (left == right) {
+            // Upright: beside the text along more than a quarter of its height.
+            const double along = std::min(bottom, a.bottom()) - std::max(top, a.top());
+            if (along > a.height() / 4 && left > a.left() - kGap && left < a.right() + kGap)
+              fault = left > a.left() && left < a.right() ? "runs through" : "touches";
+          } else if (top == bottom && std::min(right, a.right()) - std::max(left, a.left()) > 0 && top > a.top() &&
+                     top < a.bottom()) {
+            fault = "runs through";
+          }
+          if (!fault.isEmpty())
+            faults << QString("rule %1 %2 \"%3\" (%4)").arg(name, fault, t->text, t->control);
+        }
+      }
     }
     QVERIFY(measured > 0);
     faults.removeDuplicates();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    // Each on a line of its own: a long list is not cut short.
+    for (const QString& f : std::as_const(faults)) qWarning().noquote() << layout + ": " + f;
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 texts do not fit").arg(faults.size())));
   }
 
   // The expense voucher printed to a file through the printer dialog, as a
