@@ -7,6 +7,7 @@
 
 #include "platform/base/units.h"
 #include "platform/report/format.h"
+#include "platform/report/painter.h"
 
 namespace qn::report {
 
@@ -313,8 +314,9 @@ void Engine::layDown(Section& s, int top, int height) {
                                       s.canGrow && c.canGrow ? c.grownHeight_ : c.rect.height()),
                                 c.text, c.name, s.name, c.fontName, c.fontSize, c.bold, c.italic, c.underline, c.align,
                                 c.wordWrap, fonts::isVertical(c.fontName), c.foreColor, c.backColor);
+        fit(page.texts.back(), c);
         if (deferred) {
-          const Pending p{doc_.pages.size() - 1, page.texts.size() - 1};
+          const Pending p{doc_.pages.size() - 1, page.texts.size() - 1, &c};
           if (a) waiting_[{a, a->instance}].push_back(p);
           else pageCountTexts_.push_back(p);
           ++unsettled_[p.page];
@@ -530,8 +532,22 @@ void Engine::end() {
 }
 
 void Engine::settle(const Pending& p, const QString* text) {
-  if (text) doc_.pages[p.page].texts[p.text].text = *text;
+  if (text) {
+    TextItem& t = doc_.pages[p.page].texts[p.text];
+    t.text = *text;
+    t.fontSize = p.control->fontSize;
+    t.lines.clear();
+    fit(t, *p.control);
+  }
   --unsettled_[p.page];
+}
+
+void Engine::fit(TextItem& t, const Control& c) {
+  t.middle = c.middle;
+  if (!c.fit || t.text.isEmpty()) return;
+  FittedText f = fitText(t, c.fitFloor);
+  t.fontSize = f.fontSize;
+  t.lines = std::move(f.lines);
 }
 
 void Engine::advanceReady() {

@@ -49,6 +49,7 @@ class Engine {
   struct Pending {
     size_t page;
     size_t text;
+    const Control* control;
   };
 
   void loadData();
@@ -77,6 +78,8 @@ class Engine {
   void resetScope(Scope scope, int group);
   void closeScope(Scope scope, int group);
   void settle(const Pending& p, const QString* text);
+  // Fits a text of `c` laid down as `t` into its box (Control::fit).
+  void fit(TextItem& t, const Control& c);
   void advanceReady();
 
   Report& r_;

@@ -41,6 +41,13 @@ struct TextItem {
   bool vertical = false;  // an "@" font: vertical writing (see painter.h)
   QColor foreColor = Qt::black;
   QColor backColor;       // invalid = transparent
+  // The lines the text shows, as the run fitted it into its box (in
+  // fontSize, which may be below the layout's size: Control::fit): drawn one
+  // under the other as they stand, never broken again. Empty: the text as
+  // it stands, broken by the painter where wordWrap asks (a text that fits
+  // its box on one line at the layout's size).
+  QStringList lines;
+  bool middle = false;    // the text (its lines, or its one line) in the middle of its box's height, not at its top
 };
 
 struct LineItem {

@@ -8,9 +8,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/base/units.h"
@@ -166,6 +170,19 @@ class TextPainter {
 
   void draw(const TextItem& t, const QRectF& r) {
     p_.setPen(t.foreColor);
+    if (!t.lines.isEmpty()) {
+      drawLines(t, r);
+      return;
+    }
+    if (t.middle) {
+      // The one line of a text that shows as it stands, in the middle of the box's height.
+      useFont(t);
+      const qreal height = QFontMetricsF(p_.font(), p_.device()).height();
+      TextItem line = t;
+      line.middle = false;
+      draw(line, QRectF(r.left(), r.top() + (r.height() - height) / 2, r.width(), height));
+      return;
+    }
     if (t.vertical || t.underline || !plain(t.text)) {
       useFont(t);
       if (t.vertical) drawVertical(p_, r, t);
@@ -248,6 +265,29 @@ class TextPainter {
     return **shapes_.insert(std::move(key), std::shared_ptr<Shape>(std::move(s)));
   }
 
+  // The lines of a fitted text one under the other, each one line aligned
+  // in the box, the block at the top of the box or in its middle; nothing
+  // past the box.
+  void drawLines(const TextItem& t, const QRectF& r) {
+    useFont(t);
+    const QFontMetricsF fm(p_.font(), p_.device());
+    const qreal height = fm.height(), leading = fm.leading();
+    const qsizetype n = t.lines.size();
+    qreal y = r.top();
+    if (t.middle) y += (r.height() - (n * height + (n - 1) * leading)) / 2;
+    TextItem line = t;
+    line.lines.clear();
+    line.wordWrap = false;
+    p_.save();
+    p_.setClipRect(r, Qt::IntersectClip);
+    for (const QString& text : t.lines) {
+      line.text = text;
+      if (!text.isEmpty()) draw(line, QRectF(r.left(), y, r.width(), height));
+      y += height + leading;
+    }
+    p_.restore();
+  }
+
   struct FontKey {
     QString name;
     double size;
@@ -310,9 +350,24 @@ QSizeF textExtent(const TextItem& t, int dpi) {
   const double scale = device.logicalDpiY() / double(units::kTwipsPerInch);
   const QFont font(fontFor(t, scale, device.logicalDpiY()), &device);
   const qreal width = t.rect.width() * scale;
-  if (t.vertical || t.underline || !TextPainter::plain(t.text)) {
+  const QFontMetricsF fm(font, &device);
+  if (!t.lines.isEmpty()) {
+    // The fitted lines, each one line, one under the other.
+    TextItem line = t;
+    line.lines.clear();
+    line.wordWrap = false;
+    qreal need = 0;
+    for (const QString& text : t.lines) {
+      line.text = text;
+      need = std::max(need, textExtent(line, dpi).width());
+    }
+    const qsizetype n = t.lines.size();
+    return QSizeF(need, (n * fm.height() + (n - 1) * fm.leading()) / scale);
+  }
+  // Vertical writing runs along its box in one line, as drawVertical draws it.
+  if (t.vertical) return QSizeF(fm.horizontalAdvance(t.text), fm.height()) / scale;
+  if (t.underline || !TextPainter::plain(t.text)) {
     // What drawText lays out itself.
-    const QFontMetricsF fm(font, &device);
     if (!t.wordWrap) return QSizeF(fm.horizontalAdvance(t.text), fm.height()) / scale;
     return fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::AlignTop | Qt::AlignLeft | Qt::TextWordWrap, t.text).size() /
            scale;
@@ -325,6 +380,256 @@ QSizeF textExtent(const TextItem& t, int dpi) {
     height = m.bottom;
   }
   return QSizeF(need, height) / scale;
+}
+
+namespace {
+
+// The page model's measure of a text in a font of some size: the font made
+// for a device of 1440 dots to the inch as the painter makes it, each
+// character's advance taken once (the stand-in fonts do not kern) and kept
+// for the run of the program, with a dot of 600 to the inch for each
+// character (a printer's whole-dot advances) and one of 1200 for each line
+// (the painter clips a line's foot, below the glyphs, at the box).
+class ModelMeasure {
+ public:
+  ModelMeasure(const TextItem& t, double size) {
+    // Texts of a run mostly come in the font of the text before.
+    thread_local Key lastKey;
+    thread_local Font* last = nullptr;
+    if (last && size == lastKey.size && t.bold == lastKey.bold && t.italic == lastKey.italic && t.fontName == lastKey.name) {
+      font_ = last;
+      return;
+    }
+    const Key key{t.fontName, size, t.bold, t.italic};
+    auto& all = cache();
+    auto it = all.find(key);
+    if (it == all.end()) {
+      TextItem sized = t;
+      sized.fontSize = size;
+      auto f = std::make_shared<Font>();
+      f->font = QFont(fontFor(sized, 1.0, device().logicalDpiY()), &device());
+      const QFontMetricsF fm(f->font, &device());
+      f->height = fm.height();
+      f->leading = fm.leading();
+      it = all.insert(key, f);
+    }
+    font_ = it->get();
+    lastKey = key;
+    last = font_;
+  }
+  // The width from the start of `text` to each of its characters' ends:
+  // widths[i] is the width of its first i units (a surrogate pair counts at its end).
+  std::vector<qreal> widths(const QString& text) {
+    std::vector<qreal> out(size_t(text.size()) + 1, 0);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+      out[size_t(i) + 1] = out[size_t(i)];
+      if (pair) {
+        out[size_t(i) + 2] = out[size_t(i)] + advance(QChar::surrogateToUcs4(text[i], text[i + 1])) + kDot;
+        ++i;
+      } else {
+        out[size_t(i) + 1] += advance(text[i].unicode()) + kDot;
+      }
+    }
+    return out;
+  }
+  // The width of a line.
+  qreal width(QStringView text) {
+    qreal w = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+      w += advance(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode())) + kDot;
+      if (pair) ++i;
+    }
+    return w;
+  }
+  // The height of `n` lines.
+  qreal height(qsizetype n) const {
+    return n * (font_->height + kFineDot) + std::max<qsizetype>(0, n - 1) * font_->leading;
+  }
+  static constexpr qreal kDot = 2.4;       // twips: one dot of 600 to the inch
+
+ private:
+  static constexpr qreal kFineDot = 1.2;   // one of 1200
+  struct Key {
+    QString name;
+    double size = 0;
+    bool bold = false, italic = false;
+    bool operator==(const Key&) const = default;
+    friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.size, k.bold, k.italic); }
+  };
+  struct Font {
+    QFont font;
+    qreal height = 0, leading = 0;
+    QHash<char32_t, qreal> advances;
+  };
+  static QImage& device() {
+    thread_local QImage d = [] {
+      QImage i(1, 1, QImage::Format_RGB32);
+      i.setDotsPerMeterX(qRound(units::kTwipsPerInch / 0.0254));
+      i.setDotsPerMeterY(qRound(units::kTwipsPerInch / 0.0254));
+      return i;
+    }();
+    return d;
+  }
+  static QHash<Key, std::shared_ptr<Font>>& cache() {
+    thread_local QHash<Key, std::shared_ptr<Font>> all;
+    return all;
+  }
+  qreal advance(char32_t c) {
+    auto it = font_->advances.constFind(c);
+    if (it == font_->advances.cend())
+      it = font_->advances.insert(c, QFontMetricsF(font_->font, &device()).horizontalAdvance(QString::fromUcs4(&c, 1)));
+    return *it;
+  }
+  Font* font_ = nullptr;
+};
+
+// A paragraph of a text to fit (the text between its line breaks), with
+// the places line breaking lets a line end in it, found when first needed.
+struct Paragraph {
+  QString text;
+  std::vector<qsizetype> places;
+  bool placesFound = false;
+  const std::vector<qsizetype>& breakPlaces() {
+    if (!placesFound) {
+      QTextBoundaryFinder f(QTextBoundaryFinder::Line, text);
+      for (qsizetype place = f.toNextBoundary(); place > 0; place = f.toNextBoundary()) places.push_back(place);
+      if (places.empty() || places.back() != text.size()) places.push_back(text.size());
+      placesFound = true;
+    }
+    return places;
+  }
+};
+
+// `paragraphs` broken into lines `width` wide: at the places line breaking
+// allows, or anywhere between characters where `anywhere`; nullopt when a
+// word is wider than a line and `anywhere` is off, or when the lines come
+// to more than `most`.
+std::optional<QStringList> breakInto(std::vector<Paragraph>& paragraphs, ModelMeasure& m, qreal width, bool anywhere,
+                                     qsizetype most) {
+  QStringList lines;
+  for (Paragraph& para : paragraphs) {
+    const QString& p = para.text;
+    if (p.isEmpty()) {
+      lines << QString();
+      continue;
+    }
+    const std::vector<qreal> w = m.widths(p);
+    // A line from `start` to `end` without its trailing blanks.
+    auto trimmed = [&](qsizetype start, qsizetype end) {
+      while (end > start && p[end - 1].isSpace()) --end;
+      return end;
+    };
+    auto fits = [&](qsizetype start, qsizetype end) { return w[size_t(trimmed(start, end))] - w[size_t(start)] <= width; };
+    // A paragraph of one line needs no line breaking.
+    if (fits(0, p.size())) {
+      lines << p.left(trimmed(0, p.size()));
+      if (lines.size() > most) return std::nullopt;
+      continue;
+    }
+    const std::vector<qsizetype>& places = para.breakPlaces();
+    qsizetype start = 0;
+    size_t next = 0;
+    while (start < p.size()) {
+      qsizetype end = -1;
+      while (next < places.size() && places[next] <= start) ++next;
+      for (size_t k = next; k < places.size() && fits(start, places[k]); ++k) end = places[k];
+      if (end < 0) {
+        if (!anywhere) return std::nullopt;
+        // As many whole characters as the line holds, one at least.
+        end = start + 1;
+        if (end < p.size() && p[end].isLowSurrogate()) ++end;
+        while (end < p.size()) {
+          const qsizetype more = end + (p[end].isHighSurrogate() && end + 1 < p.size() ? 2 : 1);
+          if (!fits(start, more)) break;
+          end = more;
+        }
+      }
+      lines << p.mid(start, trimmed(start, end) - start);
+      if (lines.size() > most) return std::nullopt;
+      start = end;
+    }
+  }
+  return lines;
+}
+}  // namespace
+
+FittedText fitText(const TextItem& t, double floor) {
+  FittedText out{t.fontSize, {}};
+  if (t.text.isEmpty()) return out;
+  const bool wrap = t.wordWrap;
+  const qreal width = t.rect.width(), height = t.rect.height();
+  const bool breaksInText = t.text.contains(QLatin1Char('\n')) || t.text.contains(QLatin1Char('\r'));
+  // Most texts show as they stand: one line in their own size.
+  if (!breaksInText) {
+    ModelMeasure m(t, t.fontSize);
+    QStringView line(t.text);
+    if (wrap)
+      while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    if (m.width(line) <= width && m.height(1) <= height) return out;
+  }
+  // A line break starts a line; one line treats it as a blank, as drawText does.
+  static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\n|\\r"));
+  std::vector<Paragraph> paragraphs;
+  if (!breaksInText) paragraphs.push_back({t.text});
+  else if (wrap)
+    for (const QString& p : t.text.split(breaks)) paragraphs.push_back({p});
+  else paragraphs.push_back({QString(t.text).replace(breaks, QStringLiteral(" "))});
+  const double low = std::min(floor, t.fontSize);
+  // The fewest lines the text can take in a size: its characters' widths
+  // but the blanks' (which a line may drop at its end) in its own size,
+  // scaled (advances grow with the size, the dot for each character does
+  // not), a paragraph at least a line.
+  std::vector<std::pair<qreal, qsizetype>> inked;  // each paragraph's width without its blanks, its characters
+  {
+    ModelMeasure m(t, t.fontSize);
+    for (const Paragraph& p : paragraphs) {
+      qreal w = 0;
+      qsizetype n = 0;
+      for (QChar c : p.text)
+        if (!c.isSpace() && !c.isLowSurrogate()) w += m.width(QStringView(&c, 1)), ++n;
+      inked.push_back({w, n});
+    }
+  }
+  auto fewestLines = [&](double size) {
+    qsizetype lines = 0;
+    for (const auto& [w, n] : inked) {
+      const qreal scaled = ((w - n * ModelMeasure::kDot) * size / t.fontSize + n * ModelMeasure::kDot) * 0.99;
+      lines += std::max<qsizetype>(1, qsizetype(std::ceil(scaled / width)));
+    }
+    return lines;
+  };
+  // Broken where line breaking allows, in the largest size that fits; then,
+  // for a word wider than any line (a long number), anywhere between its
+  // characters.
+  for (bool anywhere : {false, true}) {
+    if (anywhere && !wrap) break;
+    for (double size = t.fontSize;; size = std::max(low, size - 0.25)) {
+      ModelMeasure m(t, size);
+      qsizetype most = 1;  // the lines the box's height has room for
+      while (wrap && m.height(most + 1) <= height) ++most;
+      std::optional<QStringList> lines;
+      if (m.height(1) > height || fewestLines(size) > most) lines = std::nullopt;
+      else if (wrap) lines = breakInto(paragraphs, m, width, anywhere, most);
+      else if (m.width(paragraphs[0].text) <= width) lines = QStringList{paragraphs[0].text};
+      if (lines) {
+        out.fontSize = size;
+        // A text that shows as it stands needs no lines of its own.
+        if (size != t.fontSize || lines->size() != 1 || lines->front() != t.text) out.lines = *lines;
+        return out;
+      }
+      if (size <= low) break;
+    }
+  }
+  // Not even at the floor: the whole lines and characters the box holds.
+  ModelMeasure m(t, low);
+  QStringList lines = *breakInto(paragraphs, m, width, true, std::numeric_limits<qsizetype>::max());
+  qsizetype n = 1;
+  while (wrap && n < lines.size() && m.height(n + 1) <= height) ++n;
+  out.fontSize = low;
+  out.lines = lines.mid(0, n);
+  return out;
 }
 
 QImage renderPage(const Page& page, double scale) {

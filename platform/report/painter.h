@@ -5,8 +5,11 @@
 //   writePdf(doc, "/tmp/list.pdf");                  // vector text, fonts embedded
 //   printPages(doc, printer);                        // a printer the dialog set up
 //
-// Texts stand at the top of their box, aligned left, centred or right, broken
-// into lines inside the box when wordWrap is on and cut off at its edges.
+// Texts stand at the top of their box (or in the middle of its height,
+// TextItem::middle), aligned left, centred or right, broken into lines
+// inside the box when wordWrap is on and cut off at its edges. A text the
+// run fitted into its box (TextItem::lines) is drawn as those lines, one
+// under the other, each aligned in the box; nothing of it is drawn past the box.
 // Fonts go through qn::fonts (新細明體 → AR PL UMing TW, 標楷體 → AR PL UKai TW).
 // A text in an "@" font is vertical writing on a sheet meant to be turned a
 // quarter turn clockwise: it runs along its box as any text does, but every
@@ -53,4 +56,25 @@ void writePdf(const Document& doc, const QString& path);
 // a text that just fills its box at one resolution may need more room, and
 // break into another line, at another.
 QSizeF textExtent(const TextItem& text, int dpi = 1440);
+
+// How a text shows whole inside its box (the page model's lines and size):
+// in its own size when it fits there, broken at its box's width into the
+// lines the box's height has room for (wordWrap; a line break in the text
+// always starts a line); else in a smaller size, a quarter point at a time,
+// down to `floor` points. Widths are the model's (1440 dots to the inch) with
+// room for a printer's whole-dot advances (a dot of 600 to the inch for each
+// character, one of 1200 for each line), so what fits here fits on a printer
+// of 1200 dots and in a PDF, and across on one of 600. A text that does not fit even at the floor keeps the
+// floor's size and the whole lines, and the whole characters of a line, that
+// the box holds: a clean cut at the box. A text without
+// wordWrap stays one line. Vertical writing breaks the same way: its lines
+// run along the box and stand one under the other across its height (on
+// the turned sheet, columns from right to left).
+struct FittedText {
+  double fontSize = 0;
+  // The lines to draw; empty when the text shows as it stands (one line at
+  // its own size, no line break in it).
+  QStringList lines;
+};
+FittedText fitText(const TextItem& text, double floor);
 }

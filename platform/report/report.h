@@ -64,6 +64,12 @@
 // the section's height do not print, so a Format event can shorten a section
 // to leave out its lower part.
 //
+// ── Texts ──────────────────────────────────────────────────────────────────
+// Every text shows whole inside its box (Control::fit, on unless a layout
+// turns it off): broken into the lines the box has room for, else in a
+// smaller size down to 7 points, a text too long even then cut cleanly at
+// the box. The page model carries the size and the lines drawn (pages.h).
+//
 // ── Events, in the order they fire ────────────────────────────────────────
 //   onReportStart     the run begins (set page set-up, reset counters)
 //   onPageStart       before each page is begun; page set-up changed here
@@ -131,6 +137,9 @@ class Error : public std::runtime_error {
   QString text_;
 };
 
+// The smallest size a text is made to show whole in its box (Control::fit), points.
+constexpr double kFitFloor = 7;
+
 // Paper of the layouts that set none.
 constexpr int kA4Width = 11906;
 constexpr int kA4Height = 16838;
@@ -174,6 +183,14 @@ class Control {
   Align align = Align::Left;
   bool wordWrap = true;   // long text breaks into lines inside the box
   bool canGrow = false;   // the box (and a canGrow section) grows to show all lines
+  // The text shows whole inside its box, as painter.h's fitText has it:
+  // broken into the lines the box has room for (wordWrap), else in a smaller
+  // size down to fitFloor points; a text that does not fit even there is
+  // cut cleanly at the box. The page model carries the size and lines used.
+  // On for every text; off where a text is meant to run past its box.
+  bool fit = true;
+  double fitFloor = kFitFloor;
+  bool middle = false;    // the text (its lines, or its one line) in the middle of the box's height
   QColor foreColor = Qt::black;
   QColor backColor;       // invalid = transparent
   Summary summary = Summary::None;
@@ -196,6 +213,8 @@ class Control {
   Control& hide() { visible = false; return *this; }
   Control& setWordWrap(bool on) { wordWrap = on; return *this; }
   Control& grow(bool on = true) { canGrow = on; return *this; }
+  Control& setFit(bool on, double floor = kFitFloor) { fit = on, fitFloor = floor; return *this; }
+  Control& setMiddle(bool on = true) { middle = on; return *this; }
   Control& setColor(const QColor& c) { foreColor = c; return *this; }
   Control& setBackColor(const QColor& c) { backColor = c; return *this; }
   Control& setStyle(LineStyle s) { lineStyle = s; return *this; }

@@ -552,6 +552,79 @@ class TestReport : public QObject {
     QCOMPARE(second->rect.height(), 270);
   }
 
+  // Every text shows whole inside its box, and the page model says how: as
+  // it stands where it fits; broken into the lines the box has room for, in
+  // its own size where they fit; else a quarter point smaller at a time, the
+  // largest size that fits, down to 7 points; a line break in the text
+  // starting a line and a number longer than a line broken between its
+  // digits; at 7 points what the box holds of it, whole characters from the
+  // start. (新細明體: a full-width character is a point-size wide, a digit half.)
+  void textsShowWholeInsideTheirBoxes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<double>("size");        // the size drawn
+    QTest::addColumn<QStringList>("lines");  // the lines drawn; none: the text as it stands
+    const QString sixteen = QString(16, QChar(0x570B));
+    QTest::newRow("fits as it stands") << "上光加工" << QRect(0, 0, 2000, 270) << true << 10.0 << QStringList();
+    QTest::newRow("two lines in its own size") << sixteen << QRect(0, 0, 2000, 450) << true << 10.0
+                                              << QStringList{sixteen.left(9), sixteen.mid(9)};
+    QTest::newRow("one line, smaller") << sixteen.left(12) << QRect(0, 0, 2000, 270) << true << 8.0
+                                      << QStringList{sixteen.left(12)};
+    QTest::newRow("one line without word wrap") << sixteen.left(12) << QRect(0, 0, 2000, 450) << false << 8.0
+                                                << QStringList{sixteen.left(12)};
+    QTest::newRow("a line break starts a line") << "第一行\n第二行" << QRect(0, 0, 2000, 450) << true << 10.0
+                                                << QStringList{"第一行", "第二行"};
+    QTest::newRow("a long number between its digits") << "1234567890123456" << QRect(0, 0, 800, 450) << true << 9.75
+                                                      << QStringList{"12345678", "90123456"};
+    QTest::newRow("cut cleanly at the floor") << sixteen << QRect(0, 0, 2000, 270) << true << 7.0
+                                             << QStringList{sixteen.left(14)};
+  }
+  void textsShowWholeInsideTheirBoxes() {
+    QFETCH(QString, text);
+    QFETCH(QRect, box);
+    QFETCH(bool, wrap);
+    QFETCH(double, size);
+    QFETCH(QStringList, lines);
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 2000;
+    r.reportHeader().addLabel("txt", text, box).setWordWrap(wrap);
+    const TextItem& t = r.run().page(0).texts.at(0);
+    QCOMPARE(t.text, text);
+    QCOMPARE(t.rect, box);
+    QCOMPARE(t.fontSize, size);
+    QCOMPARE(t.lines, lines);
+  }
+
+  // A text that may run past its box (fit off) stands as it is; a text in
+  // the middle of its box's height says so; a total known only after its
+  // text was laid down is fitted as it is filled in.
+  void fittingIsTheTextBoxsOwn() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.取得欲列印陣列資料(rowsOf({"金額"}, {{"9999999"}, {"9999999"}}));
+    Group g = r.addGroup();
+    g.header.height = 900;
+    const QString sixteen = QString(16, QChar(0x570B));
+    g.header.addLabel("lblAsItIs", sixteen, {0, 0, 2000, 270}).setFit(false);
+    g.header.addLabel("lblMiddle", "上光", {0, 300, 2000, 600}).setMiddle();
+    g.header.addSummary("txt合計", {2000, 0, 900, 270}, Summary::Sum, "金額").setScope(Scope::Group).setFormat("#,##0");
+    r.detail().height = 300;
+    const Document& doc = r.run();
+    const TextItem* asItIs = doc.find(sixteen);
+    QVERIFY(asItIs);
+    QCOMPARE(asItIs->fontSize, 10.0);
+    QVERIFY(asItIs->lines.isEmpty());
+    const TextItem* middle = doc.find("上光");
+    QVERIFY(middle && middle->middle && middle->lines.isEmpty());
+    // "19,999,998": ten half-width characters in 900 twips.
+    const TextItem* total = doc.find("19,999,998");
+    QVERIFY(total);
+    QCOMPARE(total->fontSize, 8.75);
+    QCOMPARE(total->lines, QStringList{"19,999,998"});
+  }
+
   void anUnknownColumnEndsTheRun() {
     Report r;
     r.取得欲列印陣列資料(rowsOf({"a"}, {{"1"}}));

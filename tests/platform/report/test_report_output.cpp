@@ -470,6 +470,30 @@ class TestReportOutput : public QObject {
     QVERIFY2(right.right() <= 432 && right.right() > 424, qPrintable(QString::number(right.right())));
   }
 
+  // A text the run fitted into lines is drawn as those lines, one under the
+  // other inside its box, nothing past it; a text in the middle of its
+  // box's height stands there.
+  void fittedTextsStandInsideTheirBoxes() {
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 4000;
+    r.reportHeader().addLabel("Two", QString(16, QChar(0x570B)), {1440, 1440, 2000, 450});
+    r.reportHeader().addLabel("Cut", QString(40, QChar(0x570B)), {1440, 2160, 2000, 270});
+    r.reportHeader().addLabel("Middle", "上光", {1440, 2880, 2000, 900}).setMiddle();
+    r.run();
+    QImage img = renderPage(r.document().page(0), 0.2);  // five twips a dot
+    const QRect two = ink(img, QRect(200, 200, 800, 220));
+    QVERIFY2(QRect(288, 288, 400, 90).contains(two), qPrintable(QString("%1,%2 %3×%4").arg(two.x()).arg(two.y()).arg(two.width()).arg(two.height())));
+    QVERIFY(two.height() > 60);  // two lines of 10 points (40 dots each)
+    const QRect cut = ink(img, QRect(200, 422, 800, 140));
+    QVERIFY2(QRect(288, 432, 400, 54).contains(cut), qPrintable(QString("%1,%2 %3×%4").arg(cut.x()).arg(cut.y()).arg(cut.width()).arg(cut.height())));
+    // The fourteen characters the box holds at 7 points, on one line: no part of a second.
+    QVERIFY2(cut.width() > 380 && cut.height() < 32, qPrintable(QString("%1×%2").arg(cut.width()).arg(cut.height())));
+    const QRect middle = ink(img, QRect(200, 566, 800, 220));
+    QVERIFY2(middle.top() > 576 + 50 && middle.bottom() < 756 - 50,
+             qPrintable(QString("%1…%2").arg(middle.top()).arg(middle.bottom())));
+  }
+
   void verticalFontsTurnFullWidthCharactersOnly() {
     auto inkOf = [](const QString& font, const QString& text) {
       Report r;
