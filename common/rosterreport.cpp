@@ -62,7 +62,6 @@ QString 建檔日期文字(const QString& 日期) {
   v.欄標題高 = 360;
   v.底線頂 = 2265;
   v.明細高 = 465;
-  v.明細頂 = 75, v.明細欄高 = 360;
   v.明細線頂 = 450;
   v.合計標籤名 = QStringLiteral("Label7");
   v.件名 = QStringLiteral("Label8");
@@ -97,6 +96,8 @@ QString 建檔日期文字(const QString& 日期) {
   g.header.addLine("Line1", {v.線左, v.點線頂, v.線右, v.點線頂}).setStyle(LineStyle::Dot);
 
   detail().height = v.明細高;
+  // The room between the line above a row and its own line, 1.5 points clear of each.
+  const int 值頂 = v.明細線頂 - v.明細高 + 30, 值高 = v.明細高 - 60;
   for (int i = 0; i < v.欄.size(); ++i) {
     const 名冊欄& c = v.欄[i];
     const int top = i == 0 ? v.首欄標題頂 : v.欄標題頂;
@@ -105,7 +106,8 @@ QString 建檔日期文字(const QString& 日期) {
     // Each heading is underlined over its own width.
     g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, v.底線頂, c.左 + c.寬, v.底線頂});
     const QString 欄位名 = c.欄位名.isEmpty() ? "txt" + c.欄位 : c.欄位名;
-    Control& f = text(detail().addField(欄位名, {c.左, v.明細頂, c.欄寬 > 0 ? c.欄寬 : c.寬, v.明細欄高}, c.欄位));
+    Control& f = text(detail().addField(欄位名, {0, 值頂, 0, 值高}, c.欄位)).setMiddle();
+    值位置(欄位名, c.左, c.欄寬 > 0 ? c.欄寬 : c.寬);
     if (c.置中) f.center();
     if (c.單行) f.setWordWrap(false);
   }
@@ -135,6 +137,12 @@ QString 建檔日期文字(const QString& 日期) {
   };
   detail().onFormat = [this] { ++筆數; };
   g.footer.onFormat = [this] { txt筆數->text = QString::number(筆數, 'f', 0); };
+}
+
+void 名冊報表::值位置(const QString& 名稱, int 左, int 寬) {
+  QRect& r = detail().control(名稱).rect;
+  r.setLeft(左 + 15);
+  r.setWidth(寬 - 30);
 }
 
 // ── The card ──

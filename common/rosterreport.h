@@ -60,8 +60,8 @@ struct 名冊欄 {
   QString 標題名;       // the heading's control; "": Label2, Label3 … by position
   QString 欄位名;       // the value's control; "": "txt" + 欄位
   double 標題字級 = 0;  // the heading's size in points; 0: the layout's 字級
-  // The value prints as one line, whole, even a little wider than its box
-  // (a code at its full length); otherwise it breaks into lines inside it.
+  // The value prints as one line (a code at its full length); otherwise it
+  // breaks into lines inside its box where it is too long for one.
   bool 單行 = false;
 };
 
@@ -99,9 +99,13 @@ struct 名冊版面 {
   int 底線頂 = 2070;      // the line under each heading
   QList<名冊欄> 欄;
 
-  // A row (Detail).
+  // A row (Detail): its values stand in the middle of the room between the
+  // line above (the last row's, or the headings') and the row's own line,
+  // 1.5 points clear of each, and 0.75 points inside their column on either
+  // side, so values of neighbouring columns stay 1.5 points apart; a value
+  // too long for one line there breaks into two in a smaller size (report.h,
+  // Control::fit).
   int 明細高 = 375;
-  int 明細頂 = 60, 明細欄高 = 270;  // the values' top and height
   int 明細線頂 = 360;
 
   // The total (GroupFooter1).
@@ -121,6 +125,11 @@ struct 名冊版面 {
 class 名冊報表 : public report::Report {
  public:
   explicit 名冊報表(const 名冊版面& v);
+
+ protected:
+  // Places the value `名稱` of a row across `左` … `左 + 寬` (a value standing
+  // apart from its heading), inside that room as every value stands in its column.
+  void 值位置(const QString& 名稱, int 左, int 寬);
 
  private:
   report::Control* txt公司名稱;

@@ -79,9 +79,13 @@ rpt大宗郵件明細::rpt大宗郵件明細() {
 
   Section& d = detail();
   d.height = 420;
-  txt序號 = &text(d.addField("txt序號", {90, 75, 495, 270})).center();
-  text(d.addField("txt客戶簡稱", {1575, 75, 1170, 270}, "客戶簡稱"));
-  text(d.addField("txt送貨地址", {2790, 75, 8010, 270}, "送貨地址"));
+  // The values in the middle of the room between the line above and the
+  // row's line, 1.5 points clear of each, and 0.75 points inside their
+  // columns: a name or an address too long for one line breaks into two in
+  // a smaller size.
+  txt序號 = &text(d.addField("txt序號", {105, 15, 465, 360})).center().setMiddle();
+  text(d.addField("txt客戶簡稱", {1590, 15, 1140, 360}, "客戶簡稱")).setMiddle();
+  text(d.addField("txt送貨地址", {2805, 15, 7980, 360}, "送貨地址")).setMiddle();
   d.addLine(QStringLiteral("Line%1").arg(line++), {90, 405, 10800, 405});
 
   Section& f = g.footer;

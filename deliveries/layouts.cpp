@@ -53,13 +53,14 @@ void 填入抬頭(Control* 名稱, Control* 地址, Control* 電話) {
   電話->text = QStringLiteral("TEL：") + g公司電話 + QStringLiteral("　FAX：") + g公司傳真;
 }
 
-// The heading's lines and the header's data print on one line each: a text
-// wider than its box (a long company name, a date of a three-digit year in
-// the stand-in fonts) prints whole rather than breaking into a second line
-// the box would cut off.
+// The heading's lines show whole in their boxes, smaller where they are
+// long: a long company name on two lines, an address on two lines of the
+// room above the telephone line (report.h, Control::fit). The header's data
+// print on one line each.
 公司抬頭 建立公司抬頭(Section& h) {
-  return {&字型(h.addField("fld公司名稱", {90, 0, 4140, 540}), 20, "標楷體").center().setWordWrap(false),
-          &欄(h, "fld地址", {90, 540, 4140, 270}, 10).center(), &欄(h, "txt電話", {90, 810, 4140, 270}, 10).center()};
+  return {&字型(h.addField("fld公司名稱", {90, 0, 4140, 540}), 20, "標楷體").center().setMiddle(),
+          &欄(h, "fld地址", {90, 540, 4140, 300}, 10).center().setMiddle(),
+          &欄(h, "txt電話", {90, 855, 4140, 270}, 10).center()};
 }
 
 // The title, slogan and captions both notes print above their boxes.

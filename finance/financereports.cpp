@@ -60,9 +60,9 @@ rpt其他收支明細表::rpt其他收支明細表() : 名冊報表(版面()) {
   setDataSource(g連線字串 + ";", q.sql, q.params);
   report::Section& d = detail();
   // The values stand a little right of their headings.
-  d.control(QStringLiteral("txt單號")).rect = {360, 75, 1530, 360};
-  d.control(QStringLiteral("txt日期")).rect = {2070, 75, 1080, 360};
-  d.control(QStringLiteral("txt內容")).rect = {3330, 75, 3420, 360};
+  值位置(QStringLiteral("txt單號"), 360, 1530);
+  值位置(QStringLiteral("txt日期"), 2070, 1080);
+  值位置(QStringLiteral("txt內容"), 3330, 3420);
   d.control(QStringLiteral("txt收支金額")).setFormat(QStringLiteral("#,##0")).right();
   group(1).footer.addSummary(QStringLiteral("txt總金額"), {6840, 60, 1800, 360}, report::Summary::Sum,
                              QStringLiteral("收支金額"))

@@ -40,8 +40,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   else
     fld公司名稱 = &十一(h.addField("fld公司名稱", {90, 495, 3600, 255})).center().setWordWrap(false);
   const int 統編頂 = 兩行名稱 ? 915 : (f2 ? 750 : 735);
+  // The seller's tax id ends 1.5 points before "TEL:" (eight digits at 9 points).
   九(h.addLabel(f2 ? "Label1" : "lbl公司統編", "統編:", {630, 統編頂, 720, 225}));
-  fld統一編號 = &九(h.addField("fld統一編號", {1080, 統編頂, 900, 225}));
+  fld統一編號 = &九(h.addField("fld統一編號", {1080, 統編頂, 760, 225}));
   九(h.addLabel(f2 ? "Label2" : "Label11", "TEL:", {f2 ? 1875 : 1870, 統編頂, 630, 225}));
   fld電話 = &九(h.addField("fld電話", {2295, 統編頂, 1395, 225}));
   fld公司地址 = &九(h.addField("fld公司地址", {90, 兩行名稱 ? 1140 : 960, 3600, 255})).center();
@@ -56,8 +57,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   fld建檔時間 = &八(h.addField("fld建檔時間", {兩行名稱 ? 1395 : 1440, 日期頂, 480, 225})).setWordWrap(false);
   const QString 統號名 = f2 ? QStringLiteral("Label3") : QStringLiteral("Label13");
   if (兩行名稱) {
+    // The buyer's tax id ends 1.5 points before the tax kind (eight digits at 9 points).
     九(h.addLabel(統號名, "統號:", {1845, 1365, 570, 225}));
-    fld客戶統一編號 = &九(h.addField("fld客戶統一編號", {2295, 1365, 855, 225}));
+    fld客戶統一編號 = &九(h.addField("fld客戶統一編號", {2295, 1365, 745, 225}));
     fld課稅別 = &九(h.addField("fld課稅別", {3070, 1365, 615, 225}));
   } else {
     const int 買方頂 = f2 ? 1375 : 1360;
@@ -65,7 +67,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
     fld客戶統一編號 = &九(h.addField("fld客戶統一編號", {1440, 買方頂, f2 ? 900 : 855, 225}));
     fld課稅別 = &九(h.addField("fld課稅別", {2340, 買方頂, 870, 225}));
   }
-  fld客戶全銜 = &九(h.addField("fld客戶全銜", {630, 1575, 3060, 225}));
+  // The buyer's name: a name too long for one line goes on in a second,
+  // in the blank band between the name's line and the first item.
+  fld客戶全銜 = &九(h.addField("fld客戶全銜", {630, 1575, 3060, 450}));
 
   // ── An item row; the fourth row of a form also the remarks and totals ──
   qn::report::Section& d = detail();

@@ -56,7 +56,8 @@ rpt統一發票明細::rpt統一發票明細() {
 
   // Texts spaced out with blanks print smaller than the form's 10 points
   // where the stand-in font's blanks (half its size each) would carry them
-  // past their columns: each is the largest quarter point that fits.
+  // past their columns: each is the largest quarter point that keeps it 1.5
+  // points clear of the rules beside it.
 
   // ── The page header ──
   Section& h = pageHeader();
@@ -75,7 +76,9 @@ rpt統一發票明細::rpt統一發票明細() {
   文字(h, "Label6", "營業人名稱", 90, 1440, 1425);
   文字(h, "Label7", "稅 籍 編 號", 90, 1440, 1770);
   欄位(h, "fld統一編號", 1530, 4680, 1050, A::Left);
-  欄位(h, "fld營業人名稱", 1530, 4680, 1425, A::Left);
+  // The business's name takes the whole room of its row, 1.5 points clear
+  // of the rules: a long name breaks into two lines.
+  欄位(h, "fld營業人名稱", 1470, 4650, 1425, A::Left).setMiddle().rect = {1470, 1380, 3180, 300};
   欄位(h, "fld稅籍編號", 1530, 4680, 1770, A::Left);
   // Four characters and a colon take a little over 900 twips at a printer's resolution.
   文字(h, "Label8", "印表日期:", 8640, 9630, 1710, false);
@@ -87,10 +90,10 @@ rpt統一發票明細::rpt統一發票明細() {
   橫線(h, QStringLiteral("Line%1").arg(n++), 5580, 7200, 2430);
   for (int x : {6120, 6660}) 直線(h, QStringLiteral("Line%1").arg(n++), x, 2430, 3240);
   文字(h, "Label9", "發票號碼", 90, 1800, 2610);
-  文字(h, "Label10", "買       受       人", 1800, 3600, 2340, true, 9);
+  文字(h, "Label10", "買       受       人", 1800, 3600, 2340, true, 8.5);
   文字(h, "Label11", "統   一   編   號", 1800, 3600, 2610);
   文字(h, "Label12", "(二聯式免填)", 1800, 3600, 2880);
-  文字(h, "Label13", "銷        售        額", 3600, 5580, 2610, true, 9);
+  文字(h, "Label13", "銷        售        額", 3600, 5580, 2610, true, 8.5);
   文字(h, "Label14", "課       稅       別", 5580, 7200, 2160, true, 8);
   文字(h, "Label15", "應", 5580, 6120, 2430);
   文字(h, "Label16", "稅", 5580, 6120, 2970);
@@ -149,14 +152,16 @@ rpt統一發票明細::rpt統一發票明細() {
   label("廢", 4500, 4950, 1440);
   label("空", 4950, 5400, 630);
   label("白", 4950, 5400, 1440);
-  label("銷  售  額  及  稅  額  計  算", 5400, 10800, 360);
+  // Over the columns its rules leave open: the rules of the zero-rated and
+  // exempt columns rise to the frame's top.
+  label("銷  售  額  及  稅  額  計  算", 5400, 8640, 360);
   label("應                    稅", 5400, 8640, 630);
   label("售與", 5400, 6750, 900);
   label("營業人", 6750, 8640, 900);
   label("發票總金額", 5400, 6570, 1170);
   label("(1)", 5400, 6570, 1440);
   label("銷售額", 6570, 7740, 1170);
-  label("(2)=(1)100/105", 6570, 7740, 1440, 8.25);
+  label("(2)=(1)100/105", 6570, 7740, 1440, 7.75);
   label("稅額", 7740, 8640, 1170);
   label("(3)=(2)5%", 7740, 8640, 1440, 9);
   label("零稅率", 8640, 9720, 720);

@@ -77,12 +77,14 @@ rpt廠商應付明細::rpt廠商應付明細() {
                  1905, 2265, 11);
   // The lines at 10 points: a date, a quantity or a price of nine characters
   // prints whole in its column (900 twips, a little more at a printer's
-  // resolution: the date's and the quantity's columns take in the gap beside them).
+  // resolution: the date's and the quantity's columns take in the gap beside
+  // them). The date and the name after it stand 0.75 points inside their
+  // columns, so that a date that fills its column keeps 1.5 points from the name.
   Section& d = detail();
   d.height = 465;
   t(d.addField("txt入庫單號", {90, 75, 1080, 360}, "入庫單號"), 10).center();
-  t(d.addField("txt日期", {1215, 75, 945, 360}, "日期"), 10).setFormat("###/##/##").center();
-  t(d.addField("txt材料名稱", {2160, 75, 5220, 360}, "材料名稱"), 10);
+  t(d.addField("txt日期", {1230, 75, 915, 360}, "日期"), 10).setFormat("###/##/##").center();
+  t(d.addField("txt材料名稱", {2175, 75, 5190, 360}, "材料名稱"), 10);
   Control* 數量 = &t(d.addField("txt數量", {7380, 75, 945, 360}, "數量"), 10).right();
   t(d.addField("txt單位", {8370, 75, 540, 360}, "單位"), 10);
   Control* 單價 = &t(d.addField("txt單價", {8955, 75, 900, 360}, "單價"), 10).right();

@@ -112,11 +112,10 @@ rpt付款銷帳明細表::rpt付款銷帳明細表() {
     text(g.header.addLabel(QStringLiteral("Label%1").arg(n), QString::fromUtf8(c.標題), {c.左, 1905, c.寬, 360}))
         .center()
         .setUnderline();
-    // The lines at 10 points: a payment number, a date and a cheque number
-    // print whole in their columns (a date of a three-digit year takes a
-    // little over 900 twips at a printer's resolution: its columns take in
-    // the gap after them).
-    text(detail().addField("txt" + field, {c.左, 45, c.寬, 360}, field), 10).setFormat(c.格式).setAlign(c.對齊);
+    // The lines at 10 points, each value 0.75 points inside its column on
+    // either side, so neighbouring values stay 1.5 points apart (a date of a
+    // three-digit year that fills its column prints a little smaller).
+    text(detail().addField("txt" + field, {c.左 + 15, 45, c.寬 - 30, 360}, field), 10).setFormat(c.格式).setAlign(c.對齊);
     ++n;
   }
   Control& 簡稱 = detail().control(QStringLiteral("txt廠商簡稱"));

@@ -168,15 +168,17 @@ QList<欄位> 年報欄位() {
       const int top = 標題列[n];
       Control& caption = h.addLabel(QStringLiteral("lbl") + l.欄, l.標題, {c.左, top, c.寬, k標頭字高}).setFont(k明細體, 11).center();
       Control& rule = h.addLine(QStringLiteral("Line") + l.欄, {c.左, top + k標頭字高 + 15, c.左 + c.寬, top + k標頭字高 + 15});
-      // The entry's value, and its sum.
+      // The entry's value, and its sum, 0.75 points inside the column on
+      // either side, so neighbouring values stay 1.5 points apart.
       const int row = 30 + n * k第二行;
-      Control& value = d.addField(QStringLiteral("txt") + l.欄, {c.左, row, c.寬, k明細字高}, l.欄).setFont(k明細體, 10);
+      const QRect place(c.左 + 15, row, c.寬 - 30, k明細字高);
+      Control& value = d.addField(QStringLiteral("txt") + l.欄, place, l.欄).setFont(k明細體, 10);
       if (c.文字) {
         if (!c.格式.isEmpty()) value.setFormat(c.格式).center();
         continue;
       }
       value.setFormat(k金額).right();
-      Control& sum = f.addSummary(QStringLiteral("sum") + l.欄, {c.左, row, c.寬, k明細字高}, Summary::Sum, l.欄)
+      Control& sum = f.addSummary(QStringLiteral("sum") + l.欄, place, Summary::Sum, l.欄)
                          .setFont(k明細體, 10)
                          .setFormat(k金額)
                          .right();

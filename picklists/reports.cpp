@@ -23,11 +23,13 @@ namespace {
   v.印表日期 = {1440, 1425, 1170, 360};
   v.頁次標籤 = {8730, 1425, 1260, 360};
   v.頁次 = {9990, 1425, 810, 360};
+  // A content and a remark of the forty characters their boxes take each
+  // print whole on two lines of their columns.
   v.欄 = {
       {"類　　別", 180, 1980, "類別", 0, false, "Label9"},
       {"代　號", 2250, 1440, "代號", 0, false, "Label2"},
-      {"內　　　　　　　　容", 3780, 4680, "內容", 0, false, "Label3"},
-      {"備　　　註", 8550, 2250, "備註", 0, false, "Label5"},
+      {"內　　　　　　　　容", 3780, 3960, "內容", 0, false, "Label3"},
+      {"備　　　註", 7830, 2970, "備註", 0, false, "Label5"},
   };
   v.合計高 = 600;
   v.合計線 = {180, 540, 10800, 540};

@@ -52,6 +52,7 @@ double 可容字級(double 字級, int 寬, int 半形字數) {
   g.header.addLine("Line1", {v.線左, v.點線頂, v.線右, v.點線頂}).setStyle(LineStyle::Dot);
 
   detail().height = v.明細高;
+  const int 值頂 = v.明細線頂 - v.明細高 + 30, 值高 = v.明細高 - 60;
   for (int i = 0; i < v.欄.size(); ++i) {
     const 清單欄& c = v.欄[i];
     g.header.addLabel(QStringLiteral("Label%1").arg(i + 2), c.標題, {c.左, v.欄標題頂, c.寬, v.欄標題高})
@@ -59,7 +60,8 @@ double 可容字級(double 字級, int 寬, int 半形字數) {
         .center();
     g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, v.底線頂, c.左 + c.寬, v.底線頂});
     detail()
-        .addField(c.名稱, {c.值左 > 0 ? c.值左 : c.左, v.明細頂, c.值寬 > 0 ? c.值寬 : c.寬, v.明細欄高}, c.資料欄)
+        .addField(c.名稱, {(c.值左 > 0 ? c.值左 : c.左) + 15, 值頂, (c.值寬 > 0 ? c.值寬 : c.寬) - 30, 值高}, c.資料欄)
+        .setMiddle()
         .setFont(明細體, c.字級 > 0 ? c.字級 : v.明細字級)
         .setAlign(c.對齊)
         .setFormat(c.格式)

@@ -71,9 +71,11 @@ struct 清單版面 {
   int 欄標題頂 = 1860, 欄標題高 = 270, 底線頂 = 2160;
   QList<清單欄> 欄;
 
-  // A row (Detail).
+  // A row (Detail): its values stand in the middle of the room between the
+  // line above (the last row's, or the headings') and the row's own line,
+  // 1.5 points clear of each, and 0.75 points inside their column on either
+  // side, so values of neighbouring columns stay 1.5 points apart.
   int 明細高 = 420;
-  int 明細頂 = 75, 明細欄高 = 270;
   int 明細線頂 = 405;
 
   // After the last row (GroupFooter1).

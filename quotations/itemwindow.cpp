@@ -109,7 +109,6 @@ qn::common::名冊版面 名冊版面() {
       {.標題 = "備　　　　　　註", .左 = 8370, .寬 = 2610, .欄位 = "備註"},
   };
   v.明細高 = 465;
-  v.明細頂 = 75;
   v.明細線頂 = 450;
   v.合計高 = 525;
   v.合計標籤 = {270, 60, 1260, 270};
@@ -123,10 +122,10 @@ qn::common::名冊版面 名冊版面() {
 
 rpt報價名冊資料表::rpt報價名冊資料表() : qn::common::名冊報表(名冊版面()) {
   // The values stand a little apart from their headings; the price to the right.
-  control("txt代號").rect = {360, 75, 1260, 270};
-  control("txt單價").rect = {5505, 75, 1605, 270};
+  值位置(QStringLiteral("txt代號"), 360, 1260);
+  值位置(QStringLiteral("txt單價"), 5505, 1605);
   control("txt單價").right();
-  control("txt單位").rect = {7290, 75, 990, 270};
+  值位置(QStringLiteral("txt單位"), 7290, 990);
 }
 
 frm報價基本資料::frm報價基本資料(QWidget* parent) : RecordWindow(記錄設定(), parent) {

@@ -98,15 +98,17 @@ rpt報價單::rpt報價單() {
   fld備註 = &text(d.addField("fld備註", {1440, 540, 9450, 2340}), 12);
   text(d.addLabel("Label23", "總金額：", {213, 3260, 1204, 354}), 14);
   fld總計 = &text(d.addField("fld總計", {1346, 3189, 4678, 425}), 18).setBold();
+  // "NT$" stands 1.5 points clear of the rule on its left.
   text(d.addLabel("Label24", "金額", {8190, 3060, 720, 270}), 12).center();
-  text(d.addLabel("Label26", "NT$", {8910, 3060, 540, 270}), 12);
+  text(d.addLabel("Label26", "NT$", {8955, 3060, 495, 270}), 12);
   fld合計 = &text(d.addField("fld合計", {9450, 3030, 1440, 360}), 14).right();
   text(d.addLabel("Label25", "稅額", {8190, 3500, 720, 270}), 12).center();
-  text(d.addLabel("Label27", "NT$", {8910, 3500, 540, 270}), 12);
+  text(d.addLabel("Label27", "NT$", {8955, 3500, 495, 270}), 12);
   fld稅額 = &text(d.addField("fld稅額", {9450, 3465, 1440, 375}), 14).right();
+  // The signature captions between their rules, 1.5 points clear of them.
   text(d.addLabel("Label28", "主     管", {105, 4260, 1155, 360}), 12).center();
-  text(d.addLabel("Label29", "審     核", {4140, 4260, 1080, 360}), 12).center();
-  text(d.addLabel("Label30", "業     務", {7650, 4260, 1065, 360}), 11.75).center();
+  text(d.addLabel("Label29", "審     核", {4140, 4260, 1080, 360}), 11).center();
+  text(d.addLabel("Label30", "業     務", {7650, 4260, 1065, 360}), 11).center();
   // The footer block's box and grids.
   d.addLine("Line22", {90, 430, 10980, 430}).setStyle(LineStyle::Dot);
   d.addLine("Line23", {90, 2970, 10980, 2970}).setStyle(LineStyle::Dot);
@@ -186,8 +188,6 @@ void rpt報價單::填入明細() {
     fld稅額->text = QStringLiteral("***********");
     fld總計->text = QStringLiteral("接  下  頁");
   }
-  // Eleven asterisks fill their box at 13 points.
-  fld合計->fontSize = fld稅額->fontSize = 接下頁 ? 13 : 14;
 }
 
 

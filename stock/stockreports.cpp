@@ -42,7 +42,6 @@ using qn::common::名冊欄;
       {.標題 = "庫   存", .左 = 9630, .寬 = 1170, .欄位 = "庫存"},
   };
   v.明細高 = 465;
-  v.明細頂 = 60, v.明細欄高 = 360;
   v.明細線頂 = 450;
   v.合計高 = 480;
   v.合計標籤 = {90, 45, 1260, 360};
@@ -130,7 +129,6 @@ rpt物料名冊資料表::rpt物料名冊資料表() : 名冊報表(版面()) {
     };
   }
   v.明細高 = 入庫 ? 465 : 420;
-  v.明細頂 = 75, v.明細欄高 = 高;
   v.明細線頂 = 入庫 ? 450 : 405;
   v.合計高 = 入庫 ? 570 : 495;
   v.合計標籤 = {90, 90, 標籤寬, 高};
@@ -145,8 +143,6 @@ rpt物料名冊資料表::rpt物料名冊資料表() : 名冊報表(版面()) {
   d.control(QStringLiteral("txt日期")).setFormat(QStringLiteral("###/##/##"));
   d.control(QStringLiteral("txt寬度")).right();
   d.control(QStringLiteral("txt") + 種類.數量欄).right();
-  // The order number stands a little lower than the other values.
-  if (種類.有訂單) d.control(QStringLiteral("txt訂單單號")).rect.moveTop(90);
 }
 
 QN_REGISTER_LAYOUT(rpt物料名冊資料表);

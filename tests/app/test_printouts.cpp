@@ -1,8 +1,10 @@
 // Every printout of the program, as the registry of layouts knows them, over
-// one small database of records as a shop keeps them: each printed text fits
-// its box in the font the painter draws it with, at the printer's resolution
-// as in the page model's twips, no two printed texts run into each other,
-// and each printout proposes a file name of its own when printed to a file.
+// one small database of records as a shop keeps them, every value at the
+// longest its window accepts: each printed text shows whole inside its box in
+// the font and size the painter draws it with, at the printer's resolution as
+// in the page model's twips, no two printed texts of a line run into each
+// other, no rule runs through a text or touches it, and each printout
+// proposes a file name of its own when printed to a file.
 // The expense voucher, printed to a file as a clerk prints it, reads back
 // from the PDF with every text whole on its line.
 #include <QPrinter>
@@ -491,49 +493,48 @@ class PrinterDialogWatch : public qn::test::ScriptedResponder {
   }
 };
 
-// The texts that may run past their box, and by how much (twips). The lists'
-// code columns are 990 wide, a hair under the 1000 twips of ten half-width
-// characters at 10 points (in the forms' own font as in the stand-in; 1002
-// at the printer's resolution): a code at its full length prints whole on
-// its one line, its last character's right side bearing 12 twips into the
-// next column.
-struct Overflow {
-  const char* layout;
+// A text without its blanks and line breaks.
+QString compact(QString text) {
+  text.removeIf([](QChar c) { return c.isSpace(); });
+  return text;
+}
+
+// The lines a text was fitted into hold all of it.
+bool shownWhole(const qn::report::TextItem& t) { return t.lines.isEmpty() || compact(t.lines.join(QString())) == compact(t.text); }
+
+// Boxes of the pre-printed invoice forms that hold less than their windows
+// take, even in the smallest size a text is made (7 points), and how many
+// characters of such a value they show: a remark line 19 of the 50
+// characters the invoice window takes, an item line 23 of an item name's 25,
+// the seller's address line 25 of the 40 the company window takes, the tax
+// ids' boxes ten of their fourteen or fifteen (a tax id has eight). What
+// does not fit is cut cleanly at the box: whole characters from the start.
+struct FormLimit {
+  const char* layouts;  // the layouts whose names begin so
   const char* control;
-  int twips;
+  int holds;            // characters shown at the least
 };
-// The delivery notes' date boxes hold a date of a two-digit year: one of a
-// three-digit year (with the blanks the notes print between its parts) runs
-// into the margin on their right. Their company heading's box takes ten
-// characters at 20 points; the twelve of the name here print whole across
-// it.
-const Overflow kOverflows[] = {
-    {"rpt客戶名冊資料表2", "txt客戶代號", 12},
-    {"rpt廠商名冊資料表2", "txt廠商代號", 12},
-    {"rpt司機名冊資料表", "txt司機代號", 12},
-    {"rpt送貨單_xp", "fld送貨日期", 300},
-    {"rpt送貨單_套表_xp", "fld送貨日期", 300},
-    {"rpt送貨單1_xp", "txt日期", 60},
-    {"rpt送貨單_xp", "fld公司名稱", 660},
-    {"rpt送貨單1_xp", "fld公司名稱", 660},
-    // An empty to-date of the invoice lists prints as ten "9".
-    {"rpt依客戶排發票明細", "txt日期2", 120},
-    {"rpt依單號排發票明細", "txt日期2", 120},
-    // Ten digits at 11 points are 1100 twips in the form's 1080: a number typed
-    // at its full length prints whole, centred into the blank margins beside it.
-    {"rpt訂單排程表", "txt訂單單號", 20},
+const FormLimit kFormLimits[] = {
+    {"rpt發票列印作業", "fld備註1", 19},        {"rpt發票列印作業", "fld備註2", 19},
+    {"rpt發票列印作業", "fld備註3", 19},        {"rpt發票列印作業", "fld發票品名", 23},
+    {"rpt發票列印作業", "fld公司地址", 25},     {"rpt發票列印作業", "fld統一編號", 10},
+    {"rpt發票列印作業", "fld客戶統一編號", 10},
 };
+
+// A text shown whole, or cut at a box of a form that holds no more (kFormLimits).
+bool shownAsTheFormHolds(const QString& layout, const qn::report::TextItem& t) {
+  if (shownWhole(t)) return true;
+  const QString shown = compact(t.lines.join(QString()));
+  for (const FormLimit& l : kFormLimits)
+    if (layout.startsWith(QString::fromUtf8(l.layouts)) && t.control == QString::fromUtf8(l.control))
+      return compact(t.text).startsWith(shown) && shown.size() >= l.holds;
+  return false;
+}
 
 // The least gap between two texts of a line, and between a text and an
 // upright rule beside it (twips): 1.5 points.
 constexpr double kGap = 30;
 
-// How far a text of a layout may run past its box: 0 but for the above.
-int allowance(const QString& layout, const qn::report::TextItem& t) {
-  for (const Overflow& o : kOverflows)
-    if (layout == QString::fromUtf8(o.layout) && t.control == QString::fromUtf8(o.control)) return o.twips;
-  return 0;
-}
 
 
 // The layout `name` as the table feeds it, or as the registry makes it (over
@@ -568,14 +569,17 @@ QSizeF printedExtent(const qn::report::TextItem& t) {
 }
 
 // Where a text's ink lies on the paper: its extent placed in its box as the
-// box aligns it (wrapped lines begin at the box's top; a text wider than its
-// box runs past it on the side its alignment leaves open).
+// box aligns it (wrapped lines begin at the box's top, or stand in the middle
+// of its height; a text wider than its box runs past it on the side its
+// alignment leaves open).
 QRectF ink(const qn::report::TextItem& t, const QSizeF& need) {
   const double w = need.width();
   double x = t.rect.left();
   if (t.align == qn::report::Align::Right) x = t.rect.left() + t.rect.width() - w;
   else if (t.align == qn::report::Align::Center) x = t.rect.left() + (t.rect.width() - w) / 2;
-  return QRectF(x, t.rect.top(), w, std::min<double>(need.height(), t.rect.height()));
+  const double h = std::min<double>(need.height(), t.rect.height());
+  const double y = t.rect.top() + (t.middle ? (t.rect.height() - h) / 2 : 0);
+  return QRectF(x, y, w, h);
 }
 
 }  // namespace
@@ -876,10 +880,9 @@ class TestPrintouts : public QObject {
         if (t.text.trimmed().isEmpty()) continue;
         ++measured;
         const QSizeF need = printedExtent(t);
-        const int extra = allowance(layout, t);
-        // A text allowed past its box must print as one line, whole.
-        if (extra > 0 && t.wordWrap) faults << t.control + " breaks into lines and is cut at its box";
-        if (need.width() > t.rect.width() + extra || need.height() > t.rect.height())
+        if (!shownAsTheFormHolds(layout, t))
+          faults << QString("%1 \"%2\" shows only \"%3\"").arg(t.control, t.text, t.lines.join('|'));
+        if (need.width() > t.rect.width() || need.height() > t.rect.height())
           faults << QString("%1 \"%2\" %3×%4 in %5×%6")
                         .arg(t.control, t.text)
                         .arg(need.width())
@@ -890,7 +893,9 @@ class TestPrintouts : public QObject {
       }
       // Two texts of one line never run into each other: a gap of at least
       // 30 twips (1.5 points) parts them, unless the first is a caption
-      // ending in its colon (the colon is the gap) or a text allowed past its box.
+      // ending in its colon (the colon is the gap) or the second a unit or a
+      // bracket that reads with what it follows ("12.50" "時" ")", "1" "件"),
+      // which may stand against it but never over it.
       for (size_t i = 0; i < inked.size(); ++i)
         for (size_t j = 0; j < inked.size(); ++j) {
           const QRectF& a = inked[i].first;
@@ -899,11 +904,10 @@ class TestPrintouts : public QObject {
           const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
           if (common <= std::min(a.height(), b.height()) / 2) continue;  // not one line
           const qn::report::TextItem& first = *inked[i].second;
-          if (allowance(layout, first) > 0) continue;
           // A full-width colon draws in the left half of its em: its right half may reach on.
           double gap = kGap;
           if (first.text.endsWith(QChar(0xFF1A))) gap = -first.fontSize * 10;
-          else if (first.text.endsWith(QLatin1Char(':'))) gap = 0;
+          else if (first.text.endsWith(QLatin1Char(':')) || inked[j].second->text.trimmed().size() == 1) gap = 0;
           if (b.left() - a.right() < gap)
             faults << QString("\"%1\" (%2) runs into \"%3\" (%4) by %5")
                           .arg(first.text, first.control, inked[j].second->text, inked[j].second->control)
@@ -921,7 +925,6 @@ class TestPrintouts : public QObject {
           rules.emplace_back(edge, b.control);
       }
       for (const auto& [a, t] : inked) {
-        if (allowance(layout, *t) > 0) continue;
         for (const auto& [rule, name] : rules) {
           const double left = std::min(rule.x1(), rule.x2()), right = std::max(rule.x1(), rule.x2());
           const double top = std::min(rule.y1(), rule.y2()), bottom = std::max(rule.y1(), rule.y2());
@@ -978,10 +981,6 @@ class TestPrintouts : public QObject {
     QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
     // Each line read back without its blanks (poppler spaces out words and
     // reads a full-width space as a blank).
-    auto compact = [](QString text) {
-      text.removeIf([](QChar c) { return c.isSpace(); });
-      return text;
-    };
     QStringList lines;
     for (const QString& l : QString::fromUtf8(pdftotext.readAllStandardOutput()).split('\n')) lines << compact(l);
     // The voucher's page as the print laid it out.
@@ -993,11 +992,14 @@ class TestPrintouts : public QObject {
     QStringList split;
     int checked = 0;
     for (const auto& t : doc.page(0).texts) {
-      const QString text = compact(t.text);
-      if (text.isEmpty()) continue;
+      if (compact(t.text).isEmpty()) continue;
       ++checked;
-      if (!std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(text); }))
-        split << QString("%1 \"%2\"").arg(t.control, t.text);
+      // A text fitted into lines reads back line by line.
+      for (const QString& part : t.lines.isEmpty() ? QStringList{t.text} : t.lines) {
+        const QString text = compact(part);
+        if (!text.isEmpty() && !std::any_of(lines.cbegin(), lines.cend(), [&](const QString& l) { return l.contains(text); }))
+          split << QString("%1 \"%2\"").arg(t.control, part);
+      }
     }
     QVERIFY(checked > 30);
     QVERIFY2(split.isEmpty(), qPrintable("not whole on one line: " + split.join(", ") + "\nread back:\n" + lines.join('\n')));

@@ -652,7 +652,7 @@ class TestBulkMail : public QObject {
     QCOMPARE(doc.textsOf("txt印表日期").first(), QString("98/12/21"));
     QCOMPARE(doc.textsOf("txt電話").first(), QString("02-22223333"));
     // The first recipient stands right under the headings, inside the margins.
-    QCOMPARE(doc.textAt(0, 400 + 90, 400 + 2355 + 75)->text, QString("1"));
+    QCOMPARE(doc.textAt(0, 400 + 105, 400 + 2355 + 15)->text, QString("1"));
     QCOMPARE(doc.textAt(0, 400 + 3960, 400 + 90)->text, QString("大宗郵件明細表"));
     // Customer C002 has no address: its line prints none.
     const QStringList addresses = doc.textsOf("txt送貨地址");

@@ -89,13 +89,13 @@ class TestCustomerReports : public QObject {
     QCOMPARE(pagesOf(doc, "txt客戶代號").count(0), 35);
     QCOMPARE(pagesOf(doc, "txt客戶代號").count(1), 35);
     for (int p = 0; p < 3; ++p) {
-      QVERIFY(doc.textAt(p, 400 + 90, 400 + 2085 + 60));
-      QCOMPARE(doc.textAt(p, 400 + 90, 400 + 2085 + 60)->control, QString("txt客戶代號"));
+      QVERIFY(doc.textAt(p, 400 + 90 + 15, 400 + 2085 + 15));
+      QCOMPARE(doc.textAt(p, 400 + 90 + 15, 400 + 2085 + 15)->control, QString("txt客戶代號"));
       QCOMPARE(doc.textAt(p, 400 + 3960, 400 + 540)->text, QString("客戶名冊資料表"));
       QCOMPARE(doc.textAt(p, 400 + 10080, 400 + 1440)->text, QString::number(p + 1));
     }
-    QCOMPARE(doc.textAt(0, 400 + 90, 400 + 2085 + 60)->text, code(1));
-    QCOMPARE(doc.textAt(1, 400 + 90, 400 + 2085 + 60)->text, code(36));
+    QCOMPARE(doc.textAt(0, 400 + 90 + 15, 400 + 2085 + 15)->text, code(1));
+    QCOMPARE(doc.textAt(1, 400 + 90 + 15, 400 + 2085 + 15)->text, code(36));
   }
 
   void listPlacesItsControlsWithTheirFonts() {
@@ -116,7 +116,7 @@ class TestCustomerReports : public QObject {
     QCOMPARE(title->fontSize, 18.0);
     QCOMPARE(title->fontName, QString("標楷體"));
     const int row = 400 + 2085;
-    QCOMPARE(textOf(doc, 0, "txt統一編號")->rect, QRect(400 + 5310, row + 60, 900, 270));
+    QCOMPARE(textOf(doc, 0, "txt統一編號")->rect, QRect(400 + 5310 + 15, row + 15, 870, 315));
     QCOMPARE(textOf(doc, 0, "txt統一編號")->align, qn::report::Align::Center);
     QCOMPARE(textOf(doc, 0, "txt通訊地址")->text, QString("台北市中山路1號"));
     QCOMPARE(textOf(doc, 0, "txt通訊地址")->fontName, QString("新細明體"));
@@ -359,9 +359,9 @@ class TestCustomerReports : public QObject {
         {"Label19", "印刷物", 9000, h + 2040, 720, 270, "新細明體", 11, true},
         {"Label20", "重量", 9765, h + 2040, 495, 270, "新細明體", 11, true},
         {"Label21", "郵資", 10305, h + 2040, 495, 270, "新細明體", 11, true},
-        {"txt序號", "1", 90, d + 75, 495, 270, "新細明體", 11, true},
-        {"txt客戶簡稱", "甲客", 1575, d + 75, 1170, 270, "新細明體", 11, false},
-        {"txt送貨地址", "台北市中山路1號", 2790, d + 75, 8010, 270, "新細明體", 11, false},
+        {"txt序號", "1", 105, d + 15, 465, 360, "新細明體", 11, true},
+        {"txt客戶簡稱", "甲客", 1590, d + 15, 1140, 360, "新細明體", 11, false},
+        {"txt送貨地址", "台北市中山路1號", 2805, d + 15, 7980, 360, "新細明體", 11, false},
         {"Label22", "合　　計：", 90, f + 90, 1185, 270, "新細明體", 11, false},
         {"txt筆數", "1", 1170, f + 90, 630, 270, "新細明體", 11, true},
         {"Label23", "件", 1800, f + 90, 285, 270, "新細明體", 11, true},

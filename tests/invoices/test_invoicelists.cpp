@@ -108,12 +108,12 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(at(x + 2790, y + 1425), QString("098-12-31"));
     QCOMPARE(at(x + 9720, y + 1080), QString("1"));
     QCOMPARE(at(x + 9720, y + 1425), QString("98/12/21"));
-    QCOMPARE(at(x + 90, row + 75), QString("甲印刷"));
-    QCOMPARE(at(x + 1665, row + 75), QString("XY00000101"));
-    QCOMPARE(at(x + 3240, row + 75), QString("098-12-02"));
-    QCOMPARE(at(x + 4365, row + 75), QString("0981112"));
-    QCOMPARE(at(x + 5490, row + 75), QString("2,000"));
-    QCOMPARE(at(x + 9315, row + 75), QString("應稅"));
+    QCOMPARE(at(x + 90 + 15, row + 15), QString("甲印刷"));
+    QCOMPARE(at(x + 1665 + 15, row + 15), QString("XY00000101"));
+    QCOMPARE(at(x + 3240 + 15, row + 15), QString("098-12-02"));
+    QCOMPARE(at(x + 4365 + 15, row + 15), QString("0981112"));
+    QCOMPARE(at(x + 5490 + 15, row + 15), QString("2,000"));
+    QCOMPARE(at(x + 9315 + 15, row + 15), QString("應稅"));
     const int foot = row + 3 * 465;
     QCOMPARE(at(x + 1350, foot + 90), QString("3"));
     QCOMPARE(at(x + 2160, foot + 90), QString("件"));
@@ -146,8 +146,8 @@ class TestInvoiceLists : public QObject {
     QCOMPARE(doc.textsOf("txt發票號碼"), (QStringList{"XY00000100", "XY00000101", "XY00000102"}));
     QCOMPARE(doc.textsOf("txt作廢"), QStringList{"Y"});
     const int x = 400, row = 400 + 2280;
-    QCOMPARE(doc.textAt(0, x + 90, row + 75)->text, QString("XY00000100"));
-    QCOMPARE(doc.textAt(0, x + 3915, row + 75)->text, QString("乙印刷"));
+    QCOMPARE(doc.textAt(0, x + 90 + 15, row + 15)->text, QString("XY00000100"));
+    QCOMPARE(doc.textAt(0, x + 3915 + 15, row + 15)->text, QString("乙印刷"));
     QCOMPARE(doc.textAt(0, x + 3600, 400 + 540)->text, QString("依單號排發票明細表"));
     // An empty to-number lists every number.
     w.txt發票號碼_末->clear();

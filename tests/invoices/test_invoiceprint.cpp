@@ -305,7 +305,7 @@ class TestInvoicePrint : public QObject {
     QCOMPARE(box("Label2").left(), 1875);     // TEL:
     QCOMPARE(box("fld建檔時間").topLeft(), QPoint(1395, 1365));
     QCOMPARE(box("Label3"), QRect(1845, 1365, 570, 225));  // 統號:
-    QCOMPARE(box("fld客戶統一編號"), QRect(2295, 1365, 855, 225));
+    QCOMPARE(box("fld客戶統一編號"), QRect(2295, 1365, 745, 225));  // ends 1.5 points before 課稅別
     QCOMPARE(box("fld課稅別"), QRect(3070, 1365, 615, 225));
     // "元" after the unit price on the item row only.
     QCOMPARE(doc.textsOf("lblTXTZ"), QStringList{"元"});

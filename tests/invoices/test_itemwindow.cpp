@@ -225,11 +225,11 @@ class TestItemWindow : public QObject {
     QCOMPARE(doc.textAt(0, x + 3960, y + 540)->text, QString("品名名冊資料表"));
     QCOMPARE(doc.textAt(0, x + 1530, y + 1425)->text, QString("98/12/21"));
     QCOMPARE(doc.textAt(0, x + 10080, y + 1425)->text, QString("1"));
-    QCOMPARE(doc.textAt(0, x + 180, row + 75)->text, QString("A001"));
-    QCOMPARE(doc.textAt(0, x + 2430, row + 75)->text, QString("98/12/01"));
-    QCOMPARE(doc.textAt(0, x + 3690, row + 75)->text, QString("上光"));
-    QCOMPARE(doc.textAt(0, x + 9360, row + 75)->text, QString("1,234.50"));
-    QCOMPARE(doc.textAt(0, x + 9360, row + 465 + 75)->text, QString("3.00"));
+    QCOMPARE(doc.textAt(0, x + 180 + 15, row + 15)->text, QString("A001"));
+    QCOMPARE(doc.textAt(0, x + 2430 + 15, row + 15)->text, QString("98/12/01"));
+    QCOMPARE(doc.textAt(0, x + 3690 + 15, row + 15)->text, QString("上光"));
+    QCOMPARE(doc.textAt(0, x + 9360 + 15, row + 15)->text, QString("1,234.50"));
+    QCOMPARE(doc.textAt(0, x + 9360 + 15, row + 465 + 15)->text, QString("3.00"));
     QCOMPARE(doc.textAt(0, x + 1440, row + 2 * 465 + 90)->text, QString("2"));
     QCOMPARE(doc.textAt(0, x + 2070, row + 2 * 465 + 90)->text, QString("件"));
     // A range whose upper end was emptied finds nothing.

@@ -104,7 +104,7 @@ class TestPeriodList : public QObject {
     QCOMPARE(at(0, x + 5130, y + 540), QString("98"));
     QCOMPARE(at(0, x + 5850, y + 540), QString("11-12"));
     QCOMPARE(at(0, x + 1530, y + 1050), QString("87654321"));
-    QCOMPARE(at(0, x + 1530, y + 1425), QString("晨光上光有限公司"));
+    QCOMPARE(at(0, x + 1470, y + 1380), QString("晨光上光有限公司"));  // the whole room of its row
     QCOMPARE(at(0, x + 1530, y + 1770), QString("123456789"));
     QCOMPARE(at(0, x + 9630, y + 1710), QString("98年12月21日"));
     // The lines, 360 apart below the 3240 heading.

@@ -81,7 +81,7 @@ class TestPaymentList : public QObject {
     QCOMPARE(doc.textsOf("txt付款單號"),
              (QStringList{"0981201001", "0981210001", "0981215001", "0981215002", "0981220001"}));
     QCOMPARE(doc.textsOf("txt廠商簡稱"), (QStringList{"大興紙業", "東陽油墨", "永豐化工"}));
-    QCOMPARE(at(doc, "東陽油墨"), QPoint(400 + 1215, 400 + 2280 + 405 + 60 + 45));  // after A001's rule
+    QCOMPARE(at(doc, "東陽油墨"), QPoint(400 + 1215 + 15, 400 + 2280 + 405 + 60 + 45));  // after A001's rule, inside its column
     QCOMPARE(doc.textsOf("txt日期").at(1), QString("98/12/10"));
     // A cash payment has no due date; a six-digit one prints through the mask as stored.
     QCOMPARE(doc.textsOf("txt到期日"), (QStringList{"99/01/10", "99/01/05", "99/01/15", "99/01/20"}));

@@ -59,8 +59,9 @@ class TestPicklistReports : public QObject {
     const qn::report::TextItem* item = doc.find(amountText);
     QVERIFY(item);
     QCOMPARE(item->align, qn::report::Align::Right);
-    // Left margin 400 + 8280; the detail under the 2280 heading below the top margin 400.
-    QCOMPARE(item->rect, QRect(400 + 8280, 400 + 2280 + 75, 1350, 360));
+    // Left margin 400 + 8280; the detail under the 2280 heading below the top
+    // margin 400; the value 0.75 points inside its column and 1.5 clear of the rules.
+    QCOMPARE(item->rect, QRect(400 + 8280 + 15, 400 + 2280 + 15, 1350 - 30, 405));
   }
 
   void bankListHeadingAndRange() {

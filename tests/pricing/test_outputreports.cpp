@@ -208,12 +208,12 @@ class TestOutputReports : public QObject {
     QCOMPARE(doc.textsOf("txt日期2"), QStringList{"98/12/31"});
     QCOMPARE(doc.textsOf("txt訂單單號").size(), 6);
     // 098120006: an empty quantity prints nothing; amounts as stored.
-    const int top = 400 + 2175 + 75;
-    QCOMPARE(doc.textAt(0, 400 + 1620, top)->text, QString("098120006"));
-    QCOMPARE(doc.textAt(0, 400 + 8235, top), nullptr);
-    QCOMPARE(doc.textAt(0, 400 + 9180, top)->text, QString("3000"));
-    QCOMPARE(doc.textAt(0, 400 + 10080, top)->text, QString("98/12/22"));
-    QCOMPARE(doc.textAt(0, 400 + 675, top)->text, QString("李"));
+    const int top = 400 + 2175 + 15;
+    QCOMPARE(doc.textAt(0, 400 + 1620 + 15, top)->text, QString("098120006"));
+    QCOMPARE(doc.textAt(0, 400 + 8235 + 15, top), nullptr);
+    QCOMPARE(doc.textAt(0, 400 + 9180 + 15, top)->text, QString("3000"));
+    QCOMPARE(doc.textAt(0, 400 + 10080 + 15, top)->text, QString("98/12/22"));
+    QCOMPARE(doc.textAt(0, 400 + 675 + 15, top)->text, QString("李"));
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"6"});
     QCOMPARE(doc.textsOf("Field1"), QStringList{"4100"});
     QCOMPARE(doc.textsOf("Field2"), QStringList{"14000"});
@@ -234,9 +234,9 @@ class TestOutputReports : public QObject {
     QCOMPARE(doc.textsOf("fld小計"), QStringList{});
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"6"});
     QVERIFY(doc.find("產能產量總表"));
-    const int top = 400 + 2310 + 75;
-    QCOMPARE(doc.textAt(0, 400 + 3555, top)->text, QString("李"));
-    QCOMPARE(doc.textAt(0, 400 + 3555, top)->fontSize, 14.0);
+    const int top = 400 + 2310 + 15;
+    QCOMPARE(doc.textAt(0, 400 + 3555 + 15, top)->text, QString("李"));
+    QCOMPARE(doc.textAt(0, 400 + 3555 + 15, top)->fontSize, 14.0);
   }
 
   // ---- Share statistics: the rows ----------------------------------------------------------------
@@ -367,8 +367,8 @@ class TestOutputReports : public QObject {
     QCOMPARE(doc.textsOf("txt頁次"), QStringList{});
     QCOMPARE(doc.textsOf("txt日期2"), QStringList{"98/12"});
     QCOMPARE(doc.textsOf("txt印表日期"), QStringList{"98/12/21"});
-    // Left margin 200: the first column's value at 200 + 810.
-    QCOMPARE(doc.textAt(0, 200 + 810, 400 + 2280 + 75)->text, QString("亮油"));
+    // Left margin 200: the first column's value at 200 + 810, 0.75 points inside its column.
+    QCOMPARE(doc.textAt(0, 200 + 810 + 15, 400 + 2280 + 15)->text, QString("亮油"));
     QCOMPARE(doc.page(0).rightMargin, 100);
   }
 };

@@ -266,16 +266,17 @@ class TestStatusReports : public QObject {
     QCOMPARE(doc.textsOf("txt印表日期"), QStringList{"98/12/21"});
     QCOMPARE(doc.textsOf("txt日期1"), QStringList{"98/12/01"});
     QCOMPARE(doc.textsOf("txt日期2"), QStringList{"999/99/99"});
-    // One order: its values in their columns, the finishing date as month and day.
+    // One order: its values in their columns (each 0.75 points inside it and
+    // 1.5 points under the line above), the finishing date as month and day.
     const report::Page& p = doc.page(0);
-    const int top = 400 + 2175 + 75;
-    QCOMPARE(doc.textAt(0, 400 + 945, top)->text, QString("098120003"));
-    QCOMPARE(doc.textAt(0, 400 + 2070, top)->text, QString("98/12/10"));
-    QCOMPARE(doc.textAt(0, 400 + 3015, top)->text, QString("乙印刷"));
-    QCOMPARE(doc.textAt(0, 400 + 4050, top)->text, QString("型錄"));
-    QCOMPARE(doc.textAt(0, 400 + 9675, top)->text, QString("雙面"));
-    QCOMPARE(doc.textAt(0, 400 + 10260, top)->text, QString("01/05"));
-    QCOMPARE(doc.textAt(0, 400 + 90, top)->text, QString("B"));
+    const int top = 400 + 2175 + 15;
+    QCOMPARE(doc.textAt(0, 400 + 945 + 15, top)->text, QString("098120003"));
+    QCOMPARE(doc.textAt(0, 400 + 2070 + 15, top)->text, QString("98/12/10"));
+    QCOMPARE(doc.textAt(0, 400 + 3015 + 15, top)->text, QString("乙印刷"));
+    QCOMPARE(doc.textAt(0, 400 + 4050 + 15, top)->text, QString("型錄"));
+    QCOMPARE(doc.textAt(0, 400 + 9675 + 15, top)->text, QString("雙面"));
+    QCOMPARE(doc.textAt(0, 400 + 10260 + 15, top)->text, QString("01/05"));
+    QCOMPARE(doc.textAt(0, 400 + 90 + 15, top)->text, QString("B"));
     QVERIFY(doc.find("完工"));
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"1"});
     QCOMPARE(p.leftMargin, 400);
@@ -300,7 +301,7 @@ class TestStatusReports : public QObject {
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"42"});
     // The unfinished list has no 完工 column and wider product names.
     QVERIFY(!doc.find("完工"));
-    QCOMPARE(doc.textAt(0, 400 + 4230, 400 + 2175 + 75)->text, QString("月曆"));
+    QCOMPARE(doc.textAt(0, 400 + 4230 + 15, 400 + 2175 + 15)->text, QString("月曆"));
   }
 
   // ---- The order list ----------------------------------------------------------------------
@@ -400,9 +401,9 @@ class TestStatusReports : public QObject {
     QCOMPARE(doc.textsOf("txt筆數"), QStringList{"9"});
     QCOMPARE(doc.textsOf("fld印表日期"), QStringList{"98/12/21"});
     const int left = 400;
-    auto row = [&](int i) { return 400 + 2175 + 75 + i * 420; };
+    auto row = [&](int i) { return 400 + 2175 + 15 + i * 420; };
     auto at = [&](int i, int x) {
-      const report::TextItem* t = doc.textAt(0, left + x, row(i));
+      const report::TextItem* t = doc.textAt(0, left + x + 15, row(i));
       return t ? t->text : QString();
     };
     // 098120001: no pricing line, nothing finished; picked up 12/05.

@@ -81,14 +81,15 @@ class TestVendorReports : public QObject {
     QCOMPARE(at(d, "廠商代號"), QPoint(490, 2180));
     QCOMPARE(at(d, "聯 絡 電 話"), QPoint(2650, 2185));
     QCOMPARE(at(d, "通　　　訊　　　地　　　址"), QPoint(7690, 2185));
-    // The rows, in code order, below the 2085 twips of the heading.
+    // The rows, in code order, below the 2085 twips of the heading, each value
+    // 0.75 points inside its column and 1.5 points under the line above.
     QCOMPARE(d.textsOf("txt廠商代號"), (QStringList{"A01", "B02"}));
-    QCOMPARE(at(d, "A01"), QPoint(490, 400 + 2085 + 60));
-    QCOMPARE(d.find("A01")->rect.width(), 990);
-    QCOMPARE(at(d, "02-1111"), QPoint(2650, 2545));
+    QCOMPARE(at(d, "A01"), QPoint(490 + 15, 400 + 2085 + 15));
+    QCOMPARE(d.find("A01")->rect.width(), 990 - 30);
+    QCOMPARE(at(d, "02-1111"), QPoint(2650 + 15, 2500));
     QCOMPARE(d.find("12345678")->align, qn::report::Align::Center);
-    QCOMPARE(at(d, "台北市中山路"), QPoint(7690, 2545));
-    QCOMPARE(at(d, "東華"), QPoint(1480, 2545 + 375));
+    QCOMPARE(at(d, "台北市中山路"), QPoint(7690 + 15, 2500));
+    QCOMPARE(at(d, "東華"), QPoint(1480 + 15, 2500 + 375));
     // Only the seven columns print.
     QVERIFY(!d.find("紙業"));
     QVERIFY(!d.find("下游"));
@@ -217,14 +218,15 @@ class TestVendorReports : public QObject {
     QCOMPARE(at(d, "司  機  名  稱"), QPoint(1370, 2170));
     QCOMPARE(at(d, "身  份  證  字  號"), QPoint(2630, 2170));
     QCOMPARE(at(d, "通　　　　　訊　　　　　地　　　　　址"), QPoint(10010, 2170));
-    const int row = 400 + 2085 + 60;
-    QCOMPARE(at(d, "D01"), QPoint(380, row));
-    QCOMPARE(at(d, "A123456789"), QPoint(2630, row));
-    QCOMPARE(at(d, "AB-123"), QPoint(4340, row));
-    QCOMPARE(at(d, "3.5噸"), QPoint(5510, row));
-    QCOMPARE(at(d, "0912"), QPoint(8390, row));
-    QCOMPARE(at(d, "台北市"), QPoint(10010, row));
-    QCOMPARE(at(d, "李四"), QPoint(1370, row + 375));
+    // Each value 0.75 points inside its column, 1.5 points under the line above.
+    const int row = 400 + 2085 + 15;
+    QCOMPARE(at(d, "D01"), QPoint(380 + 15, row));
+    QCOMPARE(at(d, "A123456789"), QPoint(2630 + 15, row));
+    QCOMPARE(at(d, "AB-123"), QPoint(4340 + 15, row));
+    QCOMPARE(at(d, "3.5噸"), QPoint(5510 + 15, row));
+    QCOMPARE(at(d, "0912"), QPoint(8390 + 15, row));
+    QCOMPARE(at(d, "台北市"), QPoint(10010 + 15, row));
+    QCOMPARE(at(d, "李四"), QPoint(1370 + 15, row + 375));
     // The creation date and the remark are not printed.
     QVERIFY(!d.find("0981201"));
     QVERIFY(!d.find("夜班"));
