@@ -1,6 +1,6 @@
 // The customer list and the unit-price list over one fixed database, compared
 // with what the engine produced for them when these files were written: the
-// page model (every page, every text with its box and font, every line and
+// page model (every page, every text with its box, font and fitted lines, every line and
 // box) and the PDF (every word with its box, as poppler reads it back). Any
 // change of the engine's speed-work must leave both exactly as they were.
 //
@@ -64,8 +64,9 @@ QString dumpModel(const Document& doc) {
       s << "  text " << rect(t.rect) << " " << t.section << "/" << t.control << " " << t.fontName << " "
         << QString::number(t.fontSize) << (t.bold ? " bold" : "") << (t.italic ? " italic" : "")
         << (t.underline ? " underline" : "") << " " << alignName(t.align) << (t.wordWrap ? " wrap" : " single")
-        << (t.vertical ? " vertical" : "") << " " << colour(t.foreColor) << " " << colour(t.backColor) << " |"
-        << t.text << "|\n";
+        << (t.vertical ? " vertical" : "") << (t.middle ? " middle" : "") << " " << colour(t.foreColor) << " "
+        << colour(t.backColor) << " |" << t.text << "|" << (t.lines.isEmpty() ? QString() : " lines |" + t.lines.join('|') + "|")
+        << "\n";
     for (const report::LineItem& l : p.lines)
       s << "  line " << l.line.x1() << "," << l.line.y1() << " " << l.line.x2() << "," << l.line.y2() << " "
         << l.section << "/" << l.control << " " << styleName(l.style) << " " << l.width << " " << colour(l.color) << "\n";
