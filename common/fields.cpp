@@ -285,6 +285,13 @@ QStringList 欄位表::寫入欄(bool 新增) const {
   return out;
 }
 
+QStringList 欄位表::修改必寫欄() const {
+  QStringList out;
+  for (const 欄位& f : 欄位_)
+    if (!f.欄名.isEmpty() && f.寫入時機 == 寫入::新增與修改 && !f.他處所有) out << f.欄名;
+  return out;
+}
+
 db::Params 欄位表::寫入值(bool 新增) const {
   db::Params out;
   for (int i = 0; i < 欄位_.size(); ++i) {

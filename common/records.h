@@ -28,4 +28,21 @@ int 刪除資料列(db::Connection& c, const QString& 表格, const QString& 代
 // column when empty), ordered by the columns `排序` when given.
 db::RecordArray 讀取明細列(db::Connection& c, const QString& 表格, const QString& 代號欄, const QString& 代號,
                           const QStringList& 欄位 = {}, const QStringList& 排序 = {});
+// A save or delete in 修改 acts only on what was shown: inside its
+// transaction it reads the stored rows again and compares them with what it
+// read when it showed them. 已變更 covers a row changed, and a row deleted
+// and stored anew under the same key, by another workstation meanwhile.
+enum class 比對結果 { 相同, 已變更, 已不存在 };
+// Row `顯示列` of `顯示時` (read when shown) against row `現在列` of `現在`
+// (read now) in the columns `欄位` (every column when empty; a column
+// missing from either side is passed over).
+比對結果 比對資料列(const db::RecordArray& 顯示時, int 顯示列, const db::RecordArray& 現在, int 現在列,
+                  const QStringList& 欄位 = {});
+// What a save (刪除 false) or a delete says when it finds 已變更.
+QString 已變更訊息(bool 刪除);
+
+// Each row of `列` as one text (its values in field order), the texts
+// sorted: two reads of the same rows give the same list whatever order the
+// rows came in.
+QStringList 資料列文字(const db::RecordArray& 列);
 }  // namespace qn::common
