@@ -4,11 +4,13 @@
 // last record deleted, a day whose numbers are used up, the pay-date check;
 // the leave window keeping typed days and hours; the query and print panels.
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -334,6 +336,54 @@ class AttendanceWindowTest : public QObject {
     typeKeys(w.cbo請假類別, "補休");
     press(w, Qt::Key_F8);
     QCOMPARE(t.stored("請假資料", "0981220001", "請假類別"), QString("補休"));
+  }
+
+  // The 請假類別 list opened from the keyboard: on the highlighted row,
+  // drawn as the screen draws it, no stroke of a character comes within two
+  // pixels of the row's edge, where the row's frame runs.
+  void leaveKindsStandClearOfTheHighlightsFrame() {
+    frm請假作業系統 w;
+    QVERIFY(showActive(w));
+    QComboBox* kinds = w.cbo請假類別;
+    press(w, Qt::Key_F1);
+    // Opened by a click on its arrow.
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(kinds);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    const QRect button = kinds->style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, kinds);
+    QTest::mouseClick(kinds, Qt::LeftButton, {}, button.center());
+    QAbstractItemView* list = kinds->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QStringList touching;
+    for (int row = 0; row < kinds->count(); ++row) {
+      const QModelIndex item = list->model()->index(row, 0);
+      list->setCurrentIndex(item);
+      QCoreApplication::processEvents();
+      const QImage drawn = list->viewport()->grab().toImage();
+      const QRect cell = list->visualRect(item);
+      // The characters are drawn light on the highlight: the highlight's own
+      // colour is the commonest in the row, and the frame is darker still.
+      QHash<int, int> grays;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ++grays[qGray(drawn.pixel(x, y))];
+      int fill = 0;
+      for (auto g = grays.cbegin(); g != grays.cend(); ++g)
+        if (g.value() > grays.value(fill)) fill = g.key();
+      auto light = [&](int x, int y) { return qGray(drawn.pixel(x, y)) > fill + 60; };
+      QRect ink;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+          if (light(x, y)) ink |= QRect(x, y, 1, 1);
+      QVERIFY2(!ink.isEmpty(), qPrintable(kinds->itemText(row)));
+      if (!cell.adjusted(2, 2, -2, -2).contains(ink))
+        touching << QStringLiteral("%1: row %2,%3 %4×%5, characters %6,%7 %8×%9")
+                        .arg(kinds->itemText(row))
+                        .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())
+                        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+    }
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join('\n')));
+    kinds->hidePopup();
   }
 
   // The query: newest number first within the default date range; the
