@@ -12,7 +12,7 @@
 #include "admin/admin.h"
 #include "admin/usereditor.h"
 #include "admin/userlist.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "platform/grid/sheetgrid.h"

@@ -1,4 +1,4 @@
-#include "admin/users.h"
+#include "admin/userstore.h"
 
 #include "core/globals.h"
 #include "platform/base/password.h"
