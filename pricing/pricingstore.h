@@ -59,6 +59,8 @@ struct 批價儲存結果 {
   QString 物料代號;
   double 出庫數量 = 0;
   bool 設定完工日期 = false;
+  // The order's columns the pricing wrote, as stored once it wrote them.
+  db::RecordArray 訂單;
 };
 
 // Saves a pricing line on `c` inside the caller's transaction:

@@ -320,7 +320,8 @@ class PayWindowTest : public QObject {
   }
 
   // The screen is stale: another workstation made the payslip 4 days since
-  // it was shown here. Saving 3 here gives back the 4 it really counted.
+  // it was shown here. The save writes nothing; shown again, saving 3 gives
+  // back the 4 it really counted.
   void staleScreen() {
     qn::test::addPayslip(*t.db, "1130205E01",
                          {{"薪資月份", "1130205"}, {"員工代號", "E01"}, {"日月薪", "日薪"}, {"特休", 2.0}});
@@ -331,6 +332,15 @@ class PayWindowTest : public QObject {
     QCOMPARE(w.txt特休->text(), QString("2"));
     t.db->execute("UPDATE [發薪資料] SET [特休] = 4 WHERE [薪資單號] = '1130205E01'");
     t.db->execute("UPDATE [員工資料] SET [已休天數] = '7' WHERE [員工代號] = 'E01'");
+    retype(w.txt特休, "3");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(t.taken("E01"), QString("7"));
+    QCOMPARE(t.payslip("1130205E01", "特休"), QString("4"));
+    QCOMPARE(w.txt特休->text(), QString("3"));
+    clickTool(w, "reload");
+    QCOMPARE(w.txt特休->text(), QString("4"));
     retype(w.txt特休, "3");
     press(w, Qt::Key_F8);
     QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
