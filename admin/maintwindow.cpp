@@ -16,7 +16,7 @@
 #include "admin/adminui.h"
 #include "admin/history.h"
 #include "admin/ordercheck.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"

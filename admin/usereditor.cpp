@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminui.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"

@@ -10,7 +10,7 @@
 
 #include "admin/adminui.h"
 #include "admin/usereditor.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"

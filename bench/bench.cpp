@@ -46,7 +46,7 @@
 #include "finance/forecaststore.h"
 #include "payables/listsstore.h"
 #include "payroll/paycompute.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/paywindow.h"
 #include "payroll/salaryreports.h"
 #include "personnel/employeestore.h"

@@ -1,11 +1,12 @@
 #pragma once
 // What the invoice windows read and write beyond an invoice's header and
-// lines (common/documentwindow.h keeps those) and the numbering rules
-// (rules.h): the invoices in the order they were entered, the customer of a
-// stored invoice, the booklets registered in 發票月份資料, read and
-// replaced whole, the period list's work rows of a workstation, and the
-// statements the query panel, the invoice printing and the invoice lists
-// run. Each runs on the caller's connection and throws db::Error.
+// lines (common/documentwindow.h keeps those): the number proposed for a new
+// invoice by the numbering rules (rules.h) and the newest number, the
+// invoices in the order they were entered, the customer of a stored invoice,
+// the booklets registered in 發票月份資料, read and replaced whole, the
+// period list's work rows of a workstation, and the statements the query
+// panel, the invoice printing and the invoice lists run. Each runs on the
+// caller's connection and throws db::Error.
 
 #include <QList>
 #include <QStringList>
@@ -15,6 +16,18 @@
 #include "platform/db/db.h"
 
 namespace qn::invoices {
+
+// The number proposed for a new invoice of the period: after the highest
+// number of the right form among the period's invoices (numbers typed in
+// another form take no part), or, while the period has none, the first
+// booklet registered for it. "" when there is neither, and "" with *用完 set
+// when the highest number is the last of its letters (XY99999999).
+// Runs on the caller's connection, so a save can number inside its transaction.
+QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完 = nullptr);
+
+// The number of the invoice entered last (date, time, then number), "" when
+// there is none; throws db::Error.
+QString 讀取最新發票號碼(db::Connection& c);
 
 // The numbers of 發票列印作業 by 建檔日期, 建檔時間, then number.
 QStringList 讀取建檔次序(db::Connection& c);

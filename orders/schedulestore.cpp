@@ -108,4 +108,10 @@ bool 讀取排程表資料(QString& 公司名稱) {
   return true;
 }
 
+QString 排程表語法() {
+  return QStringLiteral(
+      "SELECT [機別], [訂單單號], [客戶簡稱], [品名], [進紙數量], [上光尺寸], [上光種類], [面數], [送貨廠商] "
+      "FROM [排程作業] WHERE [序] <> 0 ORDER BY [機別], [序], [訂單單號]");
+}
+
 }  // namespace qn::orders

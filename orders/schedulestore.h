@@ -48,5 +48,7 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
 // The company name for the printed schedule; false when no row of the
 // schedule has a sequence.
 bool 讀取排程表資料(QString& 公司名稱);
+// The rows the printed schedule lists (rpt訂單排程表), in the order it lists them.
+QString 排程表語法();
 
 }  // namespace qn::orders

@@ -18,6 +18,7 @@
 #include "core/windowutil.h"
 #include "orders/schedulereport.h"
 #include "orders/schedulestore.h"
+#include "picklists/picklists.h"
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/report/print.h"
@@ -138,7 +139,7 @@ void frm排程作業系統::showEvent(QShowEvent* e) {
 }
 
 void frm排程作業系統::首次啟動() {
-  明細_->取得所有片語資料();
+  qn::picklists::取得所有片語資料(*明細_);
   const short 結果 = 取得排程資料();
   if (結果 == 0) {
     fml明細->setFocus();

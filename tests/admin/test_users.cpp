@@ -12,7 +12,7 @@
 #include "admin/admin.h"
 #include "admin/usereditor.h"
 #include "admin/userlist.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/records.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"

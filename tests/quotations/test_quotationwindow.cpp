@@ -17,12 +17,14 @@
 #include "common/querypanel.h"
 #include "core/startup.h"
 #include "customers/customerlookup.h"
+#include "customers/customers.h"
 #include "customers/customerwindow.h"
 #include "picklists/lookups.h"
 #include "platform/grid/listgrid.h"
 #include "quotations/copydialog.h"
 #include "quotations/itemlookup.h"
 #include "quotations/itemwindow.h"
+#include "quotations/quotations.h"
 #include "quotations/quotationstore.h"
 #include "quotations/quotationwindow.h"
 #include "tests/quotations/quotationfixture.h"
@@ -709,7 +711,10 @@ class TestQuotationWindow : public QObject {
 
   // ---- Second toolbar.
 
+  // Both open through the window registry, which tests the launch table's rights.
   void theCustomerAndItemButtonsFollowTheRights() {
+    qn::customers::registerWindows();
+    qn::quotations::registerWindows();
     frm報價作業系統 w;
     QVERIFY(showActive(w));
     g報價作業權限 = "10000";

@@ -1,4 +1,4 @@
-#include "admin/users.h"
+#include "admin/userstore.h"
 
 #include "common/records.h"
 #include "core/globals.h"
