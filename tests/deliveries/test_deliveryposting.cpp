@@ -1,8 +1,9 @@
 // Saving, editing and deleting delivery notes in the window, as a clerk
 // does it from the keyboard, and what the notes leave in the orders, their
 // pricing lines and the customers' receivable months: the posting works on
-// the note as stored, read inside the save's transaction, whatever another
-// workstation did since the window showed it.
+// the note as stored, read inside the save's transaction, and a note another
+// workstation changed since the window showed it is neither saved over nor
+// deleted until it is read again.
 #include <QtTest>
 
 #include "deliveries/lookups.h"
@@ -276,9 +277,11 @@ class TestDeliveryPosting : public QObject {
 
   // ---- Edits and deletes reverse what is stored ----------------------------------------------------
 
-  // The clerk drops the second order and adds a third. Meanwhile another
-  // workstation put a fourth order on the note: it is stored, so it is
-  // reversed too, though the window never showed it.
+  // Another workstation put a fourth order on the note after the window
+  // showed it: the clerk's edit (the second order dropped, a third added)
+  // writes and posts nothing, says why and keeps the grid as typed. Read
+  // again, the edit drops the second and the fourth and adds the third; the
+  // orders dropped are undelivered as stored.
   void anEditReversesTheStoredLines() {
     priceList();
     threeOrders();
@@ -300,6 +303,22 @@ class TestDeliveryPosting : public QObject {
     h.line(2, "098120003", "5");
     d.ui->clear();
     h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w.fml明細->cellText(2, 1), QString("098120003"));
+    QCOMPARE(d.lines("098120001"), (QStringList{"1|098120001|10|10|||", "2|098120002|10|10|||", "3|098120004||8|||"}));
+    for (const char* o : {"098120001", "098120002", "098120004"}) QCOMPARE(d.orderValue(o, "送貨狀態"), QString("Y"));
+    QCOMPARE(d.orderValue("098120003", "送貨狀態"), QString("N"));
+
+    test::clickTool(w, "reload");
+    QCOMPARE(w.fml明細->cellText(3, 1), QString("098120004"));
+    for (const int row : {3, 2}) {
+      h.click(row, 1);
+      QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
+    }
+    h.line(2, "098120003", "5");
+    d.ui->clear();
+    h.save();
     QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", kUpdated}));
     QCOMPARE(d.lines("098120001"), (QStringList{"1|098120001|10|10|||", "2|098120003|5|5|||"}));
     QCOMPARE(d.orderValue("098120001", "送貨狀態"), QString("Y"));
@@ -313,6 +332,8 @@ class TestDeliveryPosting : public QObject {
     QCOMPARE(d.pricing("098120002", "小計"), QString("30"));
   }
 
+  // A note changed elsewhere since it was shown is not deleted; read again,
+  // the delete makes every order it holds as stored undelivered.
   void aDeleteMakesTheStoredOrdersUndelivered() {
     threeOrders();
     d.storedNote("098120001", "C001", {"098120001"});
@@ -323,6 +344,13 @@ class TestDeliveryPosting : public QObject {
     test::clickTool(w, "edit");
     d.db->execute("INSERT INTO [送貨明細] ([訂單單號], [數量], [序], [送貨單號]) VALUES ('098120002', 8, 2, '098120001')");
     d.db->execute("UPDATE [訂單作業] SET [送貨狀態] = 'Y' WHERE [訂單單號] = '098120002'");
+    d.ui->clear();
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(count("SELECT COUNT(*) FROM [送貨明細]"), QString("2"));
+    QCOMPARE(d.orderValue("098120002", "送貨狀態"), QString("Y"));
+    test::clickTool(w, "reload");
     d.ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
     QCOMPARE(d.ui->texts(),
