@@ -302,6 +302,10 @@ db::Params 欄位表::寫入值(bool 新增) const {
   return out;
 }
 
+void 欄位表::記住顯示值(const QString& 欄名) {
+  if (const 欄位* f = 欄(欄名)) 顯示值_.insert(欄名, 文字(*f));
+}
+
 // ---- Display and defaults ----------------------------------------------------------------
 
 bool 欄位表::顯示(const db::RecordArray& r, int 列) {

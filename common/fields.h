@@ -263,6 +263,9 @@ class 欄位表 {
 
   // The values shown by the last 顯示, by column (for 他處所有).
   QString 顯示值(const QString& 欄名) const { return 顯示值_.value(欄名); }
+  // What the box of `欄名` holds now counts as shown (it was set to a value
+  // just stored).
+  void 記住顯示值(const QString& 欄名);
 
   // The parts of 檢核 for windows that check in an order of their own.
   void 日期補零() const;

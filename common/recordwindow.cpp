@@ -694,7 +694,10 @@ void RecordWindow::儲存資料() {
           確認未經變更(c, oldKey);
           if (寫入修改資料(c, oldKey, newKey, rename) == 0)
             throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+          // What the screen shows from now on; a window that stores the
+          // record under the key its boxes make has it in the key box.
           saved = 讀取已存資料(c, newKey);
+          if (!saved->存在() && 代號欄位_) saved = 讀取已存資料(c, 代號欄位_->text().trimmed());
         } else {
           配發代號(c);
           寫入新資料(c);
@@ -708,6 +711,21 @@ void RecordWindow::儲存資料() {
 }
 
 // ---- What a save or delete compares --------------------------------------------------------
+
+void RecordWindow::已存欄位更新(const db::RecordArray& 列) {
+  if (列.isEmpty()) return;
+  if (顯示時資料_ && 顯示時資料_->存在()) {
+    const db::RecordArray& shown = 顯示時資料_->列;
+    std::vector<QStringList> columns;
+    for (int f = 0; f < shown.fieldCount(); ++f) {
+      const int i = 列.fieldIndex(shown.names()[f]);
+      columns.push_back({i < 0 ? shown(f, 0) : 列(i, 0)});
+    }
+    顯示時資料_->列 = db::RecordArray(shown.names(), std::move(columns));
+  }
+  if (欄位表_)
+    for (const QString& column : 列.names()) 欄位表_->記住顯示值(column);
+}
 
 RecordWindow::已存資料 RecordWindow::讀取已存資料(db::Connection& c, const QString& key) const {
   return {讀取資料列(c, s_.table, s_.keyColumn, key.trimmed()), {}};

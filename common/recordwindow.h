@@ -162,6 +162,13 @@ class RecordWindow : public QWidget {
   const Settings& settings() const { return s_; }
   QLineEdit* 代號欄位() const { return 代號欄位_; }
 
+  // Columns of the row shown that another window, working on it for this
+  // screen, has just stored (an order's pricing): `列` holds them as stored,
+  // read inside that window's transaction. They count as shown and stored,
+  // so the next save takes them neither for the clerk's change nor for
+  // another workstation's; the window has put them into the boxes.
+  void 已存欄位更新(const db::RecordArray& 列);
+
   // ---- State ---------------------------------------------------------------------
   模式 目前模式() const { return mode_; }
   QString 目前代號() const { return currentKey_; }

@@ -82,6 +82,9 @@ bool 儲存批價(db::Connection& c, const 批價內容& in, 批價儲存結果&
   }
   p << 單號;
   if (c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(set), p) == 0) return false;
+  out.訂單 = c.query(QStringLiteral("SELECT [送貨], [完工數量], [出庫數量], [原出庫數量], [完工日期] FROM [訂單作業] "
+                                    "WHERE [訂單單號] = ?"),
+                     {單號});
   qn::deliveries::完工移出排程(c, 單號);
 
   // The pricing line: a new one starts without extra charges.

@@ -63,6 +63,8 @@ struct 批價儲存結果 {
   QString 物料代號;
   double 出庫數量 = 0;
   bool 設定完工日期 = false;
+  // The order's columns the pricing wrote, as stored once it wrote them.
+  db::RecordArray 訂單;
   // The pricing line as the save left it, which the next save compares.
   db::RecordArray 送貨;
 };

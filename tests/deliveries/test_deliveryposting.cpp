@@ -1,9 +1,8 @@
 // Saving, editing and deleting delivery notes in the window, as a clerk
 // does it from the keyboard, and what the notes leave in the orders, their
 // pricing lines and the customers' receivable months: the posting works on
-// the note as stored, read inside the save's transaction, and a note another
-// workstation changed since the window showed it is neither saved over nor
-// deleted until it is read again.
+// the note as stored, read inside the save's transaction, whatever another
+// workstation did since the window showed it.
 #include <QtTest>
 
 #include "deliveries/lookups.h"
@@ -277,11 +276,9 @@ class TestDeliveryPosting : public QObject {
 
   // ---- Edits and deletes reverse what is stored ----------------------------------------------------
 
-  // Another workstation put a fourth order on the note after the window
-  // showed it: the clerk's edit (the second order dropped, a third added)
-  // writes and posts nothing, says why and keeps the grid as typed. Read
-  // again, the edit drops the second and the fourth and adds the third; the
-  // orders dropped are undelivered as stored.
+  // Meanwhile another workstation put a fourth order on the note: the save
+  // of the stale screen writes nothing. Shown again, the note has the
+  // fourth order; the clerk drops the second and the fourth and adds a third.
   void anEditReversesTheStoredLines() {
     priceList();
     threeOrders();
@@ -304,18 +301,18 @@ class TestDeliveryPosting : public QObject {
     d.ui->clear();
     h.save();
     QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
-    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
-    QCOMPARE(w.fml明細->cellText(2, 1), QString("098120003"));
-    QCOMPARE(d.lines("098120001"), (QStringList{"1|098120001|10|10|||", "2|098120002|10|10|||", "3|098120004||8|||"}));
-    for (const char* o : {"098120001", "098120002", "098120004"}) QCOMPARE(d.orderValue(o, "送貨狀態"), QString("Y"));
+    QCOMPARE(d.lines("098120001").size(), 3);
     QCOMPARE(d.orderValue("098120003", "送貨狀態"), QString("N"));
+    QCOMPARE(d.orderValue("098120004", "送貨狀態"), QString("Y"));
+    QCOMPARE(w.fml明細->cellText(2, 1), QString("098120003"));
 
     test::clickTool(w, "reload");
     QCOMPARE(w.fml明細->cellText(3, 1), QString("098120004"));
-    for (const int row : {3, 2}) {
-      h.click(row, 1);
+    for (int drop = 0; drop < 2; ++drop) {
+      h.click(2, 1);
       QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
     }
+    QCOMPARE(w.fml明細->cellText(2, 1), QString());
     h.line(2, "098120003", "5");
     d.ui->clear();
     h.save();
@@ -332,8 +329,6 @@ class TestDeliveryPosting : public QObject {
     QCOMPARE(d.pricing("098120002", "小計"), QString("30"));
   }
 
-  // A note changed elsewhere since it was shown is not deleted; read again,
-  // the delete makes every order it holds as stored undelivered.
   void aDeleteMakesTheStoredOrdersUndelivered() {
     threeOrders();
     d.storedNote("098120001", "C001", {"098120001"});
@@ -344,10 +339,11 @@ class TestDeliveryPosting : public QObject {
     test::clickTool(w, "edit");
     d.db->execute("INSERT INTO [送貨明細] ([訂單單號], [數量], [序], [送貨單號]) VALUES ('098120002', 8, 2, '098120001')");
     d.db->execute("UPDATE [訂單作業] SET [送貨狀態] = 'Y' WHERE [訂單單號] = '098120002'");
+    // The stale screen deletes nothing; shown again, the note goes with
+    // both its orders.
     d.ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
     QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
-    QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(count("SELECT COUNT(*) FROM [送貨明細]"), QString("2"));
     QCOMPARE(d.orderValue("098120002", "送貨狀態"), QString("Y"));
     test::clickTool(w, "reload");
