@@ -53,11 +53,24 @@ QString 已變更訊息(bool 刪除) {
               : QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!");
 }
 
+void 確認比對結果(比對結果 結果, bool 刪除) {
+  switch (結果) {
+    case 比對結果::相同: return;
+    case 比對結果::已不存在:
+      throw db::Error(0, 刪除 ? QStringLiteral("此筆資料已不存在, 無法刪除!") : QStringLiteral("此筆資料已不存在, 無法更新!"));
+    case 比對結果::已變更: throw db::Error(0, 已變更訊息(刪除));
+  }
+}
+
 QStringList 資料列文字(const db::RecordArray& 列) {
   QStringList out;
   for (int r = 0; r < 列.rowCount(); ++r) out << 列.row(r).join(QChar(0x1f));
   out.sort();
   return out;
+}
+
+void 確認資料表未變(const db::RecordArray& 顯示時, const db::RecordArray& 現在) {
+  確認比對結果(資料列文字(顯示時) == 資料列文字(現在) ? 比對結果::相同 : 比對結果::已變更, false);
 }
 
 }  // namespace qn::common

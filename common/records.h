@@ -40,9 +40,18 @@ enum class 比對結果 { 相同, 已變更, 已不存在 };
                   const QStringList& 欄位 = {});
 // What a save (刪除 false) or a delete says when it finds 已變更.
 QString 已變更訊息(bool 刪除);
+// Inside a save's (刪除 false) or delete's transaction: throws db::Error
+// with the clerk's words unless `結果` is 相同: "此筆資料已不存在, 無法更新!"
+// ("…無法刪除!") for a row gone, 已變更訊息 for one changed.
+void 確認比對結果(比對結果 結果, bool 刪除);
 
 // Each row of `列` as one text (its values in field order), the texts
 // sorted: two reads of the same rows give the same list whatever order the
 // rows came in.
 QStringList 資料列文字(const db::RecordArray& 列);
+// A screen outside the record pattern that shows stored rows as a whole (a
+// settings row, a small table saved whole): inside its save's transaction,
+// throws 已變更訊息 unless `現在`, the same rows read now, are the rows
+// `顯示時` read when the screen was filled (compared as 資料列文字).
+void 確認資料表未變(const db::RecordArray& 顯示時, const db::RecordArray& 現在);
 }  // namespace qn::common

@@ -746,11 +746,7 @@ QStringList RecordWindow::比對欄(bool 刪除) const {
 }
 
 void RecordWindow::確認未經變更(db::Connection& c, const QString& key) const {
-  switch (比對已存資料(c, key, false)) {
-    case 比對結果::相同: return;
-    case 比對結果::已不存在: throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
-    case 比對結果::已變更: throw db::Error(0, 已變更訊息(false));
-  }
+  確認比對結果(比對已存資料(c, key, false), false);
 }
 
 bool RecordWindow::確認存檔(bool 修改) {
