@@ -120,8 +120,7 @@ db::RecordArray 讀取另計明細(db::Connection& c, const QString& 訂單單�
 bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細,
               const db::RecordArray& 顯示時) {
   if (!c.exists(QStringLiteral("SELECT 1 FROM [訂單送貨] WHERE [訂單單號] = ?"), {訂單單號})) return false;
-  if (qn::common::資料列文字(讀取另計明細(c, 訂單單號)) != qn::common::資料列文字(顯示時))
-    throw db::Error(0, qn::common::已變更訊息(false));
+  qn::common::確認資料表未變(顯示時, 讀取另計明細(c, 訂單單號));
   c.execute(QStringLiteral("DELETE FROM [訂單另計] WHERE [訂單單號] = ?"), {訂單單號});
   // The lines hang on the order's pricing line, which carries their flag and total.
   if (c.execute(QStringLiteral("UPDATE [訂單送貨] SET [另計] = ?, [另計金額] = ? WHERE [訂單單號] = ?"),
