@@ -207,6 +207,48 @@ class AttendanceWindowTest : public QObject {
     QVERIFY(w->txt單號->isReadOnly());
   }
 
+  // Another workstation deleted the record shown and stored a new one under
+  // its number (the day's number issued anew): this screen's save and
+  // delete leave the new record whole, say why and keep what was typed;
+  // once 還原 has read the new record, the save goes through.
+  void staleScreen_data() { kinds(); }
+  void staleScreen() {
+    QFETCH(出勤種類, kind);
+    const 出勤表格& table = 取得出勤表格(kind);
+    addRecord(*t.db, kind, "0981220001", "E01", "王小明");
+    auto w = 開啟(kind);
+    QVERIFY(showActive(*w));
+    QCOMPARE(w->lbl員工姓名->text(), QString("王小明"));
+    t.db->execute(QString("DELETE FROM [%1]").arg(table.表格));
+    addRecord(*t.db, kind, "0981220001", "E02", "李大同", "0981221");
+    typeQuantity(*w);
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w->lbl員工姓名->text(), QString("王小明"));
+    t.ui->clear();
+    press(*w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(t.rows(table.表格), 1);
+    QCOMPARE(t.stored(table.表格, "0981220001", "員工代號"), QString("E02"));
+    QCOMPARE(t.stored(table.表格, "0981220001", table.日期欄), QString("0981221"));
+    const QHash<QString, QString> quantity = storedQuantity(kind);
+    for (auto it = quantity.begin(); it != quantity.end(); ++it)
+      if (!it.value().isEmpty()) QVERIFY(t.stored(table.表格, "0981220001", it.key()) != it.value());
+
+    qn::test::clickTool(*w, "reload");
+    QCOMPARE(w->lbl員工姓名->text(), QString("李大同"));
+    typeQuantity(*w);
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    for (auto it = quantity.begin(); it != quantity.end(); ++it)
+      QCOMPARE(t.stored(table.表格, "0981220001", it.key()), it.value());
+    QCOMPARE(t.stored(table.表格, "0981220001", "員工代號"), QString("E02"));
+  }
+
   // Deleting the only record: completion, then the empty-table message,
   // every box locked and the record buttons off.
   void deleteLast_data() { kinds(); }

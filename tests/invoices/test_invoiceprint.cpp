@@ -104,6 +104,24 @@ class TestInvoicePrint : public QObject {
     QVERIFY(是否鎖定(w.txt建檔日期));
   }
 
+  // The invoice on screen printed from its own window is read-only but for
+  // its void flag, and its save is no other workstation's change.
+  void theInvoicePrintedHereIsVoidedHere() {
+    d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 1, 0, 1, "N", "N", {{"上光", 1, 1, 1}});
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    previewFromPanel(w, 0);
+    QCOMPARE(d.scalar("SELECT [列印] FROM [發票列印作業]"), QString("Y"));
+    QVERIFY(!w.可編輯());
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    w.cbo作廢->setCurrentText("Y");
+    d.ui->clear();
+    d.ui->answer(Answer::Yes);
+    InvoiceHands(w).save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.column("SELECT [作廢] || [列印] FROM [發票列印作業]"), QStringList{"YY"});
+  }
+
   void aVoidInvoiceIsNeverPrinted() {
     d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 1, 0, 1, "N", "Y", {{"上光", 1, 1, 1}});
     frm發票列印作業 w;

@@ -1,6 +1,7 @@
 // Posting payments through the payment window: a payment of a cheque and
-// cash with an allowance written off across two months, edited, edited
-// after another workstation changed its stored line, deleted, deleted twice;
+// cash with an allowance written off across two months, edited, refused
+// after another workstation changed its stored line until read again,
+// deleted, deleted twice;
 // every vendor month exact after each step. A month without a ledger row,
 // the reset of the ledger, the numbering of the day, a number taken
 // meanwhile, a payment saved while another workstation saved a higher
@@ -100,6 +101,11 @@ class TestPaymentPosting : public QObject {
     d.ui->clear();
     h.save();
     QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ledger(), (QStringList{"1050", "400"}));
+    QCOMPARE(h.row(2).mid(4), (QStringList{"300", "20"}));
+    d.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(ledger(), (QStringList{"1050", "400"}));
     qn::test::clickTool(w, "reload");
     QCOMPARE(h.g.cellText(2, 8), QString("400"));

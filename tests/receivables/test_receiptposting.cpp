@@ -1,9 +1,10 @@
 // Posting receipts through the receipts window: a receipt of cash and a
 // cheque with an allowance written off across two months, edited to move an
-// amount, changed meanwhile at another workstation, deleted; the ledger, the
-// bank balances and the pick list exact after each step. Numbering, a
-// number taken meanwhile, a used-up day, and two workstations posting for
-// one customer at once.
+// amount, changed meanwhile at another workstation (refused until read
+// again), deleted; the ledger, the bank balances and the pick list exact
+// after each step. Numbering, a number taken meanwhile, a used-up day, and
+// two workstations posting for one customer at once, neither stopping the
+// other's next save.
 #include <QtTest>
 #include <thread>
 
@@ -313,6 +314,16 @@ class TestReceiptPosting : public QObject {
     QCOMPARE(d.header("0981221002", "現金"), QString("1000"));
     QCOMPARE(ledger(), (QStringList{"3100", "0", ""}));
     QCOMPARE(d.balance("台灣銀行"), QString("13100"));
+    // B's receipt moved the month's received amount and the account's
+    // balance after A's was saved: neither stops A's next save.
+    QVERIFY(test::showActive(a));
+    typeOver(a.txt現金, "2000");
+    ha.line(1, "2000");
+    d.ui->clear();
+    ha.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(ledger(), (QStringList{"3000", "0", ""}));
+    QCOMPARE(d.balance("台灣銀行"), QString("13000"));
   }
 
   // Workstations posting at the same moment, each on its own connection:
