@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "platform/db/db.h"
+
 class QLabel;
 class QLineEdit;
 class QToolBar;
@@ -35,7 +37,9 @@ class frm公司基本資料 : public QWidget {
   void 取得公司基本資料();
   // Writes the boxes, trimmed, into the first row (adding it when there is
   // none); 選項 and any further rows stay as they are. Reports the outcome.
-  // True when saved.
+  // A row another workstation changed, deleted or added since it was shown
+  // is not written over: the save is refused and the boxes keep what was
+  // typed. True when saved.
   bool 儲存公司基本資料();
 
  protected:
@@ -43,6 +47,8 @@ class frm公司基本資料 : public QWidget {
 
  private:
   bool m首次啟動 = true;
+  // The row as read when the boxes were filled, then as last saved.
+  qn::db::RecordArray m顯示時資料;
 };
 
 }  // namespace qn::admin

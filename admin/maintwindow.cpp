@@ -16,7 +16,7 @@
 #include "admin/adminui.h"
 #include "admin/history.h"
 #include "admin/ordercheck.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -215,13 +215,17 @@ void frm系統維護作業::資料重整() {
 }
 
 bool frm系統維護作業::可以寫入備份檔(const QString& 備份檔) {
-  // A backup of this database (its key, this system's tables) is written
-  // over as before; any other file of that name only when the user says so.
-  static const QStringList 本系統資料表 = {QStringLiteral("使用者資料"), QStringLiteral("公司基本資料"),
-                                           QStringLiteral("系統資料"),   QStringLiteral("客戶資料"),
-                                           QStringLiteral("廠商資料"),   QStringLiteral("訂單作業")};
+  // A backup of this database, as this program wrote it (it carries the
+  // mark), is written over as before; any other file of that name only when
+  // the user says so.
   const QFileInfo 檔案(備份檔);
-  if (!檔案.exists() || 檔案.isDir() || qn::db::isCopyOf(g連線字串, 備份檔, 本系統資料表)) return true;
+  if (!檔案.exists() || 檔案.isDir() || qn::db::isBackupOf(g連線字串, 備份檔)) return true;
+  // The database itself and its work files: the copy refuses them, unasked.
+  try {
+    qn::db::checkCopyTarget(g連線字串, 備份檔);
+  } catch (const qn::db::Error&) {
+    return true;
+  }
   return qn::ui::ask(QStringLiteral("檔案「%1」已經存在, 而且不是本系統資料庫的備份檔。\n要以這次的備份取代它嗎?")
                          .arg(QDir::toNativeSeparators(備份檔)),
                      QStringLiteral("訊息"), qn::ui::Icon::Warning);

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "platform/db/db.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -29,7 +31,9 @@ class frm設定 : public QDialog {
 
   // Shows the stored factor in the box (an empty table leaves it empty).
   void 取得設定值();
-  // 0 saved, 1 refused (the user has been told why), 9 the database failed.
+  // 0 saved, 1 refused (the user has been told why), 9 the database failed
+  // or another workstation changed the factor since it was shown (nothing
+  // written, the box keeps what was typed).
   int 儲存設定值();
 
  protected:
@@ -38,6 +42,8 @@ class frm設定 : public QDialog {
 
  private:
   bool 首次啟動_ = true;
+  // The table as read when the box was filled, then as last saved.
+  qn::db::RecordArray 顯示時資料_;
 };
 
 }  // namespace qn::admin

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "admin/adminui.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -142,8 +142,10 @@ void frm使用者設定::showEvent(QShowEvent* e) {
 }
 
 void frm使用者設定::取得使用者資料() {
+  m顯示時資料 = qn::db::RecordArray();
   qn::common::執行讀取(QStringLiteral("取得使用者資料錯誤"), [this](qn::db::Connection& c) {
     const qn::db::RecordArray r = 讀取使用者(c, g選取使用者);
+    m顯示時資料 = r;
     if (r.isEmpty()) return;
     txt管理者->setText(r.value(QStringLiteral("管理者"), 0));
     txt使用者名稱->setText(r.value(QStringLiteral("使用者"), 0));
@@ -192,7 +194,7 @@ int frm使用者設定::儲存使用者資料() {
       if (m模式 == k新增)
         新增使用者(c, 名稱, 密碼, 權限);
       else
-        修改使用者(c, m原使用者名稱, txt管理者->text().trimmed(), 名稱, 密碼, 權限);
+        修改使用者(c, m顯示時資料, m原使用者名稱, txt管理者->text().trimmed(), 名稱, 密碼, 權限);
     } catch (const qn::db::Error& e) {
       // The name belongs to another user: said in the window's own words.
       if (!e.isDuplicateKey()) throw;

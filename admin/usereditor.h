@@ -5,13 +5,17 @@
 // and the sixty rights boxes that make up the ten rights strings. Passwords
 // are never shown: both boxes start empty, and saving an existing user with
 // both still empty keeps the stored password. The administrator editing its
-// own row sees no rights boxes and keeps its rights and its flag.
+// own row sees no rights boxes and keeps its rights and its flag. A user
+// another workstation changed or deleted since the window was filled is not
+// written over: the save is refused and the window stays open as typed.
 //   F8, 儲存   saves (after a question) and closes when saved
 //   Esc, 離開  closes without saving
 
 #include <QDialog>
 #include <QList>
 #include <array>
+
+#include "platform/db/db.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -53,7 +57,8 @@ class frm使用者設定 : public QDialog {
   void 取得使用者資料();
   // The save key: the checks, then 儲存使用者資料; closes when saved.
   void 儲存();
-  // 0 saved, 1 refused (No to the question, or the name is taken), 9 failed.
+  // 0 saved, 1 refused (No to the question, or the name is taken), 9 failed
+  // (the user changed or deleted elsewhere meanwhile included).
   int 儲存使用者資料();
 
   QString 原使用者名稱() const { return m原使用者名稱; }
@@ -65,6 +70,8 @@ class frm使用者設定 : public QDialog {
   bool m首次啟動 = true;
   QString m模式;
   QString m原使用者名稱;
+  // The user's row as read when the window was filled (修改).
+  qn::db::RecordArray m顯示時資料;
 };
 
 }  // namespace qn::admin

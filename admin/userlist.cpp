@@ -10,7 +10,7 @@
 
 #include "admin/adminui.h"
 #include "admin/usereditor.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
@@ -192,9 +192,11 @@ void frm系統權限管理::刪除使用者() {
     qn::ui::info(QStringLiteral("此使用者是系統管理者, 所以無法刪除!"), QStringLiteral("刪除訊息"));
     return;
   }
-  // A user another workstation deleted meanwhile is no success.
-  const auto 結果 = qn::common::執行交易(QStringLiteral("刪除錯誤"), [](qn::db::Connection& c) {
-    qn::admin::刪除使用者(c, g選取使用者);
+  // The user as the list shows it (grid row r is row r - 1 of the array):
+  // one another workstation deleted or changed meanwhile is no success.
+  const int 列 = fml資料->row() - 1;
+  const auto 結果 = qn::common::執行交易(QStringLiteral("刪除錯誤"), [列](qn::db::Connection& c) {
+    qn::admin::刪除使用者(c, g使用者資料陣列, 列);
     return true;
   });
   if (結果 != qn::common::交易結果::完成) return;

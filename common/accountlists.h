@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 
+#include "common/accountliststore.h"
 #include "common/criteriawindow.h"
 #include "common/printpanel.h"
 #include "platform/report/report.h"
@@ -40,11 +41,6 @@ struct 欄標題 {
 void 標題列(report::Section& s, const QList<欄標題>& 欄, int top, int underline, double size, int first = 10);
 
 // A selection read once and printed from its rows as it is read: common::列印選取逐列.
-
-// The rows of `來源` whose [請款年月] lies in g列印日期起 … g列印日期迄 and whose
-// `對象欄` lies in g列印起 … g列印迄 (trimmed, as parameters), with `附加`
-// (" AND …") and the order `排序`.
-範圍語法 月份對象語法(const QString& 來源, const QString& 對象欄, const QString& 排序, const QString& 附加 = {});
 
 // The company row's trimmed name into g公司名稱.
 void 取得帳表公司名稱(db::Connection& c);
@@ -118,13 +114,6 @@ struct 票據版面設定 {
 };
 // One heading repeated on every page, a line a cheque, the sum of 支票金額.
 void 建立票據明細表(report::Report& r, const 票據版面設定& s);
-
-// One line per cheque of `付款表` (its `對象欄` joined to `對象表` for the short
-// name): the bank by name, the account number of the account of that name
-// with the lowest code (a name no account has leaves it empty), so no
-// cheque repeats; dated by `日期欄` in g列印日期起 … g列印日期迄; by due date and bank.
-範圍語法 票據語法(const QString& 付款表, const QString& 銀行欄, const QString& 對象表, const QString& 對象欄,
-                  const QString& 簡稱欄, const QString& 日期欄);
 
 // The range caption `標題` of a criteria window follows its option row
 // `選項`: option i shows 文字[i].

@@ -430,11 +430,12 @@ int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
 void ReportCriteriaWindow::取得所有片語資料() {
   執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
     for (int k = 0; k < s_.criteria.size(); ++k) {
-      if (s_.criteria.at(k).種類 != 條件種類::片語) continue;
+      const 條件& 片語 = s_.criteria.at(k);
+      if (片語.種類 != 條件種類::片語) continue;
       auto* box = qobject_cast<QComboBox*>(控制項_.at(k).方塊.value(0));
       box->clear();
       box->addItem(QString());
-      box->addItems(讀取片語內容(c, s_.criteria.at(k).類別));
+      if (片語.片語內容) box->addItems(片語.片語內容(c, 片語.類別));
     }
   });
 }

@@ -44,7 +44,8 @@
 //          .綁定 = {綁定成員(&W::txt客戶代號)}, .綁定標籤 = {綁定成員(&W::lbl客戶簡稱)},
 //          .綁定按鈕 = 綁定成員(&W::scmd客戶代號)},
 //         {.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸",
-//          .變數起 = &g列印上光尺寸, .綁定 = {綁定成員(&W::cbo上光尺寸)}},
+//          .片語內容 = qn::picklists::讀取片語內容, .變數起 = &g列印上光尺寸,
+//          .綁定 = {綁定成員(&W::cbo上光尺寸)}},
 //         {.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名,
 //          .綁定 = {綁定成員(&W::txt品名)}},
 //         {.種類 = 條件種類::日期範圍, .名稱 = {"txt訂單日期_起", "txt訂單日期_末"}, .標題 = "訂單日期:",
@@ -174,6 +175,9 @@ struct 條件 {
   預設值 預設迄 = 預設值::依種類;
   const 主檔設定* 主檔 = nullptr;  // code kinds
   QString 類別;      // 片語: the pick-list category ("A-上光尺寸")
+  // 片語: what reads the category's 內容 in order, on the window's connection
+  // (picklists' 讀取片語內容, named where the criterion is configured).
+  QStringList (*片語內容)(db::Connection&, const QString& 類別) = nullptr;
   QStringList 選項;  // 選項: the buttons' captions
   int 預設選項 = 0;  // 選項: the button chosen when the window opens
   // A range that belongs to a choice: its caption is an option button of

@@ -88,6 +88,12 @@ bool DocumentWindow::讀取資料(db::Connection& c, const QString& key) {
   return true;
 }
 
+RecordWindow::已存資料 DocumentWindow::讀取已存資料(db::Connection& c, const QString& key) const {
+  已存資料 d = RecordWindow::讀取已存資料(c, key);
+  if (有明細() && d.存在()) d.附屬 = 資料列文字(讀取明細列(c, lines_.表格, 表頭欄(), key.trimmed()));
+  return d;
+}
+
 // ---- The lines on screen ---------------------------------------------------------------------
 
 QList<DocumentWindow::明細資料> DocumentWindow::畫面明細() {

@@ -138,6 +138,8 @@ class DocumentWindow : public RecordWindow {
   virtual void 整理存檔明細(QList<明細資料>& 明細) {}
 
   bool 讀取資料(db::Connection& c, const QString& key) override;
+  // The header row and every column of its lines.
+  已存資料 讀取已存資料(db::Connection& c, const QString& key) const override;
   // The numbering given by 設定單號配發; without one the record window's.
   void 配發代號(db::Connection& c) override;
   // After a save that committed: "資料儲存完畢!" (a change: "資料更新完畢!"),

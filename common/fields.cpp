@@ -285,6 +285,13 @@ QStringList 欄位表::寫入欄(bool 新增) const {
   return out;
 }
 
+QStringList 欄位表::修改必寫欄() const {
+  QStringList out;
+  for (const 欄位& f : 欄位_)
+    if (!f.欄名.isEmpty() && f.寫入時機 == 寫入::新增與修改 && !f.他處所有) out << f.欄名;
+  return out;
+}
+
 db::Params 欄位表::寫入值(bool 新增) const {
   db::Params out;
   for (int i = 0; i < 欄位_.size(); ++i) {
@@ -293,6 +300,10 @@ db::Params 欄位表::寫入值(bool 新增) const {
     out << (未確認(i) ? QVariant(QStringLiteral("")) : 值(f));
   }
   return out;
+}
+
+void 欄位表::記住顯示值(const QString& 欄名) {
+  if (const 欄位* f = 欄(欄名)) 顯示值_.insert(欄名, 文字(*f));
 }
 
 // ---- Display and defaults ----------------------------------------------------------------

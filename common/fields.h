@@ -257,9 +257,15 @@ class 欄位表 {
   // The columns a save writes and their values, in table order.
   QStringList 寫入欄(bool 新增) const;
   db::Params 寫入值(bool 新增) const;
+  // The columns every save in 修改 writes, whatever the screen holds: the
+  // columns other windows own too, and those written only when new, left out.
+  QStringList 修改必寫欄() const;
 
   // The values shown by the last 顯示, by column (for 他處所有).
   QString 顯示值(const QString& 欄名) const { return 顯示值_.value(欄名); }
+  // What the box of `欄名` holds now counts as shown (it was set to a value
+  // just stored).
+  void 記住顯示值(const QString& 欄名);
 
   // The parts of 檢核 for windows that check in an order of their own.
   void 日期補零() const;

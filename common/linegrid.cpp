@@ -13,12 +13,6 @@ using qn::grid::SheetGrid;
 
 namespace qn::common {
 
-namespace {
-void 顯示錯誤(const QString& 文字, const QString& 標題) {
-  qn::ui::show(文字, 標題, qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
-}
-}  // namespace
-
 QString 整理單價(const QString& 文字) {
   return qn::db::numberText(qn::db::val(qn::report::formatValue(文字, QStringLiteral("0.000"))));
 }
@@ -148,16 +142,6 @@ void 明細表格::讀入陣列() {
 }
 
 void 明細表格::設定按鈕() { 設定按鈕狀態(資料列數, fml, cmd刪除); }
-
-void 明細表格::取得所有片語資料() {
-  qn::ui::Hourglass 沙漏;
-  try {
-    qn::db::Connection c(g連線字串);
-    片語快取 = c.query(QStringLiteral("SELECT * FROM [片語資料] ORDER BY [代號]"));
-  } catch (const qn::db::Error& e) {
-    顯示錯誤(e.text(), QStringLiteral("取得所有片語資料錯誤"));
-  }
-}
 
 void 明細表格::儲存格選取() {
   if (auto* 清單 = fml.pickList(fml.pickListId(fml.objectName()))) 清單->setVisible(false);

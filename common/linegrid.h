@@ -78,7 +78,9 @@ class 明細表格 {
   QPushButton& cmd刪除;
   short 資料列數 = 0;                 // rows 1 … n are the list's lines
   qn::grid::CellArray 明細陣列;        // the grid as last read for a save or copy
-  qn::db::RecordArray 片語快取;        // every 片語資料 row, by 代號
+  // Every 片語資料 row, by 代號: what the drop-down lists of the columns with a
+  // 片語類別 offer. The window fills it (picklists' 取得所有片語資料).
+  qn::db::RecordArray 片語快取;
   std::int32_t 清單代號 = 0;           // the drop-down list; 0 while there is none
   // The last number a click in a 序號 column gave; 0 for a new grid. It runs
   // over the whole grid (not per group of rows) and emptying the grid keeps it.
@@ -94,10 +96,6 @@ class 明細表格 {
   // Ends the edit in progress and reads the grid into the line array.
   void 讀入陣列();
   void 設定按鈕();
-
-  // The pick-list cache: every 片語資料 row ordered by 代號. A failure is shown
-  // under "取得所有片語資料錯誤" and the cache keeps what it held.
-  void 取得所有片語資料();
 
   // F9 in a cell: the look-up of its column (row and column from 1). The
   // window sets it; a cell whose row may not be typed into yet opens nothing.

@@ -24,17 +24,4 @@ QString 代號排序語法(const QString& 欄位, const QString& 表格, const Q
   return QStringLiteral("SELECT %1 FROM [%2] ORDER BY [%3]").arg(欄位, 表格, 代號欄);
 }
 
-QString 片語篩選語法() {
-  return QStringLiteral("SELECT [內容] AS [內容], [備註] AS [備註] FROM [片語資料] WHERE [類別] LIKE ? ESCAPE '\\' "
-                        "ORDER BY [代號]");
-}
-
-QStringList 讀取片語內容(db::Connection& c, const QString& 類別) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [內容] FROM [片語資料] WHERE [類別] = ? ORDER BY [代號]"), {類別});
-  QStringList out;
-  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
-  return out;
-}
-
 }  // namespace qn::common

@@ -1,8 +1,9 @@
 #pragma once
 // What the look-ups and the report-criteria windows read of the master
 // tables: the rows of an exact code-or-name match, the lists a look-up
-// shows, the rows a criteria window keeps of a master for its code boxes,
-// and the 內容 of one pick-list category. All throw db::Error.
+// shows and the rows a criteria window keeps of a master for its code boxes,
+// each over the table and columns the master's settings name. All throw
+// db::Error.
 
 #include <QString>
 #include <QStringList>
@@ -25,10 +26,5 @@ QString 代號名稱相符語法(const QString& 欄位, const QString& 表格, c
 QString 代號名稱篩選語法(const QString& 欄位, const QString& 表格, const QString& 代號欄, const QString& 名稱欄);
 // Every row of `表格`, the columns `欄位`, in `代號欄` order.
 QString 代號排序語法(const QString& 欄位, const QString& 表格, const QString& 代號欄);
-// The phrase look-up's list: 內容 and 備註 of the 片語資料 rows whose 類別 is
-// like the pattern (its parameter), in 代號 order.
-QString 片語篩選語法();
-// The 內容 of one 片語資料 category in 代號 order, as stored.
-QStringList 讀取片語內容(db::Connection& c, const QString& 類別);
 
 }  // namespace qn::common

@@ -36,4 +36,41 @@ db::RecordArray 讀取明細列(db::Connection& c, const QString& 表格, const 
   return c.query(QStringLiteral("SELECT %1 FROM [%2] WHERE [%3] = ?%4").arg(columns, 表格, 代號欄, order), {代號});
 }
 
+比對結果 比對資料列(const db::RecordArray& 顯示時, int 顯示列, const db::RecordArray& 現在, int 現在列,
+                  const QStringList& 欄位) {
+  if (現在列 < 0 || 現在列 >= 現在.rowCount()) return 比對結果::已不存在;
+  if (顯示列 < 0 || 顯示列 >= 顯示時.rowCount()) return 比對結果::已變更;
+  for (const QString& column : 欄位.isEmpty() ? 現在.names() : 欄位) {
+    const int i = 現在.fieldIndex(column), j = 顯示時.fieldIndex(column);
+    if (i < 0 || j < 0) continue;
+    if (現在(i, 現在列) != 顯示時(j, 顯示列)) return 比對結果::已變更;
+  }
+  return 比對結果::相同;
+}
+
+QString 已變更訊息(bool 刪除) {
+  return 刪除 ? QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!")
+              : QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!");
+}
+
+void 確認比對結果(比對結果 結果, bool 刪除) {
+  switch (結果) {
+    case 比對結果::相同: return;
+    case 比對結果::已不存在:
+      throw db::Error(0, 刪除 ? QStringLiteral("此筆資料已不存在, 無法刪除!") : QStringLiteral("此筆資料已不存在, 無法更新!"));
+    case 比對結果::已變更: throw db::Error(0, 已變更訊息(刪除));
+  }
+}
+
+QStringList 資料列文字(const db::RecordArray& 列) {
+  QStringList out;
+  for (int r = 0; r < 列.rowCount(); ++r) out << 列.row(r).join(QChar(0x1f));
+  out.sort();
+  return out;
+}
+
+void 確認資料表未變(const db::RecordArray& 顯示時, const db::RecordArray& 現在) {
+  確認比對結果(資料列文字(顯示時) == 資料列文字(現在) ? 比對結果::相同 : 比對結果::已變更, false);
+}
+
 }  // namespace qn::common

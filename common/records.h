@@ -28,4 +28,30 @@ int 刪除資料列(db::Connection& c, const QString& 表格, const QString& 代
 // column when empty), ordered by the columns `排序` when given.
 db::RecordArray 讀取明細列(db::Connection& c, const QString& 表格, const QString& 代號欄, const QString& 代號,
                           const QStringList& 欄位 = {}, const QStringList& 排序 = {});
+// A save or delete in 修改 acts only on what was shown: inside its
+// transaction it reads the stored rows again and compares them with what it
+// read when it showed them. 已變更 covers a row changed, and a row deleted
+// and stored anew under the same key, by another workstation meanwhile.
+enum class 比對結果 { 相同, 已變更, 已不存在 };
+// Row `顯示列` of `顯示時` (read when shown) against row `現在列` of `現在`
+// (read now) in the columns `欄位` (every column when empty; a column
+// missing from either side is passed over).
+比對結果 比對資料列(const db::RecordArray& 顯示時, int 顯示列, const db::RecordArray& 現在, int 現在列,
+                  const QStringList& 欄位 = {});
+// What a save (刪除 false) or a delete says when it finds 已變更.
+QString 已變更訊息(bool 刪除);
+// Inside a save's (刪除 false) or delete's transaction: throws db::Error
+// with the clerk's words unless `結果` is 相同: "此筆資料已不存在, 無法更新!"
+// ("…無法刪除!") for a row gone, 已變更訊息 for one changed.
+void 確認比對結果(比對結果 結果, bool 刪除);
+
+// Each row of `列` as one text (its values in field order), the texts
+// sorted: two reads of the same rows give the same list whatever order the
+// rows came in.
+QStringList 資料列文字(const db::RecordArray& 列);
+// A screen outside the record pattern that shows stored rows as a whole (a
+// settings row, a small table saved whole): inside its save's transaction,
+// throws 已變更訊息 unless `現在`, the same rows read now, are the rows
+// `顯示時` read when the screen was filled (compared as 資料列文字).
+void 確認資料表未變(const db::RecordArray& 顯示時, const db::RecordArray& 現在);
 }  // namespace qn::common

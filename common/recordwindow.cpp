@@ -291,6 +291,7 @@ void RecordWindow::設定畫面模式(模式 m) {
 void RecordWindow::新增資料() {
   queryAfresh_ = true;
   shown_ = false;
+  顯示時資料_.reset();
   mode_ = 模式::新增;
   設定畫面模式(模式::新增);
   停用記錄按鈕();
@@ -599,14 +600,20 @@ int RecordWindow::顯示資料(const QString& key) {
     設定唯讀欄位(代號欄位_);
     renameAllowed_ = false;
     已不存在_ = false;
+    顯示時資料_.reset();
     try {
       db::Connection c(g連線字串);
+      // The boxes and what a later save compares are read as one moment.
+      c.beginRead();
       if (!讀取資料(c, key.trimmed())) {
         // Not shown: a row deleted meanwhile (at another workstation) is
         // told apart from one that is there and cannot be shown.
         已不存在_ = !資料列存在(c, s_.table, s_.keyColumn, key.trimmed());
         return k失敗;
       }
+      已存資料 shown = 讀取已存資料(c, key.trimmed());
+      c.commit();
+      顯示時資料_ = std::move(shown);
     } catch (const std::exception&) {
       return k失敗;
     }
@@ -675,6 +682,7 @@ void RecordWindow::儲存資料() {
   const QString title = editing ? QStringLiteral("更新錯誤") : QStringLiteral("儲存錯誤");
   if (!存檔前檢核(title)) return;
   const bool rename = editing && renameAllowed_;
+  std::optional<已存資料> saved;
   const auto result = 執行交易(
       title,
       [&](db::Connection& c) {
@@ -683,8 +691,13 @@ void RecordWindow::儲存資料() {
           // whatever the key box holds.
           const QString oldKey = currentKey_;
           const QString newKey = rename ? 代號欄位_->text().trimmed() : oldKey;
+          確認未經變更(c, oldKey);
           if (寫入修改資料(c, oldKey, newKey, rename) == 0)
             throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+          // What the screen shows from now on; a window that stores the
+          // record under the key its boxes make has it in the key box.
+          saved = 讀取已存資料(c, newKey);
+          if (!saved->存在() && 代號欄位_) saved = 讀取已存資料(c, 代號欄位_->text().trimmed());
         } else {
           配發代號(c);
           寫入新資料(c);
@@ -692,7 +705,48 @@ void RecordWindow::儲存資料() {
         return true;
       },
       s_.duplicateMessage.isEmpty() ? 鍵名稱() + QStringLiteral("重複!") : s_.duplicateMessage);
-  if (result == 交易結果::完成) 存檔完成(editing, rename);
+  if (result != 交易結果::完成) return;
+  if (saved) 顯示時資料_ = std::move(saved);
+  存檔完成(editing, rename);
+}
+
+// ---- What a save or delete compares --------------------------------------------------------
+
+void RecordWindow::已存欄位更新(const db::RecordArray& 列) {
+  if (列.isEmpty()) return;
+  if (顯示時資料_ && 顯示時資料_->存在()) {
+    const db::RecordArray& shown = 顯示時資料_->列;
+    std::vector<QStringList> columns;
+    for (int f = 0; f < shown.fieldCount(); ++f) {
+      const int i = 列.fieldIndex(shown.names()[f]);
+      columns.push_back({i < 0 ? shown(f, 0) : 列(i, 0)});
+    }
+    顯示時資料_->列 = db::RecordArray(shown.names(), std::move(columns));
+  }
+  if (欄位表_)
+    for (const QString& column : 列.names()) 欄位表_->記住顯示值(column);
+}
+
+RecordWindow::已存資料 RecordWindow::讀取已存資料(db::Connection& c, const QString& key) const {
+  return {讀取資料列(c, s_.table, s_.keyColumn, key.trimmed()), {}};
+}
+
+QStringList RecordWindow::比對欄(bool 刪除) const {
+  if (!欄位表_) return {};
+  return 刪除 ? 欄位表_->修改必寫欄() : 欄位表_->寫入欄(false);
+}
+
+比對結果 RecordWindow::比對已存資料(db::Connection& c, const QString& key, bool 刪除) const {
+  const 已存資料 now = 讀取已存資料(c, key);
+  if (!now.存在()) return 比對結果::已不存在;
+  if (!顯示時資料_) return 比對結果::相同;
+  const 已存資料& shown = *顯示時資料_;
+  if (now.附屬 != shown.附屬) return 比對結果::已變更;
+  return 比對資料列(shown.列, 0, now.列, 0, 比對欄(刪除));
+}
+
+void RecordWindow::確認未經變更(db::Connection& c, const QString& key) const {
+  確認比對結果(比對已存資料(c, key, false), false);
 }
 
 bool RecordWindow::確認存檔(bool 修改) {
@@ -821,13 +875,23 @@ void RecordWindow::刪除資料(const QString& key) {
   // With no row on screen there is nothing to delete: nothing is said.
   if (!shown_) return;
   if (!ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問"))) return;
-  bool refused = false, gone = false;
+  bool refused = false, gone = false, changed = false;
   const auto result = 執行交易(QStringLiteral("刪除錯誤"), [&](db::Connection& c) {
+    const 比對結果 state = 比對已存資料(c, key, true);
+    gone = state == 比對結果::已不存在;
+    changed = state == 比對結果::已變更;
+    if (gone || changed) return false;
     refused = 刪除受阻(c, key);
     gone = !refused && 刪除記錄(c, key) == 0;
     return !refused && !gone;
   });
   if (result == 交易結果::失敗) return;
+  if (changed) {
+    // Another workstation's record stands under this key now: nothing is
+    // deleted, and the screen stays as it was.
+    ui::error(已變更訊息(true), QStringLiteral("刪除錯誤"));
+    return;
+  }
   if (refused) {
     顯示刪除拒絕();
     return;

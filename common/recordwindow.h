@@ -22,9 +22,11 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "common/fields.h"
+#include "common/records.h"
 #include "platform/db/db.h"
 
 class QAction;
@@ -54,6 +56,16 @@ using 相依表格 = std::pair<QString, QString>;
 
 class RecordWindow : public QWidget {
  public:
+  // A stored record as a save or delete in 修改 compares it: its row, every
+  // column (empty when there is none), and what is stored with it (a
+  // document's lines), a text a row in a fixed order. Read when the row is
+  // shown, and again inside the save's or delete's transaction.
+  struct 已存資料 {
+    db::RecordArray 列;
+    QStringList 附屬;
+    bool 存在() const { return !列.isEmpty(); }
+  };
+
   struct Settings {
     QString caption;           // "客戶管理系統"
     QString table;             // "客戶資料"
@@ -149,6 +161,13 @@ class RecordWindow : public QWidget {
   QAction* 按鈕(const QString& key) const;
   const Settings& settings() const { return s_; }
   QLineEdit* 代號欄位() const { return 代號欄位_; }
+
+  // Columns of the row shown that another window, working on it for this
+  // screen, has just stored (an order's pricing): `列` holds them as stored,
+  // read inside that window's transaction. They count as shown and stored,
+  // so the next save takes them neither for the clerk's change nor for
+  // another workstation's; the window has put them into the boxes.
+  void 已存欄位更新(const db::RecordArray& 列);
 
   // ---- State ---------------------------------------------------------------------
   模式 目前模式() const { return mode_; }
@@ -266,6 +285,26 @@ class RecordWindow : public QWidget {
   void 設定建議代號(const QString& key) { lastProposal_ = key; }
   // The first activation: the opening key's row, or 修改資料.
   virtual void 首次啟動();
+
+  // ---- A stale screen acts on nothing ----------------------------------------------------
+  // A save or delete in 修改 acts only on the record as it was shown: inside
+  // its transaction the stored record is read again and compared with what
+  // was read when it was shown, so a record another workstation changed,
+  // deleted, or deleted and issued anew meanwhile is never written over.
+  // What is read: by default the table's row of `key`; a window whose record
+  // keeps rows elsewhere adds them.
+  virtual 已存資料 讀取已存資料(db::Connection& c, const QString& key) const;
+  // The columns of the row compared: for a save, those it writes (running
+  // figures and the marks other documents keep are never written back, so
+  // they never stop a save); for a delete, those every save in 修改 writes.
+  // Every column for a window without a field table.
+  virtual QStringList 比對欄(bool 刪除) const;
+  // The record of `key` as stored now against the one shown.
+  比對結果 比對已存資料(db::Connection& c, const QString& key, bool 刪除) const;
+  // Inside a save's transaction: throws, with the clerk's words, unless the
+  // stored record of `key` is still the one shown (and there is one).
+  void 確認未經變更(db::Connection& c, const QString& key) const;
+
   // The question of a save once its checks passed: by default a change asks
   // "確定更新此筆資料?"; false stops the save.
   virtual bool 確認存檔(bool 修改);
@@ -321,6 +360,8 @@ class RecordWindow : public QWidget {
   QLineEdit* 代號欄位_ = nullptr;
   QWidget* 首欄_ = nullptr;
   PrintPanel* printPanel_ = nullptr;
+  // The record as read when it was shown; empty while none is shown.
+  std::optional<已存資料> 顯示時資料_;
   QStringList keys_;  // the key set, in the rows' order
   int keyPos_ = -1;   // its current row; -1 without one
   // Reads the key set; false after a failure (shown).

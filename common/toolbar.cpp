@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QToolBar>
 
-#include "core/launch.h"
 #include "core/registry.h"
 #include "platform/ui/dialogs.h"
 
@@ -37,9 +36,8 @@ QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵) {
   return nullptr;
 }
 
-namespace {
-bool 開啟(QWidget* 呼叫者, const QString& 視窗, bool 有權限) {
-  if (!有權限) {
+bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗) {
+  if (!qn::core::mayOpen(視窗)) {
     ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
     return false;
   }
@@ -54,12 +52,5 @@ bool 開啟(QWidget* 呼叫者, const QString& 視窗, bool 有權限) {
   if (呼叫者) 呼叫者->activateWindow();
   return true;
 }
-}  // namespace
-
-bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗, const QString& 權限, int 位置) {
-  return 開啟(呼叫者, 視窗, qn::core::rightAllows(權限, 位置));
-}
-
-bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗) { return 開啟(呼叫者, 視窗, qn::core::mayOpen(視窗)); }
 
 }  // namespace qn::common

@@ -29,14 +29,11 @@ QToolBar* 建立工具列(QWidget* parent, const QString& 名稱, const QList<�
 QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
 
 // A key that opens another working window: the window of the registry named
-// `視窗`, shown modally over the others until it is closed, after the
-// caller's own test of the signed-in user's right (`權限` at `位置`, from
-// 1); without it "你的權限無法使用該項功能!" (title "訊息") and nothing opens.
-// Nothing is handed to the window and nothing read back. False when it did
-// not open.
-bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗, const QString& 權限, int 位置);
-// The same under the window's own right: the one its launch image or menu
-// item on the main window needs (core/launch.h).
+// `視窗`, shown modally over the others until it is closed, under the
+// window's own right: the one its launch image or menu item on the main
+// window needs (core/launch.h); without it "你的權限無法使用該項功能!" (title
+// "訊息") and nothing opens. Nothing is handed to the window and nothing read
+// back. False when it did not open.
 bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗);
 
 }  // namespace qn::common

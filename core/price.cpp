@@ -115,11 +115,3 @@ double 稅額(double 合計, double 稅率) { return 四捨五入(合計 * 稅�
 double 除稅合計(double 總計, double 稅率) { return 四捨五入(總計 / (1 + 稅率 / 100), 0); }
 
 double 請款合計::稅額(double 稅率) const { return ::稅額(合計(), 稅率); }
-
-QString 請款合計語法(const QString& 送貨) {
-  return QStringLiteral(
-             "(IFNULL(CAST(%1.[小計] AS REAL), 0) + IFNULL(CAST(%1.[版費] AS REAL), 0)"
-             " + IFNULL((SELECT SUM(IFNULL(CAST(x.[小計] AS REAL), 0)) FROM [訂單另計] x"
-             " WHERE x.[訂單單號] = %1.[訂單單號]), 0))")
-      .arg(送貨);
-}

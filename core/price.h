@@ -174,10 +174,9 @@ double 除稅合計(double 總計, double 稅率);
 // What an order bills in its month: the line amount 小計, the plate fee 版費
 // and the amounts 小計 of its extra-charge lines 另計, added up; the tax of a
 // customer's month is the 稅額 of its total, and the month owes the total
-// with its tax. A statement adds its rows up here; the receivable statements
-// and the billing views, which add them up in SQL, write the same sum with
-// 請款合計語法 (the views spell it out the same way) and the tax with
-// 稅額語法 and 含稅語法.
+// with its tax. A statement adds its rows up here; the billing views, which
+// add them up in SQL, spell the same sum out (schema/sql/views-receivables.sql)
+// and the tax with 稅額語法 and 含稅語法.
 struct 請款合計 {
   double 小計 = 0;
   double 版費 = 0;
@@ -191,8 +190,3 @@ struct 請款合計 {
   double 稅額(double 稅率) const;
   double 總計(double 稅率) const { return 合計() + 稅額(稅率); }
 };
-
-// The same sum as an SQL expression over one pricing line (訂單送貨 under
-// the alias `送貨`, its amounts read by their numeric value, a missing value
-// counting 0) and its 訂單另計 rows.
-QString 請款合計語法(const QString& 送貨);

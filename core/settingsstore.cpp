@@ -2,8 +2,14 @@
 
 namespace qn::core {
 
-std::optional<公司資料> 讀取公司資料(db::Connection& c) {
-  const db::RecordArray r = c.query(QStringLiteral("SELECT * FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
+std::optional<公司資料> 讀取公司資料(db::Connection& c) { return 取出公司資料(讀取公司資料列(c)); }
+
+db::RecordArray 讀取公司資料列(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT [公司名稱],[請款名稱],[公司地址],[電話],[傳真],[統一編號],[稅藉編號],[啟用日期] "
+                                "FROM [公司基本資料] ORDER BY rowid LIMIT 1"));
+}
+
+std::optional<公司資料> 取出公司資料(const db::RecordArray& r) {
   if (r.isEmpty()) return std::nullopt;
   const auto 值 = [&r](const char* 欄位) { return r.value(QString::fromUtf8(欄位), 0); };
   return 公司資料{值("公司名稱"), 值("請款名稱"), 值("公司地址"), 值("電話"),
@@ -29,9 +35,13 @@ void 寫入公司資料(db::Connection& c, const 公司資料& 資料) {
 }
 
 std::optional<QString> 讀取設定值(db::Connection& c) {
-  const db::RecordArray r = c.query(QStringLiteral("SELECT [設定值] FROM [設定] ORDER BY rowid LIMIT 1"));
+  const db::RecordArray r = 讀取設定列(c);
   if (r.isEmpty()) return std::nullopt;
   return r(0, 0);
+}
+
+db::RecordArray 讀取設定列(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT [設定值] FROM [設定] ORDER BY rowid"));
 }
 
 void 寫入設定值(db::Connection& c, double 設定值) {
@@ -39,9 +49,13 @@ void 寫入設定值(db::Connection& c, double 設定值) {
   c.execute(QStringLiteral("INSERT INTO [設定] ([設定值]) VALUES (?)"), {設定值});
 }
 
-std::optional<發票設定> 讀取發票設定(db::Connection& c) {
-  const db::RecordArray r =
-      c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] LIMIT 1"));
+std::optional<發票設定> 讀取發票設定(db::Connection& c) { return 取出發票設定(讀取發票設定列(c)); }
+
+db::RecordArray 讀取發票設定列(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT [上邊界], [左邊界], [作業系統], [不印時間] FROM [發票設定] ORDER BY rowid"));
+}
+
+std::optional<發票設定> 取出發票設定(const db::RecordArray& r) {
   if (r.isEmpty()) return std::nullopt;
   return 發票設定{r(0, 0), r(1, 0), r(2, 0), r(3, 0)};
 }

@@ -26,6 +26,12 @@ struct 公司資料 {
 
 // The first row of 公司基本資料; none when the table is empty.
 std::optional<公司資料> 讀取公司資料(db::Connection& c);
+// The same row as stored, in the columns 寫入公司資料 writes (選項, the
+// data fixes' mark, left out); no row when the table is empty. What the
+// company window keeps of what it showed, and compares before a save.
+db::RecordArray 讀取公司資料列(db::Connection& c);
+// The values of row 0 of `列` (read by 讀取公司資料列); none without a row.
+std::optional<公司資料> 取出公司資料(const db::RecordArray& 列);
 // Writes `資料` into the first row of 公司基本資料, adding it when there is
 // none; 選項 and any further rows stay as they are. A first row another
 // workstation deleted meanwhile is a failure ("此筆資料已不存在, 無法更新!").
@@ -34,6 +40,8 @@ void 寫入公司資料(db::Connection& c, const 公司資料& 資料);
 // The price factor as stored (the text of 設定值 of the first row of 設定);
 // none when the table is empty.
 std::optional<QString> 讀取設定值(db::Connection& c);
+// Every row of 設定 (設定值), first row first: the table a save replaces.
+db::RecordArray 讀取設定列(db::Connection& c);
 // Makes `設定值` the one row of 設定.
 void 寫入設定值(db::Connection& c, double 設定值);
 
@@ -47,6 +55,11 @@ struct 發票設定 {
 };
 // The first row of 發票設定; none when the table is empty.
 std::optional<發票設定> 讀取發票設定(db::Connection& c);
+// Every row of 發票設定 (上邊界, 左邊界, 作業系統, 不印時間), first row
+// first: the table a save replaces.
+db::RecordArray 讀取發票設定列(db::Connection& c);
+// The values of row 0 of `列` (read by 讀取發票設定列); none without a row.
+std::optional<發票設定> 取出發票設定(const db::RecordArray& 列);
 // Makes `設定` the one row of 發票設定.
 void 寫入發票設定(db::Connection& c, const 發票設定& 設定);
 

@@ -35,6 +35,9 @@ bool upgradeDatabase() {
   try {
     ui::Hourglass wait;
     schema::upgrade(g連線字串);
+    // A backup restored over the database, or copied to start this
+    // installation with, is a backup no more.
+    db::takeIntoUse(g連線字串);
   } catch (const db::Error& e) {
     error = e.text();
   }

@@ -19,6 +19,8 @@ void prepareSharedState(const QString& folder);
 // at most the installation's setting "database/wait_seconds" (20 when unset).
 void watchDatabaseWaits();
 // Brings the database of g連線字串 up to this release (schema::upgrade) before
-// anyone signs in. When that fails, says why under "開啟資料庫錯誤" and returns false.
+// anyone signs in, and takes it into use (db::takeIntoUse: a backup put in its
+// place is a backup no more). When that fails, says why under "開啟資料庫錯誤"
+// and returns false.
 bool upgradeDatabase();
 }

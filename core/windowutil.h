@@ -26,5 +26,8 @@ QVBoxLayout* 建立選項欄(QLabel* 標題);
 // Gives the rows of a drop-down list a pixel of room above and below their
 // text: the list of a drop-down box that takes typed text makes its rows
 // exactly as tall as its font, and the characters of one row touch the next.
+// Such a list's rows also get room around their text inside the row, so that
+// the frame of the highlighted row does not touch its characters (call it
+// after the box is made editable).
 void 設定清單列距(QComboBox* list);
 }

@@ -1,8 +1,22 @@
 #include "customers/bulkmailstore.h"
 
-#include "customers/rptbulkmail.h"
-
 namespace qn::customers {
+
+QString 大宗郵件明細語法() {
+  return QStringLiteral(
+      "SELECT [大宗郵件].[客戶代號] AS [客戶代號], [客戶資料].[客戶簡稱] AS [客戶簡稱], "
+      "[客戶資料].[客戶全銜] AS [客戶全銜], [客戶資料].[通訊地址] AS [送貨地址], [大宗郵件].[聯絡人] AS [聯絡人] "
+      "FROM [客戶資料] INNER JOIN [大宗郵件] ON [客戶資料].[客戶代號] = [大宗郵件].[客戶代號] "
+      "WHERE [大宗郵件].[工作站] = ? ORDER BY [大宗郵件].[序]");
+}
+
+QString 大宗郵件標籤語法() {
+  return QStringLiteral(
+      "SELECT [大宗郵件].[客戶代號], [客戶資料].[客戶簡稱], [客戶資料].[客戶全銜], "
+      "[客戶資料].[通訊地址], [大宗郵件].[聯絡人] "
+      "FROM [大宗郵件] INNER JOIN [客戶資料] ON [大宗郵件].[客戶代號] = [客戶資料].[客戶代號] "
+      "WHERE [大宗郵件].[工作站] = ? ORDER BY [大宗郵件].[客戶代號]");
+}
 
 db::RecordArray 讀取大宗郵件客戶快取(db::Connection& c) {
   return c.query(QStringLiteral(

@@ -26,6 +26,16 @@ struct 大宗郵件列 {
 };
 // Makes `列` the rows of 大宗郵件 of the workstation `工作站`.
 void 寫入大宗郵件(db::Connection& c, const QString& 工作站, const QList<大宗郵件列>& 列);
+// The register's rows: this workstation's entries of 大宗郵件 whose customer
+// still exists, with 客戶代號, 客戶簡稱, 客戶全銜, 通訊地址 (as 送貨地址) and
+// 聯絡人, ordered by 序. Its one parameter is the workstation's key.
+QString 大宗郵件明細語法();
+
+// The labels' rows: this workstation's entries of 大宗郵件 whose customer
+// still exists, with 客戶代號, 客戶簡稱, 客戶全銜, 通訊地址 and 聯絡人,
+// ordered by 客戶代號. Its one parameter is the workstation's key.
+QString 大宗郵件標籤語法();
+
 // Whether the workstation's rows yield any line of the bulk-mail layouts.
 bool 有大宗郵件明細(db::Connection& c, const QString& 工作站);
 

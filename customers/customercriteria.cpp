@@ -1,5 +1,6 @@
 #include "customers/customercriteria.h"
 
+#include "common/lookupstore.h"
 #include "core/globals.h"
 #include "customers/customerlookup.h"
 
@@ -7,7 +8,7 @@ namespace qn::customers {
 
 const qn::common::主檔設定& 客戶主檔() {
   static const qn::common::主檔設定 kCustomers{
-      .快取語法 = QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"),
+      .快取語法 = qn::common::代號排序語法(QStringLiteral("[客戶代號], [客戶簡稱]"), QStringLiteral("客戶資料"), QStringLiteral("客戶代號")),
       .快取錯誤標題 = QStringLiteral("取得所有客戶資料錯誤"),
       .無資料訊息 = QStringLiteral("請先新增「客戶資料」!"),
       .比對 = [](const QString& text) { return 依客戶代號取得客戶資料(text); },

@@ -4,6 +4,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
+#include "customers/bulkmailstore.h"
 #include "platform/report/layouts.h"
 
 namespace qn::customers {
@@ -118,12 +119,7 @@ rpt客戶名冊資料表::rpt客戶名冊資料表() : 卡片報表(客戶卡片
   } else if (g標籤來源 == QStringLiteral("大宗郵件")) {
     // The list this workstation stored, in customer-code order; an entry whose
     // customer is gone does not print.
-    setDataSource(g連線字串 + ";",
-                  "SELECT [大宗郵件].[客戶代號], [客戶資料].[客戶簡稱], [客戶資料].[客戶全銜], "
-                  "[客戶資料].[通訊地址], [大宗郵件].[聯絡人] "
-                  "FROM [大宗郵件] INNER JOIN [客戶資料] ON [大宗郵件].[客戶代號] = [客戶資料].[客戶代號] "
-                  "WHERE [大宗郵件].[工作站] = ? ORDER BY [大宗郵件].[客戶代號]",
-                  {取得登入識別碼()});
+    setDataSource(g連線字串 + ";", 大宗郵件標籤語法(), {取得登入識別碼()});
   } else {
     // No list named: nothing to print.
     setFetchData({"客戶代號", "客戶簡稱", "客戶全銜", "通訊地址", "聯絡人"}, [](QStringList&) { return false; });

@@ -3,6 +3,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/sysuser.h"
+#include "customers/bulkmailstore.h"
 #include "platform/report/layouts.h"
 
 namespace qn::customers {
@@ -10,14 +11,6 @@ namespace qn::customers {
 using qn::report::Control;
 using qn::report::LineStyle;
 using qn::report::Section;
-
-QString 大宗郵件明細語法() {
-  return QStringLiteral(
-      "SELECT [大宗郵件].[客戶代號] AS [客戶代號], [客戶資料].[客戶簡稱] AS [客戶簡稱], "
-      "[客戶資料].[客戶全銜] AS [客戶全銜], [客戶資料].[通訊地址] AS [送貨地址], [大宗郵件].[聯絡人] AS [聯絡人] "
-      "FROM [客戶資料] INNER JOIN [大宗郵件] ON [客戶資料].[客戶代號] = [大宗郵件].[客戶代號] "
-      "WHERE [大宗郵件].[工作站] = ? ORDER BY [大宗郵件].[序]");
-}
 
 rpt大宗郵件明細::rpt大宗郵件明細() {
   title = QStringLiteral("大宗郵件明細表");

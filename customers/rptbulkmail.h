@@ -15,11 +15,6 @@
 
 namespace qn::customers {
 
-// The register's rows: this workstation's entries of 大宗郵件 whose customer
-// still exists, with 客戶代號, 客戶簡稱, 客戶全銜, 通訊地址 (as 送貨地址) and
-// 聯絡人, ordered by 序. Its one parameter is the workstation's key.
-QString 大宗郵件明細語法();
-
 class rpt大宗郵件明細 : public qn::report::Report {
  public:
   rpt大宗郵件明細();

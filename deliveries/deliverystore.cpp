@@ -34,4 +34,15 @@ QString 未送貨訂單相符語法(const QString& 欄位, const QString& 未送
       .arg(欄位, 未送貨);
 }
 
+qn::common::範圍語法 訂單送貨單語法(const QString& 欄位, const QString& 訂單單號) {
+  return {QStringLiteral("SELECT %1 FROM [送貨單] WHERE [訂單單號] = ?").arg(欄位), {訂單單號.trimmed()}};
+}
+
+QString 送貨明細語法(const QStringList& 欄) {
+  QStringList columns;
+  for (const QString& c : 欄) columns << QStringLiteral("[%1]").arg(c);
+  return QStringLiteral("SELECT %1 FROM [送貨明細] WHERE [送貨單號] = ? ORDER BY [序]")
+      .arg(columns.join(QStringLiteral(", ")));
+}
+
 }  // namespace qn::deliveries

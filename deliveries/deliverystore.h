@@ -1,11 +1,13 @@
 #pragma once
 // What the delivery window reads of a stored note beyond its header and
 // lines (common/documentwindow.h keeps those): the customer the note is for;
-// and the statements of its look-ups of the customers and orders still to
-// deliver. Runs on the caller's connection and throws db::Error.
+// the statements of its look-ups of the customers and orders still to
+// deliver; and the rows its printouts read. Runs on the caller's connection
+// and throws db::Error.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "common/printpanel.h"
 #include "platform/db/db.h"
@@ -30,5 +32,12 @@ QList<qn::common::範圍語法> 未送貨訂單篩選語法(const QString& 欄�
 // The exact match of an order number: the columns `欄位` of the order (its two
 // parameters: the customer's code and the number) when it meets `未送貨`.
 QString 未送貨訂單相符語法(const QString& 欄位, const QString& 未送貨);
+
+// The printouts' rows: the columns `欄位` of the saved query 送貨單 for the
+// notes of the order `訂單單號` (trimmed, as the parameter)…
+qn::common::範圍語法 訂單送貨單語法(const QString& 欄位, const QString& 訂單單號);
+// …and the columns `欄` of a note's lines (its one parameter, the note's
+// number), in their order.
+QString 送貨明細語法(const QStringList& 欄);
 
 }  // namespace qn::deliveries

@@ -18,6 +18,7 @@
 #include "deliveries/lookups.h"
 #include "deliveries/posting.h"
 #include "deliveries/printing.h"
+#include "picklists/picklists.h"
 #include "platform/grid/listgrid.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/ui/dialogs.h"
@@ -294,7 +295,7 @@ void frm送貨作業系統::首次啟動() {
     鎖定畫面欄位(this);
     return;
   }
-  明細().取得所有片語資料();
+  qn::picklists::取得所有片語資料(明細());
   新增資料();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "deliveries/deliverystore.h"
 #include "platform/report/layouts.h"
 
 namespace qn::deliveries {
@@ -223,7 +224,8 @@ rpt送貨單1_xp::rpt送貨單1_xp(const QString& 訂單單號) {
   fileName = QStringLiteral("送貨明細表(訂單)");
   page.printWidth = 10845;
   設定頁面(page);
-  setDataSource(g連線字串 + ";", QStringLiteral("SELECT * FROM [送貨單] WHERE [訂單單號] = ?"), {訂單單號.trimmed()});
+  const qn::common::範圍語法 送貨單 = 訂單送貨單語法(QStringLiteral("*"), 訂單單號);
+  setDataSource(g連線字串 + ";", 送貨單.sql, 送貨單.params);
 
   pageHeader().height = 0;
   auto g = addGroup(QStringLiteral("訂單單號"));

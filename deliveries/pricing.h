@@ -7,13 +7,14 @@
 //    customer's 全紙價格 of the kind, and the floor of the kind's "2K" row;
 //  - "雙面" doubles the price before the floor applies.
 // The choice is core/price.h's (選擇單價) by the delivery posting's rule;
-// the rows are read here, on the caller's connection (the posting's
-// transaction).
+// the rows are read by linepricestore.h, on the caller's connection (the
+// posting's transaction).
 
 #include <QList>
 #include <QString>
 
 #include "core/price.h"
+#include "deliveries/linepricestore.h"
 #include "platform/db/db.h"
 
 namespace qn::deliveries {
@@ -22,25 +23,10 @@ namespace qn::deliveries {
 // only, prices as they are (the posting refuses one that gives no number).
 constexpr 單價規則 k送貨單價規則{.參照預設價目 = false, .無效價格為零 = false};
 
-// The customer's own price-list rows of `種類`, in the order they were
-// entered: among a kind and size's alternatives (面數 takes no part) the
-// first entered is the one taken.
-QList<單價明細列> 讀取客戶單價明細(db::Connection& c, const QString& 客戶, const QString& 種類);
-
 // The prices of the first of the customer's rows `明細` of that kind and size
 // (面數 takes no part); zeros when the customer's list has none.
 價目 依種類尺寸面數取得客戶單價(const QList<單價明細列>& 明細, const QString& 種類, const QString& 尺寸,
                                 const QString& 客戶);
-
-// The customer's plate-fee and partial-coating prices (the 單價 of its rows
-// of kind 版費 and 局部 with an empty 尺寸) and its full-sheet price of `種類`;
-// each 0 when the row is missing.
-struct 客戶價格 {
-  double 版費單價 = 0;
-  double 局部單價 = 0;
-  double 全紙價格 = 0;
-};
-客戶價格 依客戶代號取得價格(db::Connection& c, const QString& 客戶, const QString& 種類);
 
 // The computed unit price of a line of `種類`, `尺寸` and `面數` for the
 // customer, from its rows `明細` of the kind, the full-sheet price of the

@@ -1,5 +1,6 @@
 #include "deliveries/printing.h"
 
+#include "deliveries/deliverystore.h"
 #include "deliveries/layouts.h"
 
 namespace qn::deliveries {
@@ -10,10 +11,7 @@ const qn::common::陣列列印設定& 送貨單列印設定() {
     p.工作表 = QStringLiteral("送貨明細報表");
     p.單號欄 = QStringLiteral("送貨單號");
     p.明細欄 = {"訂單單號", "品名", "上光尺寸", "上光種類", "面數", "進紙數量", "數量", "車別", "領機人員", "領機人員代號"};
-    QStringList columns;
-    for (const QString& c : p.明細欄) columns << QStringLiteral("[%1]").arg(c);
-    p.明細語法 = QStringLiteral("SELECT %1 FROM [送貨明細] WHERE [送貨單號] = ? ORDER BY [序]")
-                     .arg(columns.join(QStringLiteral(", ")));
+    p.明細語法 = 送貨明細語法(p.明細欄);
     p.查詢 = QStringLiteral("送貨單查詢");
     p.每頁行數 = 5;
     return p;
@@ -36,7 +34,7 @@ void 列印送貨單(const QString& 列印起, const QString& 列印迄, bool �
 
 void 列印訂單送貨單(const QString& 訂單單號) {
   const QString 單號 = 訂單單號.trimmed();
-  qn::common::列印選取資料({QStringLiteral("SELECT 1 FROM [送貨單] WHERE [訂單單號] = ?"), {單號}},
+  qn::common::列印選取資料(訂單送貨單語法(QStringLiteral("1"), 單號),
                            [單號] { return std::make_unique<rpt送貨單1_xp>(單號); }, true,
                            [](db::Connection& c) { qn::common::取得公司抬頭(c, false); });
 }

@@ -2,8 +2,8 @@
 // read their content pick list and select the rows of their two lists.
 #include "finance/entrystore.h"
 
-#include "common/lookupstore.h"
 #include "core/general.h"
+#include "picklists/phrasestore.h"
 
 namespace qn::finance {
 
@@ -16,7 +16,7 @@ QString 下一收支單號(db::Connection& c) {
 
 QStringList 收支內容清單(db::Connection& c) {
   QStringList out;
-  for (const QString& text : qn::common::讀取片語內容(c, QStringLiteral("E-收支內容"))) out << text.trimmed();
+  for (const QString& text : qn::picklists::讀取片語內容(c, QStringLiteral("E-收支內容"))) out << text.trimmed();
   return out;
 }
 

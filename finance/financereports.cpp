@@ -267,8 +267,7 @@ QN_REGISTER_LAYOUT(rpt備忘錄資料表);
 QN_REGISTER_LAYOUT(rpt公告);
 // The forecast as its window prints it: the figures at the cut-off date, computed first.
 QN_REGISTER_LAYOUTS(資金預估表, {{"rpt資金預估表", [] {
-                                 db::Connection c(g連線字串);
                                  return std::unique_ptr<report::Report>(std::make_unique<rpt資金預估表>(
-                                     計算資金預估(c, g列印日期起, 取得今日日期(), 取得加減天數日期(1))));
+                                     計算資金預估(g列印日期起, 取得今日日期(), 取得加減天數日期(1))));
                                }}});
 }  // namespace qn::finance

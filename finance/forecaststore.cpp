@@ -2,6 +2,7 @@
 #include "finance/forecaststore.h"
 
 #include "core/general.h"
+#include "core/globals.h"
 
 namespace qn::finance {
 
@@ -45,6 +46,11 @@ std::vector<std::pair<QString, db::Params>> 資金預估語法(const QString& D,
   // The sum over no rows comes back empty and counts 0.
   for (int i = 0; i < 8; ++i) out.合計[i] = db::val(c.scalar(statements[i].first, statements[i].second));
   return out;
+}
+
+資金預估 計算資金預估(const QString& D, const QString& 今日, const QString& 明日) {
+  db::Connection c(g連線字串);
+  return 計算資金預估(c, D, 今日, 明日);
 }
 
 QString 預估金額文字(double 金額) { return 格式化數字(db::numberText(金額)); }

@@ -37,6 +37,8 @@ struct 資金預估 {
 // dates are trimmed and compared with D, today and tomorrow as texts. Throws
 // db::Error when a table cannot be read.
 資金預估 計算資金預估(db::Connection& c, const QString& D, const QString& 今日, const QString& 明日);
+// The same on a connection of its own.
+資金預估 計算資金預估(const QString& D, const QString& 今日, const QString& 明日);
 
 // The eight statements of those sums, A1 first, each with its parameters.
 std::vector<std::pair<QString, db::Params>> 資金預估語法(const QString& D, const QString& 今日, const QString& 明日);

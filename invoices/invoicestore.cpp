@@ -1,6 +1,37 @@
 #include "invoices/invoicestore.h"
 
+#include "common/records.h"
+
 namespace qn::invoices {
+
+QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完) {
+  if (用完) *用完 = false;
+  const QString period = 發票月份.trimmed();
+  const db::RecordArray numbers =
+      c.query(QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE trim([發票月份]) = ?"), {period});
+  QString highest;
+  for (int r = 0; r < numbers.rowCount(); ++r) {
+    const QString n = numbers(0, r).trimmed().toUpper();
+    if (是發票號碼(n) && n > highest) highest = n;
+  }
+  if (!highest.isEmpty()) {
+    if (highest.mid(2) == QStringLiteral("99999999")) {
+      if (用完) *用完 = true;
+      return {};
+    }
+    return 下一個發票號碼(highest);
+  }
+  // The first booklet as the booklets were registered (their order in the grid).
+  return c.scalar(QStringLiteral("SELECT [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY rowid LIMIT 1"),
+                  {period})
+      .trimmed();
+}
+
+QString 讀取最新發票號碼(db::Connection& c) {
+  const db::RecordArray r = c.query(QStringLiteral(
+      "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
+  return r.isEmpty() ? QString() : r(0, 0).trimmed();
+}
 
 QStringList 讀取建檔次序(db::Connection& c) {
   const db::RecordArray r =
@@ -20,7 +51,8 @@ db::RecordArray 讀取發票本(db::Connection& c) {
   return c.query(QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY [發票月份], [發票號碼]"));
 }
 
-void 寫入發票本(db::Connection& c, const QList<發票本>& 清單) {
+void 寫入發票本(db::Connection& c, const db::RecordArray& 顯示時, const QList<發票本>& 清單) {
+  qn::common::確認資料表未變(顯示時, 讀取發票本(c));
   c.execute(QStringLiteral("DELETE FROM [發票月份資料]"));
   for (const 發票本& b : 清單)
     c.execute(QStringLiteral("INSERT INTO [發票月份資料] ([發票月份], [發票號碼]) VALUES (?, ?)"),

@@ -1,11 +1,12 @@
 #pragma once
 // What the invoice windows read and write beyond an invoice's header and
-// lines (common/documentwindow.h keeps those) and the numbering rules
-// (rules.h): the invoices in the order they were entered, the customer of a
-// stored invoice, the booklets registered in 發票月份資料, read and
-// replaced whole, the period list's work rows of a workstation, and the
-// statements the query panel, the invoice printing and the invoice lists
-// run. Each runs on the caller's connection and throws db::Error.
+// lines (common/documentwindow.h keeps those): the number proposed for a new
+// invoice by the numbering rules (rules.h) and the newest number, the
+// invoices in the order they were entered, the customer of a stored invoice,
+// the booklets registered in 發票月份資料, read and replaced whole, the
+// period list's work rows of a workstation, and the statements the query
+// panel, the invoice printing and the invoice lists run. Each runs on the
+// caller's connection and throws db::Error.
 
 #include <QList>
 #include <QStringList>
@@ -16,6 +17,18 @@
 
 namespace qn::invoices {
 
+// The number proposed for a new invoice of the period: after the highest
+// number of the right form among the period's invoices (numbers typed in
+// another form take no part), or, while the period has none, the first
+// booklet registered for it. "" when there is neither, and "" with *用完 set
+// when the highest number is the last of its letters (XY99999999).
+// Runs on the caller's connection, so a save can number inside its transaction.
+QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完 = nullptr);
+
+// The number of the invoice entered last (date, time, then number), "" when
+// there is none; throws db::Error.
+QString 讀取最新發票號碼(db::Connection& c);
+
 // The numbers of 發票列印作業 by 建檔日期, 建檔時間, then number.
 QStringList 讀取建檔次序(db::Connection& c);
 // 0 客戶代號, 1 客戶簡稱, 2 發票稅率 of the customer of the invoice `發票號碼`;
@@ -24,8 +37,10 @@ db::RecordArray 讀取發票客戶(db::Connection& c, const QString& 發票號�
 
 // 0 發票月份, 1 發票號碼 of every registered booklet, by period and number.
 db::RecordArray 讀取發票本(db::Connection& c);
-// Replaces 發票月份資料 with `清單`, in its order.
-void 寫入發票本(db::Connection& c, const QList<發票本>& 清單);
+// Replaces 發票月份資料 with `清單`, in its order, when the table still
+// holds the booklets `顯示時` (read by 讀取發票本 when the grid was filled);
+// when another workstation saved it since, throws 已變更訊息, nothing written.
+void 寫入發票本(db::Connection& c, const db::RecordArray& 顯示時, const QList<發票本>& 清單);
 
 // The period list's work rows of the workstation `工作站`: its heading row
 // of 發票明細表 (年 and 月份 as the layout prints them) replaces the one

@@ -436,6 +436,12 @@ void frm發票列印作業::存檔完成(bool 修改, bool 改號) {
   新增資料();
 }
 
+QStringList frm發票列印作業::比對欄(bool 刪除) const {
+  QStringList columns = DocumentWindow::比對欄(刪除);
+  if (!刪除 && 可編輯_) columns << QStringLiteral("列印");
+  return columns;
+}
+
 bool 檢核發票明細(const qn::grid::CellArray& 明細, int 列數) {
   for (int r = 0; r < 列數; ++r) {
     if (r >= 明細.rows() || 明細.cols() < 4) return false;

@@ -110,6 +110,9 @@ class frm發票列印作業 : public qn::common::DocumentWindow {
   bool 確認存檔(bool 修改) override;
   void 配發代號(qn::db::Connection& c) override;
   void 存檔完成(bool 修改, bool 改號) override;
+  // A save of an invoice shown unprinted also compares its print mark: one
+  // printed elsewhere since may only be voided, which the screen does not know.
+  QStringList 比對欄(bool 刪除) const override;
   void 填入預設值() override;
   bool 可修改代號() const override { return 可編輯_; }
   QueryStatement 產生查詢語法() override;

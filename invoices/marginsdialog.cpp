@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "common/records.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -70,8 +71,7 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
   buttons->addWidget(scmd取消);
   layout->addLayout(buttons);
   connect(scmd確定, &QPushButton::clicked, this, [this] {
-    儲存資料();
-    accept();
+    if (儲存資料()) accept();
   });
   connect(scmd取消, &QPushButton::clicked, this, [this] { reject(); });
 
@@ -83,8 +83,10 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
 void frm發票列印作業_邊界設定::取得資料() {
   opt作業系統[0]->setChecked(true);
   chk不印時間->setChecked(false);
+  顯示時資料_ = qn::db::RecordArray();
   if (!qn::common::執行讀取(QStringLiteral("取得資料錯誤"), [this](qn::db::Connection& c) {
-        const std::optional<qn::core::發票設定> 設定 = qn::core::讀取發票設定(c);
+        顯示時資料_ = qn::core::讀取發票設定列(c);
+        const std::optional<qn::core::發票設定> 設定 = qn::core::取出發票設定(顯示時資料_);
         if (!設定) return;
         txt上->setText(設定->上邊界.trimmed());
         txt左->setText(設定->左邊界.trimmed());
@@ -96,15 +98,21 @@ void frm發票列印作業_邊界設定::取得資料() {
   if (txt左->text().trimmed().isEmpty()) txt左->setText(k左預設);
 }
 
-void frm發票列印作業_邊界設定::儲存資料() {
+bool frm發票列印作業_邊界設定::儲存資料() {
   const QString top = txt上->text().trimmed().isEmpty() ? k上預設 : txt上->text().trimmed();
   const QString left = txt左->text().trimmed().isEmpty() ? k左預設 : txt左->text().trimmed();
   const QString system = opt作業系統[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
   const QString noTime = chk不印時間->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-  qn::common::執行交易(QStringLiteral("儲存資料錯誤"), [&](qn::db::Connection& c) {
-    qn::core::寫入發票設定(c, {top, left, system, noTime});
-    return true;
-  });
+  qn::db::RecordArray 已存;
+  if (qn::common::執行交易(QStringLiteral("儲存資料錯誤"), [&](qn::db::Connection& c) {
+        qn::common::確認資料表未變(顯示時資料_, qn::core::讀取發票設定列(c));
+        qn::core::寫入發票設定(c, {top, left, system, noTime});
+        已存 = qn::core::讀取發票設定列(c);
+        return true;
+      }) != qn::common::交易結果::完成)
+    return false;
+  顯示時資料_ = 已存;
+  return true;
 }
 
 void frm發票列印作業_邊界設定::keyPressEvent(QKeyEvent* e) {

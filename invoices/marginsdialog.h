@@ -3,10 +3,14 @@
 // every workstation shares, the one row of 發票設定: the top and left
 // margins of the form in twips, the format of the layouts ("Win 2000" the
 // first, "Win XP" the second) and whether the time is left off. 確定 saves
-// and closes, 取消 closes; the next print reads the table again.
+// and closes, 取消 closes; the next print reads the table again. Settings
+// another workstation saved since the dialog read them are not written
+// over: the save is refused and the dialog stays open as typed.
 
 #include <QDialog>
 #include <array>
+
+#include "platform/db/db.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -28,11 +32,16 @@ class frm發票列印作業_邊界設定 : public QDialog {
 
   // The stored settings into the boxes; an empty margin shows its default.
   void 取得資料();
-  // The boxes as the one row of 發票設定 (an empty margin saved as its default).
-  void 儲存資料();
+  // The boxes as the one row of 發票設定 (an empty margin saved as its
+  // default). False when nothing was saved (shown).
+  bool 儲存資料();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  // The table as read when the boxes were filled, then as last saved.
+  qn::db::RecordArray 顯示時資料_;
 };
 
 }  // namespace qn::invoices

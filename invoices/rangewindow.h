@@ -4,12 +4,16 @@
 // first number of a booklet of 250). A save replaces the table with the rows
 // of the grid, in the grid's order, once every row holds a period of seven
 // digits and a first number of two letters and eight digits and no two
-// booklets of a period share a number. Esc or 離開 closes without saving.
+// booklets of a period share a number, and while the table is still the one
+// the grid was filled from: a table another workstation saved meanwhile is
+// not written over (the grid keeps what was typed). Esc or 離開 closes
+// without saving.
 
 #include <QWidget>
 #include <memory>
 
 #include "common/linegrid.h"
+#include "platform/db/db.h"
 
 class QGroupBox;
 class QLabel;
@@ -48,6 +52,8 @@ class frm發票月份資料 : public QWidget {
   void 顯示筆數();
   std::unique_ptr<qn::common::明細表格> 明細_;
   bool 首次_ = true;
+  // The table as read when the grid was filled, then as last saved.
+  qn::db::RecordArray 顯示時資料_;
 };
 
 }  // namespace qn::invoices

@@ -37,29 +37,6 @@ QString 下一個發票號碼(const QString& 號碼) {
   return 號碼.left(2) + QStringLiteral("%1").arg(serial, 8, 10, QLatin1Char('0'));
 }
 
-QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完) {
-  if (用完) *用完 = false;
-  const QString period = 發票月份.trimmed();
-  const db::RecordArray numbers =
-      c.query(QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE trim([發票月份]) = ?"), {period});
-  QString highest;
-  for (int r = 0; r < numbers.rowCount(); ++r) {
-    const QString n = numbers(0, r).trimmed().toUpper();
-    if (是發票號碼(n) && n > highest) highest = n;
-  }
-  if (!highest.isEmpty()) {
-    if (highest.mid(2) == QStringLiteral("99999999")) {
-      if (用完) *用完 = true;
-      return {};
-    }
-    return 下一個發票號碼(highest);
-  }
-  // The first booklet as the booklets were registered (their order in the grid).
-  return c.scalar(QStringLiteral("SELECT [發票號碼] FROM [發票月份資料] WHERE trim([發票月份]) = ? ORDER BY rowid LIMIT 1"),
-                  {period})
-      .trimmed();
-}
-
 QString 檢核發票本(const QList<發票本>& 清單) {
   static const QRegularExpression period(QStringLiteral("^[0-9]{7}$"));
   for (const 發票本& b : 清單) {
@@ -91,12 +68,6 @@ QString 檢查重疊發票本(const QList<發票本>& 清單) {
           .arg(k每本張數);
     }
   return {};
-}
-
-QString 讀取最新發票號碼(db::Connection& c) {
-  const db::RecordArray r = c.query(QStringLiteral(
-      "SELECT [發票號碼] FROM [發票列印作業] ORDER BY [建檔日期] DESC, [建檔時間] DESC, [發票號碼] DESC LIMIT 1"));
-  return r.isEmpty() ? QString() : r(0, 0).trimmed();
 }
 
 }  // namespace qn::invoices

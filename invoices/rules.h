@@ -1,6 +1,8 @@
 #pragma once
 // The rules of uniform invoices that hold whatever window applies them:
 // the tax of an invoice, invoice numbers and the booklets they come in.
+// What is read of the stored invoices by these rules (the number proposed for
+// a new invoice, the newest number) is invoicestore.h's.
 //
 // Invoice numbers are two letters and eight digits ("QZ12345678"); a booklet
 // is the 250 consecutive numbers that begin with a first number registered
@@ -12,10 +14,6 @@
 #include <QStringList>
 
 #include "core/price.h"  // 四捨五入文字, the rounding of a typed number; the line amount and the tax
-
-namespace qn::db {
-class Connection;
-}
 
 namespace qn::invoices {
 
@@ -45,14 +43,6 @@ bool 是發票號碼(const QString& 號碼);
 // number its characters from the third on begin with, at least eight digits
 // ("QZ12345999" → "QZ12346000", "XY1234Z678" → "XY00001235").
 QString 下一個發票號碼(const QString& 號碼);
-// The number proposed for a new invoice of the period: after the highest
-// number of the right form among the period's invoices (numbers typed in
-// another form take no part), or, while the period has none, the first
-// booklet registered for it. "" when there is neither, and "" with *用完 set
-// when the highest number is the last of its letters (XY99999999).
-// Runs on the caller's connection, so a save can number inside its transaction.
-QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完 = nullptr);
-
 // A registered booklet: its period and first number, and where it stands
 // (the row of the grid or of the table, from 1).
 struct 發票本 {
@@ -67,9 +57,5 @@ struct 發票本 {
 QString 檢核發票本(const QList<發票本>& 發票本清單);
 // The last check alone: two booklets of one period that share a number.
 QString 檢查重疊發票本(const QList<發票本>& 發票本清單);
-
-// The number of the invoice entered last (date, time, then number), "" when
-// there is none; throws db::Error.
-QString 讀取最新發票號碼(db::Connection& c);
 
 }  // namespace qn::invoices

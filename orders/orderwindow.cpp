@@ -184,8 +184,6 @@ QLabel* 標籤(QWidget* parent, const char* name, int row, int left, int width, 
 // An amount as the labels show it: whole, halves away from zero, thousands separated.
 QString 金額文字(double v) { return qn::report::formatValue(db::numberText(v), QStringLiteral("###,##,##0")); }
 
-bool 有權限(const QString& 權限, int 位置) { return 權限.mid(位置 - 1, 1) == QStringLiteral("1"); }
-
 }  // namespace
 
 frm訂單作業系統::frm訂單作業系統(QWidget* parent)
@@ -504,16 +502,11 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     ui::info(QStringLiteral("請先顯示一筆訂單資料!"));
     return;
   }
-  struct Link {
-    const QString* rights;
-    int position;
-    const char* window;
-  };
-  static const QHash<QString, Link> links = {
-      {"客戶資料", {&g基本資料權限, 1, "frm客戶管理系統"}}, {"廠商資料", {&g基本資料權限, 2, "frm廠商管理系統"}},
-      {"司機資料", {&g基本資料權限, 3, "frm司機管理系統"}}, {"片語資料", {&g基本資料權限, 4, "frm片語基本資料"}},
-      {"單價資料", {&g基本資料權限, 5, "frm單價基本資料"}}, {"排程資料", {&g訂單作業權限, 2, "frm排程作業系統"}},
-      {"送貨", {&g訂單作業權限, 3, "frm送貨作業系統"}}};
+  // The windows the keys open, each under its own right of the launch table.
+  static const QHash<QString, QString> links = {
+      {"客戶資料", "frm客戶管理系統"}, {"廠商資料", "frm廠商管理系統"}, {"司機資料", "frm司機管理系統"},
+      {"片語資料", "frm片語基本資料"}, {"單價資料", "frm單價基本資料"}, {"排程資料", "frm排程作業系統"},
+      {"送貨", "frm送貨作業系統"}};
   if (key == QStringLiteral("複製訂單")) {
     if (詢問複製訂單(this, 取得訂單單號流水號())) 複製訂單();
     return;
@@ -527,8 +520,8 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     return;
   }
   if (!links.contains(key)) return;
-  const Link& l = links[key];
-  if (!有權限(*l.rights, l.position)) {
+  const QString window = links[key];
+  if (!qn::core::mayOpen(window)) {
     ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
     return;
   }
@@ -539,7 +532,7 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     依客戶代號取得單價資料(txt客戶代號->text().trimmed());
     g開啟客戶代號 = g輔助視窗結果[0].trimmed();
   }
-  qn::core::強制顯示視窗(QString::fromUtf8(l.window), this);
+  qn::core::強制顯示視窗(window, this);
   if (key == QStringLiteral("片語資料")) 取得所有片語資料();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
+#include "orders/schedulestore.h"
 #include "platform/report/layouts.h"
 
 using qn::report::Align;
@@ -9,10 +10,6 @@ using qn::report::LineStyle;
 using qn::report::NewPage;
 
 namespace qn::orders {
-
-const QString k排程表語法 = QStringLiteral(
-    "SELECT [機別], [訂單單號], [客戶簡稱], [品名], [進紙數量], [上光尺寸], [上光種類], [面數], [送貨廠商] "
-    "FROM [排程作業] WHERE [序] <> 0 ORDER BY [機別], [序], [訂單單號]");
 
 namespace {
 const QString k明細體 = QStringLiteral("新細明體");
@@ -50,7 +47,7 @@ const 明細 k明細[] = {
 rpt訂單排程表::rpt訂單排程表() {
   title = QStringLiteral("訂單排程表");
   page.printWidth = 10875;
-  setDataSource(g連線字串 + QStringLiteral(";"), k排程表語法);
+  setDataSource(g連線字串 + QStringLiteral(";"), 排程表語法());
 
   onReportStart = [this] {
     page.orientation = qn::report::Orientation::Portrait;

@@ -10,9 +10,6 @@
 
 namespace qn::orders {
 
-// The rows the printout lists, in the order it lists them.
-extern const QString k排程表語法;
-
 class rpt訂單排程表 : public qn::report::Report {
  public:
   rpt訂單排程表();

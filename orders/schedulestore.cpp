@@ -49,7 +49,13 @@ db::RecordArray 重新取得排程() {
       "ORDER BY s.[機別], s.[排序], s.[訂單單號]"));
 }
 
-void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值) {
+排程值 讀取排程值(const db::RecordArray& 資料, int 列) {
+  auto v = [&](const char* column) { return 資料.value(QString::fromUtf8(column), 列).trimmed(); };
+  return {v("進紙數量"), v("上光尺寸"), v("上光種類"), v("面數"), v("送貨廠商"), v("機別"), v("廠商代號")};
+}
+
+void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
+              const QHash<QString, 排程值>& 讀取值) {
   c.execute(QStringLiteral("DELETE FROM [排程作業]"));
   for (const 排程列& row : 列) {
     const QString& 單號 = row.訂單單號;
@@ -61,6 +67,13 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
     QStringList 現值 = 訂單.row(0);
     const auto 原 = 原值.constFind(單號);
     const bool 有原值 = 原 != 原值.constEnd();
+    // What the foreman changed must still stand in the order as the board read it.
+    const auto 讀 = 讀取值.constFind(單號);
+    const bool 有讀取值 = 讀 != 讀取值.constEnd();
+    auto 確認未變 = [&](int 位置, const QString& 讀取時) {
+      if (有讀取值 && 訂單(位置, 0).trimmed() != 讀取時)
+        throw db::Error(0, QStringLiteral("訂單單號「%1」已被其他工作站修改, 請重新開啟排程作業後再修改!").arg(單號));
+    };
 
     // Only what the foreman changed on the board goes into the order.
     QStringList 欄位;
@@ -69,6 +82,7 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
     for (const 可改欄& k : k可改欄) {
       const QString& 新值 = row.值.*k.值;
       if (有原值 && 新值 == (*原).*k.值) continue;
+      if (有讀取值) 確認未變(k.訂單位置, (*讀).*k.值);
       欄位 << QString::fromUtf8(k.訂單欄);
       值 << 新值;
       現值[k.訂單位置] = 新值;
@@ -78,6 +92,10 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
     const QString& 廠商代號 = row.值.廠商代號;
     if (!有原值 || 廠商 != 原->送貨廠商 || 廠商代號 != 原->廠商代號) {
       // The vendor's short name and code always go together.
+      if (有讀取值) {
+        確認未變(8, 讀->送貨廠商);
+        確認未變(10, 讀->廠商代號);
+      }
       欄位 << QStringLiteral("廠商簡稱") << QStringLiteral("廠商代號");
       值 << 廠商 << 廠商代號;
       現值[8] = 廠商;
@@ -106,6 +124,12 @@ bool 讀取排程表資料(QString& 公司名稱) {
   const db::RecordArray 公司 = c.query(QStringLiteral("SELECT [公司名稱] FROM [公司基本資料]"));
   公司名稱 = 公司.isEmpty() ? QString() : 公司(0, 0).trimmed();
   return true;
+}
+
+QString 排程表語法() {
+  return QStringLiteral(
+      "SELECT [機別], [訂單單號], [客戶簡稱], [品名], [進紙數量], [上光尺寸], [上光種類], [面數], [送貨廠商] "
+      "FROM [排程作業] WHERE [序] <> 0 ORDER BY [機別], [序], [訂單單號]");
 }
 
 }  // namespace qn::orders

@@ -36,17 +36,27 @@ QString 排程語法();
 // The schedule as last saved, in its stored order, with the same columns.
 db::RecordArray 重新取得排程();
 
+// An order's values as a read of the schedule gave them (排程語法 or
+// 重新取得排程, by column name), trimmed.
+排程值 讀取排程值(const db::RecordArray& 資料, int 列);
+
 // Rebuilds 排程作業 from the rows (a row without an order number is passed
 // over), each as its order now stands with what the foreman changed against
 // `原值` (by order number; a row missing there counts as all changed) written
 // into the order: quantity, size, kind, sides and machine (a changed machine
 // also into the pricing line's 車別), and the vendor's short name and code
 // together. 序 empty reads 0, and 排序 is 序 or 999 for 0. Throws db::Error
-// naming an order that is no longer stored.
-void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值);
+// naming an order that is no longer stored, or one whose stored value of
+// something the foreman changed is no longer the one `讀取值` (the order's
+// values as read for the board, by order number) holds: another workstation
+// changed it since, and nothing is written.
+void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
+              const QHash<QString, 排程值>& 讀取值);
 
 // The company name for the printed schedule; false when no row of the
 // schedule has a sequence.
 bool 讀取排程表資料(QString& 公司名稱);
+// The rows the printed schedule lists (rpt訂單排程表), in the order it lists them.
+QString 排程表語法();
 
 }  // namespace qn::orders

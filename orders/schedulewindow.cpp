@@ -18,6 +18,7 @@
 #include "core/windowutil.h"
 #include "orders/schedulereport.h"
 #include "orders/schedulestore.h"
+#include "picklists/picklists.h"
 #include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/report/print.h"
@@ -138,7 +139,7 @@ void frm排程作業系統::showEvent(QShowEvent* e) {
 }
 
 void frm排程作業系統::首次啟動() {
-  明細_->取得所有片語資料();
+  qn::picklists::取得所有片語資料(*明細_);
   const short 結果 = 取得排程資料();
   if (結果 == 0) {
     fml明細->setFocus();
@@ -156,6 +157,7 @@ void frm排程作業系統::首次啟動() {
 short frm排程作業系統::取得排程資料() {
   m排程資料 = {};
   m原值.clear();
+  m讀取值.clear();
   明細_->清除();
   fml明細->setMaxRow(k空白列數);
   short 結果 = 9;
@@ -172,6 +174,7 @@ short frm排程作業系統::取得排程資料() {
     } catch (const qn::db::Error&) {
       明細_->清除();
       m原值.clear();
+      m讀取值.clear();
       fml明細->setMaxRow(k空白列數);
       結果 = 9;
     }
@@ -187,6 +190,8 @@ void frm排程作業系統::顯示排程(const qn::db::RecordArray& 資料) {
   fml明細->setMaxRow(筆數);
   明細_->顯示明細(資料);
   m原值.clear();
+  m讀取值.clear();
+  for (int r = 0; r < 筆數; ++r) m讀取值.insert(資料.value(QStringLiteral("訂單單號"), r).trimmed(), 讀取排程值(資料, r));
   for (int r = 1; r <= 筆數; ++r) {
     // An order without a sequence shows an empty 序, which a click numbers.
     if (qn::db::val(fml明細->cellText(r, 序欄)) == 0) fml明細->setCellText(r, 序欄, QString());
@@ -262,7 +267,7 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
                   格(r, 廠商代號欄)},
                  格(r, 序欄)};
   const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    儲存排程(c, 列, m原值);
+    儲存排程(c, 列, m原值, m讀取值);
     return true;
   });
   if (結果 != qn::common::交易結果::完成) return 9;
@@ -276,6 +281,7 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
 void frm排程作業系統::重新取得排程資料() {
   m排程資料 = {};
   m原值.clear();
+  m讀取值.clear();
   明細_->清除();
   fml明細->setMaxRow(k空白列數);
   const bool 完成 = qn::common::執行作業(QStringLiteral("錯誤"), [this] {

@@ -16,7 +16,9 @@
 //    where the machine was changed, so what another workstation saved
 //    meanwhile (a delivery's machine, a pricing line) is never reverted;
 //  - refuses when an order on the board no longer exists (deleted or
-//    renumbered meanwhile), naming it.
+//    renumbered meanwhile), or when another workstation has changed, since
+//    the board read it, a value the foreman changed here, naming the order;
+//    nothing is written and the grid keeps what was typed.
 // After a save the board is read back from 排程作業 and each machine's
 // sequenced rows are shown numbered 1, 2, 3 …; the print key saves silently
 // and previews rpt訂單排程表.
@@ -96,6 +98,9 @@ class frm排程作業系統 : public QWidget {
   std::unique_ptr<qn::common::明細表格> 明細_;
   qn::db::RecordArray m排程資料;  // the rows last laid out
   QHash<QString, 原值> m原值;     // by order number
+  // The orders' values as stored when the board read them, by order number:
+  // a save refuses an order another workstation has changed since.
+  QHash<QString, 排程值> m讀取值;
   bool m首次啟動 = true;
 };
 

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "platform/ui/dialogs.h"
 #include "platform/report/layouts.h"
+#include "vendors/vendorstore.h"
 
 namespace qn::orders {
 
@@ -24,9 +25,7 @@ QString 工作單報表::依廠商簡稱取得送貨地址(const QString& 廠商
   ui::Hourglass wait;
   ui::repaint();
   try {
-    db::Connection c(g連線字串);
-    return c.scalar(QStringLiteral("SELECT [送貨地址1] FROM [廠商資料] WHERE [廠商簡稱] = ? LIMIT 1"), {廠商簡稱})
-        .trimmed();
+    return qn::vendors::讀取送貨地址(廠商簡稱);
   } catch (const std::exception&) {
     // The ticket prints without the address.
     return {};

@@ -5,7 +5,7 @@
 
 #include "common/printpanel.h"
 #include "core/globals.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/salaryreports.h"
 #include "personnel/leavelists.h"
 

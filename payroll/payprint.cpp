@@ -17,7 +17,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/payslips.h"
 #include "payroll/paystore.h"
 #include "personnel/employeelookup.h"

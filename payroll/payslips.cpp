@@ -4,7 +4,7 @@
 #include <array>
 
 #include "core/globals.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "platform/report/layouts.h"
 
 namespace qn::payroll {

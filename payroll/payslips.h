@@ -7,7 +7,7 @@
 //   rpt員工薪資表1_xp  the half-size continuous form, 8.5 × 5.5 inches,
 //                      its paper set again for every page
 // Each selects its rows as it is made, from g列印起 / g列印迄 / g薪資月份
-// (payreports.h), and prints g公司名稱 as its title. A custom item prints
+// (payreportstore.h), and prints g公司名稱 as its title. A custom item prints
 // under the name g加項名稱1 … g減項名稱2 holds at printing time; an unnamed
 // one leaves its row blank. No print date, no page number; the pay date
 // prints as its seven stored digits.

@@ -16,7 +16,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "payroll/payprint.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/paystore.h"
 #include "personnel/employeelookup.h"
 #include "personnel/employeestore.h"

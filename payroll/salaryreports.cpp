@@ -7,7 +7,7 @@
 
 #include "core/general.h"
 #include "core/globals.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "platform/report/layouts.h"
 
 namespace qn::payroll {

@@ -1,6 +1,6 @@
 #pragma once
 // The salary lists, each selecting its rows as it is made from the report
-// variables (payreports.h) and printing g公司名稱 in its heading with the
+// variables (payreportstore.h) and printing g公司名稱 in its heading with the
 // page number and the print date:
 //   rpt薪資狀況表       landscape, two lines per payslip of the pay-date and
 //                       code ranges, by pay date and code, the sums below

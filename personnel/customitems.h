@@ -3,10 +3,14 @@
 // (自訂加項.加項1, 加項2) or deductions (自訂減項.減項1, 減項2), one twin
 // window for both. The names load at the first activation; a save (the
 // toolbar's "儲存" or F8) replaces the table's row by one row of the two
-// trimmed names, in one transaction. Esc and "離開" close the window.
+// trimmed names, in one transaction, unless another workstation saved the
+// names since they were shown (then nothing is written and the boxes keep
+// what was typed). Esc and "離開" close the window.
 
 #include <QWidget>
 #include <array>
+
+#include "platform/db/db.h"
 
 class QLabel;
 class QLineEdit;
@@ -36,6 +40,8 @@ class frm自訂項目 : public QWidget {
  private:
   bool 減項_;
   bool 首次_ = true;
+  // The table as read when the names were shown, then as last saved.
+  db::RecordArray 顯示時資料_;
 };
 
 class frm自訂加項 : public frm自訂項目 {

@@ -4,6 +4,7 @@
 #include "personnel/employeestore.h"
 
 #include "common/lookupwindow.h"
+#include "common/records.h"
 #include "core/globals.h"
 
 namespace qn::personnel {
@@ -71,13 +72,22 @@ QString 名稱欄(bool 減項, int i) { return (減項 ? QStringLiteral("減項%
 }  // namespace
 
 std::optional<std::pair<QString, QString>> 讀取自訂項目名稱(db::Connection& c, bool 減項) {
-  const db::RecordArray r = c.query(
-      QStringLiteral("SELECT [%1], [%2] FROM [%3] LIMIT 1").arg(名稱欄(減項, 1), 名稱欄(減項, 2), 名稱表(減項)));
+  return 取出自訂項目名稱(讀取自訂項目列(c, 減項));
+}
+
+db::RecordArray 讀取自訂項目列(db::Connection& c, bool 減項) {
+  return c.query(
+      QStringLiteral("SELECT [%1], [%2] FROM [%3] ORDER BY rowid").arg(名稱欄(減項, 1), 名稱欄(減項, 2), 名稱表(減項)));
+}
+
+std::optional<std::pair<QString, QString>> 取出自訂項目名稱(const db::RecordArray& r) {
   if (r.isEmpty()) return std::nullopt;
   return std::make_pair(r(0, 0).trimmed(), r(1, 0).trimmed());
 }
 
-void 儲存自訂項目名稱(db::Connection& c, bool 減項, const QString& 名稱1, const QString& 名稱2) {
+void 儲存自訂項目名稱(db::Connection& c, bool 減項, const db::RecordArray& 顯示時, const QString& 名稱1,
+                      const QString& 名稱2) {
+  qn::common::確認資料表未變(顯示時, 讀取自訂項目列(c, 減項));
   c.execute(QStringLiteral("DELETE FROM [%1]").arg(名稱表(減項)));
   c.execute(QStringLiteral("INSERT INTO [%1] ([%2], [%3]) VALUES (?, ?)").arg(名稱表(減項), 名稱欄(減項, 1), 名稱欄(減項, 2)),
             {名稱1.trimmed(), 名稱2.trimmed()});

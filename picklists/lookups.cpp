@@ -5,6 +5,7 @@
 #include "common/lookupstore.h"
 #include "core/globals.h"
 #include "core/registry.h"
+#include "picklists/phrasestore.h"
 #include "platform/db/db.h"
 
 namespace qn::picklists {
@@ -56,7 +57,7 @@ std::optional<QPoint> frm片語輔助視窗::計算位置(const QList<QWidget*>&
 
 void frm片語輔助視窗::篩選片語資料(const QString& 類別) {
   // No fallback: a category without entries lists nothing.
-  篩選(qn::common::片語篩選語法(), {db::likeEscape(類別) + "%"}, QString(), {2500, 1800});
+  篩選(片語篩選語法(), {db::likeEscape(類別) + "%"}, QString(), {2500, 1800});
 }
 
 // Placed against the window loaded just before it, without exceptions.

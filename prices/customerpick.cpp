@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "common/lookupstore.h"
 #include "common/lookupwindow.h"
 #include "core/globals.h"
 #include "customers/customerlookup.h"
@@ -12,11 +13,9 @@ namespace qn::prices {
 
 bool 依客戶代號取得客戶資料(const QString& text) {
   const QString typed = text.trimmed();
-  return qn::common::精確比對(
-      QStringLiteral("SELECT %1 FROM [客戶資料] WHERE [客戶代號] = ? COLLATE BINARY OR [客戶簡稱] = ? COLLATE BINARY "
-                     "ORDER BY [客戶代號] LIMIT 1")
-          .arg(qn::customers::frm客戶輔助視窗::k欄位),
-      {typed, typed}, QStringLiteral("依客戶代號取得客戶資料錯誤"));
+  return qn::common::精確比對(qn::common::代號名稱相符語法(qn::customers::frm客戶輔助視窗::k欄位, QStringLiteral("客戶資料"),
+                                                         QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")),
+                             {typed, typed}, QStringLiteral("依客戶代號取得客戶資料錯誤"));
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "admin/pricefactor.h"
+#include "common/toolbar.h"
 #include "picklists/picklists.h"
 
 namespace qn::prices {
@@ -49,10 +49,9 @@ frm全紙價格設定::frm全紙價格設定(QWidget* parent) : 價格表視窗(
   });
 }
 
-void frm全紙價格設定::設定價格係數() {
-  qn::admin::frm設定 dialog(this);
-  dialog.exec();
-}
+// The factor's window belongs to the administration, above this folder: it
+// opens through the registry, as windows open one another.
+void frm全紙價格設定::設定價格係數() { qn::common::開啟關聯視窗(this, QStringLiteral("frm設定")); }
 
 void frm全紙價格設定::設定列印畫面() { 標示目前模式(); }
 

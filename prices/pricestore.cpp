@@ -57,4 +57,24 @@ void 新增價格表頭(db::Connection& c, const 價格表& 表, const QString& 
   qn::common::插入資料列(c, 表.表頭, {QStringLiteral("客戶代號"), QStringLiteral("客戶簡稱")}, {代號, 簡稱});
 }
 
+單價報表語法 產生單價報表語法(const QString& 列印起, const QString& 列印迄) {
+  QString sql = QStringLiteral(
+      "SELECT [單價資料].[客戶代號] AS [客戶代號], [單價資料].[客戶簡稱] AS [客戶簡稱], "
+      "[單價明細].[種類] AS [種類], [單價明細].[尺寸] AS [尺寸], [單價明細].[面數] AS [面數], "
+      "[單價明細].[單價] AS [單價], [單價明細].[單價底價] AS [單價底價], [單價明細].[基本價] AS [基本價], "
+      "CASE WHEN [單價明細].[客戶代號] IS NULL THEN '' ELSE '1' END AS [明細] "
+      "FROM [單價資料] LEFT JOIN [單價明細] ON [單價明細].[客戶代號] = [單價資料].[客戶代號]");
+  qn::db::Params params;
+  if (列印起 == QStringLiteral("-8")) {
+    sql += QStringLiteral(" WHERE [單價資料].[客戶代號] = ?");
+    params << 列印迄;
+  } else if (列印起 != QStringLiteral("-9")) {
+    sql += QStringLiteral(" WHERE [單價資料].[客戶代號] BETWEEN ? AND ?");
+    params << 列印起 << 列印迄;
+  }
+  sql += QStringLiteral(
+      " ORDER BY [單價資料].[客戶代號], [單價明細].[種類], [單價明細].[尺寸], [單價明細].[面數]");
+  return {sql, params};
+}
+
 }  // namespace qn::prices

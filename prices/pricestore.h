@@ -4,7 +4,8 @@
 //   全紙價格資料 / 全紙價格明細  lines by 種類 with 全紙價格 (one ream of full sheets)
 // The price windows keep them as documents (common/documentwindow.h): header
 // and lines saved, changed and deleted in one transaction. Beside them here:
-// the statement of the windows' query and a copied list's new header.
+// the statement of the windows' query, a copied list's new header and the
+// unit-price report's statement.
 
 #include <QList>
 #include <QString>
@@ -43,5 +44,15 @@ qn::common::QueryStatement 價格查詢語法(const 價格表& 表, const QList<
 
 // The header of a copied list: the customer `代號` with its short name.
 void 新增價格表頭(db::Connection& c, const 價格表& 表, const QString& 代號, const QString& 簡稱);
+
+// The unit-price report's rows (rpt單價名冊資料表) for a range in its encoding
+// (unitpricereport.h): every 單價資料 header with its lines (a header without
+// lines gives one row with empty line columns), by customer, kind, size and
+// sides.
+struct 單價報表語法 {
+  QString sql;
+  qn::db::Params params;
+};
+單價報表語法 產生單價報表語法(const QString& 列印起, const QString& 列印迄);
 
 }  // namespace qn::prices

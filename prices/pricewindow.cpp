@@ -18,6 +18,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "picklists/picklists.h"
 #include "platform/grid/listgrid.h"
 #include "platform/grid/sheetgrid.h"
 #include "platform/ui/dialogs.h"
@@ -181,7 +182,7 @@ void 價格表視窗::首次啟動() {
     開啟 = s_.開啟代號->trimmed();
     s_.開啟代號->clear();
   }
-  明細().取得所有片語資料();
+  qn::picklists::取得所有片語資料(明細());
   if (取得所有代號() == k失敗) {
     鎖定畫面欄位(this);
     return;

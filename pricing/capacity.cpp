@@ -3,6 +3,7 @@
 #include "common/lookupwindow.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "picklists/phrasestore.h"
 #include "pricing/listlayout.h"
 #include "pricing/liststore.h"
 #include "pricing/pricing.h"
@@ -145,8 +146,8 @@ common::ReportCriteriaWindow::Settings 設定() {
   條件 dates = 本月日期條件("完工日期", "完工日期");
   dates.綁定 = {綁定成員(&W::txt完工日期_起), 綁定成員(&W::txt完工日期_末)};
   s.criteria = {
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo車別"}, .標題 = "車　　別:", .類別 = "I-車別", .變數起 = &g列印迄,
-           .綁定 = {綁定成員(&W::cbo車別)}},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo車別"}, .標題 = "車　　別:", .類別 = "I-車別",
+           .片語內容 = picklists::讀取片語內容, .變數起 = &g列印迄, .綁定 = {綁定成員(&W::cbo車別)}},
       條件{.種類 = 條件種類::代號,
            .名稱 = {"txt領機人員"},
            .標籤 = {"lbl領機人員"},

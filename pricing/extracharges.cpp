@@ -150,6 +150,7 @@ void frm訂單另計::顯示另計資料() {
   db::RecordArray lines;
   if (!qn::common::執行讀取(QStringLiteral("顯示資料錯誤"), [&](db::Connection& c) { lines = 讀取另計明細(c, 單號_); }))
     return;
+  顯示時明細_ = lines;
   明細_->顯示明細(lines);
   明細_->設定按鈕();
   計算合計();
@@ -220,7 +221,7 @@ int frm訂單另計::儲存另計資料() {
   }
   bool 無批價 = false;
   const auto result = qn::common::執行交易(k儲存錯誤, [&](db::Connection& c) {
-    無批價 = !儲存另計(c, 單號_, m另計, 合計, 明細);
+    無批價 = !儲存另計(c, 單號_, m另計, 合計, 明細, 顯示時明細_);
     return !無批價;
   });
   if (result == qn::common::交易結果::中止 && 無批價)

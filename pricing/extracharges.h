@@ -10,11 +10,15 @@
 // again with 序 = 1 … n in grid order, and the flag (Y/N) and total on the
 // order's pricing line, which must exist (the pricing window saves it
 // first). Rows in use below the last row holding anything are not lines.
-// The window then closes and its caller takes m另計.
+// The window then closes and its caller takes m另計. Lines another
+// workstation has changed since the window read them are never written
+// over: the save is refused under "儲存錯誤" and the grid keeps what was typed.
 
 #include <QDialog>
 #include <QString>
 #include <memory>
+
+#include "platform/db/db.h"
 
 class QLabel;
 class QPushButton;
@@ -59,6 +63,9 @@ class frm訂單另計 : public QDialog {
   void 計算小計(int 列, int 欄, const QString& 文字);
 
   QString 單號_;
+  // The lines as read when the window was filled: a save goes on only while
+  // they are stored so.
+  qn::db::RecordArray 顯示時明細_;
   std::unique_ptr<qn::common::明細表格> 明細_;
   bool 首次啟動_ = true;
 };

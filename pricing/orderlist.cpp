@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "customers/customercriteria.h"
+#include "picklists/phrasestore.h"
 #include "pricing/listlayout.h"
 #include "pricing/liststore.h"
 #include "pricing/reports.h"
@@ -87,10 +88,10 @@ common::ReportCriteriaWindow::Settings 設定() {
            .綁定 = {綁定成員(&W::txt客戶代號)},
            .綁定標籤 = {綁定成員(&W::lbl客戶簡稱)},
            .綁定按鈕 = 綁定成員(&W::scmd客戶代號)},
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸", .變數起 = &g列印上光尺寸,
-           .綁定 = {綁定成員(&W::cbo上光尺寸)}},
-      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光種類"}, .標題 = "上光種類:", .類別 = "B-上光種類", .變數起 = &g列印上光種類,
-           .綁定 = {綁定成員(&W::cbo上光種類)}},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光尺寸"}, .標題 = "上光尺寸:", .類別 = "A-上光尺寸",
+           .片語內容 = picklists::讀取片語內容, .變數起 = &g列印上光尺寸, .綁定 = {綁定成員(&W::cbo上光尺寸)}},
+      條件{.種類 = 條件種類::片語, .名稱 = {"cbo上光種類"}, .標題 = "上光種類:", .類別 = "B-上光種類",
+           .片語內容 = picklists::讀取片語內容, .變數起 = &g列印上光種類, .綁定 = {綁定成員(&W::cbo上光種類)}},
       條件{.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 50, .變數起 = &g列印品名,
            .綁定 = {綁定成員(&W::txt品名)}},
       dates,

@@ -6,6 +6,15 @@
 
 namespace qn::pricing {
 
+namespace {
+// Whether a row read for the screen (none, or one) and the row stored now
+// are the same in the columns `欄`: both missing counts as the same.
+bool 同一資料列(const db::RecordArray& 顯示時, const db::RecordArray& 現在, const QStringList& 欄) {
+  if (顯示時.isEmpty() || 現在.isEmpty()) return 顯示時.isEmpty() && 現在.isEmpty();
+  return qn::common::比對資料列(顯示時, 0, 現在, 0, 欄) == qn::common::比對結果::相同;
+}
+}  // namespace
+
 客戶特別價格 讀取客戶特別價格(db::Connection& c, const QString& 客戶, const QString& 種類) {
   客戶特別價格 p;
   auto special = [&](const QString& kind) {
@@ -54,6 +63,10 @@ bool 儲存批價(db::Connection& c, const 批價內容& in, 批價儲存結果&
       QStringLiteral("SELECT [物料代號], [出庫數量], [原出庫數量], [完工日期] FROM [訂單作業] WHERE [訂單單號] = ?"),
       {單號});
   if (order.isEmpty()) return false;
+  // The pricing line as stored now is still the one the window was filled
+  // with, in what this save writes (its extra charges are theirs to keep).
+  const db::RecordArray line = c.query(QStringLiteral("SELECT * FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號});
+  if (!同一資料列(in.顯示時送貨, line, in.欄)) throw db::Error(0, qn::common::已變更訊息(false));
   out.物料代號 = order(0, 0).trimmed();
   out.出庫數量 = db::val(order(1, 0));
   const double 原出庫 = db::val(order(2, 0));
@@ -69,6 +82,9 @@ bool 儲存批價(db::Connection& c, const 批價內容& in, 批價儲存結果&
   }
   p << 單號;
   if (c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(set), p) == 0) return false;
+  out.訂單 = c.query(QStringLiteral("SELECT [送貨], [完工數量], [出庫數量], [原出庫數量], [完工日期] FROM [訂單作業] "
+                                    "WHERE [訂單單號] = ?"),
+                     {單號});
   qn::deliveries::完工移出排程(c, 單號);
 
   // The pricing line: a new one starts without extra charges.
@@ -91,6 +107,7 @@ bool 儲存批價(db::Connection& c, const 批價內容& in, 批價儲存結果&
   // The customer's billing month exists from now on; what was received
   // against it is the receipts' to keep.
   qn::deliveries::開立客戶帳款(c, in.客戶, in.請款年月);
+  out.送貨 = c.query(QStringLiteral("SELECT * FROM [訂單送貨] WHERE [訂單單號] = ?"), {單號});
   return true;
 }
 
@@ -100,7 +117,10 @@ db::RecordArray 讀取另計明細(db::Connection& c, const QString& 訂單單�
                  {訂單單號});
 }
 
-bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細) {
+bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細,
+              const db::RecordArray& 顯示時) {
+  if (!c.exists(QStringLiteral("SELECT 1 FROM [訂單送貨] WHERE [訂單單號] = ?"), {訂單單號})) return false;
+  qn::common::確認資料表未變(顯示時, 讀取另計明細(c, 訂單單號));
   c.execute(QStringLiteral("DELETE FROM [訂單另計] WHERE [訂單單號] = ?"), {訂單單號});
   // The lines hang on the order's pricing line, which carries their flag and total.
   if (c.execute(QStringLiteral("UPDATE [訂單送貨] SET [另計] = ?, [另計金額] = ? WHERE [訂單單號] = ?"),

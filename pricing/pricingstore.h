@@ -52,6 +52,10 @@ struct 批價內容 {
   double 小計 = 0;
   QString 請款年月;
   QString 今日;
+  // The pricing line as it was read when the window was filled (no row for
+  // an order not priced then): the save goes on only while the line stored
+  // now is still that one in the columns `欄` it writes.
+  db::RecordArray 顯示時送貨;
 };
 
 // What the save did to the order, for the windows to show.
@@ -59,6 +63,10 @@ struct 批價儲存結果 {
   QString 物料代號;
   double 出庫數量 = 0;
   bool 設定完工日期 = false;
+  // The order's columns the pricing wrote, as stored once it wrote them.
+  db::RecordArray 訂單;
+  // The pricing line as the save left it, which the next save compares.
+  db::RecordArray 送貨;
 };
 
 // Saves a pricing line on `c` inside the caller's transaction:
@@ -71,7 +79,9 @@ struct 批價儲存結果 {
 //  - the order's first delivery-note line takes the billed and finished
 //    quantities;
 //  - the customer's receivable month is opened.
-// False, with nothing written, when the order is no longer stored.
+// False, with nothing written, when the order is no longer stored. Throws
+// db::Error, with the clerk's words, when another workstation has priced the
+// order, or posted a delivery note on it, since the line was read.
 bool 儲存批價(db::Connection& c, const 批價內容& 內容, 批價儲存結果& 結果);
 
 // The order's extra-charge lines (訂單另計: 內容, 數量, 單位, 單價, 小計) in 序 order.
@@ -89,7 +99,9 @@ struct 另計列 {
 // Replaces the order's extra-charge lines (序 1, 2, 3 … in the given order)
 // and sets the pricing line's flag 另計 and total 另計金額, on `c` inside the
 // caller's transaction. False, with nothing written, when the order has no
-// pricing line.
-bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細);
+// pricing line. Throws db::Error, with the clerk's words, when the lines
+// stored now are no longer `顯示時` (as 讀取另計明細 read them for the screen).
+bool 儲存另計(db::Connection& c, const QString& 訂單單號, const QString& 另計, double 合計, const QList<另計列>& 明細,
+              const db::RecordArray& 顯示時);
 
 }  // namespace qn::pricing

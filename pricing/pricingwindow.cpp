@@ -378,6 +378,7 @@ void frm訂單批價::顯示批價資料() {
   批價資料 d;
   if (!qn::common::執行讀取(QStringLiteral("顯示資料錯誤"), [&](db::Connection& c) { d = 讀取批價資料(c, 單號_); }))
     return;
+  顯示時送貨_ = d.送貨;
   const db::RecordArray& order = d.訂單;
   const db::RecordArray& line = d.送貨;
   if (!order.isEmpty()) {
@@ -426,6 +427,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   內容.小計 = 小計;
   內容.請款年月 = 月;
   內容.今日 = 取得今日日期();
+  內容.顯示時送貨 = 顯示時送貨_;
   // The line's columns by name, numbers as numbers.
   內容.欄 = 欄位_->寫入欄(true);
   內容.值 = 欄位_->寫入值(true);
@@ -441,6 +443,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   if (result == qn::common::交易結果::中止 && 訂單不存在)
     ui::error(QStringLiteral("此筆訂單資料已不存在, 無法儲存批價資料!"), k儲存錯誤);
   if (result != qn::common::交易結果::完成) return 9;
+  顯示時送貨_ = 存.送貨;
 
   // Both windows show what was stored.
   txt物料代號->setText(存.物料代號);
@@ -451,6 +454,8 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   if (存.設定完工日期) 設定訂單欄位(&frm訂單作業系統::txt完工日期, 內容.今日);
   設定訂單欄位(&frm訂單作業系統::txt物料代號, 存.物料代號);
   設定訂單欄位(&frm訂單作業系統::txt原出庫數量, db::numberText(存.出庫數量));
+  // The order window's next save takes these as its own, not as a change made elsewhere.
+  if (訂單視窗_) 訂單視窗_->已存欄位更新(存.訂單);
   if (顯示訊息) ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
   g確認結果 = true;
   return 0;

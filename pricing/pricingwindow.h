@@ -21,7 +21,11 @@
 //   送貨明細   the billed and finished quantities on the order's first line;
 //   客戶帳款   the customer's month, added when missing (its received amount
 //              is the receipts' and never written here).
-// An order deleted elsewhere meanwhile is refused with nothing written.
+// An order deleted elsewhere meanwhile is refused with nothing written; so
+// is a save over a pricing line that another workstation has priced, or a
+// delivery note posted, since it was read (said under "儲存錯誤", the typed
+// values kept).
+
 
 #include <QDialog>
 #include <QPointer>
@@ -127,6 +131,9 @@ class frm訂單批價 : public QDialog {
   std::unique_ptr<qn::common::欄位表> 欄位_;
   QPointer<qn::orders::frm訂單作業系統> 訂單視窗_;
   QString 單號_;  // the order priced, as handed over when the window was opened
+  // The pricing line as read when the window was filled, or as the last save
+  // left it (no row while the order is not priced): what a save compares.
+  qn::db::RecordArray 顯示時送貨_;
   bool 首次啟動_ = true;
 };
 

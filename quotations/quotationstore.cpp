@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/records.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "platform/ui/dialogs.h"
@@ -15,13 +16,19 @@ QString 下一個報價單號(db::Connection& c) {
   return 取得單號流水號(c, QStringLiteral("報價作業"), QStringLiteral("報價單號"), 取得本月單號前置(), 4, k報價單號用完);
 }
 
-std::optional<QString> 讀取備註預設值(db::Connection& c) {
-  const db::RecordArray r = c.query(QStringLiteral("SELECT [備註] FROM [備註預設值] LIMIT 1"));
+std::optional<QString> 讀取備註預設值(db::Connection& c) { return 取出備註預設值(讀取備註預設值列(c)); }
+
+db::RecordArray 讀取備註預設值列(db::Connection& c) {
+  return c.query(QStringLiteral("SELECT [備註] FROM [備註預設值] ORDER BY rowid"));
+}
+
+std::optional<QString> 取出備註預設值(const db::RecordArray& r) {
   if (r.isEmpty()) return std::nullopt;
   return r(0, 0);
 }
 
-void 寫入備註預設值(db::Connection& c, const QString& 備註) {
+void 寫入備註預設值(db::Connection& c, const db::RecordArray& 顯示時, const QString& 備註) {
+  qn::common::確認資料表未變(顯示時, 讀取備註預設值列(c));
   c.execute(QStringLiteral("DELETE FROM [備註預設值]"));
   c.execute(QStringLiteral("INSERT INTO [備註預設值] ([備註]) VALUES (?)"), {備註.isNull() ? QStringLiteral("") : 備註});
 }

@@ -33,7 +33,6 @@
 #include "core/sysuser.h"
 #include "core/windowutil.h"
 #include "customers/customerlookup.h"
-#include "customers/customerwindow.h"
 #include "picklists/lookups.h"
 #include "platform/grid/listgrid.h"
 #include "platform/grid/sheetgrid.h"
@@ -42,7 +41,6 @@
 #include "platform/ui/dialogs.h"
 #include "quotations/copydialog.h"
 #include "quotations/itemlookup.h"
-#include "quotations/itemwindow.h"
 #include "quotations/quotationreport.h"
 #include "picklists/picklists.h"
 #include "quotations/quotationstore.h"
@@ -177,14 +175,6 @@ bool 執行中(qint64 pid) {
   const QByteArray line = stat.readAll();
   const qsizetype at = line.lastIndexOf(") ");
   return at < 0 || at + 2 >= line.size() || (line[at + 2] != 'Z' && line[at + 2] != 'X');
-}
-
-bool 有權限(const QString& 權限, int 位置) {
-  return 位置 >= 1 && 位置 <= 權限.size() && 權限.at(位置 - 1) == QLatin1Char('1');
-}
-
-void 權限不足() {
-  ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 }  // namespace
@@ -619,15 +609,10 @@ void frm報價作業系統::複製報價單() {
 
 // ---- Second toolbar ------------------------------------------------------------------------
 
-void frm報價作業系統::客戶資料() {
-  if (!有權限(g基本資料權限, 1)) return 權限不足();
-  qn::core::強制顯示(new qn::customers::frm客戶管理系統);
-}
+// Both open through the registry, which tests the rights of the launch table.
+void frm報價作業系統::客戶資料() { qn::common::開啟關聯視窗(this, QStringLiteral("frm客戶管理系統")); }
 
-void frm報價作業系統::報價資料() {
-  if (!有權限(g報價作業權限, 2)) return 權限不足();
-  qn::core::強制顯示(new frm報價基本資料);
-}
+void frm報價作業系統::報價資料() { qn::common::開啟關聯視窗(this, QStringLiteral("frm報價基本資料")); }
 
 void frm報價作業系統::開啟小算盤() {
   // The calculator this window started is still running: the clerk has it.

@@ -1,9 +1,13 @@
 #pragma once
 // frm備註預設值: the remark every new quotation starts with, kept as the one
 // row of 備註預設值. Every activation shows the stored text afresh; 儲存 (F8)
-// replaces the stored row by the text as typed; 離開 (Esc) closes.
+// replaces the stored row by the text as typed, unless another workstation
+// saved the remark since it was shown (then nothing is written and the text
+// as typed stays); 離開 (Esc) closes.
 
 #include <QWidget>
+
+#include "platform/db/db.h"
 
 class QPlainTextEdit;
 class QStatusBar;
@@ -30,6 +34,8 @@ class frm備註預設值 : public QWidget {
  private:
   bool 已載入_ = false;
   bool 離開到對話框_ = false;
+  // The table as read when the remark was shown, then as last saved.
+  db::RecordArray 顯示時資料_;
 };
 
 }  // namespace qn::quotations

@@ -12,6 +12,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "registers/registerstore.h"
 
 namespace qn::registers {
 

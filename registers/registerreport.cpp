@@ -4,20 +4,13 @@
 #include "core/globals.h"
 #include "platform/report/format.h"
 #include "platform/report/layouts.h"
+#include "registers/registerstore.h"
 
 namespace qn::registers {
 
 using qn::report::Control;
 using qn::report::LineStyle;
 using qn::report::Summary;
-
-qn::common::範圍語法 發票明細語法(const 登錄表格& t, const QString& 欄位) {
-  const QString partner = QStringLiteral("%") + g列印起2 + QStringLiteral("%");
-  return {QStringLiteral("SELECT %1 FROM [%2] WHERE [發票日期] BETWEEN ? AND ? AND [發票號碼] BETWEEN ? AND ? "
-                         "AND ([%3] LIKE ? OR [%4] LIKE ?) ORDER BY [發票日期], [發票號碼]")
-              .arg(欄位, t.表格(), t.代號欄(), t.簡稱欄()),
-          {g列印日期起, g列印日期迄, g列印起, g列印迄, partner, partner}};
-}
 
 namespace {
 const QString k明細體 = QStringLiteral("新細明體");

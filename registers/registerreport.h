@@ -29,9 +29,6 @@ struct 登錄表格 {
   QString 簡稱欄() const { return 對象 + QStringLiteral("簡稱"); }
 };
 
-// The list's statement over `欄位`, from the range values above; the values
-// are parameters, the partner text a LIKE pattern with "%" on both sides.
-qn::common::範圍語法 發票明細語法(const 登錄表格& t, const QString& 欄位 = QStringLiteral("*"));
 
 class rpt發票明細表 : public qn::report::Report {
  public:

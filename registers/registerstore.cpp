@@ -1,6 +1,7 @@
 #include "registers/registerstore.h"
 
 #include "common/records.h"
+#include "core/globals.h"
 
 namespace qn::registers {
 
@@ -20,6 +21,14 @@ int 重寫發票登錄(db::Connection& c, const 登錄表格& t, const QString& 
   if (deleted == 0) return 0;
   qn::common::插入資料列(c, t.表格(), 欄位, 值);
   return deleted;
+}
+
+qn::common::範圍語法 發票明細語法(const 登錄表格& t, const QString& 欄位) {
+  const QString partner = QStringLiteral("%") + g列印起2 + QStringLiteral("%");
+  return {QStringLiteral("SELECT %1 FROM [%2] WHERE [發票日期] BETWEEN ? AND ? AND [發票號碼] BETWEEN ? AND ? "
+                         "AND ([%3] LIKE ? OR [%4] LIKE ?) ORDER BY [發票日期], [發票號碼]")
+              .arg(欄位, t.表格(), t.代號欄(), t.簡稱欄()),
+          {g列印日期起, g列印日期迄, g列印起, g列印迄, partner, partner}};
 }
 
 }  // namespace qn::registers

@@ -1,8 +1,9 @@
 #pragma once
 // The two invoice registers (客戶發票登錄, 廠商發票登錄) beyond the record
 // window's own statements: a registered invoice read with its partner's code,
-// name and rate, and an invoice stored again under a new number. Each runs on
-// the caller's connection and throws db::Error.
+// name and rate, an invoice stored again under a new number, and the
+// statement of the invoice list. Each runs on the caller's connection and
+// throws db::Error.
 
 #include <QString>
 #include <QStringList>
@@ -20,5 +21,10 @@ db::RecordArray 讀取發票登錄(db::Connection& c, const 登錄表格& t, con
 // columns `欄位` in its place. Returns the number of rows deleted (0: nothing written).
 int 重寫發票登錄(db::Connection& c, const 登錄表格& t, const QString& 舊號碼, const QStringList& 欄位,
                 const db::Params& 值);
+
+// The invoice list's statement over `欄位` (rpt發票明細表), from the range
+// values of registerreport.h; the values are parameters, the partner text a
+// LIKE pattern with "%" on both sides.
+qn::common::範圍語法 發票明細語法(const 登錄表格& t, const QString& 欄位 = QStringLiteral("*"));
 
 }  // namespace qn::registers

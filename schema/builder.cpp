@@ -87,7 +87,8 @@ const QList<Step>& steps() {
                                    {5, "open-orders.sql"},
                                    {6, "billed-months.sql"},
                                    {7, "receipt-allowances.sql"},
-                                   {8, "unfinished-orders.sql"}};
+                                   {8, "unfinished-orders.sql"},
+                                   {9, "identity.sql"}};
   return list;
 }
 

@@ -17,8 +17,9 @@ namespace qn::schema {
 // finished orders and the index of the job names, 6 the billed totals per
 // customer and month kept by triggers, 7 the allowances per customer and
 // month kept likewise, 8 the unfinished orders found through the ordinary
-// index on 完工日期 (the partial index version 5 made dropped).
-constexpr int kVersion = 8;
+// index on 完工日期 (the partial index version 5 made dropped), 9 the
+// database's identity, by which a backup of it is known.
+constexpr int kVersion = 9;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program in release and prints the timings of its heavy everyday
-# work beside the same work done raw (see bench/bench.cpp), and for what a
-# clerk waits for (a look-up, a window opening, a query) its aim too.
-# Arguments go to the benchmark program (--runs N, --scale N, --only CASE,
-# --database DIR).
+# work beside the same work done raw (see bench/bench.cpp and
+# bench/rename/main.cpp), and for what a clerk waits for (a look-up, a window
+# opening, a query) its aim too. Arguments go to both timing programs
+# (--runs N, --scale N, --only CASE, --database DIR; bench/options.h).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh"
@@ -14,5 +14,6 @@ export QT_QPA_PLATFORM=offscreen
 # Both run; the script fails when either did (a case that failed says so).
 status=0
 "$build/bench/quenlac-bench" "$@" || status=$?
-"$build/bench/rename/bench_rename" || status=$?
+[ "$status" -ne 2 ] || exit 2  # arguments it could not read: told once
+"$build/bench/rename/bench_rename" "$@" || status=$?
 exit "$status"

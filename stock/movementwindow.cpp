@@ -198,7 +198,7 @@ void 物料異動視窗::開啟物料輔助視窗() {
 
 void 物料異動視窗::工具列2按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("訂單作業系統"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"), g訂單作業權限, 1);
+    qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"));
   else if (鍵 == QStringLiteral("物料基本資料"))
     qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"));
 }

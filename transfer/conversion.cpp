@@ -16,7 +16,6 @@
 #include "core/signin.h"
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
-#include "platform/db/bulk.h"
 #include "platform/db/maintenance.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/sourcedb.h"
@@ -311,19 +310,18 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
         throw 轉檔失敗(失敗類別::Other,
                        QStringLiteral("無法建立目前資料庫的安全備份 %1, 未執行轉檔。\n%2").arg(安全備份路徑(), e.text()));
       }
-      db::Connection c(g連線字串);
-      const db::PagesInMemory 快取(c, 512);
-      預設資料 預設;
-      預設.今日 = 取得今日日期();
-      預設.管理者密碼雜湊 = 管理者雜湊(c);
-      const QString 公司名稱 = qn::settings::value(QStringLiteral("company/name")).trimmed();
-      預設.公司 = {公司名稱.isEmpty() ? QStringLiteral("Kestrova有限公司") : 公司名稱,
-                   qn::settings::value(QStringLiteral("company/address")),
-                   qn::settings::value(QStringLiteral("company/phone")), qn::settings::value(QStringLiteral("company/fax")),
-                   qn::settings::value(QStringLiteral("company/tax_id"))};
-      db::Transaction t(c);
-      報告 = 轉換資料庫(*來源, c, 畫面, 預設);
-      t.commit();
+      執行轉檔交易(g連線字串, [&](db::Connection& c) {
+        預設資料 預設;
+        預設.今日 = 取得今日日期();
+        預設.管理者密碼雜湊 = 管理者雜湊(c);
+        const QString 公司名稱 = qn::settings::value(QStringLiteral("company/name")).trimmed();
+        預設.公司 = {公司名稱.isEmpty() ? QStringLiteral("Kestrova有限公司") : 公司名稱,
+                     qn::settings::value(QStringLiteral("company/address")),
+                     qn::settings::value(QStringLiteral("company/phone")),
+                     qn::settings::value(QStringLiteral("company/fax")),
+                     qn::settings::value(QStringLiteral("company/tax_id"))};
+        報告 = 轉換資料庫(*來源, c, 畫面, 預設);
+      });
       g設定值 = 設定值由文字(報告.設定值);
     } catch (const 轉檔失敗& e) {
       // A file that is no database of the program says so in one sentence.

@@ -2,8 +2,17 @@
 #include "transfer/conversionstore.h"
 
 #include "platform/base/password.h"
+#include "platform/db/bulk.h"
 
 namespace qn::transfer {
+
+void 執行轉檔交易(const QString& 連線字串, const std::function<void(db::Connection&)>& 工作) {
+  db::Connection c(連線字串);
+  const db::PagesInMemory 快取(c, 512);
+  db::Transaction t(c);
+  工作(c);
+  t.commit();
+}
 
 namespace {
 const char* const k權限欄位[] = {"訂單作業權限", "生產管理權限", "基本資料權限", "帳務管理權限", "其它作業權限",

@@ -3,15 +3,22 @@
 // list of its tables, emptying a table and adding the copied rows, the rows
 // the program cannot run without, the rebuild of the vendor account months
 // and the hashing of the users' passwords. All of them run on the caller's
-// connection inside its transaction and throw db::Error.
+// connection inside its transaction, which 執行轉檔交易 opens, and throw
+// db::Error.
 
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 #include "platform/db/db.h"
 
 namespace qn::transfer {
+
+// Runs `工作` in one transaction on a connection of its own to the database
+// `連線字串`, with 512 MB of its pages kept in memory for the run;
+// committed when `工作` returns, rolled back when it throws.
+void 執行轉檔交易(const QString& 連線字串, const std::function<void(db::Connection&)>& 工作);
 
 // The current database's own tables, in the catalogue's order.
 QStringList 目前資料表(db::Connection& c);

@@ -235,22 +235,39 @@ std::unique_ptr<匯入來源> 開啟DBF來源(const 匯入表格& 表, const QSt
 std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QString& 來源路徑) {
   QString 資料夾, 檔名;
   分割路徑(來源路徑, 資料夾, 檔名);
+  files::TextTable t;
   try {
-    return std::make_unique<TXT檔來源>(表, files::readTextTable(資料夾, 檔名));
+    t = files::readTextTable(資料夾, 檔名);
   } catch (const files::Error& e) {
     throw 歸類(e);
   }
+  // Not a line in it (an empty file): nothing to import, and the run says so.
+  if (t.rows.empty() && !t.cut)
+    throw 轉檔失敗(失敗類別::Other, QStringLiteral("來源檔中沒有任何資料 (檔案是空的), 沒有資料可以匯入!"));
+  return std::make_unique<TXT檔來源>(表, std::move(t));
 }
 
 std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QString& 來源路徑, const QString& 密碼) {
-  std::unique_ptr<來源資料庫> 來源 = 開啟來源資料庫(來源路徑, 密碼);
+  // A path that names no file is the path's fault ("資料庫路徑錯誤!"); once it
+  // names a file, what is wrong with the file (no database of this system or
+  // of another password, damaged) is said in the source reader's words.
+  auto 說明檔案 = [&來源路徑](auto&& 步驟) {
+    try {
+      return 步驟();
+    } catch (const 轉檔失敗& e) {
+      if (e.類別() == 失敗類別::DatabasePath && !QFileInfo(來源路徑).isFile()) throw;
+      throw 轉檔失敗(失敗類別::Other,
+                     QStringLiteral("來源檔「%1」:\n%2").arg(QDir::toNativeSeparators(來源路徑), e.文字()));
+    }
+  };
+  std::unique_ptr<來源資料庫> 來源 = 說明檔案([&] { return 開啟來源資料庫(來源路徑, 密碼); });
   // The path is right: the file holds no such table.
   if (!來源->有資料表(表.表格))
     throw 轉檔失敗(失敗類別::Other, QStringLiteral("來源檔中沒有「%1」資料表, 沒有資料可以匯入!").arg(表.表格));
-  std::unique_ptr<來源列> 列 = 來源->讀取(表.表格);
+  std::unique_ptr<來源列> 列 = 說明檔案([&] { return 來源->讀取(表.表格); });
   const QString 代號 = 表.欄位.at(size_t(表.代號)).欄位;
   if (列->欄(代號) < 0) throw 轉檔失敗(失敗類別::FileFormat, QStringLiteral("資料表 %1 沒有欄位: %2").arg(表.表格, 代號));
-  return std::make_unique<MDB檔來源>(表, *列);
+  return 說明檔案([&]() -> std::unique_ptr<匯入來源> { return std::make_unique<MDB檔來源>(表, *列); });
 }
 
 void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開啟, const 匯入設定& 設定) {

@@ -71,13 +71,17 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
 
 // A dBase III file, its records in the order of the table's key field.
 std::unique_ptr<匯入來源> 開啟DBF來源(const 匯入表格& 表, const QString& 來源路徑);
-// A comma-separated Big5 text file of the export's layout.
+// A comma-separated Big5 text file of the export's layout. A file without a
+// line in it (an empty file) fails, saying it holds no rows.
 std::unique_ptr<匯入來源> 開啟TXT來源(const 匯入表格& 表, const QString& 來源路徑);
 // The same table of another database file (a file of this program opened
 // with `密碼`, or the old program's Jet file), its rows in ascending order of
-// the code, read whole when it is opened. A table without the code column
-// is a FileFormat failure; a missing field the table must have ends the run
-// at the first row.
+// the code, read whole when it is opened. A path that names no file is a
+// DatabasePath failure; a file there that is no database of this system or
+// of another password, or damaged, fails with the source reader's words
+// (sourcedb.h) under the file's name. A table without the code column is a
+// FileFormat failure; a missing field the table must have ends the run at
+// the first row.
 std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QString& 來源路徑, const QString& 密碼);
 
 // The Minguo date YYYMMDD a dBase DATE value names: YYYYMMDD, YYYY/M/D or

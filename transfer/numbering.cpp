@@ -48,8 +48,7 @@ QString 匯入代號(db::Connection& c, const 暫存列& 列) {
 
 QString 取得匯入代號流水號(const QString& 連線字串, const 暫存列& 列) {
   try {
-    db::Connection c(連線字串);
-    return 匯入代號(c, 列);
+    return 匯入代號(連線字串, 列);
   } catch (const std::exception& e) {
     ui::show(common::例外文字(e), 列.表格().編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
     return {};

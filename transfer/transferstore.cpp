@@ -1,6 +1,7 @@
 // The statements of the export, the import's target and the import numbering.
 #include "transfer/transferstore.h"
 
+#include "transfer/numbering.h"
 #include "transfer/stagedrow.h"
 #include "transfer/tables.h"
 
@@ -106,6 +107,11 @@ std::optional<QString> 最後代號(db::Connection& c, const 匯入表格& 表) 
 
 bool 已有此值(db::Connection& c, const 匯入表格& 表, const QString& 欄, const QString& 值) {
   return c.exists(QStringLiteral("SELECT 1 FROM [%1] WHERE [%2] = ? LIMIT 1").arg(表.表格, 欄), {值});
+}
+
+QString 匯入代號(const QString& 連線字串, const 暫存列& 列) {
+  db::Connection c(連線字串);
+  return 匯入代號(c, 列);
 }
 
 }  // namespace qn::transfer

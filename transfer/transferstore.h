@@ -85,5 +85,8 @@ class 匯入目標 {
 std::optional<QString> 最後代號(db::Connection& c, const 匯入表格& 表);
 // Whether a stored row holds `值` in column `欄` (電話1 or 傳真號碼).
 bool 已有此值(db::Connection& c, const 匯入表格& 表, const QString& 欄, const QString& 值);
+// The code for a staged row (numbering.h, 匯入代號) on a connection of its
+// own to `連線字串`; a failure is thrown as db::Error.
+QString 匯入代號(const QString& 連線字串, const 暫存列& 列);
 
 }  // namespace qn::transfer

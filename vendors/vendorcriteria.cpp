@@ -1,5 +1,6 @@
 #include "vendors/vendorcriteria.h"
 
+#include "common/lookupstore.h"
 #include "core/globals.h"
 #include "vendors/vendorlookup.h"
 
@@ -7,7 +8,7 @@ namespace qn::vendors {
 
 const qn::common::主檔設定& 廠商主檔() {
   static const qn::common::主檔設定 kVendors{
-      .快取語法 = QStringLiteral("SELECT [廠商代號], [廠商簡稱] FROM [廠商資料] ORDER BY [廠商代號]"),
+      .快取語法 = qn::common::代號排序語法(QStringLiteral("[廠商代號], [廠商簡稱]"), QStringLiteral("廠商資料"), QStringLiteral("廠商代號")),
       .快取錯誤標題 = QStringLiteral("取得所有廠商資料錯誤"),
       .無資料訊息 = QStringLiteral("請先新增「廠商資料」!"),
       .比對 = {},

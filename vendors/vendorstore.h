@@ -1,5 +1,6 @@
 #pragma once
-// What the vendor look-up reads: the statements it tries in turn.
+// What the vendor look-up reads: the statements it tries in turn; and the
+// delivery address a work ticket prints.
 
 #include <QList>
 #include <QString>
@@ -14,5 +15,9 @@ namespace qn::vendors {
 // those of the kind `種類`; a null kind or months counts as empty), then
 // the same without the kind, then every vendor; each in code order.
 QList<qn::common::範圍語法> 廠商篩選語法(const QString& 欄位, const QString& 樣式, bool 登錄, const QString& 種類);
+
+// The trimmed 送貨地址1 of a vendor whose short name is `廠商簡稱`, "" when
+// none is; on a connection of its own, throwing db::Error.
+QString 讀取送貨地址(const QString& 廠商簡稱);
 
 }  // namespace qn::vendors

@@ -5,7 +5,15 @@
 // line (its own timer, so the key derivation of opening is left out). Then
 // the employee rename the same way over ten years of payslips and attendance
 // records, against its budget: the write lock held at most 50 ms.
+//
+//   bench_rename [--runs N] [--scale N] [--only rename] [--database DIR]
+//
+// as quenlac-bench takes them (bench/options.h): --database keeps the
+// generated history (rename.mdb) in DIR and uses it again on later runs; the
+// indexes are dropped on a copy of it. A rename that changes no row, or any
+// other failure, is said and ends the program with a non-zero status.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/base/password.h"
@@ -21,6 +31,7 @@
 #include "schema/builder.h"
 #include "schema/references.h"
 #include "bench/history.h"
+#include "bench/options.h"
 
 using namespace qn;
 
@@ -62,10 +73,10 @@ QStringList employeeRename() {
 }
 
 // Milliseconds the employee rename holds the write lock (its transaction, begun
-// to rolled back), median of five rounds; `rows` the rows it changed.
-double employeeRenameThroughProgram(const QString& cs, int& rows) {
+// to rolled back), median of `runs` rounds; `rows` the rows it changed.
+double employeeRenameThroughProgram(const QString& cs, int runs, int& rows) {
   std::vector<double> rounds;
-  for (int r = 0; r < 5; ++r) {
+  for (int r = 0; r < runs; ++r) {
     db::Connection c(cs);
     QElapsedTimer timer;
     timer.start();
@@ -77,42 +88,46 @@ double employeeRenameThroughProgram(const QString& cs, int& rows) {
     }
     rounds.push_back(timer.nsecsElapsed() / 1e6);
   }
+  if (rows == 0) throw std::runtime_error("the employee rename changed no row");
   std::sort(rounds.begin(), rounds.end());
   return rounds[rounds.size() / 2];
 }
 
-double employeeRenameRaw(const QString& path) {
+double employeeRenameRaw(const QString& path, int runs) {
   QStringList statements{"BEGIN IMMEDIATE"};
   for (QString sql : employeeRename())
     statements << sql.replace("?1", "'X001'").replace("?2", "'" + bench::員工代號(7) + "'");
   statements << "ROLLBACK";
-  return bench::原始耗時(path, statements, 5);
+  return bench::原始耗時(path, statements, runs);
 }
 
-// Milliseconds of the rename through the access layer, median of five rounds.
-double renameThroughProgram(const QString& cs) {
+// Milliseconds of the rename through the access layer, median of `runs` rounds.
+double renameThroughProgram(const QString& cs, int runs) {
   std::vector<double> rounds;
-  for (int r = 0; r < 5; ++r) {
+  int rows = 0;
+  for (int r = 0; r < runs; ++r) {
     db::Connection c(cs);
     QElapsedTimer timer;
     timer.start();
     {
       db::Transaction t(c);
-      for (const QString& sql : kRename) c.execute(sql, {"X00001", customer(1500)});
+      rows = 0;
+      for (const QString& sql : kRename) rows += c.execute(sql, {"X00001", customer(1500)});
       t.rollback();
     }
     rounds.push_back(timer.nsecsElapsed() / 1e6);
   }
+  if (rows == 0) throw std::runtime_error("the customer rename changed no row");
   std::sort(rounds.begin(), rounds.end());
   return rounds[rounds.size() / 2];
 }
 
-// The same statements through the command line, by its own timer: milliseconds, median of five.
-double renameRaw(const QString& path) {
+// The same statements through the command line, by its own timer: milliseconds, median of `runs`.
+double renameRaw(const QString& path, int runs) {
   QStringList statements{"BEGIN IMMEDIATE"};
   for (QString sql : kRename) statements << sql.replace("?1", "'X00001'").replace("?2", "'" + customer(1500) + "'");
   statements << "ROLLBACK";
-  return bench::原始耗時(path, statements, 5);
+  return bench::原始耗時(path, statements, runs);
 }
 
 void report(const char* what, double program, double raw) {
@@ -122,26 +137,34 @@ void report(const char* what, double program, double raw) {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  const int scale = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
+  QString wrong;
+  std::optional<bench::Options> options = bench::readOptions(app.arguments().mid(1), QStringLiteral("bench_rename"), &wrong);
+  if (!options) {
+    std::fputs(qPrintable(wrong), stderr);
+    return 2;
+  }
+  if (!options->wanted(QStringLiteral("rename"))) return 0;  // another case of quenlac-bench alone
+  const int runs = options->runs;
   try {
     password::useMinimumCost(true);
-    QTemporaryDir dir;
-    schema::createIfMissing(dir.path(), kPassword, {});
-    const QString cs = db::connectionString(dir.path(), kPassword);
-    const QString path = dir.filePath(db::databaseFileName());
-    {
-      QElapsedTimer timer;
-      timer.start();
-      db::Connection c(cs);
-      bench::產生十年資料(c, scale);
-      bench::產生員工十年資料(c, scale);
-      std::printf("history of %d x ten years filled in %.1f s\n", scale, timer.elapsed() / 1000.0);
-    }
-    report("rename with the indexes", renameThroughProgram(cs), renameRaw(path));
+    bench::HistoryFolder folder(*options);
+    const int scale = options->scale;
+    const QString kept = folder.filePath(QStringLiteral("rename.mdb"));
+    bench::caseDatabase(
+        kept, QStringLiteral("rename: %1 x ten years of history and of 40 employees").arg(scale), [&](db::Connection& c) {
+          bench::產生十年資料(c, scale);
+          bench::產生員工十年資料(c, scale);
+        });
+    // The rounds run on a working copy: the second half drops its indexes.
+    QTemporaryDir work;
+    const QString path = QDir(work.path()).filePath(db::databaseFileName());
+    bench::copyDatabase(kept, path);
+    const QString cs = db::connectionStringForFile(path, QString::fromLatin1(kPassword));
+    report("rename with the indexes", renameThroughProgram(cs, runs), renameRaw(path, runs));
     {
       int rows = 0;
-      const double held = employeeRenameThroughProgram(cs, rows);
-      report("employee rename with the indexes", held, employeeRenameRaw(path));
+      const double held = employeeRenameThroughProgram(cs, runs, rows);
+      report("employee rename with the indexes", held, employeeRenameRaw(path, runs));
       std::printf("%-34s %d rows, write lock %.2f ms of 50 ms: %s\n", "employee rename", rows, held,
                   held <= 50 ? "within" : "OVER");
     }
@@ -151,13 +174,14 @@ int main(int argc, char** argv) {
       for (int r = 0; r < made.rowCount(); ++r) c.execute("DROP INDEX [" + made(0, r) + "]");
     }
     db::releasePool();
-    report("rename without them", renameThroughProgram(cs), renameRaw(path));
+    report("rename without them", renameThroughProgram(cs, runs), renameRaw(path, runs));
     {
       int rows = 0;
-      report("employee rename without them", employeeRenameThroughProgram(cs, rows), employeeRenameRaw(path));
+      report("employee rename without them", employeeRenameThroughProgram(cs, runs, rows), employeeRenameRaw(path, runs));
     }
     return 0;
   } catch (const std::exception& e) {
+    std::fflush(stdout);
     std::fprintf(stderr, "bench_rename FAILED: %s\n", e.what());
     return 1;
   }

@@ -617,6 +617,13 @@ void Connection::begin() {
   inTransaction_ = true;
 }
 
+void Connection::beginRead() {
+  WaitEnd waitEnd{db_};
+  int rc = sqlite3_exec(db_, "BEGIN DEFERRED", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  inTransaction_ = true;
+}
+
 void Connection::commit() {
   WaitEnd waitEnd{db_};
   int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);

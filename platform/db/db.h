@@ -213,6 +213,11 @@ class Connection {
   // Writes begin at once, so two workstations saving together queue up
   // (see setWaitLimit) instead of failing midway.
   void begin();
+  // A read of several statements that must see the file as one moment (a
+  // row and its lines, shown and remembered together): the read lock is
+  // taken at the first statement and held until commit(); writers of other
+  // workstations wait meanwhile, so keep it short.
+  void beginRead();
   void commit();
   void rollback();
   bool inTransaction() const { return inTransaction_; }

@@ -14,10 +14,15 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace qn::db {
 
 namespace {
+
+// Whether a database carries its identity (below): a row when it does.
+const QString kHasIdentity =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '資料庫識別'");
 
 const QString kDamagedText = QStringLiteral(
     "資料庫檔案已損壞 (完整性檢查發現錯誤), 本次作業已停止, 沒有寫入或覆蓋任何檔案。"
@@ -336,6 +341,10 @@ void compactInPlace(const QString& connectionString) {
   h.exec(QStringLiteral("VACUUM"));
 }
 
+void checkCopyTarget(const QString& connectionString, const QString& targetPath) {
+  refuseTarget(ConnectionInfo::parse(connectionString).dataSource, targetPath);
+}
+
 void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting) {
   const ConnectionInfo info = ConnectionInfo::parse(connectionString);
   refuseTarget(info.dataSource, targetPath);
@@ -353,7 +362,14 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
       Handle source(info.dataSource, info.password, true);
       if (!sound(source)) throw Error(kDamaged, kDamagedText);
       const QString version = source.rows(QStringLiteral("PRAGMA user_version")).value(0);
+      const bool hasIdentity = !source.rows(kHasIdentity).isEmpty();
       try {
+        // Made empty first, readable by the user alone: the engine writes the
+        // copy, and its journal, with the permissions of the file it finds.
+        QFile made(work);
+        if (!made.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+          throw engineError(SQLITE_CANTOPEN, made.errorString());
+        made.close();
         source.exec(QStringLiteral("ATTACH DATABASE ? AS quenlac_copy KEY ?"), {work, info.password});
       } catch (const Error& e) {
         throw Error(e.code(), QStringLiteral("無法寫入備份檔 %1: %2").arg(targetPath, e.text()));
@@ -363,6 +379,8 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
         source.exec(QStringLiteral("BEGIN"));
         source.exec(QStringLiteral("SELECT sqlcipher_export('quenlac_copy')"));
         source.exec(QStringLiteral("PRAGMA quenlac_copy.user_version = %1").arg(version.toInt()));
+        // The mark of a backup: the identity of the database it was taken from.
+        if (hasIdentity) source.exec(QStringLiteral("UPDATE quenlac_copy.[資料庫識別] SET [備份來源] = [識別碼]"));
         source.exec(QStringLiteral("COMMIT"));
       } catch (...) {
         source.quietly("ROLLBACK");
@@ -395,32 +413,50 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
   }
 }
 
-bool isCopyOf(const QString& connectionString, const QString& path, const QStringList& tables) {
-  if (!QFileInfo(path).isFile()) return false;
-  const QString password = ConnectionInfo::parse(connectionString).password;
+namespace {
+// The identity row of the database file at `path`, opened read-only with
+// `password`: its 識別碼 and 備份來源; nothing when the file is missing, no
+// database of that password, or without the row.
+std::optional<QStringList> identityOf(const QString& path, const QString& password) {
+  if (!QFileInfo(path).isFile()) return std::nullopt;
   sqlite3* db = nullptr;
   // Read-only: looking at a file that may be someone else's changes nothing in it.
   if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
     sqlite3_close(db);
-    return false;
+    return std::nullopt;
   }
   const QByteArray key = password.toUtf8();
   if (!key.isEmpty()) sqlite3_key(db, key.constData(), key.size());
-  QStringList present;
+  std::optional<QStringList> found;
   sqlite3_stmt* st = nullptr;
-  bool read = sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK;
-  int rc = SQLITE_DONE;
-  while (read && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    if (t) present << QString::fromUtf8(t);
+  if (sqlite3_prepare_v2(db, "SELECT [識別碼], [備份來源] FROM [資料庫識別] LIMIT 1", -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW) {
+    QStringList row;
+    for (int i = 0; i < 2; ++i) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+      row << (t ? QString::fromUtf8(t) : QString());
+    }
+    found = row;
   }
-  read = read && rc == SQLITE_DONE;
   sqlite3_finalize(st);
   sqlite3_close_v2(db);
-  if (!read || present.isEmpty()) return false;
-  for (const QString& t : tables)
-    if (!present.contains(t, Qt::CaseInsensitive)) return false;
-  return true;
+  return found;
+}
+}  // namespace
+
+bool isBackupOf(const QString& connectionString, const QString& path) {
+  const ConnectionInfo info = ConnectionInfo::parse(connectionString);
+  const std::optional<QStringList> database = identityOf(info.dataSource, info.password);
+  const std::optional<QStringList> file = identityOf(path, info.password);
+  return database && file && !database->value(0).isEmpty() && file->value(1) == database->value(0);
+}
+
+bool takeIntoUse(const QString& connectionString) {
+  Connection c(connectionString);
+  if (!c.exists(kHasIdentity)) return false;
+  if (!c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別] WHERE [備份來源] IS NOT NULL"))) return false;
+  return c.execute(QStringLiteral("UPDATE [資料庫識別] SET [識別碼] = lower(hex(randomblob(16))), [備份來源] = NULL "
+                                  "WHERE [備份來源] IS NOT NULL")) > 0;
 }
 
 }  // namespace qn::db

@@ -67,23 +67,42 @@ void checkIntegrity(const QString& connectionString);
 // for reuse before it starts.
 void compactInPlace(const QString& connectionString);
 
+// Throws Error(kBadTarget), saying why, when `targetPath` can take no copy of
+// the database of `connectionString`: an empty path, a folder, the database
+// itself, its journal or its lock file. copyDatabase refuses them likewise.
+void checkCopyTarget(const QString& connectionString, const QString& targetPath);
+
 // Writes a compacted copy of the whole database, with the same password and
 // schema version, to `targetPath`. The copy is made beside the target under
-// another name, checked, and only then renamed over the target, so an
-// existing file there stays until the new copy is complete. Refuses a target
-// that is the database itself, its journal or its lock file
-// (Error(kBadTarget)), checks the database's integrity first and needs the
-// database for this program alone. With `replaceExisting` false the finished
-// copy takes the name only while no file has it; otherwise it is removed and
-// Error(kTargetExists) thrown.
+// another name, readable by the user alone, checked, and only then renamed
+// over the target, so an existing file there stays until the new copy is
+// complete. Refuses a target that is the database itself, its journal or its
+// lock file (Error(kBadTarget)), checks the database's integrity first and
+// needs the database for this program alone. With `replaceExisting` false the
+// finished copy takes the name only while no file has it; otherwise it is
+// removed and Error(kTargetExists) thrown. A database that carries its
+// identity (below) gives the copy the mark of a backup of it.
 void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting = true);
 
-// Whether the file at `path` is a copy of the database of `connectionString`
-// as copyDatabase writes one: a database that opens with that database's
-// password and holds every table of `tables` (a copy made by an earlier
-// release holds the tables every release has). The file is only read, never
-// written; a missing, damaged or foreign file, or one protected by another
-// password, is no copy. Never throws.
-bool isCopyOf(const QString& connectionString, const QString& path, const QStringList& tables);
+// The identity of a database. A database of this system holds one row in
+// [資料庫識別] (made by the schema): [識別碼], given at random once, and
+// [備份來源], empty in a database in use and, in a copy copyDatabase wrote,
+// the 識別碼 of the database it was taken from: the mark of a backup.
+
+// Whether the file at `path` is a backup that copyDatabase wrote of the
+// database of `connectionString`: it opens with that database's password and
+// carries the mark of a backup of it. Anything else is not: a missing,
+// damaged or foreign file, one of another password, a database in use
+// (another installation's, even one copied from this one) or a backup of
+// another database. The file is only read, never written. Never throws.
+bool isBackupOf(const QString& connectionString, const QString& path);
+
+// The database of `connectionString` is put to use (the program's start): a
+// backup restored over it, or copied to start another installation with, is
+// a backup no more. It loses its mark and takes an identity of its own, so
+// that no backup written from it or from the database it was taken from
+// replaces the other's files without a question. Returns true when it
+// changed the file; a database without the identity row is left as it is.
+bool takeIntoUse(const QString& connectionString);
 
 }  // namespace qn::db

@@ -1,7 +1,6 @@
 #include "platform/report/painter.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageSize>
@@ -9,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
@@ -678,8 +678,6 @@ void printPages(const Document& doc, QPrinter& printer) {
 }
 
 void writePdf(const Document& doc, const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
   // The file is made in memory and written in one piece, so that a write
   // that fails anywhere (a full disk) is seen: the device's own error state
   // is cleared again by the writes that follow a failed one.
@@ -709,12 +707,12 @@ void writePdf(const Document& doc, const QString& path) {
       painted = p.end();
     }
   }
-  // A file cut short is no PDF: it goes, and the writing fails.
-  const bool whole = painted && !bytes.isEmpty() && file.write(bytes) == bytes.size() && file.flush();
-  file.close();
-  if (!whole || file.error() != QFileDevice::NoError) {
-    QFile::remove(path);
-    throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
-  }
+  // Written beside the file and put in its place only once whole, as the
+  // export writes its files: a painting or a write that fails (a full disk)
+  // leaves a file of that name as it was, and no file cut short.
+  QSaveFile file(path);
+  const bool whole = painted && !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+                     file.write(bytes) == bytes.size() && file.commit();
+  if (!whole) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
 }
 }

@@ -15,7 +15,7 @@
 //     rpt客戶名冊資料表2() {
 //       page.printWidth = 10860;
 //       page.setMargins(400, 400, 400, 1000);                 // left, top, right, bottom
-//       setDataSource(g連線字串 + ";", "SELECT * FROM 客戶資料 ORDER BY 客戶代號");
+//       setDataSource(g連線字串 + ";", 客戶名冊語法());        // its folder's store builds it
 //
 //       auto g = addGroup();                                   // no group column: one group
 //       g.header.height = 2085;

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontMetricsF>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
@@ -22,6 +24,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTranslator>
+#include <QTreeView>
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -222,6 +226,43 @@ class ChineseFileList : public QIdentityProxyModel {
   }
 };
 
+// The file list's size and date columns wide enough for the longest sizes
+// and dates the list writes, and the list, and so the dialog, wide enough to
+// show every column whole: the toolkit measures them for its English texts
+// (or takes the widths the last dialog was left with) and cuts "300 位元組"
+// and "2026/12/28 23:58". A column left wider stays so.
+void fitFileColumns(QTreeView& list) {
+  QHeaderView* header = list.header();
+  const QFontMetricsF metrics(list.font(), &list);
+  // A cell's text stands inside the style's margin at either edge, with a
+  // few pixels of air beyond it: a screen that draws the text a pixel wider
+  // does not cut it.
+  const int beside = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1 + 3);
+  auto fit = [&](int column, const QStringList& values) {
+    int width = std::max(header->sectionSize(column), header->sectionSizeHint(column));
+    for (const QString& v : values)
+      width = std::max(width, int(std::ceil(std::max(metrics.horizontalAdvance(v), metrics.boundingRect(v).right()))) + beside);
+    header->resizeSection(column, width);
+  };
+  // Every digit in every place, each unit at its longest.
+  QStringList sizes, dates;
+  for (char d = '0'; d <= '9'; ++d) {
+    const QString n(1, QLatin1Char(d));
+    sizes << n.repeated(4) + QStringLiteral(" 位元組");
+    for (const char* unit : {"KB", "MB", "GB", "TB"})
+      sizes << n + QLatin1Char(',') + n.repeated(3) + QLatin1Char('.') + n.repeated(2) + QLatin1Char(' ') +
+                   QLatin1String(unit);
+    dates << QStringLiteral("%1/%2/%2 %2:%2").arg(n.repeated(4), n.repeated(2));
+  }
+  fit(1, sizes);
+  fit(3, dates);
+  int columns = 0;
+  for (int c = 0; c < header->count(); ++c)
+    if (!header->isSectionHidden(c)) columns += header->sectionSize(c);
+  list.setMinimumWidth(columns + 2 * list.frameWidth() +
+                       list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list));
+}
+
 // The texts of the file list's kinds that the toolkit's Chinese texts lack.
 class FileKindTexts : public QTranslator {
  public:
@@ -363,6 +404,7 @@ std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
       break;
   }
   dialog->setProxyModel(new ChineseFileList(dialog.get()));
+  if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) fitFileColumns(*list);
   return dialog;
 }
 

@@ -4,7 +4,7 @@
 -- lines (訂單另計), exactly what the billing statement lists and adds up. The customer is the
 -- order's. Tax is the statement's: the customer-month total × 發票稅率 / 100, rounded to whole
 -- units (round() goes halves away from zero), and the receivable is the total with tax.
--- The same sum as 請款合計 and 請款合計語法 in core/price.h, written out here; the tax and
+-- The same sum as 請款合計 in core/price.h, written out here; the tax and
 -- the total with tax are placeholders ({{稅額 …}} and {{含稅 …}}, the total and the rate
 -- after the name, parted by a semicolon), which the schema builder writes out as the
 -- program's statements write them (schema/moneysql.h, core/price.h).

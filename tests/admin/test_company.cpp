@@ -130,6 +130,76 @@ class TestCompany : public QObject {
     QCOMPARE(w.txt公司名稱->text(), QString("丙"));
   }
 
+  // Another workstation saved the company row, deleted it, or (on an empty
+  // table) added one after this window was filled: the save writes nothing,
+  // says why and keeps the boxes as typed; opened again, the window saves.
+  // The data fixes' mark (選項) moved meanwhile is not the screen's and
+  // stops nothing.
+  void aStaleScreenSavesNothing_data() {
+    QTest::addColumn<bool>("emptyTable");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("row changed") << false << "UPDATE [公司基本資料] SET [電話] = '02-9'" << true;
+    QTest::newRow("row deleted") << false << "DELETE FROM [公司基本資料]" << true;
+    QTest::newRow("row added") << true << "INSERT INTO [公司基本資料] ([公司名稱]) VALUES ('別台')" << true;
+    QTest::newRow("fix level moved") << false << "UPDATE [公司基本資料] SET [選項] = '1'" << false;
+  }
+  void aStaleScreenSavesNothing() {
+    QFETCH(bool, emptyTable);
+    QFETCH(QString, elsewhere);
+    QFETCH(bool, refused);
+    if (emptyTable) t.db->execute("DELETE FROM [公司基本資料]");
+    frm公司基本資料 w;
+    open(w);
+    t.db->execute(elsewhere);
+    const QStringList before = stored();
+    typeOver(w.txt公司名稱, "新光上光");
+    QTest::keyClick(w.txt公司名稱, Qt::Key_F8);
+    if (!refused) {
+      QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
+      QCOMPARE(stored(), QStringList({"新光上光", "舊請款", "地址", "02-1", "02-2", "12345678", "T1", "0980101", "1"}));
+      return;
+    }
+    QCOMPARE(t.ui->texts(), QStringList({"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(stored(), before);
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [公司基本資料]"), QString(before.isEmpty() ? "0" : "1"));
+    QCOMPARE(w.txt公司名稱->text(), QString("新光上光"));
+    QVERIFY(w.isVisible());
+
+    w.close();
+    t.ui->clear();
+    frm公司基本資料 again;
+    open(again);
+    typeOver(again.txt公司名稱, "新光上光");
+    QTest::keyClick(again.txt公司名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
+    QCOMPARE(stored()[0], QString("新光上光"));
+  }
+
+  // Two windows show the row: the first saves, and the second, now stale,
+  // is refused; the first window saves again over its own save.
+  void twoEditsOfTheRow() {
+    frm公司基本資料 first, second;
+    open(first);
+    open(second);
+    open(first);
+    typeOver(first.txt電話, "02-7");
+    QTest::keyClick(first.txt電話, Qt::Key_F8);
+    open(second);
+    typeOver(second.txt傳真, "02-8");
+    QTest::keyClick(second.txt傳真, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(stored().mid(3, 2), QStringList({"02-7", "02-2"}));
+    open(first);
+    t.ui->clear();
+    typeOver(first.txt電話, "02-6");
+    QTest::keyClick(first.txt電話, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
+    QCOMPARE(stored().mid(3, 2), QStringList({"02-6", "02-2"}));
+  }
+
   void boxesHoldTheirByteLimits() {
     frm公司基本資料 w;
     open(w);

@@ -11,6 +11,7 @@
 #include "admin/history.h"
 #include "admin/maintwindow.h"
 #include "platform/db/maintenance.h"
+#include "schema/builder.h"
 #include "tests/admin/adminfixture.h"
 #include "tests/common/keys.h"
 #include "tests/support/disklimit.h"
@@ -138,11 +139,15 @@ class TestMaintWindow : public QObject {
   }
 
   // A file there that is no backup of this database is replaced only when
-  // the clerk says so; a backup of this database is written over as before.
+  // the clerk says so, even another installation's database that shares the
+  // password and holds this system's tables; a backup of this database is
+  // written over as before.
   void backupAsksBeforeReplacingAnotherFile_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("yes");
-    for (const char* kind : {"a text file", "a database of another key", "this key without the system's tables"}) {
+    for (const char* kind : {"a text file", "a database of another key", "this key without the system's tables",
+                             "another installation's database, same key", "this database's file copied by hand",
+                             "a backup of another database", "a backup of this one put to use elsewhere"}) {
       QTest::newRow(qPrintable(QString(kind) + ", No")) << QString(kind) << false;
       QTest::newRow(qPrintable(QString(kind) + ", Yes")) << QString(kind) << true;
     }
@@ -151,13 +156,26 @@ class TestMaintWindow : public QObject {
     QFETCH(QString, kind);
     QFETCH(bool, yes);
     const QString target = backupPath("shop.mdb");
+    const QString key = qn::test::TempDatabase::kPassword;
     if (kind == "a text file") {
       QFile f(target);
       QVERIFY(f.open(QIODevice::WriteOnly));
       f.write("the shop's price list\n");
+    } else if (kind == "another installation's database, same key") {
+      qn::schema::build(target, key, {});
+    } else if (kind == "this database's file copied by hand") {
+      qn::db::releasePool();
+      QVERIFY(QFile::copy(t.db->path(), target));
+    } else if (kind == "a backup of another database") {
+      qn::test::TempDatabase other;
+      qn::db::copyDatabase(other.connectionString(), target);
+    } else if (kind == "a backup of this one put to use elsewhere") {
+      // A test installation started from a backup of this database.
+      qn::db::copyDatabase(g連線字串, target);
+      QVERIFY(qn::db::takeIntoUse(copyOf(target)));
     } else {
-      const QString key = kind == "a database of another key" ? "another-key" : qn::test::TempDatabase::kPassword;
-      qn::db::Connection c(qn::db::connectionStringForFile(target, key), qn::db::Connection::Mode::Create);
+      const QString k = kind == "a database of another key" ? "another-key" : key;
+      qn::db::Connection c(qn::db::connectionStringForFile(target, k), qn::db::Connection::Mode::Create);
       c.executeScript("CREATE TABLE [客戶資料] ([客戶代號] TEXT); INSERT INTO [客戶資料] VALUES ('X1');");
     }
     qn::db::releasePool();

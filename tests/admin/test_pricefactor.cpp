@@ -179,6 +179,46 @@ class TestPriceFactor : public QObject {
     QCOMPARE(g設定值, 1.0);
   }
 
+  // Another workstation saved its factor after this dialog read the table
+  // (or, on an empty table, the first one): 確定 and F8 write nothing, say
+  // why and keep the dialog open as typed; opened again, it saves.
+  void aStaleDialogSavesNothing_data() {
+    QTest::addColumn<QVariantList>("shown");
+    QTest::addColumn<QVariantList>("elsewhere");
+    QTest::newRow("changed") << QVariantList{2} << QVariantList{3};
+    QTest::newRow("first saved elsewhere") << QVariantList{} << QVariantList{3};
+  }
+  void aStaleDialogSavesNothing() {
+    QFETCH(QVariantList, shown);
+    QFETCH(QVariantList, elsewhere);
+    setStored(shown);
+    {
+      frm設定 w;
+      open(w);
+      setStored(elsewhere);
+      const QStringList before = storedRows();
+      typeOver(w, "8");
+      QTest::mouseClick(w.scmd確定, Qt::LeftButton);
+      QTest::keyClick(w.txt設定值, Qt::Key_F8);
+      QCOMPARE(ui->texts(), QStringList(2, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+      QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
+      QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
+      QVERIFY(w.isVisible());
+      QCOMPARE(w.txt設定值->text(), QString("8"));
+      QCOMPARE(storedRows(), before);
+      QCOMPARE(g設定值, 1.0);
+    }
+    ui->clear();
+    frm設定 w;
+    open(w);
+    QCOMPARE(w.txt設定值->text(), QString::number(elsewhere.first().toInt()));
+    typeOver(w, "8");
+    QTest::mouseClick(w.scmd確定, Qt::LeftButton);
+    QVERIFY(ui->messages().isEmpty());
+    QCOMPARE(storedRows(), QStringList{"8"});
+    QCOMPARE(g設定值, 8.0);
+  }
+
   void aFailedSaveKeepsTheStoredFactor() {
     frm設定 w;
     open(w);

@@ -12,7 +12,8 @@
 #include "admin/admin.h"
 #include "admin/usereditor.h"
 #include "admin/userlist.h"
-#include "admin/users.h"
+#include "admin/userstore.h"
+#include "common/records.h"
 #include "core/mainwindow.h"
 #include "core/registry.h"
 #include "platform/grid/sheetgrid.h"
@@ -318,6 +319,139 @@ class TestUsers : public QObject {
     QVERIFY(w.fml資料->cellText(1, 2).isEmpty());
     clickTool(w.Toolbar1, "del");
     QCOMPARE(t.ui->texts(), QStringList({"請先選取要刪除的使用者!"}));
+  }
+
+  // ---- A stale screen ----------------------------------------------------------------------
+
+  // The editor shows clerk; another workstation then changes the row, deletes
+  // it and adds it anew, or deletes it: the save writes nothing, says why
+  // and keeps what was typed. Opened again, the editor saves.
+  void aStaleEditorSavesNothing_data() {
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<QString>("message");
+    const QString changed = "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!";
+    QTest::newRow("rights changed") << QStringList{"UPDATE [使用者資料] SET [人事薪資權限] = '0' WHERE [使用者] = 'clerk'"}
+                                    << changed;
+    QTest::newRow("made an administrator") << QStringList{"UPDATE [使用者資料] SET [管理者] = 'Y' WHERE [使用者] = 'clerk'"}
+                                           << changed;
+    QTest::newRow("deleted and added anew")
+        << QStringList{"DELETE FROM [使用者資料] WHERE [使用者] = 'clerk'",
+                       "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼],[訂單作業權限]) VALUES ('N','clerk','x','111111')"}
+        << changed;
+    QTest::newRow("deleted") << QStringList{"DELETE FROM [使用者資料] WHERE [使用者] = 'clerk'"}
+                             << "此筆資料已不存在, 無法更新!";
+  }
+  void aStaleEditorSavesNothing() {
+    QFETCH(QStringList, elsewhere);
+    QFETCH(QString, message);
+    t.addUser("clerk", "N", "pw", same("1"));
+    frm使用者設定* e = nullptr;
+    edit(e, "clerk");
+    std::unique_ptr<frm使用者設定> owner(e);
+    for (const QString& statement : elsewhere) t.db->execute(statement);
+    const auto table = [&] { return t.db->query("SELECT * FROM [使用者資料] ORDER BY [使用者]"); };
+    const QStringList before = qn::common::資料列文字(table());
+    typeOver(e->txt使用者名稱, "clerk9");
+    e->ssc系統維護權限[2]->setChecked(true);
+    QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"確定儲存此筆資料?", message}));
+    QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(qn::common::資料列文字(table()), before);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->txt使用者名稱->text(), QString("clerk9"));
+    QVERIFY(e->ssc系統維護權限[2]->isChecked());
+    if (message.contains("不存在")) return;
+
+    // Read again, the user as stored now is saved.
+    owner.reset();
+    t.ui->clear();
+    edit(e, "clerk");
+    owner.reset(e);
+    typeOver(e->txt使用者名稱, "clerk9");
+    QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"確定儲存此筆資料?", "資料儲存完畢!"}));
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'clerk9'"), QString("1"));
+  }
+
+  // Two editors show clerk: the first saves; the second, now stale, is refused
+  // and the first one's change stands.
+  void twoEditsOfOneUser() {
+    t.addUser("clerk", "N", "pw", same("1"));
+    frm使用者設定 *first = nullptr, *second = nullptr;
+    edit(first, "clerk");
+    std::unique_ptr<frm使用者設定> firstOwner(first);
+    edit(second, "clerk");
+    std::unique_ptr<frm使用者設定> secondOwner(second);
+    openEditor(*first);
+    first->ssc訂單作業權限[1]->setChecked(true);
+    QTest::keyClick(first->txt使用者名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
+    openEditor(*second);
+    t.ui->clear();
+    typeOver(second->txt使用者名稱, "other");
+    QTest::keyClick(second->txt使用者名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.rightsOf("clerk")[0], QString("110000"));
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'other'"), QString("0"));
+  }
+
+  // The user changed his own password at sign-in while the editor was open:
+  // no screen shows a password, so the save goes through and, its boxes left
+  // empty, keeps the user's new one.
+  void aPasswordTheUserChangedStopsNoSave() {
+    t.addUser("clerk", "N", "pw", same("1"));
+    frm使用者設定* e = nullptr;
+    edit(e, "clerk");
+    std::unique_ptr<frm使用者設定> owner(e);
+    {
+      qn::db::Connection other(t.db->connectionString());
+      QVERIFY(qn::admin::變更使用者密碼(other, "clerk", "pw", "mine"));
+    }
+    e->ssc訂單作業權限[5]->setChecked(true);
+    QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"確定儲存此筆資料?", "資料儲存完畢!"}));
+    QCOMPARE(t.rightsOf("clerk")[0], QString("100001"));
+    QVERIFY(t.signIn("clerk", "mine"));
+  }
+
+  // The list shows clerk; another workstation then changes the user, or
+  // deletes and adds it anew: F3's delete writes nothing and says why. The
+  // list then shows the user as stored, and that one is deleted. A password
+  // changed meanwhile stops nothing.
+  void aStaleListDeletesNothing_data() {
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("rights changed") << QStringList{"UPDATE [使用者資料] SET [其它作業權限] = '11' WHERE [使用者] = 'clerk'"}
+                                    << true;
+    QTest::newRow("deleted and added anew")
+        << QStringList{"DELETE FROM [使用者資料] WHERE [使用者] = 'clerk'",
+                       "INSERT INTO [使用者資料] ([管理者],[使用者],[密碼]) VALUES ('N','clerk','x')"}
+        << true;
+    QTest::newRow("password changed") << QStringList{"UPDATE [使用者資料] SET [密碼] = 'x' WHERE [使用者] = 'clerk'"}
+                                      << false;
+  }
+  void aStaleListDeletesNothing() {
+    QFETCH(QStringList, elsewhere);
+    QFETCH(bool, refused);
+    t.addUser("clerk", "N", "pw", same("1"));
+    frm系統權限管理 w;
+    openList(w);
+    selectRow(w, 2);
+    for (const QString& statement : elsewhere) t.db->execute(statement);
+    clickTool(w.Toolbar1, "del");
+    if (refused) {
+      QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+      QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
+      QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+      QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料]"), QString("2"));
+      QCOMPARE(w.fml資料->maxRow(), 2);
+      t.ui->clear();
+      selectRow(w, 2);
+      clickTool(w.Toolbar1, "del");
+    }
+    QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料]"), QString("1"));
   }
 
   void anOrdinaryUserOnlyLooks() {

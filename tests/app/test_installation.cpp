@@ -9,6 +9,7 @@
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
 #include "platform/db/db.h"
+#include "tests/support/programenv.h"
 
 using namespace qn;
 
@@ -18,8 +19,7 @@ class TestInstallation : public QObject {
 
   void useFreshSettings() {
     QFile::remove(settings::filePath());
-    qunsetenv("QUENLAC_DB_PASSWORD");
-    qunsetenv("QUENLAC_ADMIN_PASSWORD");
+    test::leaveWorkstationVariables();
   }
 
  private slots:
@@ -134,7 +134,7 @@ class TestInstallation : public QObject {
     QTemporaryDir folder;
     QString target = folder.filePath("shop");
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = test::programEnvironment();
     env.insert("QUENLAC_DB_PASSWORD", "cmd-key");
     env.insert("QUENLAC_ADMIN_PASSWORD", "cmd-admin");
     p.setProcessEnvironment(env);
@@ -146,6 +146,7 @@ class TestInstallation : public QObject {
     QVERIFY(!out.contains("cmd-admin"));  // a password given is never echoed
     QVERIFY(!out.contains("cmd-key"));
     QProcess usage;
+    usage.setProcessEnvironment(test::programEnvironment());
     usage.start(QUENLAC_SETUP_PROGRAM, {});
     QVERIFY(usage.waitForFinished(60000));
     QCOMPARE(usage.exitCode(), 2);

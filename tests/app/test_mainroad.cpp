@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 #include <optional>
 
 #include "app/installation.h"
@@ -30,6 +31,7 @@
 #include "platform/grid/sheetgrid.h"
 #include "pricing/extracharges.h"
 #include "tests/support/printserver.h"
+#include "tests/support/programenv.h"
 #include "tests/support/scripted.h"
 
 namespace {
@@ -66,7 +68,8 @@ class XDisplay {
     for (int n = 90; n < 190; ++n) {
       if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
       name_ = QStringLiteral(":%1").arg(n);
-      env_ = QProcessEnvironment::systemEnvironment();
+      // The display's clients, the program among them, get no workstation's settings.
+      env_ = qn::test::programEnvironment();
       env_.insert(QStringLiteral("DISPLAY"), name_);
       server_.setProcessChannelMode(QProcess::MergedChannels);
       server_.start(QStringLiteral("Xvfb"), {name_, "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
@@ -210,6 +213,7 @@ class TestMainRoad : public QObject {
   // The windows made here to find where a key stands answer their own boxes.
   qn::test::ScriptedResponder quiet_;
   QProcess program_;
+  QByteArray programErrors_;  // what the program wrote on its error channel
   QString connection_;
   QString messageLog_;  // what the program's boxes said, one line each
   int messagesRead_ = 0;
@@ -268,6 +272,19 @@ class TestMainRoad : public QObject {
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts).mid(messagesRead_).join(QStringLiteral(" | "));
   }
+  // Closes the window matching `pattern` that shows (Enter; the newest of
+  // them, a box over its window), so that the words of a box are logged;
+  // what the program logged after the boxes read so far.
+  QString closeAndRead(const QString& pattern) {
+    QString shown;
+    if (!x_.waitWindow(pattern, 1000).isEmpty()) {
+      const QStringList ids = x_.xdo({"search", "--onlyvisible", "--name", pattern}).split('\n', Qt::SkipEmptyParts);
+      shown = ids.value(ids.size() - 1);
+    }
+    if (!shown.isEmpty() && x_.focus(shown) && x_.keys({"Return"}))
+      (void)QTest::qWaitFor([&] { return !unreadLog().isEmpty(); }, 5000);
+    return unreadLog();
+  }
   // Checks the next logged box: its title, words of its text and its answer.
   bool logged(const QString& title, const QString& text, const QString& answer) {
     const std::optional<Shown> m = nextShown();
@@ -294,10 +311,7 @@ class TestMainRoad : public QObject {
                    .arg(title, x_.titles().join(QStringLiteral(", ")));
       // A box that showed instead is closed, so that its words are logged
       // for the failure's message and the road can go on.
-      const QString other = x_.waitWindow(QStringLiteral("^(訊息|錯誤|警告|詢問)$"), 1000);
-      if (!other.isEmpty() && x_.focus(other) && x_.keys({"Return"}))
-        (void)QTest::qWaitFor([&] { return !unreadLog().isEmpty(); }, 5000);
-      error_ += QStringLiteral("; logged since: ") + unreadLog();
+      error_ += QStringLiteral("; logged since: ") + closeAndRead(QStringLiteral("^(訊息|錯誤|警告|詢問)$"));
       return false;
     }
     x_.focus(id);
@@ -341,9 +355,46 @@ class TestMainRoad : public QObject {
     return onePageWith(pdf, words);
   }
 
+  // What the program shows instead of the window a step waited for in vain:
+  // the windows on the display, the boxes it logged (the newest window is
+  // answered with Enter for its words), what it printed, and whether it
+  // ended. For a failure's message only.
+  QString shownInstead() {
+    QStringList out;
+    const QStringList titles = x_.titles();
+    out << QStringLiteral("windows on the display: %1")
+               .arg(titles.isEmpty() ? QStringLiteral("none") : QStringLiteral("\"%1\"").arg(titles.join("\", \"")));
+    // A box it shows is answered, for its words; the program may end then.
+    const QString boxes = titles.isEmpty() ? unreadLog() : closeAndRead(QStringLiteral("."));
+    if (!boxes.isEmpty()) out << QStringLiteral("boxes logged (title, text, answer): ") + boxes;
+    (void)QTest::qWaitFor([&] { return program_.state() == QProcess::NotRunning; }, 3000);
+    if (program_.state() == QProcess::NotRunning)
+      out << (program_.exitStatus() == QProcess::CrashExit
+                  ? QStringLiteral("the program crashed")
+                  : QStringLiteral("the program ended with exit code %1").arg(program_.exitCode()));
+    else
+      out << QStringLiteral("the program is still running");
+    readProgramErrors();
+    const QString printed = QString::fromUtf8(program_.readAllStandardOutput()).trimmed();
+    out << QStringLiteral("its output: ") + (printed.isEmpty() ? QStringLiteral("none") : printed);
+    const QString errors = QString::fromUtf8(programErrors_).trimmed();
+    out << QStringLiteral("its error output: ") + (errors.isEmpty() ? QStringLiteral("none") : errors);
+    return out.join(QLatin1Char('\n'));
+  }
+  // Keeps what the program wrote on its error channel and passes it on to
+  // the test's own (the checkers' reports among it).
+  void readProgramErrors() {
+    const QByteArray bytes = program_.readAllStandardError();
+    programErrors_ += bytes;
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+  }
+
  private slots:
   void initTestCase() {
     QVERIFY(config_.isValid() && folder_.isValid() && home_.isValid());
+    // The installation is this test's own, whatever the shell running it set
+    // for a workstation.
+    qn::test::leaveWorkstationVariables();
     messageLog_ = QDir(config_.path()).filePath(QStringLiteral("messages.log"));
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     qputenv("QUENLAC_ADMIN_PASSWORD", kPassword.toUtf8());
@@ -371,6 +422,7 @@ class TestMainRoad : public QObject {
       program_.terminate();
       if (!program_.waitForFinished(10000)) program_.kill();
     }
+    readProgramErrors();
   }
 
   // Opens a working window from the launcher: its section's key, then its
@@ -430,25 +482,28 @@ class TestMainRoad : public QObject {
     // The checkers' leak report would only slow the end of the program.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program_.setProcessEnvironment(env);
-    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(&program_, &QProcess::readyReadStandardError, this, &TestMainRoad::readProgramErrors);
     program_.start(QDir(folder_.path()).filePath(QStringLiteral("quenlac")), {});
     QVERIFY(program_.waitForStarted(20000));
     QString signIn;
-    QVERIFY(QTest::qWaitFor(
+    const bool shown = QTest::qWaitFor(
         [&] {
           signIn = x_.waitWindow(QStringLiteral("^登入畫面$"), 200);
           return !signIn.isEmpty() || program_.state() == QProcess::NotRunning;
         },
-        30000));
+        30000);
     // A copy of the program already running for this user ends a second one silently.
-    QVERIFY2(program_.state() == QProcess::Running, "the program ended before it showed the sign-in window");
-    QVERIFY2(!signIn.isEmpty(), "the sign-in window did not show");
+    // (What showed instead is asked only then: asking answers a box.)
+    if (!shown || program_.state() != QProcess::Running || signIn.isEmpty())
+      QFAIL(qPrintable(QStringLiteral("the sign-in window did not show\n") + shownInstead()));
     QVERIFY(x_.focus(signIn));
     // The name box proposes the administrator; the password box has the keyboard.
     QVERIFY(x_.type(kPassword));
     QVERIFY(x_.keys({"Return"}));
-    QVERIFY(x_.waitGone(QStringLiteral("^登入畫面$")));
-    QVERIFY2(!x_.waitWindow(QStringLiteral("^Quenlac$")).isEmpty(), "the main window did not show");
+    if (!x_.waitGone(QStringLiteral("^登入畫面$")))
+      QFAIL(qPrintable(QStringLiteral("the sign-in window stayed\n") + shownInstead()));
+    if (x_.waitWindow(QStringLiteral("^Quenlac$")).isEmpty())
+      QFAIL(qPrintable(QStringLiteral("the main window did not show\n") + shownInstead()));
     // The workstation is counted among those signed in.
     QVERIFY(waitValue("SELECT COUNT(*) FROM [SYSUSER]", "1"));
   }

@@ -46,7 +46,6 @@
 #include <limits>
 
 #include "admin/history.h"
-#include "admin/pricefactor.h"
 #include "admin/usereditor.h"
 #include "app/windows.h"
 #include "core/about.h"
@@ -293,7 +292,6 @@ const std::pair<const char*, std::function<QWidget*()>> kDialogs[] = {
     {"frm關於系統", [] { return new frm關於系統; }},
     {"frm使用者設定", [] { return new admin::frm使用者設定; }},
     {"frm歷史資料刪除", [] { return new admin::frm歷史資料刪除; }},
-    {"frm設定", [] { return new admin::frm設定; }},
     {"frm發票列印作業_邊界設定", [] { return new invoices::frm發票列印作業_邊界設定; }},
     {"frm複製單價", [] { return new prices::frm複製單價; }},
     {"frm通關密碼1", [] { return new transfer::frm通關密碼1; }},

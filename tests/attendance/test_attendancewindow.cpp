@@ -4,11 +4,13 @@
 // last record deleted, a day whose numbers are used up, the pay-date check;
 // the leave window keeping typed days and hours; the query and print panels.
 #include <QAction>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -205,6 +207,48 @@ class AttendanceWindowTest : public QObject {
     QVERIFY(w->txt單號->isReadOnly());
   }
 
+  // Another workstation deleted the record shown and stored a new one under
+  // its number (the day's number issued anew): this screen's save and
+  // delete leave the new record whole, say why and keep what was typed;
+  // once 還原 has read the new record, the save goes through.
+  void staleScreen_data() { kinds(); }
+  void staleScreen() {
+    QFETCH(出勤種類, kind);
+    const 出勤表格& table = 取得出勤表格(kind);
+    addRecord(*t.db, kind, "0981220001", "E01", "王小明");
+    auto w = 開啟(kind);
+    QVERIFY(showActive(*w));
+    QCOMPARE(w->lbl員工姓名->text(), QString("王小明"));
+    t.db->execute(QString("DELETE FROM [%1]").arg(table.表格));
+    addRecord(*t.db, kind, "0981220001", "E02", "李大同", "0981221");
+    typeQuantity(*w);
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w->lbl員工姓名->text(), QString("王小明"));
+    t.ui->clear();
+    press(*w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(t.rows(table.表格), 1);
+    QCOMPARE(t.stored(table.表格, "0981220001", "員工代號"), QString("E02"));
+    QCOMPARE(t.stored(table.表格, "0981220001", table.日期欄), QString("0981221"));
+    const QHash<QString, QString> quantity = storedQuantity(kind);
+    for (auto it = quantity.begin(); it != quantity.end(); ++it)
+      if (!it.value().isEmpty()) QVERIFY(t.stored(table.表格, "0981220001", it.key()) != it.value());
+
+    qn::test::clickTool(*w, "reload");
+    QCOMPARE(w->lbl員工姓名->text(), QString("李大同"));
+    typeQuantity(*w);
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    for (auto it = quantity.begin(); it != quantity.end(); ++it)
+      QCOMPARE(t.stored(table.表格, "0981220001", it.key()), it.value());
+    QCOMPARE(t.stored(table.表格, "0981220001", "員工代號"), QString("E02"));
+  }
+
   // Deleting the only record: completion, then the empty-table message,
   // every box locked and the record buttons off.
   void deleteLast_data() { kinds(); }
@@ -334,6 +378,54 @@ class AttendanceWindowTest : public QObject {
     typeKeys(w.cbo請假類別, "補休");
     press(w, Qt::Key_F8);
     QCOMPARE(t.stored("請假資料", "0981220001", "請假類別"), QString("補休"));
+  }
+
+  // The 請假類別 list opened from the keyboard: on the highlighted row,
+  // drawn as the screen draws it, no stroke of a character comes within two
+  // pixels of the row's edge, where the row's frame runs.
+  void leaveKindsStandClearOfTheHighlightsFrame() {
+    frm請假作業系統 w;
+    QVERIFY(showActive(w));
+    QComboBox* kinds = w.cbo請假類別;
+    press(w, Qt::Key_F1);
+    // Opened by a click on its arrow.
+    QStyleOptionComboBox arrow;
+    arrow.initFrom(kinds);
+    arrow.editable = true;
+    arrow.subControls = QStyle::SC_All;
+    const QRect button = kinds->style()->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, kinds);
+    QTest::mouseClick(kinds, Qt::LeftButton, {}, button.center());
+    QAbstractItemView* list = kinds->view();
+    QVERIFY(QTest::qWaitFor([list] { return list->isVisible(); }));
+    QStringList touching;
+    for (int row = 0; row < kinds->count(); ++row) {
+      const QModelIndex item = list->model()->index(row, 0);
+      list->setCurrentIndex(item);
+      QCoreApplication::processEvents();
+      const QImage drawn = list->viewport()->grab().toImage();
+      const QRect cell = list->visualRect(item);
+      // The characters are drawn light on the highlight: the highlight's own
+      // colour is the commonest in the row, and the frame is darker still.
+      QHash<int, int> grays;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ++grays[qGray(drawn.pixel(x, y))];
+      int fill = 0;
+      for (auto g = grays.cbegin(); g != grays.cend(); ++g)
+        if (g.value() > grays.value(fill)) fill = g.key();
+      auto light = [&](int x, int y) { return qGray(drawn.pixel(x, y)) > fill + 60; };
+      QRect ink;
+      for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+          if (light(x, y)) ink |= QRect(x, y, 1, 1);
+      QVERIFY2(!ink.isEmpty(), qPrintable(kinds->itemText(row)));
+      if (!cell.adjusted(2, 2, -2, -2).contains(ink))
+        touching << QStringLiteral("%1: row %2,%3 %4×%5, characters %6,%7 %8×%9")
+                        .arg(kinds->itemText(row))
+                        .arg(cell.x()).arg(cell.y()).arg(cell.width()).arg(cell.height())
+                        .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height());
+    }
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join('\n')));
+    kinds->hidePopup();
   }
 
   // The query: newest number first within the default date range; the

@@ -18,6 +18,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
+#include "picklists/phrasestore.h"
 #include "platform/grid/listgrid.h"
 #include "platform/report/print.h"
 #include "platform/report/report.h"
@@ -149,7 +150,7 @@ class 綁定視窗 : public ReportCriteriaWindow {
          .上限 = 10, .主檔 = &k比對主檔, .綁定 = {綁定成員(&W::txt人員)}, .綁定標籤 = {綁定成員(&W::lbl人員)},
          .綁定按鈕 = 綁定成員(&W::scmd人員)},
         {.種類 = 條件種類::片語, .名稱 = {"cbo種類"}, .標題 = "種　　類:", .類別 = "B-上光種類",
-         .綁定 = {綁定成員(&W::cbo種類)}},
+         .片語內容 = qn::picklists::讀取片語內容, .綁定 = {綁定成員(&W::cbo種類)}},
         {.種類 = 條件種類::勾選, .名稱 = {"chk作廢"}, .選項 = {"作廢要列印"}, .綁定 = {綁定成員(&W::chk作廢)}},
         {.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表:", .選項 = {"表1", "表2", "表3"},
          .預設選項 = 1, .綁定 = 綁定陣列(&W::sopt選擇報表)},
@@ -189,7 +190,12 @@ ReportCriteriaWindow::Settings 範圍設定() {
        .上限 = 10,
        .主檔 = &k比對主檔,
        .變數起 = &g列印起2},
-      {.種類 = 條件種類::片語, .名稱 = {"cbo種類"}, .標題 = "種　　類:", .類別 = "B-上光種類", .變數起 = &g列印上光種類},
+      {.種類 = 條件種類::片語,
+       .名稱 = {"cbo種類"},
+       .標題 = "種　　類:",
+       .類別 = "B-上光種類",
+       .片語內容 = qn::picklists::讀取片語內容,
+       .變數起 = &g列印上光種類},
       {.種類 = 條件種類::文字, .名稱 = {"txt品名"}, .標題 = "品　　名:", .上限 = 20, .變數起 = &g列印品名},
       {.種類 = 條件種類::選項, .名稱 = {"sopt選擇報表"}, .標題 = "選擇報表:", .選項 = {"表1", "表2"}},
   };

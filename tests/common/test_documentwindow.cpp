@@ -23,6 +23,7 @@ using qn::common::DocumentWindow;
 using qn::common::欄位;
 using qn::common::明細欄位;
 using qn::common::輸入方式;
+using qn::common::寫入;
 using qn::test::typeKeys;
 using qn::test::typeOver;
 
@@ -38,6 +39,11 @@ common::RecordWindow::Settings headerSettings() {
       {.欄名 = "單號", .名稱 = "txt單號", .標題 = "單號:", .列 = 0, .左 = 1560, .寬 = 1335, .規則 = 代號規則(10),
        .必填 = true},
       {.欄名 = "備註", .名稱 = "txt備註", .標題 = "備註:", .列 = 0, .左 = 5580, .寬 = 2475, .規則 = 文字規則(20)},
+      // A running figure other documents move, and a mark they keep.
+      {.欄名 = "累計", .名稱 = "txt累計", .標題 = "累計:", .列 = 1, .左 = 1560, .寬 = 1335, .規則 = 金額規則(10),
+       .寫入時機 = 寫入::僅新增},
+      {.欄名 = "狀態", .名稱 = "txt狀態", .標題 = "狀態:", .列 = 1, .左 = 5580, .寬 = 600, .規則 = 文字規則(1),
+       .他處所有 = true},
   };
   return s;
 }
@@ -139,7 +145,7 @@ class TestDocumentWindow : public QObject {
   void init() {
     core::resetGlobals();
     db = std::make_unique<test::TempDatabase>();
-    db->execute("CREATE TABLE [測試進貨] ([單號] TEXT NOT NULL PRIMARY KEY, [備註] TEXT)");
+    db->execute("CREATE TABLE [測試進貨] ([單號] TEXT NOT NULL PRIMARY KEY, [備註] TEXT, [累計] REAL, [狀態] TEXT)");
     db->execute("CREATE TABLE [測試進貨明細] ([品號] TEXT, [數量] REAL, [序] INTEGER, [單號] TEXT)");
     db->execute("CREATE TABLE [測試庫存] ([品號] TEXT PRIMARY KEY, [庫存] REAL)");
     test::insertRow(*db, "測試庫存", {{"品號", "P1"}, {"庫存", 10}});
@@ -230,8 +236,9 @@ class TestDocumentWindow : public QObject {
   }
 
   // Another workstation raised the first line from 5 to 8 after the window
-  // showed 5: the change gives back the stored 8, not the 5 on screen.
-  void aChangeMadeElsewhereSinceDisplayIsReversedAsStored() {
+  // showed 5: the save writes nothing and keeps the 6 typed; once 還原 shows
+  // the stored 8, the change gives back those 8 and posts the 6.
+  void aChangeMadeElsewhereSinceDisplayStopsTheSave() {
     storeDocument("R1", {{"P1", 5}});
     進貨視窗 w;
     QVERIFY(test::showActive(w));
@@ -241,17 +248,104 @@ class TestDocumentWindow : public QObject {
     QCOMPARE(stock("P1"), QString("18"));
     Hands h{w, *w.fml明細};
     h.type(1, 2, "6");
+    ui->clear();
     h.save();
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(lines("R1"), QStringList{"1|P1|8"});
+    QCOMPARE(stock("P1"), QString("18"));
+    QCOMPARE(w.fml明細->cellText(1, 2), QString("6"));
+    QCOMPARE(w.reversals, 0);
+    test::clickTool(w, "reload");
+    QCOMPARE(w.fml明細->cellText(1, 2), QString("8"));
+    h.type(1, 2, "6");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
     QCOMPARE(lines("R1"), QStringList{"1|P1|6"});
     QCOMPARE(stock("P1"), QString("16"));  // 10 to start with, plus the 6 now stored
+  }
+
+  // Another workstation deleted R1 and stored a new R1 (the highest number
+  // issued anew): the old screen's save and delete leave the new one whole.
+  void aDocumentIssuedAnewIsNotTheOldScreens() {
+    storeDocument("R1", {{"P1", 5}});
+    進貨視窗 w;
+    QVERIFY(test::showActive(w));
+    db->execute("DELETE FROM [測試進貨明細]");
+    db->execute("DELETE FROM [測試進貨]");
+    db->execute("UPDATE [測試庫存] SET [庫存] = 10 WHERE [品號] = 'P1'");
+    test::insertRow(*db, "測試進貨", {{"單號", "R1"}, {"備註", "ANEW"}});
+    typeOver(w.box("txt備註"), "舊畫面");
+    Hands h{w, *w.fml明細};
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    ui->clear();
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(db->scalar("SELECT [備註] FROM [測試進貨] WHERE [單號] = 'R1'"), QString("ANEW"));
+    QCOMPARE(lines("R1"), QStringList{});
+    QCOMPARE(stock("P1"), QString("10"));
+    QCOMPARE(w.reversals, 0);
+  }
+
+  // Two workstations change one document: the later save is refused, not
+  // written over the first.
+  void twoEditsOfOneDocument() {
+    storeDocument("R1", {{"P1", 5}});
+    進貨視窗 first, second;
+    QVERIFY(test::showActive(first));
+    QVERIFY(test::showActive(second));
+    typeOver(second.box("txt備註"), "後");
+    QVERIFY(test::showActive(first));
+    Hands h1{first, *first.fml明細};
+    h1.type(1, 2, "7");
+    ui->clear();
+    h1.save();
+    QCOMPARE(ui->lastText(), QString("資料更新完畢!"));
+    QVERIFY(test::showActive(second));
+    Hands h2{second, *second.fml明細};
+    ui->clear();
+    h2.save();
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(lines("R1"), QStringList{"1|P1|7"});
+    QCOMPARE(db->scalar("SELECT IFNULL([備註], '') FROM [測試進貨]"), QString());
+    QCOMPARE(stock("P1"), QString("17"));
+  }
+
+  // A running figure and a mark other documents keep, moved meanwhile, stop
+  // no save and are not written back; a mark the clerk changed on screen
+  // too is a clash.
+  void runningFiguresMovedElsewhereDoNotStopTheSave() {
+    storeDocument("R1", {{"P1", 5}});
+    db->execute("UPDATE [測試進貨] SET [累計] = 1, [狀態] = 'N'");
+    進貨視窗 w;
+    QVERIFY(test::showActive(w));
+    QCOMPARE(w.box("txt累計")->text(), QString("1"));
+    db->execute("UPDATE [測試進貨] SET [累計] = [累計] + 4, [狀態] = 'Y'");
+    typeOver(w.box("txt備註"), "改");
+    Hands h{w, *w.fml明細};
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(db->scalar("SELECT [備註] || '|' || [累計] || '|' || [狀態] FROM [測試進貨]"), QString("改|5.0|Y"));
+    // The screen now shows the document as stored; the mark changed there
+    // and elsewhere clashes.
+    QCOMPARE(w.box("txt狀態")->text(), QString("Y"));
+    db->execute("UPDATE [測試進貨] SET [狀態] = 'Z'");
+    typeOver(w.box("txt狀態"), "X");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(db->scalar("SELECT [狀態] FROM [測試進貨]"), QString("Z"));
   }
 
   void aDeleteGivesBackTheStoredLines() {
     storeDocument("R1", {{"P1", 5}, {"P2", 7}});
     進貨視窗 w;
     QVERIFY(test::showActive(w));
-    db->execute("UPDATE [測試進貨明細] SET [數量] = 6 WHERE [品號] = 'P2'");
-    db->execute("UPDATE [測試庫存] SET [庫存] = 6 WHERE [品號] = 'P2'");
     ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
     // The table is empty afterwards, which the window says too.

@@ -545,6 +545,72 @@ class TestRecordWindow : public QObject {
     QCOMPARE(w.目前代號(), QString("A1"));
   }
 
+  // ---- A stale screen ----------------------------------------------------------------------------
+
+  // Two workstations show A1 and the other saves first: this one's save and
+  // delete write nothing, say why and keep what was typed; once 還原 has
+  // read what is stored, its saves go through, one after the other.
+  void aStaleScreenActsOnNothing() {
+    addRow(*db, "A1", "一", "舊");
+    TestWindow mine, other;
+    open(mine);
+    open(other);
+    qn::test::typeOver(other.txt名稱, "別台");
+    press(other, Qt::Key_F8);
+    QCOMPARE(stored("A1"), QString("別台"));
+    open(mine);
+    ui->clear();
+    qn::test::typeOver(mine.txt備註, "我的");
+    press(mine, Qt::Key_F8);
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(stored("A1"), QString("別台"));
+    QCOMPARE(stored("A1", "備註"), QString("舊"));
+    QCOMPARE(mine.txt名稱->text(), QString("一"));
+    QCOMPARE(mine.txt備註->text(), QString("我的"));
+    QCOMPARE(mine.目前模式(), 模式::修改);
+    ui->clear();
+    press(mine, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(stored("A1"), QString("別台"));
+    QCOMPARE(mine.txt備註->text(), QString("我的"));
+
+    qn::test::clickTool(mine, "reload");
+    QCOMPARE(mine.txt名稱->text(), QString("別台"));
+    for (const QString note : {"一改", "二改"}) {
+      ui->clear();
+      qn::test::typeOver(mine.txt備註, note);
+      press(mine, Qt::Key_F8);
+      QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+      QCOMPARE(stored("A1", "備註"), note);
+    }
+    // The other workstation's screen is the stale one now.
+    ui->clear();
+    press(other, Qt::Key_F3);
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"));
+    QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試資料]"), QString("1"));
+  }
+
+  // A row deleted and stored anew under its key is another row: the old
+  // screen neither saves over it nor deletes it.
+  void aKeyIssuedAnewIsNotTheOldScreensRow() {
+    addRow(*db, "A1", "一", "舊");
+    TestWindow w;
+    open(w);
+    db->execute("DELETE FROM [測試資料]");
+    addRow(*db, "A1", "新", "ANEW");
+    qn::test::typeOver(w.txt備註, "我的");
+    ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"));
+    QCOMPARE(db->scalar("SELECT [代號] || [名稱] || [備註] FROM [測試資料]"), QString("A1新ANEW"));
+  }
+
   // ---- Keys, modes and the back buttons ------------------------------------------------------------
 
   void keysActOnlyWhileTheirButtonIsEnabled() {

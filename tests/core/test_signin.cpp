@@ -210,6 +210,23 @@ class TestSignIn : public QObject {
     QCOMPARE(db->scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_訂單作業_客戶代號'"), QString("1"));
   }
 
+  // A backup restored over the database (it carries the mark of a backup of
+  // the database it was taken from) is a backup no more once the program
+  // starts on it: it takes an identity of its own.
+  void startTakesARestoredBackupIntoUse() {
+    const QString identity = "SELECT [識別碼] || ':' || ifnull([備份來源], '-') FROM [資料庫識別]";
+    const QString before = db->scalar("SELECT [識別碼] FROM [資料庫識別]");
+    db->execute("UPDATE [資料庫識別] SET [備份來源] = [識別碼]");
+    g連線字串 = db->connectionString();
+    QVERIFY(qn::core::upgradeDatabase());
+    QVERIFY(ui->messages().isEmpty());
+    const QString after = db->scalar(identity);
+    QVERIFY2(after.endsWith(":-") && !after.startsWith(before), qPrintable(after));
+    // A database in use keeps its identity at every start.
+    QVERIFY(qn::core::upgradeDatabase());
+    QCOMPARE(db->scalar(identity), after);
+  }
+
   // The start installs the wait notice and takes the wait limit from the installation's settings.
   void startTakesTheWaitLimitFromTheSettings_data() {
     QTest::addColumn<QString>("setting");

@@ -276,9 +276,9 @@ class TestDeliveryPosting : public QObject {
 
   // ---- Edits and deletes reverse what is stored ----------------------------------------------------
 
-  // The clerk drops the second order and adds a third. Meanwhile another
-  // workstation put a fourth order on the note: it is stored, so it is
-  // reversed too, though the window never showed it.
+  // Meanwhile another workstation put a fourth order on the note: the save
+  // of the stale screen writes nothing. Shown again, the note has the
+  // fourth order; the clerk drops the second and the fourth and adds a third.
   void anEditReversesTheStoredLines() {
     priceList();
     threeOrders();
@@ -296,6 +296,22 @@ class TestDeliveryPosting : public QObject {
     DeliveryHands h(w);
     h.click(2, 1);
     QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
+    QCOMPARE(w.fml明細->cellText(2, 1), QString());
+    h.line(2, "098120003", "5");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.lines("098120001").size(), 3);
+    QCOMPARE(d.orderValue("098120003", "送貨狀態"), QString("N"));
+    QCOMPARE(d.orderValue("098120004", "送貨狀態"), QString("Y"));
+    QCOMPARE(w.fml明細->cellText(2, 1), QString("098120003"));
+
+    test::clickTool(w, "reload");
+    QCOMPARE(w.fml明細->cellText(3, 1), QString("098120004"));
+    for (int drop = 0; drop < 2; ++drop) {
+      h.click(2, 1);
+      QTest::mouseClick(w.cmd刪除, Qt::LeftButton);
+    }
     QCOMPARE(w.fml明細->cellText(2, 1), QString());
     h.line(2, "098120003", "5");
     d.ui->clear();
@@ -323,6 +339,14 @@ class TestDeliveryPosting : public QObject {
     test::clickTool(w, "edit");
     d.db->execute("INSERT INTO [送貨明細] ([訂單單號], [數量], [序], [送貨單號]) VALUES ('098120002', 8, 2, '098120001')");
     d.db->execute("UPDATE [訂單作業] SET [送貨狀態] = 'Y' WHERE [訂單單號] = '098120002'");
+    // The stale screen deletes nothing; shown again, the note goes with
+    // both its orders.
+    d.ui->clear();
+    QTest::keyClick(&w, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(count("SELECT COUNT(*) FROM [送貨明細]"), QString("2"));
+    QCOMPARE(d.orderValue("098120002", "送貨狀態"), QString("Y"));
+    test::clickTool(w, "reload");
     d.ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
     QCOMPARE(d.ui->texts(),

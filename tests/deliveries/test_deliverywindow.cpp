@@ -397,6 +397,40 @@ class TestDeliveryWindow : public QObject {
 
   // ---- The order window's link ---------------------------------------------------------------------
 
+  // The order window shows 098120001 while a delivery note on it is saved:
+  // the marks the note's posting keeps (delivered, its date, the finished
+  // quantity and date, priced) stop no save of the order, which writes none
+  // of them back.
+  void aNotePostedMeanwhileStopsNoSaveOfTheOrder() {
+    d.price("C001", "亮油", "全開", "單面", 2.5);
+    orders::frm訂單作業系統 o;
+    QVERIFY(test::showActive(o));
+    o.顯示所選資料("098120001");
+    QCOMPARE(o.cbo送貨狀態->currentText(), QString("N"));
+    {
+      frm送貨作業系統 w;
+      QVERIFY(test::showActive(w));
+      DeliveryHands h(w);
+      h.customer("C001");
+      h.line(1, "098120001", "900");
+      h.save();
+      QCOMPARE(d.ui->lastText(), QString("資料儲存完畢!"));
+    }
+    const QStringList marks = {"送貨狀態", "送貨日期", "完工數量", "完工日期", "送貨"};
+    QStringList posted;
+    for (const QString& m : marks) posted << d.orderValue("098120001", m);
+    QCOMPARE(posted, (QStringList{"Y", "0981221", "900", "0981221", "V"}));
+    QVERIFY(test::showActive(o));
+    typeOver(o.txt品名, "掛曆");
+    d.ui->clear();
+    press(o, Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.orderValue("098120001", "品名"), QString("掛曆"));
+    QStringList kept;
+    for (const QString& m : marks) kept << d.orderValue("098120001", m);
+    QCOMPARE(kept, posted);
+  }
+
   void theOrderWindowOpensTheDeliveryWindow() {
     core::unregisterAll();
     {

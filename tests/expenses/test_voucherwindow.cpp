@@ -402,6 +402,47 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(d.lines("098129000"), QStringList{"材料|1||900|900|1"});
   }
 
+  // Workstation B shows 098120002; A deletes it, and its next new voucher
+  // is 098120002 again (the highest number issued anew), saved with V02 and
+  // no lines. B's stale save and F3 then leave A's voucher whole and say why.
+  void aStaleScreenLeavesTheVoucherIssuedAnewWhole() {
+    d.store("098120001", "V01", "0981201", {"上光|1|張|100|100"});
+    d.store("098120002", "V01", "0981202", {"上光|2|張|100|200"});
+    frm材料入庫作業 a, b;
+    QVERIFY(showActive(b));
+    b.顯示所選資料("098120002");
+    QCOMPARE(b.lbl廠商簡稱->text(), QString("大華"));
+    QVERIFY(showActive(a));
+    a.顯示所選資料("098120002");
+    d.ui->clear();
+    press(a, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "資料刪除完畢!"}));
+    press(a, Qt::Key_F1);
+    QCOMPARE(a.txt入庫單號->text(), QString("098120002"));
+    enter(a.txt廠商代號, "V02");
+    typeOver(a.txt備註, "ANEW");
+    d.ui->clear();
+    press(a, Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.header("098120002", "廠商代號"), QString("V02"));
+
+    QVERIFY(showActive(b));
+    typeOver(b.txt備註, "B改");
+    d.ui->clear();
+    press(b, Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(b.txt備註->text(), QString("B改"));
+    d.ui->clear();
+    press(b, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(d.header("098120002", "廠商代號"), QString("V02"));
+    QCOMPARE(d.header("098120002", "備註"), QString("ANEW"));
+    QCOMPARE(d.lines("098120002"), QStringList{});
+    QCOMPARE(d.count("材料入庫資料"), 2);
+  }
+
   // The rate is the window's own: another window taking a vendor without
   // tax never reaches this voucher's totals or its save.
   void theTaxRateIsTheWindowsOwn() {

@@ -252,6 +252,49 @@ class TestMemoWindow : public QObject {
     QCOMPARE(w.txt代號->text(), QString("098120101"));
   }
 
+  // A memo of two lines saved again and again is no change of another's;
+  // one another workstation changed, or deleted and drew its code anew
+  // for, since it was shown is neither saved over nor deleted: the clerk is
+  // told, the typed text stays, and once read again the save goes through.
+  void aStaleScreenActsOnNothing_data() {
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::newRow("changed") << QStringList{"UPDATE [備忘錄] SET [摘要] = '盤點' || char(13, 10) || '改期'"};
+    QTest::newRow("drawn anew") << QStringList{"DELETE FROM [備忘錄]",
+                                               "INSERT INTO [備忘錄] VALUES ('098121501', '0981221', '丙', '新的')"};
+  }
+  void aStaleScreenActsOnNothing() {
+    QFETCH(QStringList, elsewhere);
+    t.memo("098121501", "0981215", "乙", "盤點\r\n尾牙延期");
+    frm備忘錄 w;
+    QVERIFY(qn::test::showActive(w));
+    for (const QString to : {"乙一", "乙二"}) {
+      typeOver(w.txt對象, to);
+      t.ui->clear();
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    }
+    for (const QString& sql : elsewhere) t.db->execute(sql);
+    const QStringList stored = {t.cell("備忘錄", "代號", "098121501", "對象"), t.cell("備忘錄", "代號", "098121501", "摘要")};
+    typeOver(w.txt對象, "乙三");
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w.txt對象->text(), QString("乙三"));
+    t.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE((QStringList{t.cell("備忘錄", "代號", "098121501", "對象"), t.cell("備忘錄", "代號", "098121501", "摘要")}),
+             stored);
+    qn::test::clickTool(w, "reload");
+    typeOver(w.txt對象, "乙三");
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(t.cell("備忘錄", "代號", "098121501", "對象"), QString("乙三"));
+    QCOMPARE(t.cell("備忘錄", "代號", "098121501", "摘要"), stored.last());
+  }
+
   // The query: a date range and the summary anywhere in it, newest code first.
   void query() {
     t.memo("098110101", "0981101", "甲", "尾牙通知");

@@ -104,6 +104,24 @@ class TestInvoicePrint : public QObject {
     QVERIFY(是否鎖定(w.txt建檔日期));
   }
 
+  // The invoice on screen printed from its own window is read-only but for
+  // its void flag, and its save is no other workstation's change.
+  void theInvoicePrintedHereIsVoidedHere() {
+    d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 1, 0, 1, "N", "N", {{"上光", 1, 1, 1}});
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    previewFromPanel(w, 0);
+    QCOMPARE(d.scalar("SELECT [列印] FROM [發票列印作業]"), QString("Y"));
+    QVERIFY(!w.可編輯());
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    w.cbo作廢->setCurrentText("Y");
+    d.ui->clear();
+    d.ui->answer(Answer::Yes);
+    InvoiceHands(w).save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.column("SELECT [作廢] || [列印] FROM [發票列印作業]"), QStringList{"YY"});
+  }
+
   void aVoidInvoiceIsNeverPrinted() {
     d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 1, 0, 1, "N", "Y", {{"上光", 1, 1, 1}});
     frm發票列印作業 w;
@@ -340,6 +358,40 @@ class TestInvoicePrint : public QObject {
     }
     QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"450|123|2|1"});
     QVERIFY(d.ui->texts().isEmpty());
+  }
+
+  // Another workstation saved its settings after this dialog read them (or,
+  // on an empty table, the first ones): 確定 writes nothing, says why and
+  // keeps the dialog open as typed; opened again, it saves.
+  void aStaleSettingsDialogSavesNothing_data() {
+    QTest::addColumn<bool>("emptyTable");
+    QTest::newRow("changed") << false;
+    QTest::newRow("first saved elsewhere") << true;
+  }
+  void aStaleSettingsDialogSavesNothing() {
+    QFETCH(bool, emptyTable);
+    if (!emptyTable) d.db->execute("INSERT INTO [發票設定] VALUES ('450', '200', '1', '0')");
+    {
+      invoices::frm發票列印作業_邊界設定 dlg;
+      dlg.show();
+      d.db->execute("DELETE FROM [發票設定]");
+      d.db->execute("INSERT INTO [發票設定] VALUES ('500', '300', '2', '1')");
+      qn::test::typeOver(dlg.txt左, "250");
+      QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->lastTitle(), QString("儲存資料錯誤"));
+      QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
+      QVERIFY(dlg.isVisible());
+      QCOMPARE(dlg.txt左->text(), QString("250"));
+      QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"500|300|2|1"});
+    }
+    d.ui->clear();
+    invoices::frm發票列印作業_邊界設定 dlg;
+    QVERIFY(dlg.opt作業系統[1]->isChecked());
+    qn::test::typeOver(dlg.txt左, "250");
+    QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
+    QVERIFY(d.ui->texts().isEmpty());
+    QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"500|250|2|1"});
   }
 };
 

@@ -390,6 +390,62 @@ class TestInvoiceWindow : public QObject {
     QCOMPARE(d.column("SELECT [發票品名],[數量] FROM [發票明細]"), QStringList{"上光|8"});
   }
 
+  // Another workstation changed the invoice shown here since it was shown,
+  // printed it, or deleted it and stored a new one under its number: the
+  // save writes nothing, says why and keeps the typed remark; the delete
+  // deletes nothing (an invoice printed meanwhile may still be deleted, as
+  // a printed one shown may). Read again, the save goes through.
+  void aStaleScreenActsOnNothing_data() {
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<bool>("deleteRefused");
+    QTest::newRow("a line changed") << QStringList{"UPDATE [發票明細] SET [數量] = 9"} << true;
+    QTest::newRow("voided") << QStringList{"UPDATE [發票列印作業] SET [作廢] = 'Y'"} << true;
+    QTest::newRow("printed") << QStringList{"UPDATE [發票列印作業] SET [列印] = 'Y'"} << false;
+    QTest::newRow("issued anew") << QStringList{"DELETE FROM [發票明細]", "DELETE FROM [發票列印作業]"} << true;
+  }
+  void aStaleScreenActsOnNothing() {
+    QFETCH(QStringList, elsewhere);
+    QFETCH(bool, deleteRefused);
+    d.invoice("QZ12345000", "098-12-20", "10:00", "C001", "應稅", 100, 5, 105, "N", "N", {{"上光", 8, 12.5, 100}});
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    InvoiceHands h(w);
+    h.toolbar("edit");
+    QVERIFY(w.可編輯());
+    for (const QString& sql : elsewhere) d.db->execute(sql);
+    if (QString(QTest::currentDataTag()) == "issued anew")
+      d.invoice("QZ12345000", "098-12-21", "09:00", "C002", "應稅", 3, 0, 3, "N", "N", {{"裱褙", 1, 3, 3}});
+    const QStringList header = d.column("SELECT * FROM [發票列印作業]");
+    const QStringList lines = d.column("SELECT * FROM [發票明細]");
+    typeOver(w.txt備註1, "改過");
+    d.ui->clear();
+    d.ui->answer(Answer::Yes);
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w.txt備註1->text(), QString("改過"));
+    QCOMPARE(d.column("SELECT * FROM [發票列印作業]"), header);
+    QCOMPARE(d.column("SELECT * FROM [發票明細]"), lines);
+    if (deleteRefused) {
+      d.ui->clear();
+      h.key(Qt::Key_F3);
+      QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+      QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
+      QCOMPARE(d.column("SELECT * FROM [發票列印作業]"), header);
+      QCOMPARE(d.column("SELECT * FROM [發票明細]"), lines);
+    }
+    h.toolbar("reload");
+    const bool printed = !w.可編輯();
+    w.cbo作廢->setCurrentText("Y");
+    if (!printed) typeOver(w.txt備註1, "改過");
+    d.ui->clear();
+    d.ui->answer(Answer::Yes);
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.scalar("SELECT [作廢] FROM [發票列印作業]"), QString("Y"));
+    QCOMPARE(d.scalar("SELECT [備註1] FROM [發票列印作業]"), printed ? QString("") : QString("改過"));
+  }
+
   void aShownInvoiceShowsWhatIsStored() {
     d.invoice("QZ12345000", "098-12-20", "10:00", "C001", "零稅率", 100, 0, 101, "N", "N",
               {{"上光", 8, 12.5, 100}, {"裱褙", 1, 3, 3}});

@@ -104,6 +104,70 @@ class TestRangeWindow : public QObject {
     QCOMPARE(stored(), QStringList{"0980910|AB00000000"});
   }
 
+  // Another workstation saved the table after this grid was filled (a
+  // booklet added, changed or removed): the save writes nothing, says why
+  // and keeps the grid as typed; opened again, the grid saves. A save after
+  // the window's own save goes through.
+  void aStaleGridSavesNothing_data() {
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("added") << "INSERT INTO [發票月份資料] VALUES ('0990102', 'ZZ00000000')";
+    QTest::newRow("changed") << "UPDATE [發票月份資料] SET [發票號碼] = 'QZ12345500'";
+    QTest::newRow("removed") << "DELETE FROM [發票月份資料]";
+  }
+  void aStaleGridSavesNothing() {
+    QFETCH(QString, elsewhere);
+    d.booklet("0981112", "QZ12345000");
+    {
+      frm發票月份資料 w;
+      QVERIFY(qn::test::showActive(w));
+      d.db->execute(elsewhere);
+      const QStringList before = stored();
+      Hands h(w);
+      h.type(2, 1, "0981112");
+      h.type(2, 2, "QZ12345250");
+      QTest::keyClick(h.focused(), Qt::Key_F8);
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
+      QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
+      QCOMPARE(stored(), before);
+      QCOMPARE(h.cell(1, 2) + h.cell(2, 2), QString("QZ12345000QZ12345250"));
+      QCOMPARE(w.筆數->text(), QString("2"));
+    }
+    d.ui->clear();
+    frm發票月份資料 w;
+    QVERIFY(qn::test::showActive(w));
+    Hands h(w);
+    const int next = w.fml明細->row();
+    h.type(next, 1, "0981112");
+    h.type(next, 2, "QZ12345750");
+    QTest::keyClick(h.focused(), Qt::Key_F8);
+    h.type(next + 1, 1, "0981112");
+    h.type(next + 1, 2, "QZ12346000");
+    QTest::keyClick(h.focused(), Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), QStringList(2, "資料儲存完畢!"));
+    QCOMPARE(stored().mid(next - 1), (QStringList{"0981112|QZ12345750", "0981112|QZ12346000"}));
+  }
+
+  // Two workstations' grids: the first saves, the second is refused and the
+  // first one's booklets stand.
+  void twoEditsOfTheTable() {
+    d.booklet("0981112", "QZ12345000");
+    frm發票月份資料 first, second;
+    QVERIFY(qn::test::showActive(first));
+    QVERIFY(qn::test::showActive(second));
+    QVERIFY(qn::test::showActive(first));
+    Hands h1(first);
+    h1.type(2, 1, "0981112");
+    h1.type(2, 2, "QZ12345250");
+    QTest::keyClick(h1.focused(), Qt::Key_F8);
+    QVERIFY(qn::test::showActive(second));
+    Hands h2(second);
+    h2.type(1, 2, "QZ12345500");
+    QTest::keyClick(h2.focused(), Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), (QStringList{"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(stored(), (QStringList{"0981112|QZ12345000", "0981112|QZ12345250"}));
+  }
+
   void aDeletedRowCountsOnlyWhenSaved() {
     d.booklet("0981112", "QZ12345000");
     d.booklet("0981112", "QZ12345250");

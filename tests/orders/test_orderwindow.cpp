@@ -346,6 +346,49 @@ class TestOrderWindow : public QObject {
     QCOMPARE(stored("098120001", "送貨日期"), QString("0981224"));
   }
 
+  // Workstation B shows 098120001; A deletes it and stores a new 098120001
+  // (the number issued anew). B's save and F3 leave A's order whole, say
+  // why and keep what B typed; once B reads the order again its save goes
+  // through, and a second workstation that saved nothing since is the
+  // stale one then.
+  void aStaleScreenLeavesTheOrderStoredSinceWhole() {
+    storeOrder("098120001");
+    frm訂單作業系統 b, other;
+    open(other);
+    other.顯示所選資料("098120001");
+    open(b);
+    b.顯示所選資料("098120001");
+    db->execute("DELETE FROM [訂單作業]");
+    storeOrder("098120001", "C002");
+    typeOver(b.txt品名, "掛曆");
+    ui->clear();
+    save(b);
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(ui->messages().last().icon, ui::Icon::Critical);
+    QCOMPARE(b.txt品名->text(), QString("掛曆"));
+    ui->clear();
+    press(b, Qt::Key_F3);
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(stored("098120001", "客戶代號"), QString("C002"));
+    QCOMPARE(stored("098120001", "品名"), QString("月曆"));
+
+    test::clickTool(b, "reload");
+    QCOMPARE(b.lbl客戶簡稱->text(), QString("乙印刷"));
+    typeOver(b.txt品名, "掛曆");
+    ui->clear();
+    save(b);
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", kUpdated}));
+    QCOMPARE(stored("098120001", "品名"), QString("掛曆"));
+    open(other);
+    typeOver(other.txt品名, "海報");
+    ui->clear();
+    save(other);
+    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(stored("098120001", "品名"), QString("掛曆"));
+  }
+
   // ---- Display ------------------------------------------------------------------------------------
 
   void aPricedOrderKeepsItsCustomer() {

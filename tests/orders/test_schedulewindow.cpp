@@ -449,6 +449,72 @@ class TestScheduleWindow : public QObject {
     QCOMPARE(stored("098120001", "進紙數量"), QString("99"));
   }
 
+  // The foreman changes a value of 098120001 that another workstation has
+  // changed since the board was loaded: the save is refused, naming the
+  // order, nothing is written and the board keeps what was typed. A board
+  // loaded afresh saves the same change, and saves again after it.
+  void aValueChangedElsewhereSinceLoadingRefusesTheSave_data() {
+    QTest::addColumn<QString>("elsewhere");  // the other workstation's change
+    QTest::addColumn<int>("column");         // the board's column the foreman changes
+    QTest::addColumn<QString>("typed");      // "" : Delete in the cell
+    QTest::addColumn<QString>("checked");    // the order's column it stands in
+    QTest::newRow("machine") << "[機別] = 'C'" << int(S::機別欄) << "B" << "機別";
+    QTest::newRow("quantity") << "[進紙數量] = '600'" << int(S::需求數量欄) << "500" << "進紙數量";
+    QTest::newRow("vendor") << "[廠商代號] = 'V03', [廠商簡稱] = '東方廠'" << int(S::送貨廠商欄) << "" << "廠商代號";
+  }
+  void aValueChangedElsewhereSinceLoadingRefusesTheSave() {
+    QFETCH(QString, elsewhere);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, checked);
+    order("098120001", "A");
+    order("098120002", "A");
+    scheduled("098120001", "A", 1);
+    const QString before = stored("098120001", checked);
+    auto change = [&](frm排程作業系統& w, Hands& h) {
+      const int r = h.rowOf("098120001");
+      if (typed.isEmpty()) {
+        h.click(r, column);
+        h.key(Qt::Key_Delete);
+      } else {
+        h.type(r, column, typed);
+      }
+      h.type(h.rowOf("098120002"), S::需求數量欄, "77");
+      return w.fml明細->cellText(r, column);
+    };
+    {
+      frm排程作業系統 w;
+      open(w);
+      Hands h(w);
+      db->execute(QString("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = '098120001'").arg(elsewhere));
+      const QString after = stored("098120001", checked);
+      QVERIFY(after != before);
+      const QString onBoard = change(w, h);
+      h.save();
+      QCOMPARE(ui->texts(), QStringList{"訂單單號「098120001」已被其他工作站修改, 請重新開啟排程作業後再修改!"});
+      QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
+      QCOMPARE(ui->messages().last().icon, ui::Icon::Critical);
+      QCOMPARE(stored("098120001", checked), after);
+      QCOMPARE(stored("098120002", "進紙數量"), QString("10"));
+      QCOMPARE(schedule(), QStringList{"098120001|A|1|1"});
+      QCOMPARE(w.fml明細->cellText(h.rowOf("098120001"), column), onBoard);
+    }
+    frm排程作業系統 w;
+    open(w);
+    Hands h(w);
+    const QString onBoard = change(w, h);
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), QStringList{kSaved});
+    QCOMPARE(stored("098120001", checked), typed.isEmpty() ? QString() : onBoard);
+    QCOMPARE(stored("098120002", "進紙數量"), QString("77"));
+    h.type(h.rowOf("098120001"), S::需求數量欄, "88");
+    ui->clear();
+    h.save();
+    QCOMPARE(ui->texts(), QStringList{kSaved});
+    QCOMPARE(stored("098120001", "進紙數量"), QString("88"));
+  }
+
   // A row removed from the board leaves the schedule at the save, not its
   // order; the next opening offers the order again without a sequence.
   void aRemovedRowLeavesTheScheduleOnly() {

@@ -1,6 +1,7 @@
 // Posting payments through the payment window: a payment of a cheque and
-// cash with an allowance written off across two months, edited, edited
-// after another workstation changed its stored line, deleted, deleted twice;
+// cash with an allowance written off across two months, edited, refused
+// after another workstation changed its stored line until read again,
+// deleted, deleted twice;
 // every vendor month exact after each step. A month without a ledger row,
 // the reset of the ledger, the numbering of the day, a number taken
 // meanwhile, a payment saved while another workstation saved a higher
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include "payables/ledger.h"
+#include "tests/common/keys.h"
 #include "tests/payables/paymentfixture.h"
 
 using namespace qn;
@@ -87,13 +89,26 @@ class TestPaymentPosting : public QObject {
     QCOMPARE(d.lines(number).last(), QString("09812|300|20|Y|300|20|2"));
 
     // Another workstation raised the stored 09812 line to 400 + 0 (and its
-    // month with it) after this window showed the payment; the same edit
-    // now moves the month from what is stored, not from the grid's copies.
+    // month with it) after this window showed the payment: the stale
+    // screen's save writes nothing. Shown again, the same edit moves the
+    // month from what is stored.
     d.db->execute("UPDATE [付款銷帳明細] SET [本次沖帳] = 400, [折讓金額] = 0, [原本次沖帳] = 400, [原折讓金額] = 0 "
                   "WHERE [付款單號] = ? AND [序] = 2",
                   {number});
     d.db->execute("UPDATE [廠商帳款] SET [已付金額] = 400 WHERE [請款年月] = '09812'");
     QCOMPARE(h.g.cellText(2, 8), QString("300"));  // the grid's stale copy
+    h.line(2, "300", "20");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ledger(), (QStringList{"1050", "400"}));
+    QCOMPARE(h.row(2).mid(4), (QStringList{"300", "20"}));
+    d.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ledger(), (QStringList{"1050", "400"}));
+    qn::test::clickTool(w, "reload");
+    QCOMPARE(h.g.cellText(2, 8), QString("400"));
     h.line(2, "300", "20");
     d.ui->clear();
     h.save();

@@ -16,7 +16,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "payroll/payprint.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/payslips.h"
 #include "payroll/paywindow.h"
 #include "personnel/employeelookup.h"

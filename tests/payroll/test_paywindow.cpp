@@ -2,7 +2,8 @@
 // clock on 10 February 2024: it opens in 新增 with the month's days and the
 // 5th as pay date; Enter on a name takes the employee with the overtime,
 // lateness and leave of the pay date; a typed code is refused; a save, an
-// edit and a delete keep 已休天數 exact, also against a stale screen; a
+// edit and a delete keep 已休天數 exact, and a stale screen's save and
+// delete write nothing; the employee window's save stops at no payslip; a
 // pasted number of leave days is taken whole or refused whole; a second
 // payslip of an employee and pay date is refused; a stored payslip shows as
 // stored; "預覽" is there only with a payslip shown; the query lists the
@@ -22,6 +23,7 @@
 #include "payroll/paystore.h"
 #include "payroll/paywindow.h"
 #include "personnel/employeelookup.h"
+#include "personnel/employeewindow.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
@@ -320,7 +322,9 @@ class PayWindowTest : public QObject {
   }
 
   // The screen is stale: another workstation made the payslip 4 days since
-  // it was shown here. Saving 3 here gives back the 4 it really counted.
+  // it was shown here. Saving 3 here writes nothing, says why and keeps the
+  // 3; its delete writes nothing either. Once 還原 shows the 4, saving 3
+  // gives back the 4 it really counted.
   void staleScreen() {
     qn::test::addPayslip(*t.db, "1130205E01",
                          {{"薪資月份", "1130205"}, {"員工代號", "E01"}, {"日月薪", "日薪"}, {"特休", 2.0}});
@@ -332,6 +336,21 @@ class PayWindowTest : public QObject {
     t.db->execute("UPDATE [發薪資料] SET [特休] = 4 WHERE [薪資單號] = '1130205E01'");
     t.db->execute("UPDATE [員工資料] SET [已休天數] = '7' WHERE [員工代號] = 'E01'");
     retype(w.txt特休, "3");
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w.txt特休->text(), QString("3"));
+    t.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
+    QCOMPARE(t.taken("E01"), QString("7"));
+    QCOMPARE(t.payslip("1130205E01", "特休"), QString("4"));
+    clickTool(w, "reload");
+    QCOMPARE(w.txt特休->text(), QString("4"));
+    retype(w.txt特休, "3");
+    t.ui->clear();
     press(w, Qt::Key_F8);
     QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
     QCOMPARE(t.taken("E01"), QString("6"));
@@ -339,9 +358,34 @@ class PayWindowTest : public QObject {
     t.db->execute("DELETE FROM [發薪資料]");
     t.db->execute("UPDATE [員工資料] SET [已休天數] = '0' WHERE [員工代號] = 'E01'");
     press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("此筆資料已不存在, 無法更新!"));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(t.taken("E01"), QString("0"));
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [發薪資料]"), QString("0"));
+  }
+
+  // The employee window shows E01 while payslips saved here move the days
+  // E01 has taken: its save goes through and writes no days back.
+  void payslipsStopNoSaveOfTheEmployee() {
+    t.db->execute("UPDATE [員工資料] SET [已休天數] = '3' WHERE [員工代號] = 'E01'");
+    qn::personnel::frm人事管理系統 e;
+    QVERIFY(showActive(e));
+    e.顯示所選資料("E01");
+    QCOMPARE(e.txt已休天數->text(), QString("3"));
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    pick(w, "E01");
+    retype(w.txt特休, "2");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
+    QCOMPARE(t.taken("E01"), QString("5"));
+    QVERIFY(showActive(e));
+    retype(e.txt員工姓名, "王大明");
+    t.ui->clear();
+    press(e, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(t.taken("E01"), QString("5"));
+    QCOMPARE(t.PersonnelTables::stored("E01", "員工姓名"), QString("王大明"));
   }
 
   // A payslip saved before its employee's code changed shows the new code

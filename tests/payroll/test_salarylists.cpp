@@ -13,7 +13,7 @@
 
 #include "core/globals.h"
 #include "payroll/listwindow.h"
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 #include "payroll/salaryreports.h"
 #include "platform/report/pages.h"
 #include "tests/common/modal.h"

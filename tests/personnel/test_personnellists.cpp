@@ -175,6 +175,44 @@ class TestPersonnelLists : public QObject {
     QVERIFY(w->isVisible());
   }
 
+  // Another workstation saved the names after this window showed them (or,
+  // on an empty table, the first ones): the save writes nothing, says why
+  // and keeps the boxes as typed; opened again, the window saves, and saves
+  // again over its own save.
+  void aStaleNamesWindowSavesNothing_data() {
+    QTest::addColumn<bool>("emptyTable");
+    QTest::newRow("changed") << false;
+    QTest::newRow("first saved elsewhere") << true;
+  }
+  void aStaleNamesWindowSavesNothing() {
+    QFETCH(bool, emptyTable);
+    if (!emptyTable) t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('伙食', '交通')");
+    {
+      frm自訂加項 w;
+      open(w);
+      t.db->execute("DELETE FROM [自訂加項]");
+      t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('全勤', '交通')");
+      retype(w.txt項目[1], "夜班");
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+      QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+      QCOMPARE(w.txt項目[1]->text(), QString("夜班"));
+      QCOMPARE(t.db->query("SELECT [加項1],[加項2] FROM [自訂加項]").row(0), (QStringList{"全勤", "交通"}));
+      QCOMPARE(t.db->scalar("SELECT count(*) FROM [自訂加項]"), QString("1"));
+    }
+    t.ui->clear();
+    frm自訂加項 w;
+    open(w);
+    QCOMPARE(w.txt項目[0]->text(), QString("全勤"));
+    for (const QString name : {"夜班", "加班"}) {
+      retype(w.txt項目[1], name);
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.db->query("SELECT [加項1],[加項2] FROM [自訂加項]").row(0), (QStringList{"全勤", name}));
+    }
+    QCOMPARE(t.ui->texts(), QStringList(2, "資料儲存完畢!"));
+  }
+
   // ---- The roster --------------------------------------------------------------------------------
 
   void theRosterOfOneEmployee() {

@@ -12,6 +12,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "picklists/bankwindow.h"
+#include "picklists/phrasewindow.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/keys.h"
 #include "tests/picklists/picklistfixture.h"
@@ -121,6 +122,71 @@ class TestBankWindow : public QObject {
 
   // A new name reaches the receipts paid into the account, and nothing else:
   // other accounts' receipts, cheque banks and payments keep their text.
+  // Both windows of the pick lists: a row another workstation changed, or
+  // deleted and stored anew under its code, since it was shown is neither
+  // saved over nor deleted; the clerk is told, the typed text stays, and
+  // once read again the save goes through. The balance of an account moved
+  // meanwhile stays as the receipts left it.
+  void aStaleScreenActsOnNothing_data() {
+    QTest::addColumn<bool>("bank");
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::newRow("account changed") << true
+                                     << QStringList{"UPDATE [銀行資料] SET [帳號] = '999', [金額] = [金額] + 700"};
+    QTest::newRow("account stored anew")
+        << true << QStringList{"DELETE FROM [銀行資料]", "INSERT INTO [銀行資料] VALUES ('0001', '新銀行', '', 1700, '1')"};
+    QTest::newRow("entry changed") << false << QStringList{"UPDATE [片語資料] SET [備註] = '別台'"};
+    QTest::newRow("entry stored anew")
+        << false << QStringList{"DELETE FROM [片語資料]", "INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES ('A-001', 'A-上光尺寸', '對開')"};
+  }
+  void aStaleScreenActsOnNothing() {
+    QFETCH(bool, bank);
+    QFETCH(QStringList, elsewhere);
+    addAccount(*t.db, "0001", "台灣銀行", 1000, "1", "111");
+    qn::test::addEntry(*t.db, "A-001", "A-上光尺寸", "全開");
+    std::unique_ptr<qn::common::RecordWindow> w;
+    QLineEdit* typed = nullptr;
+    const QString table = bank ? "銀行資料" : "片語資料";
+    if (bank) {
+      auto* b = new frm銀行基本資料;
+      typed = b->txt銀行名稱;
+      w.reset(b);
+    } else {
+      auto* p = new qn::picklists::frm片語基本資料;
+      typed = p->txt內容;
+      w.reset(p);
+    }
+    QVERIFY(qn::test::showActive(*w));
+    for (const QString& sql : elsewhere) t.db->execute(sql);
+    auto rows = [&] {
+      const auto r = t.db->query(QString("SELECT * FROM [%1]").arg(table));
+      QStringList out;
+      for (int i = 0; i < r.rowCount(); ++i) out << r.row(i).join('|');
+      return out;
+    };
+    const QStringList before = rows();
+    typeOver(typed, "改過");
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(typed->text(), QString("改過"));
+    t.ui->clear();
+    press(*w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(rows(), before);
+    qn::test::clickTool(*w, "reload");
+    typeOver(typed, "改過");
+    t.ui->clear();
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList({"確定更新此筆資料?", "資料更新完畢!"}));
+    if (bank) {
+      QCOMPARE(stored("0001", "銀行名稱"), QString("改過"));
+      QCOMPARE(stored("0001", "金額"), QString("1700"));
+    } else {
+      QCOMPARE(t.db->scalar("SELECT [內容] FROM [片語資料] WHERE [代號] = 'A-001'"), QString("改過"));
+    }
+  }
+
   void renameRewritesOnlyTheReceiptsOfTheAccount() {
     addAccount(*t.db, "0001", "台灣銀行", 0);
     addAccount(*t.db, "0002", "土地銀行", 0);

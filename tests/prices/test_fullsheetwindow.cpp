@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include "admin/admin.h"
 #include "admin/pricefactor.h"
 #include "common/querypanel.h"
 #include "platform/grid/listgrid.h"
@@ -202,7 +203,9 @@ class TestFullSheetWindow : public QObject {
     QVERIFY(list->isVisible());
   }
 
+  // The factor's window opens through the registry, where the administration registers it.
   void thePriceFactorButton() {
+    qn::admin::registerWindows();
     frm全紙價格設定 w;
     open(w);
     QAction* button = w.按鈕("設定");

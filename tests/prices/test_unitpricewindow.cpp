@@ -426,6 +426,51 @@ class TestUnitPriceWindow : public QObject {
     QCOMPARE(d.lines(kLines, "C001"), QStringList());
   }
 
+  // Another workstation changed the list shown, or deleted it and stored a
+  // new one for the customer, since it was shown: the save and the delete
+  // write nothing, say why and keep the grid as typed; read again, the
+  // save goes through.
+  void aListChangedElsewhereIsNotWrittenOver_data() {
+    QTest::addColumn<bool>("anew");
+    QTest::newRow("changed") << false;
+    QTest::newRow("stored anew") << true;
+  }
+  void aListChangedElsewhereIsNotWrittenOver() {
+    QFETCH(bool, anew);
+    store("C001", "甲印刷", {{"亮油", "全開", "單面", 1, 0, 0}});
+    g開啟客戶代號 = "C001";
+    frm單價基本資料 w;
+    open(w);
+    PriceHands h(w);
+    if (anew) {
+      d.db->execute("DELETE FROM [單價資料]");  // another workstation
+      d.db->execute("DELETE FROM [單價明細]");
+      store("C001", "甲印刷", {{"霧膜", "對開", "單面", 5, 0, 0}});
+    } else {
+      d.db->execute("UPDATE [單價明細] SET [單價底價] = 0.5");
+    }
+    const QStringList stored = d.lines(kLines, "C001");
+    h.type(1, 4, "2");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(h.g.cellText(1, 4), QString("2"));
+    d.ui->clear();
+    h.toolbar("del");
+    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.lines(kLines, "C001"), stored);
+    QCOMPARE(d.headers(kHeaders), 1);
+    h.toolbar("reload");
+    QCOMPARE(h.row(1).first(), anew ? QString("霧膜") : QString("亮油"));
+    h.type(1, 4, "2");
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", kUpdated}));
+    QCOMPARE(d.lines(kLines, "C001"),
+             QStringList{anew ? QString("霧膜|對開|單面|2|0|0") : QString("亮油|全開|單面|2|0.5|0")});
+  }
+
   // ---- Copy.
 
   void copyToACustomerWithoutAList() {

@@ -277,6 +277,42 @@ class TestExtraCharges : public QObject {
     QCOMPARE(flag(), QString("Y|300"));
   }
 
+  // Another workstation saved the order's extra charges after this window
+  // read them: the save writes nothing, says why and keeps what was typed;
+  // opened again, the window saves over what is stored now.
+  void linesChangedElsewhereSinceOpeningAreNotWrittenOver() {
+    storeCharges();
+    d.db->execute("UPDATE [訂單送貨] SET [另計] = 'Y', [另計金額] = 300");
+    auto w = open();
+    Hands h(*w);
+    h.line(3, {"加班", "1", {}, "500"});
+    d.db->execute("UPDATE [訂單另計] SET [小計] = 250, [單價] = 250 WHERE [序] = 2");
+    d.db->execute("UPDATE [訂單送貨] SET [另計金額] = 350");
+    click(w->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
+    QVERIFY(w->isVisible());
+    QCOMPARE(h.row(3), (QStringList{"加班", "1", "", "500", "500"}));
+    QCOMPARE(stored(), (QStringList{"打包|2|箱|50|100|1", "運費|1|件|250|250|2"}));
+    QCOMPARE(flag(), QString("Y|350"));
+    // Lines deleted elsewhere are a change too.
+    d.db->execute("DELETE FROM [訂單另計]");
+    d.ui->clear();
+    click(w->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(stored(), QStringList{});
+
+    auto again = open();
+    Hands h2(*again);
+    h2.line(1, {"加班", "1", {}, "500"});
+    d.ui->clear();
+    click(again->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{});
+    QCOMPARE(stored(), QStringList{"加班|1||500|500|1"});
+    QCOMPARE(flag(), QString("Y|500"));
+  }
+
   void noPricingLineNoExtraCharges() {
     d.db->execute("DELETE FROM [訂單送貨]");
     auto w = open();

@@ -387,9 +387,9 @@ class TestPricingWindow : public QObject {
   }
 
   // The stock moves by the difference between what the order has booked and
-  // what it issues, both as stored when the save runs: saving again, or
-  // saving from a window that showed the order before another save, takes
-  // nothing twice; an issue changed elsewhere is taken by its difference.
+  // what it issues, both as stored when the save runs: saving again takes
+  // nothing twice, a window that read the order before another save is
+  // refused; an issue changed elsewhere is taken by its difference.
   void theStockMovesByDifferencesAsStored() {
     auto o = d.showOrder();
     auto first = d.openPricing();
@@ -399,7 +399,10 @@ class TestPricingWindow : public QObject {
     click(first->scmd確定);
     QCOMPARE(d.stock(), QString("70"));
     QCOMPARE(second->txt原出庫數量->text(), QString("0"));  // as it was shown
+    // The other window read the order before the first save: its save is
+    // refused, and takes nothing.
     click(second->scmd確定);
+    QCOMPARE(d.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(d.stock(), QString("70"));
     d.db->execute("UPDATE [訂單作業] SET [出庫數量] = 50");  // another workstation
     auto third = d.openPricing();
@@ -408,7 +411,8 @@ class TestPricingWindow : public QObject {
     QCOMPARE(d.order("原出庫數量"), QString("50"));
     QCOMPARE(third->txt原出庫數量->text(), QString("50"));
     QCOMPARE(o->txt原出庫數量->text(), QString("50"));
-    QCOMPARE(d.ui->texts(), QStringList(4, kSaved));
+    QCOMPARE(d.ui->texts(),
+             (QStringList{kSaved, kSaved, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!", kSaved}));
   }
 
   void anOrderWithoutMaterialMovesNoStock() {
@@ -439,6 +443,65 @@ class TestPricingWindow : public QObject {
     click(p->scmd另計);
     QCOMPARE(d.ui->texts(), QStringList{"此筆訂單資料已不存在, 無法儲存批價資料!"});
     QCOMPARE(extra.shown, 0);
+  }
+
+  // Another workstation priced the order, or posted a delivery note on its
+  // pricing line, after this window read it: the save writes nothing, says
+  // why and keeps what was typed. Opened afresh, the window saves over what
+  // is stored now, and saves again after that.
+  void aLineChangedElsewhereSinceOpeningIsNotWrittenOver_data() {
+    QTest::addColumn<bool>("pricedBefore");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::newRow("priced elsewhere") << false
+                                      << "INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [單價], [小計], [另計], [另計金額]) "
+                                         "VALUES ('098120001', '09812', 1, 700, 'N', 0)";
+    QTest::newRow("a delivery note posted") << true
+                                            << "UPDATE [訂單送貨] SET [完工數量] = 650, [請款數量] = 650, [小計] = 520";
+    QTest::newRow("the line gone") << true << "DELETE FROM [訂單送貨]";
+  }
+  void aLineChangedElsewhereSinceOpeningIsNotWrittenOver() {
+    QFETCH(bool, pricedBefore);
+    QFETCH(QString, elsewhere);
+    if (pricedBefore)
+      d.db->execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [上光尺寸], [上光種類], [上光面數], [請款數量], "
+                    "[單價], [小計], [另計], [另計金額]) VALUES (?, '09812', '全開', '亮油', '單面', 500, 0.8, 500, 'N', 0)",
+                    {test::PricingData::kOrder});
+    auto lineNow = [&] {
+      const db::RecordArray r = d.db->query("SELECT * FROM [訂單送貨]");
+      return r.isEmpty() ? QStringList{} : r.row(0);
+    };
+    auto o = d.showOrder();
+    {
+      auto p = d.openPricing();
+      typeOver(p->txt請款數量, "2000");
+      d.db->execute(elsewhere);
+      const QStringList line = lineNow();
+      d.ui->clear();
+      click(p->scmd確定);
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
+      QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
+      QVERIFY(!g確認結果);
+      QVERIFY(p->isVisible());
+      QCOMPARE(p->txt請款數量->text(), QString("2000"));
+      QCOMPARE(lineNow(), line);
+      QCOMPARE(d.order("送貨"), QString(""));
+      QCOMPARE(d.order("原出庫數量"), QString("0"));
+      QCOMPARE(d.stock(), QString("100"));
+      QCOMPARE(d.count("客戶帳款"), QString("0"));
+      QCOMPARE(o->txt送貨->text(), QString());
+    }
+    auto p = d.openPricing();
+    typeOver(p->txt請款數量, "2000");
+    d.ui->clear();
+    click(p->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{kSaved});
+    QCOMPARE(d.line("請款數量"), QString("2000"));
+    typeOver(p->txt請款數量, "1500");
+    d.ui->clear();
+    click(p->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{kSaved});
+    QCOMPARE(d.line("請款數量"), QString("1500"));
   }
 
   void aPricedOrderShowsItsLineAsStored() {

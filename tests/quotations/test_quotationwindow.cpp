@@ -17,12 +17,14 @@
 #include "common/querypanel.h"
 #include "core/startup.h"
 #include "customers/customerlookup.h"
+#include "customers/customers.h"
 #include "customers/customerwindow.h"
 #include "picklists/lookups.h"
 #include "platform/grid/listgrid.h"
 #include "quotations/copydialog.h"
 #include "quotations/itemlookup.h"
 #include "quotations/itemwindow.h"
+#include "quotations/quotations.h"
 #include "quotations/quotationstore.h"
 #include "quotations/quotationwindow.h"
 #include "tests/quotations/quotationfixture.h"
@@ -511,6 +513,45 @@ class TestQuotationWindow : public QObject {
     QCOMPARE(w.txt報價單號->text(), QString("098120009"));
   }
 
+  // Two workstations show 098120001 and A saves first: B's save and delete
+  // write nothing, say why and keep what B typed; once B reads the
+  // quotation again, its save goes through over A's.
+  void twoEditsOfOneQuotation() {
+    d.store("098120001", "C001", "0981201", {"|上光||1||10|10"});
+    frm報價作業系統 a, b;
+    for (frm報價作業系統* w : {&a, &b}) {
+      QVERIFY(showActive(*w));
+      w->按鈕("edit")->trigger();
+      QCOMPARE(w->txt報價單號->text(), QString("098120001"));
+    }
+    QVERIFY(showActive(a));
+    GridHands ha(a, *a.fml明細);
+    ha.type(1, 數量, "3");
+    save(a);
+    QCOMPARE(d.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(d.lines("098120001"), QStringList{"|上光||3||10|30|1"});
+    QVERIFY(showActive(b));
+    typeOver(b.txt印件名稱, "B改");
+    d.ui->clear();
+    save(b);
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(b.txt印件名稱->text(), QString("B改"));
+    d.ui->clear();
+    b.按鈕("del")->trigger();
+    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.header("098120001", "印件名稱"), QString("印件098120001"));
+    QCOMPARE(d.lines("098120001"), QStringList{"|上光||3||10|30|1"});
+    b.按鈕("reload")->trigger();
+    QCOMPARE(b.fml明細->cellText(1, 數量), QString("3"));
+    typeOver(b.txt印件名稱, "B改");
+    d.ui->clear();
+    save(b);
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.header("098120001", "印件名稱"), QString("B改"));
+    QCOMPARE(d.lines("098120001"), QStringList{"|上光||3||10|30|1"});
+  }
+
   void movesStopAtTheEndsAndAGoneCustomerCannotBeShown() {
     d.store("098120001", "C001", "0981201");
     d.store("098120002", "GONE", "0981202");
@@ -709,7 +750,10 @@ class TestQuotationWindow : public QObject {
 
   // ---- Second toolbar.
 
+  // Both open through the window registry, which tests the launch table's rights.
   void theCustomerAndItemButtonsFollowTheRights() {
+    qn::customers::registerWindows();
+    qn::quotations::registerWindows();
     frm報價作業系統 w;
     QVERIFY(showActive(w));
     g報價作業權限 = "10000";

@@ -1,13 +1,15 @@
 // Posting receipts through the receipts window: a receipt of cash and a
 // cheque with an allowance written off across two months, edited to move an
-// amount, changed meanwhile at another workstation, deleted; the ledger, the
-// bank balances and the pick list exact after each step. Numbering, a
-// number taken meanwhile, a used-up day, and two workstations posting for
-// one customer at once.
+// amount, changed meanwhile at another workstation (refused until read
+// again), deleted; the ledger, the bank balances and the pick list exact
+// after each step. Numbering, a number taken meanwhile, a used-up day, and
+// two workstations posting for one customer at once, neither stopping the
+// other's next save.
 #include <QtTest>
 #include <thread>
 
 #include "receivables/ledger.h"
+#include "tests/common/keys.h"
 #include "tests/receivables/receiptfixture.h"
 
 using namespace qn;
@@ -109,14 +111,30 @@ class TestReceiptPosting : public QObject {
     QCOMPARE(w.lbl收款未銷->text(), QString("400"));  // 3700 − 2000 − 300 − 1000
 
     // Another workstation wrote off 500 more on 09810 and took 500 more cash
-    // after this window showed the receipt. The edit reverses what is stored.
+    // after this window showed the receipt: the stale screen's save writes
+    // nothing. Shown again and changed, the edit reverses what is stored.
     d.db->execute("UPDATE [收款銷帳明細] SET [本次沖帳] = 2500, [原本次沖帳] = 2500 WHERE [序] = 1");
     d.db->execute("UPDATE [收款銷帳資料] SET [現金] = 1200, [合計] = 4200");
     d.db->execute("UPDATE [客戶帳款] SET [已收金額] = [已收金額] + 500 WHERE [請款年月] = '09810'");
     d.db->execute("UPDATE [銀行資料] SET [金額] = [金額] + 500 WHERE [銀行代號] = '0001'");
-    typeOver(w.txt入帳銀行, "0002");
-    QTest::keyClick(w.txt入帳銀行, Qt::Key_Return);
+    const auto toLandBank = [&] {
+      typeOver(w.txt入帳銀行, "0002");
+      QTest::keyClick(w.txt入帳銀行, Qt::Key_Return);
+      QCOMPARE(w.txt入帳銀行->text(), QString("土地銀行"));
+    };
+    toLandBank();
+    d.ui->clear();
+    h.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ledger(), (QStringList{"2500", "300", "1050"}));
+    QCOMPARE(d.balance("台灣銀行"), QString("14200"));
+    QCOMPARE(d.balance("土地銀行"), QString("0"));
     QCOMPARE(w.txt入帳銀行->text(), QString("土地銀行"));
+    test::clickTool(w, "reload");
+    QCOMPARE(w.txt現金->text(), QString("1200"));
+    toLandBank();
+    typeOver(w.txt現金, "700");
+    h.line(1, "2000");
     d.ui->clear();
     h.save();
     QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
@@ -296,6 +314,16 @@ class TestReceiptPosting : public QObject {
     QCOMPARE(d.header("0981221002", "現金"), QString("1000"));
     QCOMPARE(ledger(), (QStringList{"3100", "0", ""}));
     QCOMPARE(d.balance("台灣銀行"), QString("13100"));
+    // B's receipt moved the month's received amount and the account's
+    // balance after A's was saved: neither stops A's next save.
+    QVERIFY(test::showActive(a));
+    typeOver(a.txt現金, "2000");
+    ha.line(1, "2000");
+    d.ui->clear();
+    ha.save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(ledger(), (QStringList{"3000", "0", ""}));
+    QCOMPARE(d.balance("台灣銀行"), QString("13000"));
   }
 
   // Workstations posting at the same moment, each on its own connection:

@@ -83,6 +83,26 @@ class TestBuilder : public QObject {
     QCOMPARE(schema::versionOf(t.connectionString()), schema::kVersion);
   }
 
+  // Each database carries an identity of its own, given at random once, and
+  // no mark of a backup; a database of an earlier release gets one on upgrade,
+  // and keeps it from then on.
+  void databaseCarriesAnIdentityOfItsOwn() {
+    const QString identity = "SELECT group_concat([識別碼] || ':' || ifnull([備份來源], '-'), ' ') FROM [資料庫識別]";
+    test::TempDatabase a, b;
+    QVERIFY2(a.scalar(identity).contains(QRegularExpression("^[0-9a-f]{32}:-$")), qPrintable(a.scalar(identity)));
+    QVERIFY(a.scalar(identity) != b.scalar(identity));
+
+    test::TempDatabase old;
+    old.execute("DROP TABLE [資料庫識別]");
+    old.execute("PRAGMA user_version = 8");
+    QVERIFY(schema::upgrade(old.connectionString()));
+    const QString given = old.scalar(identity);
+    QVERIFY2(given.contains(QRegularExpression("^[0-9a-f]{32}:-$")), qPrintable(given));
+    old.execute("PRAGMA user_version = 8");  // the step runs again: the identity stays
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(old.scalar(identity), given);
+  }
+
   // A database made before the indexes (version 1, none of them) gets every one of them, and
   // its new stamp, when it is upgraded; the rows stay; a second upgrade has nothing to do.
   void oldDatabaseGetsTheIndexesOnUpgrade() {

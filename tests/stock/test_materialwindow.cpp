@@ -15,6 +15,7 @@
 #include "platform/report/preview.h"
 #include "stock/materialstore.h"
 #include "stock/materialwindow.h"
+#include "stock/movementwindow.h"
 #include "stock/stockreports.h"
 #include "tests/common/previewwatch.h"
 #include "tests/stock/stockfixture.h"
@@ -165,6 +166,50 @@ class TestMaterialWindow : public QObject {
     QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
     QCOMPARE(t.stock("M1"), after);
     QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
+  }
+
+  // A receipt and an issue saved in their windows after the material was
+  // shown move its balance; they stop no save of the material, which writes
+  // no balance back. Another workstation's change of the material itself
+  // does stop its save and delete, and the balance stays as posted.
+  void movementsStopNoSaveAChangeElsewhereDoes() {
+    t.material("M1", "亮膜", "10");
+    frm物料管理系統 w;
+    QVERIFY(qn::test::showActive(w));
+    QCOMPARE(w.txt庫存->text(), QString("10"));
+    for (const bool issue : {false, true}) {
+      std::unique_ptr<qn::stock::物料異動視窗> m;
+      if (issue) m = std::make_unique<qn::stock::frm物料出庫作業>();
+      else m = std::make_unique<qn::stock::frm物料入庫作業>();
+      QVERIFY(qn::test::showActive(*m));
+      typeOver(m->txt物料代號, "M1");
+      QTest::keyClick(m->txt物料代號, Qt::Key_Return);
+      typeOver(m->txt數量, issue ? "5" : "30");
+      press(*m, Qt::Key_F8);
+      QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
+    }
+    QCOMPARE(t.stock("M1"), QString("35"));
+    QVERIFY(qn::test::showActive(w));
+    typeOver(w.txt物料名稱, "亮膜二");
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(t.stock("M1"), QString("35"));
+    QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
+
+    t.db->execute("UPDATE [物料資料] SET [寬度] = '20' WHERE [物料代號] = 'M1'");  // another workstation
+    typeOver(w.txt物料名稱, "亮膜三");
+    t.ui->clear();
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
+    QCOMPARE(w.txt物料名稱->text(), QString("亮膜三"));
+    t.ui->clear();
+    press(w, Qt::Key_F3);
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
+    QCOMPARE(t.cell("物料資料", "物料代號", "M1", "寬度"), QString("20"));
+    QCOMPARE(t.stock("M1"), QString("35"));
   }
 
   // A change of code goes into receipts, issues and orders with the row; an

@@ -21,6 +21,7 @@
 #include "stock/movementwindow.h"
 #include "stock/stock.h"
 #include "stock/stockreports.h"
+#include "tests/common/keys.h"
 #include "tests/common/previewwatch.h"
 #include "tests/stock/stockfixture.h"
 
@@ -128,7 +129,8 @@ class TestMovementWindow : public QObject {
   }
 
   // Another workstation changed or deleted the movement after it was shown
-  // here: the reversal takes what is stored now, and nothing twice.
+  // here: the stale screen writes nothing; shown again, the reversal takes
+  // what is stored now, and nothing twice.
   void staleMovementsAreReversedAsStored_data() {
     QTest::addColumn<bool>("issue");
     QTest::addRow("receipt") << false;
@@ -152,6 +154,13 @@ class TestMovementWindow : public QObject {
     // Changed elsewhere to 20 (with its balance), then edited here to 25.
     t.db->execute(QString("UPDATE [%1] SET [%2] = '20' WHERE [%3] = '098120001'").arg(table, qty, key));
     t.db->execute("UPDATE [物料資料] SET [庫存] = ? WHERE [物料代號] = 'M1'", {QString::number(10 + sign * 20)});
+    typeOver(w->txt數量, "25");
+    press(*w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.stock("M1"), QString::number(10 + sign * 20));
+    QCOMPARE(w->txt數量->text(), QString("25"));
+    qn::test::clickTool(*w, "reload");
+    QCOMPARE(w->txt數量->text(), QString("20"));
     typeOver(w->txt數量, "25");
     press(*w, Qt::Key_F8);
     QCOMPARE(t.stock("M1"), QString::number(10 + sign * 25));

@@ -48,22 +48,15 @@ void fillSampleFolder(const QString& folder) {
   write(folder + QStringLiteral("/客戶資料.txt"), 1200);
 }
 
-QStringList englishOfFileDialog(QFileDialog& dialog, const QString& folder) {
-  QStringList found;
-  const QRegularExpression english(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
-  auto look = [&](const QString& where, const QString& text) {
-    const auto word = english.match(text);
-    if (word.hasMatch()) found << QStringLiteral("%1: \"%2\" (%3)").arg(where, text, word.captured(0));
-  };
-
+QTreeView* showListing(QFileDialog& dialog, const QString& folder) {
   dialog.setDirectory(folder);
   dialog.setViewMode(QFileDialog::Detail);
   dialog.show();
-  if (!QTest::qWaitForWindowExposed(&dialog)) return {QStringLiteral("the dialog does not show")};
+  if (!QTest::qWaitForWindowExposed(&dialog)) return nullptr;
   auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
   if (!list || !list->model()) {
     dialog.hide();
-    return {QStringLiteral("the dialog has no list of files: not the toolkit's own dialog")};
+    return nullptr;
   }
   QAbstractItemModel* files = list->model();
   // Listed once every entry is there with its kind.
@@ -79,8 +72,22 @@ QStringList englishOfFileDialog(QFileDialog& dialog, const QString& folder) {
   };
   if (!QTest::qWaitFor(listed, 10000)) {
     dialog.hide();
-    return {QStringLiteral("the dialog does not list %1").arg(folder)};
+    return nullptr;
   }
+  return list;
+}
+
+QStringList englishOfFileDialog(QFileDialog& dialog, const QString& folder) {
+  QStringList found;
+  const QRegularExpression english(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]*"));
+  auto look = [&](const QString& where, const QString& text) {
+    const auto word = english.match(text);
+    if (word.hasMatch()) found << QStringLiteral("%1: \"%2\" (%3)").arg(where, text, word.captured(0));
+  };
+
+  QTreeView* list = showListing(dialog, folder);
+  if (!list) return {QStringLiteral("the dialog does not show, has no list of files or does not list %1").arg(folder)};
+  QAbstractItemModel* files = list->model();
 
   look(QStringLiteral("title"), dialog.windowTitle());
   for (QLabel* l : dialog.findChildren<QLabel*>())

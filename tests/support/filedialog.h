@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class QFileDialog;
+class QTreeView;
 
 namespace qn::test {
 
@@ -25,5 +26,11 @@ void fillSampleFolder(const QString& folder);
 // at once it lists the folder, and hidden again; a dialog that does not list
 // the folder is reported too.
 QStringList englishOfFileDialog(QFileDialog& dialog, const QString& folder);
+
+// Shows `dialog` on `folder` in its detail view and waits until its list
+// holds every entry of the folder with its kind; the list, or nullptr (with
+// the dialog hidden again) when it has none or does not list the folder in
+// time.
+QTreeView* showListing(QFileDialog& dialog, const QString& folder);
 
 }  // namespace qn::test

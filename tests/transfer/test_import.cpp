@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include "platform/base/big5.h"
@@ -266,6 +267,10 @@ class TestImport : public QObject {
                                                   << "資料庫路徑錯誤!" << "1";
     QTest::newRow("a text file of 19 columns") << false << "short.txt" << "" << int(TXT)
                                                << "文字檔只有 19 個欄位, 至少要有 20 個欄位。" << "1";
+    QTest::newRow("an empty text file") << false << "empty.txt" << "" << int(TXT)
+                                        << "來源檔中沒有任何資料 (檔案是空的), 沒有資料可以匯入!" << "0";
+    QTest::newRow("an empty text file, vendors") << true << "empty.txt" << "" << int(TXT)
+                                                 << "來源檔中沒有任何資料 (檔案是空的), 沒有資料可以匯入!" << "0";
   }
   void failuresEndTheRunWithTheirMessage() {
     QFETCH(bool, vendors);
@@ -278,6 +283,7 @@ class TestImport : public QObject {
     QVERIFY(writeFile(t.path("vender.dbf"), makeDbf({{"VENDER", 'C', 5}, {"NAME", 'C', 5}}, {{{"V1", "x"}}})));
     QVERIFY(writeFile(t.path("bad.txt"), QByteArray("Z1,\xA5\r\n")));
     QVERIFY(writeFile(t.path("short.txt"), line({"Z1"}, 19)));
+    QVERIFY(writeFile(t.path("empty.txt"), QByteArray()));
     // The full name of B2 fills its field, and the last character lost its second byte.
     QByteArray half = makeDbf(qn::test::custFields(), {cust({{"CUST", "B1"}, {"COMPANY", "甲"}}),
                                                        cust({{"CUST", "B2"}, {"COMPANY", QString(20, QChar(u'乙'))}})});
@@ -488,7 +494,7 @@ class TestImport : public QObject {
         << QStringList{"T1|一|0||0|0", "T234567890|長|0||0|0"};
     QTest::newRow("only a line of names") << line({"客戶代號"}, 22) << QStringList{"0", "0", "0"} << QStringList{}
                                           << QStringList{};
-    QTest::newRow("an empty file") << QByteArray() << QStringList{"0", "0", "0"} << QStringList{} << QStringList{};
+    // An empty file says it holds no rows: see failuresEndTheRunWithTheirMessage.
   }
   void textFilesByPosition() {
     QFETCH(QByteArray, file);
@@ -664,15 +670,23 @@ class TestImport : public QObject {
              vendors ? QString("text") : QString("real"));
   }
 
+  // A path that names no file is the path's fault; a file there that cannot
+  // be read says what is wrong with it, in the conversion's words.
   void mdbImportFailures_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("total");
+    const QString notOurs = "來源檔「%1」:\n此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。";
     QTest::newRow("no key field") << "nokey" << "客戶檔格式錯誤!" << "0";
     QTest::newRow("no customer table") << "notable" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
     QTest::newRow("a required field missing") << "noaddress3" << "資料表 客戶資料 沒有欄位: 送貨地址3" << "1";
-    QTest::newRow("a text file renamed") << "text" << "資料庫路徑錯誤!" << "0";
+    QTest::newRow("a text file renamed") << "text" << notOurs << "0";
+    QTest::newRow("random bytes") << "random" << notOurs << "0";
+    QTest::newRow("another password") << "otherkey" << notOurs << "0";
+    QTest::newRow("an empty file") << "empty" << "來源檔「%1」:\n此檔案不是本系統的資料庫 (檔案中沒有任何資料表)。" << "0";
+    QTest::newRow("a file cut short") << "half" << "來源檔「%1」:\n此檔案已損壞, 無法完整讀取。" << "0";
     QTest::newRow("the default path") << "" << "資料庫路徑錯誤!" << "0";
+    QTest::newRow("no such file") << "missing" << "資料庫路徑錯誤!" << "0";
     QTest::newRow("a Jet file without the table") << "jet" << "來源檔中沒有「客戶資料」資料表, 沒有資料可以匯入!" << "0";
   }
   void mdbImportFailures() {
@@ -680,6 +694,10 @@ class TestImport : public QObject {
     QFETCH(QString, message);
     QFETCH(QString, total);
     const QString path = t.path(file + ".mdb");
+    const QString customers = "CREATE TABLE [客戶資料] ([客戶代號] TEXT, [客戶簡稱] TEXT, [客戶全銜] TEXT, [建檔日期] TEXT, "
+                              "[收款方式] TEXT, [負責人] TEXT, [聯絡人] TEXT, [發票稅率] REAL, [電話1] TEXT, [電話2] TEXT, "
+                              "[結帳日] TEXT, [行動電話] TEXT, [傳真號碼] TEXT, [統一編號] TEXT, [通訊地址] TEXT, "
+                              "[送貨地址1] TEXT, [送貨地址2] TEXT, [送貨地址3] TEXT, [備註] TEXT);";
     if (file == "nokey")
       oldFile(path, "CREATE TABLE [客戶資料] ([代號] TEXT); INSERT INTO [客戶資料] ([代號]) VALUES ('x');");
     else if (file == "notable")
@@ -691,13 +709,35 @@ class TestImport : public QObject {
                     "[送貨地址1] TEXT, [送貨地址2] TEXT, [備註] TEXT); INSERT INTO [客戶資料] ([客戶代號]) VALUES ('N1');");
     else if (file == "text")
       QVERIFY(writeFile(path, QByteArray("客戶代號,客戶簡稱\r\n")));
-    else if (file == "jet")
+    else if (file == "random") {
+      QByteArray bytes(8192, Qt::Uninitialized);
+      QRandomGenerator noise(60);
+      for (char& b : bytes) b = char(noise.bounded(256));
+      QVERIFY(writeFile(path, bytes));
+    } else if (file == "otherkey") {
+      qn::db::Connection c(qn::db::connectionStringForFile(path, "another-key"), qn::db::Connection::Mode::Create);
+      c.executeScript(customers + "INSERT INTO [客戶資料] ([客戶代號]) VALUES ('K1');");
+    } else if (file == "empty")
+      QVERIFY(writeFile(path, QByteArray()));
+    else if (file == "half") {
+      // A whole file of a thousand customers, its second half lost.
+      oldFile(path, customers +
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                        "INSERT INTO [客戶資料] ([客戶代號], [客戶全銜], [通訊地址]) "
+                        "SELECT printf('H%04d', i), printf('第 %d 家客戶股份有限公司', i), printf('%0100d', i) FROM n;");
+      qn::db::releasePool();
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      QVERIFY(f.size() > 64 * 1024);
+      QVERIFY(f.resize(f.size() / 2));
+    } else if (file == "jet")
       QVERIFY(QFile::copy(QStringLiteral(QUENLAC_MDB_DIR) + "/V2000_test.mdb", path));
+    qn::db::releasePool();
     const int before = count("客戶資料");
     frm客戶基本資料_轉檔 w;
     QVERIFY(qn::test::showActive(w));
     start(w, MDB, file.isEmpty() ? QString() : path);
-    QCOMPARE(t.ui->texts(), QStringList({message}));
+    QCOMPARE(t.ui->texts(), QStringList({message.contains("%1") ? message.arg(path) : message}));
     QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
     QCOMPARE(counters(w), QStringList({total, "0", "0"}));
     QCOMPARE(count("客戶資料"), before);

@@ -4,6 +4,7 @@
 // still opens with its password and passes the engine's integrity check, and
 // nothing that was there is lost.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -42,6 +43,22 @@ QString contentOf(const QString& connectionString) {
 bool passesIntegrityCheck(const QString& connectionString) {
   Connection c(connectionString);
   return c.scalar("PRAGMA integrity_check") == "ok";
+}
+
+// The identity row a database of the system carries, as the schema makes it.
+void giveIdentity(const QString& connectionString) {
+  Connection c(connectionString);
+  c.executeScript("CREATE TABLE [資料庫識別] ([識別碼] TEXT NOT NULL, [備份來源] TEXT);"
+                  "INSERT INTO [資料庫識別] ([識別碼]) VALUES (lower(hex(randomblob(16))));");
+}
+QStringList identityOf(const QString& connectionString) {
+  return Connection(connectionString).query("SELECT [識別碼], ifnull([備份來源], '-') FROM [資料庫識別]").row(0);
+}
+
+// The permission bits of a file.
+int modeOf(const QString& path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 }  // namespace
 
@@ -155,6 +172,107 @@ class TestMaintenance : public QObject {
     const QString copy = connectionStringForFile(target, kKey);
     QCOMPARE(contentOf(copy), contentOf(conn));
     QCOMPARE(Connection(copy).scalar("SELECT count(*) FROM [資料]"), QString("390"));
+  }
+
+  // A copy, new or in place of an older file, and a safety copy that
+  // replaces nothing, are readable by their user alone, whatever the user's
+  // own setting for new files.
+  void copiesAreReadableByTheirUserAlone() {
+    const QString older = dir->filePath("backup.mdb");
+    {
+      QFile f(older);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("an older backup");
+    }
+    QVERIFY(QFile::setPermissions(older, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ReadOther | QFileDevice::WriteOther));
+    const mode_t mask = ::umask(0);
+    try {
+      copyDatabase(conn, older);
+      copyDatabase(conn, dir->filePath("new.mdb"));
+      copyDatabase(conn, dir->filePath("safety.mdb"), false);
+    } catch (...) {
+      ::umask(mask);
+      throw;
+    }
+    ::umask(mask);
+    for (const char* name : {"backup.mdb", "new.mdb", "safety.mdb"}) {
+      QCOMPARE(modeOf(dir->filePath(name)), 0600);
+      QCOMPARE(contentOf(connectionStringForFile(dir->filePath(name), kKey)), contentOf(conn));
+    }
+  }
+
+  // A copy carries the mark of a backup of the database it was taken from;
+  // nothing else is a backup of that database, however much it looks like one.
+  void onlyACopyOfThisDatabaseIsItsBackup_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("backup");
+    QTest::newRow("a copy of this database") << "copy" << true;
+    QTest::newRow("the database's file copied by hand") << "file copied" << false;
+    QTest::newRow("a copy of another database, same key and tables") << "other copy" << false;
+    QTest::newRow("another database, same key and tables") << "other" << false;
+    QTest::newRow("a copy of this database put to use") << "put to use" << false;
+    QTest::newRow("a copy under another key") << "other key" << false;
+    QTest::newRow("the database itself") << "itself" << false;
+    QTest::newRow("no file") << "none" << false;
+  }
+  void onlyACopyOfThisDatabaseIsItsBackup() {
+    QFETCH(QString, kind);
+    QFETCH(bool, backup);
+    giveIdentity(conn);
+    QString target = dir->filePath("target.mdb");
+    const QString otherPath = dir->filePath("other.mdb");
+    const QString other = connectionStringForFile(otherPath, kKey);
+    if (kind != "itself" && kind != "none" && kind != "copy" && kind != "file copied" && kind != "put to use") {
+      const QString key = kind == "other key" ? "another-key" : kKey;
+      Connection c(connectionStringForFile(otherPath, key), Connection::Mode::Create);
+      c.executeScript("CREATE TABLE [資料] ([代號] TEXT PRIMARY KEY, [內容] TEXT);");
+    }
+    if (kind == "copy" || kind == "put to use") copyDatabase(conn, target);
+    if (kind == "put to use") QVERIFY(takeIntoUse(connectionStringForFile(target, kKey)));
+    if (kind == "file copied") {
+      releasePool();
+      QVERIFY(QFile::copy(path, target));
+    }
+    if (kind == "other") {
+      giveIdentity(other);
+      releasePool();
+      QVERIFY(QFile::rename(otherPath, target));
+    }
+    if (kind == "other copy" || kind == "other key") {
+      const QString key = kind == "other key" ? "another-key" : kKey;
+      giveIdentity(connectionStringForFile(otherPath, key));
+      copyDatabase(connectionStringForFile(otherPath, key), target);
+    }
+    if (kind == "itself") target = path;
+    releasePool();
+    const QByteArray before = bytesOf(target);
+    QCOMPARE(isBackupOf(conn, target), backup);
+    QCOMPARE(bytesOf(target), before);  // only read
+    releasePool();
+  }
+
+  // A copy put to use is a backup no more: it takes an identity of its own.
+  // A database in use, or one without an identity, is left as it is.
+  void aCopyPutToUseTakesAnIdentityOfItsOwn() {
+    QVERIFY(!takeIntoUse(conn));  // no identity
+    giveIdentity(conn);
+    const QStringList database = identityOf(conn);
+    QCOMPARE(database.value(1), QString("-"));
+    QVERIFY(!takeIntoUse(conn));
+    QCOMPARE(identityOf(conn), database);
+
+    const QString copy = connectionStringForFile(dir->filePath("copy.mdb"), kKey);
+    copyDatabase(conn, dir->filePath("copy.mdb"));
+    QCOMPARE(identityOf(copy), QStringList({database[0], database[0]}));
+    QVERIFY(takeIntoUse(copy));
+    const QStringList inUse = identityOf(copy);
+    QCOMPARE(inUse.value(1), QString("-"));
+    QVERIFY(inUse.value(0) != database[0]);
+    QCOMPARE(inUse.value(0).size(), 32);
+    QVERIFY(!takeIntoUse(copy));
+    QCOMPARE(identityOf(copy), inUse);
+    QCOMPARE(contentOf(copy), contentOf(conn));
   }
 
   void copyRefusesTheDatabaseItsWorkFilesAndFolders_data() {

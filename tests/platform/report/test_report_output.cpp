@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPaintEngine>
 #include <QProcess>
@@ -431,6 +432,28 @@ class TestReportOutput : public QObject {
     QVERIFY(!QFile::exists(path));
     writePdf(doc, path);
     QVERIFY(QFileInfo(path).size() > 20000);
+  }
+
+  // A painting that cannot be written whole leaves an older file of that
+  // name as it was, and nothing beside it.
+  void aFailedPdfLeavesTheOlderFileAsItWas() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("list.pdf");
+    Document older;
+    older.title = QStringLiteral("上一次的列印");
+    writePdf(older, path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    QVERIFY(before.startsWith("%PDF"));
+    {
+      test::DiskLimit limit(20000);
+      QVERIFY_THROWS_EXCEPTION(Error, writePdf(features(), path));
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"list.pdf"}));
   }
 
   void linesAndBoxesLandOnTheirTwips() {

@@ -1,5 +1,6 @@
-#include "admin/users.h"
+#include "admin/userstore.h"
 
+#include "common/records.h"
 #include "core/globals.h"
 #include "platform/base/password.h"
 
@@ -86,6 +87,14 @@ QString 權限欄位() {
   for (const 權限區段& 區段 : 權限區段表()) 欄位 += QStringLiteral(",[%1]").arg(區段.欄位);
   return 欄位;
 }
+
+// Throws, nothing written, unless the stored row of `名稱` is row `列` of
+// `顯示時` in its flag, name and rights.
+void 確認使用者未變(db::Connection& c, const db::RecordArray& 顯示時, int 列, const QString& 名稱, bool 刪除) {
+  QStringList 欄位{QStringLiteral("管理者"), QStringLiteral("使用者")};
+  for (const 權限區段& 區段 : 權限區段表()) 欄位 << 區段.欄位;
+  qn::common::確認比對結果(qn::common::比對資料列(顯示時, 列, 讀取使用者(c, 名稱), 0, 欄位), 刪除);
+}
 }  // namespace
 
 void 新增使用者(db::Connection& c, const QString& 名稱, const QString& 密碼, const QStringList& 權限) {
@@ -96,8 +105,9 @@ void 新增使用者(db::Connection& c, const QString& 名稱, const QString& �
             p);
 }
 
-void 修改使用者(db::Connection& c, const QString& 原名稱, const QString& 管理者, const QString& 名稱,
-                const QString& 密碼, const QStringList& 權限) {
+void 修改使用者(db::Connection& c, const db::RecordArray& 顯示時, const QString& 原名稱, const QString& 管理者,
+                const QString& 名稱, const QString& 密碼, const QStringList& 權限) {
+  確認使用者未變(c, 顯示時, 0, 原名稱, false);
   QString 設定 = QStringLiteral("[管理者]=?,[使用者]=?");
   db::Params p{管理者, 名稱};
   // An empty password keeps the stored one.
@@ -114,7 +124,9 @@ void 修改使用者(db::Connection& c, const QString& 原名稱, const QString&
     throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
 }
 
-void 刪除使用者(db::Connection& c, const QString& 名稱) {
+void 刪除使用者(db::Connection& c, const db::RecordArray& 顯示時, int 列) {
+  const QString 名稱 = 顯示時.value(QStringLiteral("使用者"), 列);
+  確認使用者未變(c, 顯示時, 列, 名稱, true);
   if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {名稱}) == 0)
     throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
 }

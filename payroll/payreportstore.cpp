@@ -1,6 +1,6 @@
 // The statements of the payslips, the salary status reports and the
 // transfer list, and the custom item names they print.
-#include "payroll/payreports.h"
+#include "payroll/payreportstore.h"
 
 #include <QStringList>
 

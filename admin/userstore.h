@@ -51,15 +51,22 @@ db::RecordArray 讀取所有使用者(db::Connection& c);
 // ten rights strings in the sections' order; a name already taken throws
 // the duplicate-key failure.
 void 新增使用者(db::Connection& c, const QString& 名稱, const QString& 密碼, const QStringList& 權限);
-// Rewrites the row of `原名稱`: its flag, its name, its ten rights strings and,
-// unless `密碼` is empty, its password (hashed). A row no longer there is a
-// failure ("此筆資料已不存在, 無法更新!"); a name already taken throws the
-// duplicate-key failure.
-void 修改使用者(db::Connection& c, const QString& 原名稱, const QString& 管理者, const QString& 名稱,
-                const QString& 密碼, const QStringList& 權限);
-// Deletes the row of `名稱`; a row another workstation deleted meanwhile is a
-// failure ("此筆資料已不存在, 無法刪除!").
-void 刪除使用者(db::Connection& c, const QString& 名稱);
+// A save or delete acts only on the user as a screen showed it: `顯示時`
+// holds the row read (讀取使用者, 讀取所有使用者) when the screen was filled.
+// Its flag, name and rights strings are compared with the row stored now;
+// the password, which no screen shows and the user changes himself, is not.
+
+// Rewrites the row of `原名稱`, shown as row 0 of `顯示時`: its flag, its
+// name, its ten rights strings and, unless `密碼` is empty, its password
+// (hashed). A row no longer there is a failure ("此筆資料已不存在, 無法更新!"),
+// and so is a row another workstation changed since (已變更訊息), nothing
+// written; a name already taken throws the duplicate-key failure.
+void 修改使用者(db::Connection& c, const db::RecordArray& 顯示時, const QString& 原名稱, const QString& 管理者,
+                const QString& 名稱, const QString& 密碼, const QStringList& 權限);
+// Deletes the user of row `列` of `顯示時`; a row another workstation deleted
+// meanwhile is a failure ("此筆資料已不存在, 無法刪除!"), and so is one it
+// changed since (已變更訊息), nothing deleted.
+void 刪除使用者(db::Connection& c, const db::RecordArray& 顯示時, int 列);
 
 // Stores `新密碼` (hashed) as the password of `名稱` when `舊密碼` matches
 // the stored one; a user without any stored password is not asked for it.
