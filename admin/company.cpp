@@ -114,10 +114,8 @@ void frm公司基本資料::showEvent(QShowEvent* e) {
 void frm公司基本資料::取得公司基本資料() {
   清除畫面資料(this);
   qn::ui::repaint();
-  m顯示時資料 = qn::db::RecordArray();
-  qn::common::執行讀取(QStringLiteral("取得公司基本資料錯誤"), [this](qn::db::Connection& c) {
-    m顯示時資料 = qn::core::讀取公司資料列(c);
-    const std::optional<qn::core::公司資料> 資料 = qn::core::取出公司資料(m顯示時資料);
+  m公司資料.讀取(QStringLiteral("取得公司基本資料錯誤"), [this](const qn::db::RecordArray& 列) {
+    const std::optional<qn::core::公司資料> 資料 = qn::core::取出公司資料(列);
     if (!資料) return;
     const std::pair<QLineEdit*, const QString*> 欄位[] = {
         {txt公司名稱, &資料->公司名稱}, {txt請款名稱, &資料->請款名稱}, {txt公司地址, &資料->公司地址},
@@ -132,15 +130,9 @@ bool frm公司基本資料::儲存公司基本資料() {
                                 txt公司地址->text().trimmed(), txt電話->text().trimmed(),
                                 txt傳真->text().trimmed(),     txt統一編號->text().trimmed(),
                                 txt稅藉編號->text().trimmed(), txt啟用日期->text().trimmed()};
-  qn::db::RecordArray 已存;
-  const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    qn::common::確認資料表未變(m顯示時資料, qn::core::讀取公司資料列(c));
-    qn::core::寫入公司資料(c, 資料);
-    已存 = qn::core::讀取公司資料列(c);
-    return true;
-  });
-  if (結果 != qn::common::交易結果::完成) return false;
-  m顯示時資料 = 已存;
+  if (m公司資料.儲存(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) { qn::core::寫入公司資料(c, 資料); }) !=
+      qn::common::交易結果::完成)
+    return false;
   qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   return true;
 }

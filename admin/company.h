@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include "common/transaction.h"
+#include "core/settingsstore.h"
 #include "platform/db/db.h"
 
 class QLabel;
@@ -48,7 +50,7 @@ class frm公司基本資料 : public QWidget {
  private:
   bool m首次啟動 = true;
   // The row as read when the boxes were filled, then as last saved.
-  qn::db::RecordArray m顯示時資料;
+  qn::common::整表資料 m公司資料{qn::core::讀取公司資料列};
 };
 
 }  // namespace qn::admin

@@ -73,11 +73,9 @@ void frm設定::showEvent(QShowEvent* e) {
 void frm設定::取得設定值() {
   清除畫面資料(this);
   qn::ui::repaint();
-  顯示時資料_ = qn::db::RecordArray();
-  qn::common::執行讀取(QStringLiteral("取得密碼資料錯誤"), [this](qn::db::Connection& c) {
-    顯示時資料_ = qn::core::讀取設定列(c);
+  設定列_.讀取(QStringLiteral("取得密碼資料錯誤"), [this](const qn::db::RecordArray& 列) {
     // The first row is the factor.
-    if (!顯示時資料_.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(顯示時資料_(0, 0))));
+    if (!列.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(列(0, 0))));
   });
 }
 
@@ -89,15 +87,9 @@ int frm設定::儲存設定值() {
     txt設定值->setFocus();
     return 1;
   }
-  qn::db::RecordArray 已存;
-  const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    qn::common::確認資料表未變(顯示時資料_, qn::core::讀取設定列(c));
-    qn::core::寫入設定值(c, 設定值);
-    已存 = qn::core::讀取設定列(c);
-    return true;
-  });
-  if (result != qn::common::交易結果::完成) return 9;
-  顯示時資料_ = 已存;
+  if (設定列_.儲存(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) { qn::core::寫入設定值(c, 設定值); }) !=
+      qn::common::交易結果::完成)
+    return 9;
   g設定值 = 設定值;
   return 0;
 }

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include "common/transaction.h"
+#include "core/settingsstore.h"
 #include "platform/db/db.h"
 
 class QGroupBox;
@@ -43,7 +45,7 @@ class frm設定 : public QDialog {
  private:
   bool 首次啟動_ = true;
   // The table as read when the box was filled, then as last saved.
-  qn::db::RecordArray 顯示時資料_;
+  qn::common::整表資料 設定列_{qn::core::讀取設定列};
 };
 
 }  // namespace qn::admin

@@ -121,14 +121,14 @@ void 修改使用者(db::Connection& c, const db::RecordArray& 顯示時, const 
   }
   p << 原名稱;
   if (c.execute(QStringLiteral("UPDATE [使用者資料] SET %1 WHERE [使用者] = ?").arg(設定), p) != 1)
-    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+    throw db::Error(0, qn::common::已不存在訊息(false));
 }
 
 void 刪除使用者(db::Connection& c, const db::RecordArray& 顯示時, int 列) {
   const QString 名稱 = 顯示時.value(QStringLiteral("使用者"), 列);
   確認使用者未變(c, 顯示時, 列, 名稱, true);
   if (c.execute(QStringLiteral("DELETE FROM [使用者資料] WHERE [使用者] = ?"), {名稱}) == 0)
-    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法刪除!"));
+    throw db::Error(0, qn::common::已不存在訊息(true));
 }
 
 bool 變更使用者密碼(db::Connection& c, const QString& 名稱, const QString& 舊密碼, const QString& 新密碼) {
@@ -137,7 +137,7 @@ bool 變更使用者密碼(db::Connection& c, const QString& 名稱, const QStri
   if (r.isEmpty()) return false;
   if (r(1, 0) != QLatin1String("1") && !password::matches(r(0, 0), 舊密碼)) return false;
   if (c.execute(QStringLiteral("UPDATE [使用者資料] SET [密碼] = ? WHERE [使用者] = ?"), {password::hash(新密碼), 名稱}) != 1)
-    throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+    throw db::Error(0, qn::common::已不存在訊息(false));
   return true;
 }
 

@@ -53,11 +53,14 @@ QString 已變更訊息(bool 刪除) {
               : QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!");
 }
 
+QString 已不存在訊息(bool 刪除) {
+  return 刪除 ? QStringLiteral("此筆資料已不存在, 無法刪除!") : QStringLiteral("此筆資料已不存在, 無法更新!");
+}
+
 void 確認比對結果(比對結果 結果, bool 刪除) {
   switch (結果) {
     case 比對結果::相同: return;
-    case 比對結果::已不存在:
-      throw db::Error(0, 刪除 ? QStringLiteral("此筆資料已不存在, 無法刪除!") : QStringLiteral("此筆資料已不存在, 無法更新!"));
+    case 比對結果::已不存在: throw db::Error(0, 已不存在訊息(刪除));
     case 比對結果::已變更: throw db::Error(0, 已變更訊息(刪除));
   }
 }

@@ -40,6 +40,8 @@ enum class 比對結果 { 相同, 已變更, 已不存在 };
                   const QStringList& 欄位 = {});
 // What a save (刪除 false) or a delete says when it finds 已變更.
 QString 已變更訊息(bool 刪除);
+// What it says when it finds 已不存在: "此筆資料已不存在, 無法更新!" ("…無法刪除!").
+QString 已不存在訊息(bool 刪除);
 // Inside a save's (刪除 false) or delete's transaction: throws db::Error
 // with the clerk's words unless `結果` is 相同: "此筆資料已不存在, 無法更新!"
 // ("…無法刪除!") for a row gone, 已變更訊息 for one changed.

@@ -693,7 +693,7 @@ void RecordWindow::儲存資料() {
           const QString newKey = rename ? 代號欄位_->text().trimmed() : oldKey;
           確認未經變更(c, oldKey);
           if (寫入修改資料(c, oldKey, newKey, rename) == 0)
-            throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+            throw db::Error(0, 已不存在訊息(false));
           // What the screen shows from now on; a window that stores the
           // record under the key its boxes make has it in the key box.
           saved = 讀取已存資料(c, newKey);
@@ -899,7 +899,7 @@ void RecordWindow::刪除資料(const QString& key) {
   if (gone) {
     // Deleted at another workstation meanwhile: said so, and the window
     // goes to what is stored now.
-    ui::error(QStringLiteral("此筆資料已不存在, 無法刪除!"), QStringLiteral("刪除錯誤"));
+    ui::error(已不存在訊息(true), QStringLiteral("刪除錯誤"));
   } else {
     ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
   }

@@ -141,8 +141,7 @@ QString 建檔日期文字(const QString& 日期) {
 
 void 名冊報表::值位置(const QString& 名稱, int 左, int 寬) {
   QRect& r = detail().control(名稱).rect;
-  r.setLeft(左 + 15);
-  r.setWidth(寬 - 30);
+  r = qn::report::insideColumn(左, 寬, r.top(), r.height());
 }
 
 // ── The card ──

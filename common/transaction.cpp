@@ -1,5 +1,6 @@
 #include "common/transaction.h"
 
+#include "common/records.h"
 #include "core/globals.h"
 #include "platform/ui/dialogs.h"
 
@@ -52,6 +53,26 @@ bool 執行讀取(const QString& 標題, const std::function<void(db::Connection
     db::Connection c(g連線字串);
     工作(c);
   });
+}
+
+bool 整表資料::讀取(const QString& 標題, const std::function<void(const db::RecordArray&)>& 顯示) {
+  顯示時_ = db::RecordArray();
+  return 執行讀取(標題, [&](db::Connection& c) {
+    顯示時_ = 讀取_(c);
+    顯示(顯示時_);
+  });
+}
+
+交易結果 整表資料::儲存(const QString& 標題, const std::function<void(db::Connection&)>& 寫入) {
+  db::RecordArray 寫入後;
+  const 交易結果 結果 = 執行交易(標題, [&](db::Connection& c) {
+    確認資料表未變(顯示時_, 讀取_(c));
+    寫入(c);
+    寫入後 = 讀取_(c);
+    return true;
+  });
+  if (結果 == 交易結果::完成) 顯示時_ = std::move(寫入後);
+  return 結果;
 }
 
 }  // namespace qn::common

@@ -1,7 +1,5 @@
 #include "invoices/invoicestore.h"
 
-#include "common/records.h"
-
 namespace qn::invoices {
 
 QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完) {
@@ -51,8 +49,7 @@ db::RecordArray 讀取發票本(db::Connection& c) {
   return c.query(QStringLiteral("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY [發票月份], [發票號碼]"));
 }
 
-void 寫入發票本(db::Connection& c, const db::RecordArray& 顯示時, const QList<發票本>& 清單) {
-  qn::common::確認資料表未變(顯示時, 讀取發票本(c));
+void 寫入發票本(db::Connection& c, const QList<發票本>& 清單) {
   c.execute(QStringLiteral("DELETE FROM [發票月份資料]"));
   for (const 發票本& b : 清單)
     c.execute(QStringLiteral("INSERT INTO [發票月份資料] ([發票月份], [發票號碼]) VALUES (?, ?)"),

@@ -37,10 +37,8 @@ db::RecordArray 讀取發票客戶(db::Connection& c, const QString& 發票號�
 
 // 0 發票月份, 1 發票號碼 of every registered booklet, by period and number.
 db::RecordArray 讀取發票本(db::Connection& c);
-// Replaces 發票月份資料 with `清單`, in its order, when the table still
-// holds the booklets `顯示時` (read by 讀取發票本 when the grid was filled);
-// when another workstation saved it since, throws 已變更訊息, nothing written.
-void 寫入發票本(db::Connection& c, const db::RecordArray& 顯示時, const QList<發票本>& 清單);
+// Replaces 發票月份資料 with `清單`, in its order.
+void 寫入發票本(db::Connection& c, const QList<發票本>& 清單);
 
 // The period list's work rows of the workstation `工作站`: its heading row
 // of 發票明細表 (年 and 月份 as the layout prints them) replaces the one

@@ -83,10 +83,8 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
 void frm發票列印作業_邊界設定::取得資料() {
   opt作業系統[0]->setChecked(true);
   chk不印時間->setChecked(false);
-  顯示時資料_ = qn::db::RecordArray();
-  if (!qn::common::執行讀取(QStringLiteral("取得資料錯誤"), [this](qn::db::Connection& c) {
-        顯示時資料_ = qn::core::讀取發票設定列(c);
-        const std::optional<qn::core::發票設定> 設定 = qn::core::取出發票設定(顯示時資料_);
+  if (!設定列_.讀取(QStringLiteral("取得資料錯誤"), [this](const qn::db::RecordArray& 列) {
+        const std::optional<qn::core::發票設定> 設定 = qn::core::取出發票設定(列);
         if (!設定) return;
         txt上->setText(設定->上邊界.trimmed());
         txt左->setText(設定->左邊界.trimmed());
@@ -103,16 +101,9 @@ bool frm發票列印作業_邊界設定::儲存資料() {
   const QString left = txt左->text().trimmed().isEmpty() ? k左預設 : txt左->text().trimmed();
   const QString system = opt作業系統[1]->isChecked() ? QStringLiteral("2") : QStringLiteral("1");
   const QString noTime = chk不印時間->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-  qn::db::RecordArray 已存;
-  if (qn::common::執行交易(QStringLiteral("儲存資料錯誤"), [&](qn::db::Connection& c) {
-        qn::common::確認資料表未變(顯示時資料_, qn::core::讀取發票設定列(c));
-        qn::core::寫入發票設定(c, {top, left, system, noTime});
-        已存 = qn::core::讀取發票設定列(c);
-        return true;
-      }) != qn::common::交易結果::完成)
-    return false;
-  顯示時資料_ = 已存;
-  return true;
+  return 設定列_.儲存(QStringLiteral("儲存資料錯誤"), [&](qn::db::Connection& c) {
+    qn::core::寫入發票設定(c, {top, left, system, noTime});
+  }) == qn::common::交易結果::完成;
 }
 
 void frm發票列印作業_邊界設定::keyPressEvent(QKeyEvent* e) {

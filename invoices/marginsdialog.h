@@ -10,6 +10,8 @@
 #include <QDialog>
 #include <array>
 
+#include "common/transaction.h"
+#include "core/settingsstore.h"
 #include "platform/db/db.h"
 
 class QCheckBox;
@@ -41,7 +43,7 @@ class frm發票列印作業_邊界設定 : public QDialog {
 
  private:
   // The table as read when the boxes were filled, then as last saved.
-  qn::db::RecordArray 顯示時資料_;
+  qn::common::整表資料 設定列_{qn::core::讀取發票設定列};
 };
 
 }  // namespace qn::invoices

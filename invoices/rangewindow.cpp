@@ -124,11 +124,7 @@ void frm發票月份資料::showEvent(QShowEvent* e) {
 
 void frm發票月份資料::取得發票月份資料() {
   明細_->清除();
-  顯示時資料_ = qn::db::RecordArray();
-  qn::common::執行讀取(QStringLiteral("錯誤"), [this](qn::db::Connection& c) {
-    顯示時資料_ = 讀取發票本(c);
-    明細_->顯示明細(顯示時資料_);
-  });
+  發票本_.讀取(QStringLiteral("錯誤"), [this](const qn::db::RecordArray& 列) { 明細_->顯示明細(列); });
   明細_->設定按鈕();
   顯示筆數();
   // The cursor below the last booklet, where the next one is typed.
@@ -148,14 +144,9 @@ void frm發票月份資料::儲存發票月份資料() {
     qn::ui::error(fault, QStringLiteral("儲存錯誤"));
     return;
   }
-  qn::db::RecordArray 已存;
-  const auto result = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    寫入發票本(c, 顯示時資料_, 清單);
-    已存 = 讀取發票本(c);
-    return true;
-  });
-  if (result != qn::common::交易結果::完成) return;
-  顯示時資料_ = 已存;
+  if (發票本_.儲存(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) { 寫入發票本(c, 清單); }) !=
+      qn::common::交易結果::完成)
+    return;
   qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
 }
 

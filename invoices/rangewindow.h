@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "common/linegrid.h"
+#include "common/transaction.h"
+#include "invoices/invoicestore.h"
 #include "platform/db/db.h"
 
 class QGroupBox;
@@ -53,7 +55,7 @@ class frm發票月份資料 : public QWidget {
   std::unique_ptr<qn::common::明細表格> 明細_;
   bool 首次_ = true;
   // The table as read when the grid was filled, then as last saved.
-  qn::db::RecordArray 顯示時資料_;
+  qn::common::整表資料 發票本_{讀取發票本};
 };
 
 }  // namespace qn::invoices

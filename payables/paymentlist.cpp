@@ -115,7 +115,7 @@ rpt付款銷帳明細表::rpt付款銷帳明細表() {
     // The lines at 10 points, each value 0.75 points inside its column on
     // either side, so neighbouring values stay 1.5 points apart (a date of a
     // three-digit year that fills its column prints a little smaller).
-    text(detail().addField("txt" + field, {c.左 + 15, 45, c.寬 - 30, 360}, field), 10).setFormat(c.格式).setAlign(c.對齊);
+    text(detail().addField("txt" + field, qn::report::insideColumn(c.左, c.寬, 45, 360), field), 10).setFormat(c.格式).setAlign(c.對齊);
     ++n;
   }
   Control& 簡稱 = detail().control(QStringLiteral("txt廠商簡稱"));

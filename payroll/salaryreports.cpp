@@ -171,7 +171,7 @@ QList<欄位> 年報欄位() {
       // The entry's value, and its sum, 0.75 points inside the column on
       // either side, so neighbouring values stay 1.5 points apart.
       const int row = 30 + n * k第二行;
-      const QRect place(c.左 + 15, row, c.寬 - 30, k明細字高);
+      const QRect place = qn::report::insideColumn(c.左, c.寬, row, k明細字高);
       Control& value = d.addField(QStringLiteral("txt") + l.欄, place, l.欄).setFont(k明細體, 10);
       if (c.文字) {
         if (!c.格式.isEmpty()) value.setFormat(c.格式).center();

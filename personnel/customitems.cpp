@@ -87,10 +87,8 @@ void frm自訂項目::showEvent(QShowEvent* e) {
 void frm自訂項目::取得名稱() {
   清除畫面資料(this);
   ui::repaint();
-  顯示時資料_ = db::RecordArray();
-  qn::common::執行讀取(QStringLiteral("取得加減項名稱錯誤"), [this](db::Connection& c) {
-    顯示時資料_ = 讀取自訂項目列(c, 減項_);
-    if (const auto names = 取出自訂項目名稱(顯示時資料_)) {
+  名稱列_.讀取(QStringLiteral("取得加減項名稱錯誤"), [this](const db::RecordArray& 列) {
+    if (const auto names = 取出自訂項目名稱(列)) {
       txt項目[0]->setText(names->first);
       txt項目[1]->setText(names->second);
     }
@@ -98,14 +96,10 @@ void frm自訂項目::取得名稱() {
 }
 
 void frm自訂項目::儲存名稱() {
-  db::RecordArray 已存;
-  if (qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](db::Connection& c) {
-        儲存自訂項目名稱(c, 減項_, 顯示時資料_, txt項目[0]->text(), txt項目[1]->text());
-        已存 = 讀取自訂項目列(c, 減項_);
-        return true;
+  if (名稱列_.儲存(QStringLiteral("儲存錯誤"), [&](db::Connection& c) {
+        儲存自訂項目名稱(c, 減項_, txt項目[0]->text(), txt項目[1]->text());
       }) != qn::common::交易結果::完成)
     return;
-  顯示時資料_ = 已存;
   ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
 }
 

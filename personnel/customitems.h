@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <array>
 
+#include "common/transaction.h"
+#include "personnel/employeestore.h"
 #include "platform/db/db.h"
 
 class QLabel;
@@ -41,7 +43,7 @@ class frm自訂項目 : public QWidget {
   bool 減項_;
   bool 首次_ = true;
   // The table as read when the names were shown, then as last saved.
-  db::RecordArray 顯示時資料_;
+  qn::common::整表資料 名稱列_{[this](db::Connection& c) { return 讀取自訂項目列(c, 減項_); }};
 };
 
 class frm自訂加項 : public frm自訂項目 {

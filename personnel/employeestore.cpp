@@ -63,7 +63,7 @@ void 調整已休天數(db::Connection& c, const QString& 員工代號, const QS
   const QString stored = c.scalar(QStringLiteral("SELECT [已休天數] FROM [員工資料] WHERE [員工代號] = ?"), {員工代號});
   const int n = c.execute(QStringLiteral("UPDATE [員工資料] SET [已休天數] = ? WHERE [員工代號] = ?"),
                           {db::numberText(db::val(stored) + delta), 員工代號});
-  if (n == 0) throw db::Error(0, QStringLiteral("此筆資料已不存在, 無法更新!"));
+  if (n == 0) throw db::Error(0, qn::common::已不存在訊息(false));
 }
 
 namespace {
@@ -85,9 +85,7 @@ std::optional<std::pair<QString, QString>> 取出自訂項目名稱(const db::Re
   return std::make_pair(r(0, 0).trimmed(), r(1, 0).trimmed());
 }
 
-void 儲存自訂項目名稱(db::Connection& c, bool 減項, const db::RecordArray& 顯示時, const QString& 名稱1,
-                      const QString& 名稱2) {
-  qn::common::確認資料表未變(顯示時, 讀取自訂項目列(c, 減項));
+void 儲存自訂項目名稱(db::Connection& c, bool 減項, const QString& 名稱1, const QString& 名稱2) {
   c.execute(QStringLiteral("DELETE FROM [%1]").arg(名稱表(減項)));
   c.execute(QStringLiteral("INSERT INTO [%1] ([%2], [%3]) VALUES (?, ?)").arg(名稱表(減項), 名稱欄(減項, 1), 名稱欄(減項, 2)),
             {名稱1.trimmed(), 名稱2.trimmed()});

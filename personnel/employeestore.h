@@ -93,11 +93,8 @@ db::RecordArray 讀取自訂項目列(db::Connection& c, bool 減項);
 // The names of row 0 of `列` (read by 讀取自訂項目列), trimmed; nullopt without a row.
 std::optional<std::pair<QString, QString>> 取出自訂項目名稱(const db::RecordArray& 列);
 // Replaces every row of the table with one row of the two names, trimmed, on
-// the caller's transaction, when the table still holds the rows `顯示時`
-// (read by 讀取自訂項目列 when the names were shown); when another
-// workstation saved it since, throws 已變更訊息, nothing written. Throws db::Error.
-void 儲存自訂項目名稱(db::Connection& c, bool 減項, const db::RecordArray& 顯示時, const QString& 名稱1,
-                      const QString& 名稱2);
+// the caller's transaction. Throws db::Error.
+void 儲存自訂項目名稱(db::Connection& c, bool 減項, const QString& 名稱1, const QString& 名稱2);
 
 // ── The lists ──────────────────────────────────────────────────────────────
 

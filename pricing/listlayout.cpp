@@ -60,7 +60,7 @@ double 可容字級(double 字級, int 寬, int 半形字數) {
         .center();
     g.header.addLine(QStringLiteral("Line%1").arg(i + 2), {c.左, v.底線頂, c.左 + c.寬, v.底線頂});
     detail()
-        .addField(c.名稱, {(c.值左 > 0 ? c.值左 : c.左) + 15, 值頂, (c.值寬 > 0 ? c.值寬 : c.寬) - 30, 值高}, c.資料欄)
+        .addField(c.名稱, qn::report::insideColumn(c.值左 > 0 ? c.值左 : c.左, c.值寬 > 0 ? c.值寬 : c.寬, 值頂, 值高), c.資料欄)
         .setMiddle()
         .setFont(明細體, c.字級 > 0 ? c.字級 : v.明細字級)
         .setAlign(c.對齊)

@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 
-#include "common/records.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "platform/ui/dialogs.h"
@@ -27,8 +26,7 @@ std::optional<QString> 取出備註預設值(const db::RecordArray& r) {
   return r(0, 0);
 }
 
-void 寫入備註預設值(db::Connection& c, const db::RecordArray& 顯示時, const QString& 備註) {
-  qn::common::確認資料表未變(顯示時, 讀取備註預設值列(c));
+void 寫入備註預設值(db::Connection& c, const QString& 備註) {
   c.execute(QStringLiteral("DELETE FROM [備註預設值]"));
   c.execute(QStringLiteral("INSERT INTO [備註預設值] ([備註]) VALUES (?)"), {備註.isNull() ? QStringLiteral("") : 備註});
 }

@@ -34,10 +34,8 @@ db::RecordArray 讀取備註預設值列(db::Connection& c);
 std::optional<QString> 取出備註預設值(const db::RecordArray& 列);
 
 // Replaces the stored remark by `備註` (a null text stored as ""), on `c`
-// inside the caller's transaction, when the table still holds the rows
-// `顯示時` (read by 讀取備註預設值列 when the remark was shown); when another
-// workstation saved it since, throws 已變更訊息, nothing written. Throws db::Error.
-void 寫入備註預設值(db::Connection& c, const db::RecordArray& 顯示時, const QString& 備註);
+// inside the caller's transaction; throws db::Error.
+void 寫入備註預設值(db::Connection& c, const QString& 備註);
 
 // The remark as it is read back: blanks at both ends dropped, line breaks kept.
 QString 去除前後空白(const QString& 文字);

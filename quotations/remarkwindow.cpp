@@ -101,22 +101,16 @@ bool frm備註預設值::event(QEvent* e) {
 }
 
 void frm備註預設值::取得備註預設值() {
-  qn::common::執行讀取(QStringLiteral("錯誤"), [this](db::Connection& c) {
-    顯示時資料_ = 讀取備註預設值列(c);
-    if (const auto remark = 取出備註預設值(顯示時資料_)) txt備註->setPlainText(去除前後空白(*remark));
+  備註列_.讀取(QStringLiteral("錯誤"), [this](const db::RecordArray& 列) {
+    if (const auto remark = 取出備註預設值(列)) txt備註->setPlainText(去除前後空白(*remark));
   });
 }
 
 void frm備註預設值::儲存備註預設值() {
   const QString 備註 = txt備註->toPlainText();
-  db::RecordArray 已存;
-  const auto result = qn::common::執行交易(QStringLiteral("錯誤"), [&](db::Connection& c) {
-    寫入備註預設值(c, 顯示時資料_, 備註);
-    已存 = 讀取備註預設值列(c);
-    return true;
-  });
-  if (result != qn::common::交易結果::完成) return;
-  顯示時資料_ = 已存;
+  if (備註列_.儲存(QStringLiteral("錯誤"), [&](db::Connection& c) { 寫入備註預設值(c, 備註); }) !=
+      qn::common::交易結果::完成)
+    return;
   ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
 }
 

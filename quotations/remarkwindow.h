@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "common/transaction.h"
+#include "quotations/quotationstore.h"
 #include "platform/db/db.h"
 
 class QPlainTextEdit;
@@ -35,7 +37,7 @@ class frm備註預設值 : public QWidget {
   bool 已載入_ = false;
   bool 離開到對話框_ = false;
   // The table as read when the remark was shown, then as last saved.
-  db::RecordArray 顯示時資料_;
+  qn::common::整表資料 備註列_{讀取備註預設值列};
 };
 
 }  // namespace qn::quotations

@@ -421,27 +421,16 @@ class ModelMeasure {
   // widths[i] is the width of its first i units (a surrogate pair counts at its end).
   std::vector<qreal> widths(const QString& text) {
     std::vector<qreal> out(size_t(text.size()) + 1, 0);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-      out[size_t(i) + 1] = out[size_t(i)];
-      if (pair) {
-        out[size_t(i) + 2] = out[size_t(i)] + advance(QChar::surrogateToUcs4(text[i], text[i + 1])) + kDot;
-        ++i;
-      } else {
-        out[size_t(i) + 1] += advance(text[i].unicode()) + kDot;
-      }
-    }
+    size_t done = 0;
+    walk(text, [&](size_t end, qreal w) {
+      while (++done < end) out[done] = out[done - 1];
+      out[end] = w;
+    });
     return out;
   }
   // The width of a line.
   qreal width(QStringView text) {
-    qreal w = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-      const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-      w += advance(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode())) + kDot;
-      if (pair) ++i;
-    }
-    return w;
+    return walk(text, [](size_t, qreal) {});
   }
   // The height of `n` lines.
   qreal height(qsizetype n) const {
@@ -475,6 +464,19 @@ class ModelMeasure {
   static QHash<Key, std::shared_ptr<Font>>& cache() {
     thread_local QHash<Key, std::shared_ptr<Font>> all;
     return all;
+  }
+  // Adds up the characters' widths, calling `step` with the end of each
+  // character (a surrogate pair is one) and the width up to it; the whole width.
+  template <class Step>
+  qreal walk(QStringView text, Step step) {
+    qreal w = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+      w += advance(pair ? QChar::surrogateToUcs4(text[i], text[i + 1]) : char32_t(text[i].unicode())) + kDot;
+      if (pair) ++i;
+      step(size_t(i) + 1, w);
+    }
+    return w;
   }
   qreal advance(char32_t c) {
     auto it = font_->advances.constFind(c);

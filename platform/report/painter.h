@@ -65,10 +65,10 @@ QSizeF textExtent(const TextItem& text, int dpi = 1440);
 // down to `floor` points. Widths are the model's (1440 dots to the inch) with
 // room for a printer's whole-dot advances (a dot of 600 to the inch for each
 // character, one of 1200 for each line), so what fits here fits on a printer
-// of 1200 dots and in a PDF, and across on one of 600. A text that does not fit even at the floor keeps the
-// floor's size and the whole lines, and the whole characters of a line, that
-// the box holds: a clean cut at the box. A text without
-// wordWrap stays one line. Vertical writing breaks the same way: its lines
+// of 1200 dots and in a PDF, and across on one of 600. A text that does not
+// fit even at the floor keeps the floor's size and the whole lines, and the
+// whole characters of a line, that the box holds: a clean cut at the box. A
+// text without wordWrap stays one line. Vertical writing breaks the same way: its lines
 // run along the box and stand one under the other across its height (on
 // the turned sheet, columns from right to left).
 struct FittedText {

@@ -140,6 +140,11 @@ class Error : public std::runtime_error {
 // The smallest size a text is made to show whole in its box (Control::fit), points.
 constexpr double kFitFloor = 7;
 
+// A list's value in its column `left` … `left + width`: 0.75 points (15
+// twips) inside it on either side, so that the values of neighbouring columns
+// stay 1.5 points apart.
+inline QRect insideColumn(int left, int width, int top, int height) { return {left + 15, top, width - 30, height}; }
+
 // Paper of the layouts that set none.
 constexpr int kA4Width = 11906;
 constexpr int kA4Height = 16838;
