@@ -182,8 +182,7 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
     } else if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
       截斷 = true;
       e.text = 截取字串長度(e.text, f->位元組);
-      qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(f->位元組), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
-                   qn::ui::Icon::Warning);
+      提示輸入上限(f->位元組);
     } else {
       if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
       else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);

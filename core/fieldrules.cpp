@@ -19,6 +19,7 @@
 #include "core/general.h"
 #include "core/windowutil.h"
 #include "platform/base/typedtext.h"
+#include "platform/ui/dialogs.h"
 
 namespace {
 
@@ -99,6 +100,12 @@ class RuleValidator : public QValidator {
 
     const int byteRoom = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
     const int charRoom = std::max(0, rule_.字元上限 - int(input.size() - inserted.size()));
+    // What the limit refuses is told after the edit, where the rule asks.
+    auto refused = [this] {
+      if (!rule_.上限提示) return;
+      const int most = rule_.字元上限 > 0 ? rule_.字元上限 : rule_.位元組上限;
+      QMetaObject::invokeMethod(edit_.data(), [most] { 提示輸入上限(most); }, Qt::QueuedConnection);
+    };
     QString kept;
     if ((rule_.按鍵模式 != 0 || rule_.有號數字) && inserted.size() > 1) {
       // A piece (pasted, dropped) in a box of digits is taken whole or not
@@ -114,13 +121,17 @@ class RuleValidator : public QValidator {
       if (rule_.按鍵模式 == 3 && kept.contains(QLatin1Char('.')) &&
           (input.left(prefix) + kept + input.right(suffix)).count(QLatin1Char('.')) > 1)
         return Invalid;
-      if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom))
+      if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom)) {
+        refused();
         return Invalid;
+      }
     } else {
       kept = mapInserted(rule_, inserted);
       if (rule_.有號數字) kept = keepSignedNumber(input.left(prefix), kept, input.right(suffix));
+      const qsizetype taken = kept.size();
       if (rule_.位元組上限 > 0) kept = 截取字串長度(kept, byteRoom);
       if (rule_.字元上限 > 0) kept = kept.left(charRoom);
+      if (kept.size() < taken) refused();
     }
     // Nothing of it may stay: the edit is refused whole and undone.
     if (kept.isEmpty()) return Invalid;
@@ -210,6 +221,11 @@ void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
     v->setRule(規則);
   else
     edit->setValidator(new RuleValidator(edit, 規則));
+}
+
+void 提示輸入上限(int 字數) {
+  qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(字數), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
+               qn::ui::Icon::Warning);
 }
 
 int 欄位位元組上限(const QWidget* 欄位) {

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "core/general.h"
+#include "tests/support/scripted.h"
 
 namespace {
 
@@ -308,6 +309,36 @@ class TestFields : public QObject {
     full.setCursorPosition(2);
     paste(&full, "中文");
     QCOMPARE(full.text(), QString("abcd"));  // no room for a whole character
+  }
+
+  // A box held short for its printouts' sake (上限提示) tells the clerk what
+  // it refuses, typed or pasted, and keeps what it held; a box without it
+  // refuses in silence.
+  void aBoxHeldShortSaysWhatItRefuses() {
+    qn::test::ScriptedResponder ui;
+    QLineEdit told, silent, characters;
+    設定欄位行為(&told, {.按鍵模式 = 3, .位元組上限 = 9, .上限提示 = true});
+    設定欄位行為(&silent, 金額規則(9));
+    設定欄位行為(&characters, {.字元上限 = 14, .上限提示 = true});
+    type(&told, "12345678");
+    type(&silent, "1234567890");
+    type(&characters, "12345678901234");
+    QCoreApplication::processEvents();
+    QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
+    type(&told, "9");
+    type(&told, "0");
+    QCoreApplication::processEvents();
+    QCOMPARE(told.text(), QString("123456789"));
+    QCOMPARE(silent.text(), QString("123456789"));
+    QCOMPARE(ui.texts(), QStringList{"最多只可輸入9個字!"});
+    QCOMPARE(ui.lastTitle(), QString("訊息"));
+    told.setCursorPosition(0);
+    paste(&told, "12");
+    type(&characters, "5");
+    QCoreApplication::processEvents();
+    QCOMPARE(told.text(), QString("123456789"));
+    QCOMPARE(characters.text(), QString("12345678901234"));
+    QCOMPARE(ui.texts(), (QStringList{"最多只可輸入9個字!", "最多只可輸入9個字!", "最多只可輸入14個字!"}));
   }
 
   // A box whose limit counts characters takes as many Chinese characters as letters.
