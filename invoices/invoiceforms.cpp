@@ -82,7 +82,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
   // right edge (where the figure ends on the form) stays.
   十(d.addField("fld數量", {675, 210, 945, 225})).right();
   十(d.addLabel("lbl單價", "單價:", {1710, 210, 標籤寬, 225}));
-  十(d.addField("fld單價", {2160, 210, 1080, 225})).right();
+  // A price of ten digits fills its box: the box begins after the caption's
+  // colon, its right edge (where the figure ends on the form) stays.
+  十(d.addField("fld單價", {2235, 210, 1005, 225})).right();
   if (f2) 十(d.addLabel("lblTXTZ", "元", {3240, 210, 270, 225}));
   十(d.addLabel("lbl金額", "金額:", {1710, 420, 標籤寬, 225}));
   十(d.addField("fld金額", {2160, 420, 1080, 225})).right();

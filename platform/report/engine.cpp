@@ -544,6 +544,7 @@ void Engine::settle(const Pending& p, const QString* text) {
 
 void Engine::fit(TextItem& t, const Control& c) {
   t.middle = c.middle;
+  t.number = readsAsNumber(t.text);
   if (!c.fit || t.text.isEmpty()) return;
   FittedText f = fitText(t, c.fitFloor);
   t.fontSize = f.fontSize;

@@ -48,6 +48,9 @@ struct TextItem {
   // its box on one line at the layout's size).
   QStringList lines;
   bool middle = false;    // the text (its lines, or its one line) in the middle of its box's height, not at its top
+  // The text reads as one number (painter.h's readsAsNumber): it shows on
+  // one line, whole, smaller where it must be, never broken or cut.
+  bool number = false;
 };
 
 struct LineItem {

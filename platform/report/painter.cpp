@@ -267,7 +267,7 @@ class TextPainter {
 
   // The lines of a fitted text one under the other, each one line aligned
   // in the box, the block at the top of the box or in its middle; nothing
-  // past the box.
+  // past the box, but a number, which is never cut.
   void drawLines(const TextItem& t, const QRectF& r) {
     useFont(t);
     const QFontMetricsF fm(p_.font(), p_.device());
@@ -279,7 +279,7 @@ class TextPainter {
     line.lines.clear();
     line.wordWrap = false;
     p_.save();
-    p_.setClipRect(r, Qt::IntersectClip);
+    if (!t.number) p_.setClipRect(r, Qt::IntersectClip);
     for (const QString& text : t.lines) {
       line.text = text;
       if (!text.isEmpty()) draw(line, QRectF(r.left(), y, r.width(), height));
@@ -557,6 +557,31 @@ std::optional<QStringList> breakInto(std::vector<Paragraph>& paragraphs, ModelMe
 }
 }  // namespace
 
+bool readsAsNumber(QStringView text) {
+  text = text.trimmed();
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  auto sign = [&] {
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
+  };
+  sign();
+  if (text.mid(i).startsWith(QLatin1String("NT$"))) i += 3;
+  else if (i < n && text[i] == QLatin1Char('$')) ++i;
+  while (i < n && text[i].isSpace()) ++i;
+  sign();
+  auto digit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
+  // Digits, a separator only between two digits.
+  const qsizetype first = i;
+  while (digit(i) || (i < n && text[i] == QLatin1Char(',') && i > first && digit(i + 1))) ++i;
+  if (i == first) return false;
+  if (i < n && text[i] == QLatin1Char('.')) {
+    const qsizetype point = ++i;
+    while (digit(i)) ++i;
+    if (i == point) return false;
+  }
+  return i == n;
+}
+
 FittedText fitText(const TextItem& t, double floor) {
   FittedText out{t.fontSize, {}};
   if (t.text.isEmpty()) return out;
@@ -570,6 +595,21 @@ FittedText fitText(const TextItem& t, double floor) {
     if (wrap)
       while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
     if (m.width(line) <= width && m.height(1) <= height) return out;
+  }
+  // A number stays one line, whole: only smaller, in the largest size that
+  // holds it, else in the floor's.
+  if (readsAsNumber(t.text)) {
+    QString line = t.text;
+    while (!line.isEmpty() && line.back().isSpace()) line.chop(1);
+    const double low = std::min(kNumberFloor, t.fontSize);
+    double size = t.fontSize;
+    for (;; size = std::max(low, size - 0.25)) {
+      ModelMeasure m(t, size);
+      if ((m.width(line) <= width && m.height(1) <= height) || size <= low) break;
+    }
+    out.fontSize = size;
+    out.lines = QStringList{line};
+    return out;
   }
   // A line break starts a line; one line treats it as a blank, as drawText does.
   static const QRegularExpression breaks(QStringLiteral("\\r\\n|\\n|\\r"));

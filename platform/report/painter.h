@@ -71,6 +71,11 @@ QSizeF textExtent(const TextItem& text, int dpi = 1440);
 // text without wordWrap stays one line. Vertical writing breaks the same way: its lines
 // run along the box and stand one under the other across its height (on
 // the turned sheet, columns from right to left).
+// A number (readsAsNumber) is never broken and never cut: it stays one line
+// and is made smaller, a quarter point at a time, down to kNumberFloor
+// (report.h) whatever `floor` is; one too long even there keeps the floor's
+// size, whole (the painter draws it past its box rather than cut it: a number
+// shown in part reads as another number).
 struct FittedText {
   double fontSize = 0;
   // The lines to draw; empty when the text shows as it stands (one line at
@@ -78,4 +83,10 @@ struct FittedText {
   QStringList lines;
 };
 FittedText fitText(const TextItem& text, double floor);
+// Whether a text reads as one number: its digits (thousands separators
+// between them), a decimal point with digits after it, a sign, a currency
+// mark ("$", "NT$") before them and blanks around it, nothing else:
+// "$ 1,234,567,890", "-12.50", "9,999,999,999", "12345678". A text mixing a
+// number with words ("共 12 筆", "12.5 時") is a text.
+bool readsAsNumber(QStringView text);
 }

@@ -68,7 +68,10 @@
 // Every text shows whole inside its box (Control::fit, on unless a layout
 // turns it off): broken into the lines the box has room for, else in a
 // smaller size down to 7 points, a text too long even then cut cleanly at
-// the box. The page model carries the size and the lines drawn (pages.h).
+// the box. A number ("$ 1,234,567", "-12.50") is never broken or cut: it
+// stays on one line and only gets smaller, down to 5 points; the windows
+// refuse a value too long for the boxes that print it. The page model
+// carries the size, the lines drawn and whether a text is a number (pages.h).
 //
 // ── Events, in the order they fire ────────────────────────────────────────
 //   onReportStart     the run begins (set page set-up, reset counters)
@@ -139,6 +142,9 @@ class Error : public std::runtime_error {
 
 // The smallest size a text is made to show whole in its box (Control::fit), points.
 constexpr double kFitFloor = 7;
+// The smallest size a number is made (digits stay legible far below a
+// text's floor): a number is never broken or cut, only made smaller.
+constexpr double kNumberFloor = 5;
 
 // A list's value in its column `left` … `left + width`: 0.75 points (15
 // twips) inside it on either side, so that the values of neighbouring columns
@@ -191,7 +197,8 @@ class Control {
   // The text shows whole inside its box, as painter.h's fitText has it:
   // broken into the lines the box has room for (wordWrap), else in a smaller
   // size down to fitFloor points; a text that does not fit even there is
-  // cut cleanly at the box. The page model carries the size and lines used.
+  // cut cleanly at the box. A number only gets smaller, down to
+  // kNumberFloor, on one line. The page model carries the size and lines used.
   // On for every text; off where a text is meant to run past its box.
   bool fit = true;
   double fitFloor = kFitFloor;

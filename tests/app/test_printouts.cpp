@@ -1,9 +1,10 @@
 // Every printout of the program, as the registry of layouts knows them, over
 // one small database of records as a shop keeps them, every value at the
-// longest its window accepts: each printed text shows whole inside its box in
-// the font and size the painter draws it with, at the printer's resolution as
-// in the page model's twips, no two printed texts of a line run into each
-// other, no rule runs through a text or touches it, and each printout
+// longest its window accepts (a number at the most digits its window takes):
+// each printed text shows whole inside its box in the font and size the
+// painter draws it with, at the printer's resolution as in the page model's
+// twips, a number whole on one line, no two printed texts of a line run into
+// each other, no rule runs through a text or touches it, and each printout
 // proposes a file name of its own when printed to a file.
 // The expense voucher, printed to a file as a clerk prints it, reads back
 // from the PDF with every text whole on its line.
@@ -18,6 +19,8 @@
 #include "app/windows.h"
 #include "common/documentwindow.h"
 #include "common/fields.h"
+#include "common/linegrid.h"
+#include "common/writeoff.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/registry.h"
@@ -44,6 +47,7 @@
 #include "platform/report/painter.h"
 #include "platform/report/print.h"
 #include "prices/unitpricereport.h"
+#include "pricing/extracharges.h"
 #include "quotations/itemwindow.h"
 #include "quotations/quotationreport.h"
 #include "quotations/wonlist.h"
@@ -111,12 +115,18 @@ struct Limit {
 
 // What the windows let a clerk type, column by column ("表.欄"): every free-text
 // box of a field table (not a code, number or date box) and every text column
-// of a line grid; and the columns a window fills from a fixed list of choices,
-// which keep the fixture's choice.
+// of a line grid; the digits of every number box of a field table (a box of
+// digits, not a date, a period or the record's key) and of every number
+// column of a line grid; and the columns a window fills from a fixed list of
+// choices, which keep the fixture's choice.
 struct WindowLimits {
   QHash<QString, Limit> typed;
+  QHash<QString, int> digits;
   QSet<QString> choices;
 };
+
+// Digit boxes that hold a period, not a number: the invoice's 發票月份 (YYYmmMM).
+const QSet<QString> kPeriods = {QStringLiteral("發票列印作業.發票月份")};
 
 WindowLimits windowLimits() {
   using namespace qn::common;
@@ -126,8 +136,19 @@ WindowLimits windowLimits() {
     was.bytes = std::max(was.bytes, l.bytes);
     was.characters = std::max(was.characters, l.characters);
   };
+  auto takeDigits = [&](const QString& key, int digits) {
+    if (digits > 0 && !kPeriods.contains(key)) out.digits[key] = std::max(out.digits.value(key), digits);
+  };
+  // A line grid's number columns (not its sequence): as many digits as the column takes.
+  auto gridNumbers = [&](const QString& table, const QList<明細欄位>& columns, int most) {
+    for (const 明細欄位& c : columns)
+      if (c.數值() && c.方式 != 輸入方式::序號 && !c.隱藏) takeDigits(table + QLatin1Char('.') + c.資料欄(), std::min(c.位元組, most));
+  };
   for (const QString& name : qn::core::registeredWindows()) {
     std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+    // The extra charges of an order: a dialog with a line grid of its own.
+    if (auto* extra = dynamic_cast<qn::pricing::frm訂單另計*>(w.get()))
+      gridNumbers(QStringLiteral("訂單另計"), extra->明細().欄位(), INT_MAX);
     auto* record = dynamic_cast<RecordWindow*>(w.get());
     if (!record) continue;
     const QString table = record->settings().table;
@@ -139,14 +160,21 @@ WindowLimits windowLimits() {
         continue;
       }
       const 欄位規則& r = f.規則;
+      const bool number = (r.按鍵模式 == 1 || r.按鍵模式 == 3 || r.有號數字) && !r.大寫 && r.補零位數 < 0 &&
+                          f.種類 == 控制項::文字 && f.欄名 != record->settings().keyColumn;
+      if (number) takeDigits(key, r.位元組上限);
       const bool text = r.按鍵模式 == 0 && !r.大寫 && !r.有號數字 && (f.種類 == 控制項::文字 || f.種類 == 控制項::多行);
       if (!text || (r.位元組上限 <= 0 && r.字元上限 <= 0)) continue;
       take(key, r.字元上限 > 0 ? Limit{r.字元上限 * 2, r.字元上限} : Limit{r.位元組上限, r.位元組上限});
     }
-    if (auto* doc = dynamic_cast<DocumentWindow*>(w.get()))
+    if (auto* doc = dynamic_cast<DocumentWindow*>(w.get())) {
       for (const 明細欄位& c : doc->明細規格().欄)
         if (c.方式 == 輸入方式::文字 && !c.大寫 && c.按鍵模式 == 0 && c.位元組 > 0)
           take(doc->明細規格().表格 + QLatin1Char('.') + c.資料欄(), {c.位元組, c.位元組});
+      // A write-off's grid holds its amounts to digits of its own.
+      const bool writeOff = dynamic_cast<沖帳單據視窗*>(w.get());
+      gridNumbers(doc->明細規格().表格, doc->明細規格().欄, writeOff ? 沖帳明細::k金額位數 : INT_MAX);
+    }
   }
   return out;
 }
@@ -169,6 +197,11 @@ QHash<QString, int> schemaSizes(const qn::test::TempDatabase& db) {
 struct Longest {
   WindowLimits windows;
   QHash<QString, int> sizes;
+  // The widest number column "表.欄" takes: a nine in every digit it takes.
+  QString number(const QString& column) const {
+    Q_ASSERT_X(windows.digits.contains(column), "Longest::number", qPrintable(column));
+    return QString(windows.digits.value(column), QLatin1Char('9'));
+  }
   // The longest of `seed` that column "表.欄" takes.
   QString of(const QString& column, const QString& seed) const {
     if (windows.typed.contains(column)) return windows.typed.value(column).of(seed);
@@ -211,6 +244,27 @@ void lengthenTexts(const qn::test::TempDatabase& db) {
   }
 }
 
+// Every number stored where a window types it at the most digits the window
+// takes, nines all through (the widest figures: "9,999,999,999"); a number
+// column keeps a number, a text column of a number its digits.
+void lengthenNumbers(const qn::test::TempDatabase& db) {
+  const Longest& l = longest();
+  for (auto it = l.windows.digits.cbegin(); it != l.windows.digits.cend(); ++it) {
+    const QString table = it.key().section(QLatin1Char('.'), 0, 0), column = it.key().section(QLatin1Char('.'), 1);
+    const qn::db::RecordArray columns = db.query(QStringLiteral("PRAGMA table_info([%1])").arg(table));
+    bool text = false, found = false;
+    for (int c = 0; c < columns.rowCount(); ++c)
+      if (columns.value("name", c) == column) {
+        found = true;
+        text = columns.value("type", c).compare("TEXT", Qt::CaseInsensitive) == 0;
+      }
+    if (!found) continue;
+    const QString nines = l.number(it.key());
+    db.execute(QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE IFNULL([%2], '') <> ''").arg(table, column),
+               {text ? QVariant(nines) : QVariant(nines.toLongLong())});
+  }
+}
+
 // How the test makes a layout of the registry that its print procedure feeds
 // with rows or report variables; a layout not named here is made as the
 // registry makes it, over the database as it is.
@@ -222,8 +276,10 @@ struct Layout {
 
 // An invoice form fed one invoice of two lines and two blank rows, with the
 // widest texts a form holds: a date late in a year of three digits, the
-// time, the buyer's tax id, 零稅率, amounts of six digits, and the longest
-// buyer's name, item names and remarks the invoice window takes. The seller's
+// time, the buyer's tax id, 零稅率, totals of six digits, the lines'
+// quantities, prices and amounts at the most digits the invoice's grid
+// takes, and the longest buyer's name, item names and remarks the invoice
+// window takes. The seller's
 // name is the longest the company window takes: the two-line layouts print
 // it split as the print procedure splits it, the one-line layouts take the
 // longest that chooses them (19 characters).
@@ -245,7 +301,8 @@ std::unique_ptr<Report> invoiceForm() {
                            l.of("客戶資料.客戶全銜", "晨光印刷股份有限公司三重分公司"),
                            l.of("發票列印作業.統一編號", "12345678"), "零稅率",
                            item ? l.of("發票明細.發票品名", "月曆封面局部ＵＶ上光加工費（菊全開）") : "",
-                           item ? "12345.67" : "", item ? "9999.125" : "", item ? "123456" : "",
+                           item ? l.number("發票明細.數量") : "", item ? l.number("發票明細.單價") : "",
+                           item ? l.number("發票明細.金額") : "",
                            l.of("發票列印作業.備註1", "十二月份上光加工費"), l.of("發票列印作業.備註2", "請於月底前付款"),
                            l.of("發票列印作業.備註3", "謝謝惠顧"), "246912", "12346", "259258"};
     for (int f = 0; f < 17; ++f) cols[size_t(f)] << v[f];
@@ -499,6 +556,14 @@ QString compact(QString text) {
   return text;
 }
 
+// A text that reads as one number: digits with their sign, thousands
+// separators, decimal point and currency mark ("$ 1,234,567,890", "-12.50",
+// "NT$99"), nothing else.
+bool readsAsNumber(const QString& text) {
+  static const QRegularExpression number(QStringLiteral(R"(^[-+]?(?:NT\$|\$)?\s*[-+]?\d+(?:,\d+)*(?:\.\d+)?$)"));
+  return number.match(text.trimmed()).hasMatch();
+}
+
 // The lines a text was fitted into hold all of it.
 bool shownWhole(const qn::report::TextItem& t) { return t.lines.isEmpty() || compact(t.lines.join(QString())) == compact(t.text); }
 
@@ -506,9 +571,9 @@ bool shownWhole(const qn::report::TextItem& t) { return t.lines.isEmpty() || com
 // take, even in the smallest size a text is made (7 points), and how many
 // characters of such a value they show: a remark line 19 of the 50
 // characters the invoice window takes, an item line 23 of an item name's 25,
-// the seller's address line 25 of the 40 the company window takes, the tax
-// ids' boxes ten of their fourteen or fifteen (a tax id has eight). What
+// the seller's address line 25 of the 40 the company window takes. What
 // does not fit is cut cleanly at the box: whole characters from the start.
+// A number is never cut (the tax ids, digits, show whole).
 struct FormLimit {
   const char* layouts;  // the layouts whose names begin so
   const char* control;
@@ -517,8 +582,7 @@ struct FormLimit {
 const FormLimit kFormLimits[] = {
     {"rpt發票列印作業", "fld備註1", 19},        {"rpt發票列印作業", "fld備註2", 19},
     {"rpt發票列印作業", "fld備註3", 19},        {"rpt發票列印作業", "fld發票品名", 23},
-    {"rpt發票列印作業", "fld公司地址", 25},     {"rpt發票列印作業", "fld統一編號", 10},
-    {"rpt發票列印作業", "fld客戶統一編號", 10},
+    {"rpt發票列印作業", "fld公司地址", 25},
 };
 
 // A text shown whole, or cut at a box of a form that holds no more (kFormLimits).
@@ -827,6 +891,9 @@ class TestPrintouts : public QObject {
     QVERIFY(longest().windows.typed.size() > 100);
     QCOMPARE(longest().windows.typed.value("客戶資料.客戶簡稱").bytes, 20);
     lengthenTexts(*db_);
+    QCOMPARE(longest().windows.digits.value("物料資料.庫存"), 10);
+    QCOMPARE(longest().windows.digits.value("付款銷帳明細.本次沖帳"), qn::common::沖帳明細::k金額位數);
+    lengthenNumbers(*db_);
   }
   void cleanupTestCase() { db_.reset(); }
   void init() {
@@ -880,7 +947,13 @@ class TestPrintouts : public QObject {
         if (t.text.trimmed().isEmpty()) continue;
         ++measured;
         const QSizeF need = printedExtent(t);
-        if (!shownAsTheFormHolds(layout, t))
+        // A number stands whole on one line: never broken, never cut; the
+        // page model says it is one.
+        if (readsAsNumber(t.text) != t.number)
+          faults << QString("%1 \"%2\" marked %3a number").arg(t.control, t.text, t.number ? "" : "not ");
+        if (readsAsNumber(t.text) && (t.lines.size() > 1 || !shownWhole(t)))
+          faults << QString("number %1 \"%2\" shows as \"%3\"").arg(t.control, t.text, t.lines.join('|'));
+        else if (!shownAsTheFormHolds(layout, t))
           faults << QString("%1 \"%2\" shows only \"%3\"").arg(t.control, t.text, t.lines.join('|'));
         if (need.width() > t.rect.width() || need.height() > t.rect.height())
           faults << QString("%1 \"%2\" %3×%4 in %5×%6")

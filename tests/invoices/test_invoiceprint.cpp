@@ -286,7 +286,9 @@ class TestInvoicePrint : public QObject {
       QCOMPARE(at(0, x + 675, top + 210), QString("1,200"));
       QCOMPARE(doc.textAt(0, x + 675, top + 210)->rect.right() + 1, x + 1620);
       QCOMPARE(at(0, x + 1710, top + 210), QString("單價:"));
-      QCOMPARE(at(0, x + 2160, top + 210), QString("12.5"));
+      // The price's box begins after the caption's colon, ending where the form ends the figure.
+      QCOMPARE(at(0, x + 2235, top + 210), QString("12.5"));
+      QCOMPARE(doc.textAt(0, x + 2235, top + 210)->rect.right() + 1, x + 3240);
       QCOMPARE(at(0, x + 1710, top + 420), QString("金額:"));
       QCOMPARE(at(0, x + 2160, top + 420), QString("$ 15,000"));
       QCOMPARE(at(0, x + 3240, top + 420), QString("元"));

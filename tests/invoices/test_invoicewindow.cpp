@@ -172,6 +172,18 @@ class TestInvoiceWindow : public QObject {
     QCOMPARE(d.scalar("SELECT COUNT(*) FROM [發票列印作業]").toInt(), stored);
   }
 
+  // The buyer's tax id stops at fourteen characters, which the forms show
+  // whole as digits: a fifteenth is refused with a word.
+  void theTaxIdStopsWhereTheFormsShowItWhole() {
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    d.ui->clear();
+    typeOver(w.txt統一編號, "123456781234567");
+    QApplication::processEvents();
+    QCOMPARE(w.txt統一編號->text(), QString("12345678123456"));
+    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入14個字!"});
+  }
+
   void aChosenPeriodIsStoredAsTyped() {
     frm發票列印作業 w;
     QVERIFY(qn::test::showActive(w));

@@ -277,6 +277,27 @@ class PayWindowTest : public QObject {
     QCOMPARE(t.taken("E02"), taken);
   }
 
+  // The quantities the payslips print in brackets stop at nine characters,
+  // the widest a payslip shows whole ("999,999,999.00"): a tenth is refused
+  // with a word. The amounts beside them take their ten without one.
+  void quantitiesStopWhereThePayslipShowsThemWhole() {
+    frm薪資發放系統 w;
+    QVERIFY(showActive(w));
+    pick(w, "E02");
+    for (QLineEdit* box : {w.txt加班費1時, w.txt加班費2時, w.txt事假1, w.txt病假1, w.txt遲到扣款1, w.txt曠職1}) {
+      t.ui->clear();
+      retype(box, "1234567890");
+      QApplication::processEvents();
+      QCOMPARE(box->text(), QString("123456789"));
+      QCOMPARE(t.ui->texts(), QStringList{"最多只可輸入9個字!"});
+    }
+    t.ui->clear();
+    retype(w.txt加班費1元, "1234567890");
+    QApplication::processEvents();
+    QCOMPARE(w.txt加班費1元->text(), QString("1234567890"));
+    QVERIFY(t.ui->messages().isEmpty());
+  }
+
   // Edit shows the newest payslip; 特休 2 → 3 adds one; another employee
   // moves the days and the key; the delete gives the days back.
   void editAndDelete() {

@@ -5,6 +5,7 @@
 
 #include "platform/db/db.h"
 #include "platform/report/format.h"
+#include "platform/report/painter.h"
 #include "platform/report/report.h"
 #include "tests/support/rows.h"
 
@@ -556,9 +557,10 @@ class TestReport : public QObject {
   // it stands where it fits; broken into the lines the box has room for, in
   // its own size where they fit; else a quarter point smaller at a time, the
   // largest size that fits, down to 7 points; a line break in the text
-  // starting a line and a number longer than a line broken between its
-  // digits; at 7 points what the box holds of it, whole characters from the
-  // start. (新細明體: a full-width character is a point-size wide, a digit half.)
+  // starting a line; at 7 points what the box holds of it, whole characters
+  // from the start. A number is never broken or cut: it only gets smaller,
+  // on one line, down to 5 points, and stays whole even there.
+  // (新細明體: a full-width character is a point-size wide, a digit half.)
   void textsShowWholeInsideTheirBoxes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("box");
@@ -575,8 +577,14 @@ class TestReport : public QObject {
                                                 << QStringList{sixteen.left(12)};
     QTest::newRow("a line break starts a line") << "第一行\n第二行" << QRect(0, 0, 2000, 450) << true << 10.0
                                                 << QStringList{"第一行", "第二行"};
-    QTest::newRow("a long number between its digits") << "1234567890123456" << QRect(0, 0, 800, 450) << true << 9.75
-                                                      << QStringList{"12345678", "90123456"};
+    QTest::newRow("a number smaller on one line, below a text's floor")
+        << "1234567890123" << QRect(0, 0, 800, 450) << true << 5.75 << QStringList{"1234567890123"};
+    QTest::newRow("an amount is not broken at its separators")
+        << "$ 9,999,999,999" << QRect(0, 0, 1080, 225) << true << 6.75 << QStringList{"$ 9,999,999,999"};
+    QTest::newRow("a number whole at its floor") << "1234567890123456" << QRect(0, 0, 800, 450) << true << 5.0
+                                                 << QStringList{"1234567890123456"};
+    QTest::newRow("a number with words is a text") << "共 1234567890123456 筆" << QRect(0, 0, 1000, 450) << true
+                                                   << 7.0 << QStringList{"共", "1234567890123", "456 筆"};
     QTest::newRow("cut cleanly at the floor") << sixteen << QRect(0, 0, 2000, 270) << true << 7.0
                                              << QStringList{sixteen.left(14)};
   }
@@ -595,6 +603,44 @@ class TestReport : public QObject {
     QCOMPARE(t.rect, box);
     QCOMPARE(t.fontSize, size);
     QCOMPARE(t.lines, lines);
+  }
+
+  // A number is known by its text: digits (separators between them), a
+  // decimal point with digits after it, a sign, a currency mark before them;
+  // anything else makes it a text. The page model says which texts are numbers.
+  void numbersAreKnownByTheirText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("an amount with its mark") << "$ 1,234,567,890" << true;
+    QTest::newRow("NT$") << "NT$99" << true;
+    QTest::newRow("negative with decimals") << "-12.50" << true;
+    QTest::newRow("grouped") << "9,999,999,999" << true;
+    QTest::newRow("digits") << "12345678" << true;
+    QTest::newRow("blanks around") << " 12 " << true;
+    QTest::newRow("a sign after the mark") << "$-1,234" << true;
+    QTest::newRow("with words") << "共 12 筆" << false;
+    QTest::newRow("with a unit") << "12.5 時" << false;
+    QTest::newRow("a date") << "114/12/31" << false;
+    QTest::newRow("a telephone") << "02-22223333" << false;
+    QTest::newRow("a point without decimals") << "12." << false;
+    QTest::newRow("decimals without digits before") << ".5" << false;
+    QTest::newRow("a separator at the end") << "12," << false;
+    QTest::newRow("two separators") << "1,,2" << false;
+    QTest::newRow("a mark alone") << "$" << false;
+    QTest::newRow("full-width digits are a text's") << "１００" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void numbersAreKnownByTheirText() {
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    QCOMPARE(readsAsNumber(text), number);
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 600;
+    r.reportHeader().addLabel("txt", text, {0, 0, 3000, 270});
+    r.reportHeader().addLabel("txtAsItIs", text, {0, 300, 3000, 270}).setFit(false);
+    const Document& doc = r.run();
+    for (const TextItem& t : doc.page(0).texts) QCOMPARE(t.number, number);
   }
 
   // A text that may run past its box (fit off) stands as it is; a text in
@@ -623,6 +669,7 @@ class TestReport : public QObject {
     QVERIFY(total);
     QCOMPARE(total->fontSize, 8.75);
     QCOMPARE(total->lines, QStringList{"19,999,998"});
+    QVERIFY(total->number && !middle->number);
   }
 
   void anUnknownColumnEndsTheRun() {

@@ -495,14 +495,16 @@ class TestReportOutput : public QObject {
 
   // A text the run fitted into lines is drawn as those lines, one under the
   // other inside its box, nothing past it; a text in the middle of its
-  // box's height stands there.
+  // box's height stands there. A number too long for its box even at its
+  // floor is drawn whole past the box, never cut.
   void fittedTextsStandInsideTheirBoxes() {
     Report r;
     r.page.setMargins(0, 0, 0, 0);
-    r.reportHeader().height = 4000;
+    r.reportHeader().height = 4500;
     r.reportHeader().addLabel("Two", QString(16, QChar(0x570B)), {1440, 1440, 2000, 450});
     r.reportHeader().addLabel("Cut", QString(40, QChar(0x570B)), {1440, 2160, 2000, 270});
     r.reportHeader().addLabel("Middle", "上光", {1440, 2880, 2000, 900}).setMiddle();
+    r.reportHeader().addLabel("Number", "12345678901234567890", {1440, 4000, 800, 270});
     r.run();
     QImage img = renderPage(r.document().page(0), 0.2);  // five twips a dot
     const QRect two = ink(img, QRect(200, 200, 800, 220));
@@ -515,6 +517,10 @@ class TestReportOutput : public QObject {
     const QRect middle = ink(img, QRect(200, 566, 800, 220));
     QVERIFY2(middle.top() > 576 + 50 && middle.bottom() < 756 - 50,
              qPrintable(QString("%1…%2").arg(middle.top()).arg(middle.bottom())));
+    // Twenty digits at 5 points take about 1000 twips (200 dots): past the box (160 dots) on its right.
+    const QRect number = ink(img, QRect(200, 790, 800, 70));
+    QVERIFY2(number.left() <= 292 && number.right() > 288 + 180,
+             qPrintable(QString("%1…%2").arg(number.left()).arg(number.right())));
   }
 
   void verticalFontsTurnFullWidthCharactersOnly() {
