@@ -128,7 +128,8 @@ rpt客戶名冊資料表::rpt客戶名冊資料表() : 卡片報表(客戶卡片
   const QString font = 直式 ? QStringLiteral("@新細明體") : QStringLiteral("新細明體");
   detail().height = 1410;
   detail().addLabel("Label2", "TO：", {270, 180, 630, 360}).setFont("新細明體", 12);
-  detail().addField("txt通訊地址", {810, 180, 5490, 450}, "通訊地址").setFont(font, 12);
+  // An address of two lines ends 1.5 points above the name.
+  detail().addField("txt通訊地址", {810, 180, 5490, 420}, "通訊地址").setFont(font, 12);
   fld客戶全銜 = &detail().addField("fld客戶全銜", {630, 630, 5670, 360}).setFont(font, 14);
   txt客戶全銜 = &detail().addField("txt客戶全銜", {1080, 990, 1350, 360}, "客戶全銜").setFont(font, 12).hide();
 

@@ -59,9 +59,11 @@ void 填入抬頭(Control* 名稱, Control* 地址, Control* 電話) {
 // room above the telephone line (report.h, Control::fit). The header's data
 // print on one line each.
 公司抬頭 建立公司抬頭(Section& h) {
-  return {&字型(h.addField("fld公司名稱", {90, 0, 4140, 540}), 20, "標楷體").center().setMiddle(),
+  // A name or an address of two lines stands 1.5 points clear of the line
+  // below it.
+  return {&字型(h.addField("fld公司名稱", {90, 0, 4140, 510}), 20, "標楷體").center().setMiddle(),
           &欄(h, "fld地址", {90, 540, 4140, 300}, 10).center().setMiddle(),
-          &欄(h, "txt電話", {90, 855, 4140, 270}, 10).center()};
+          &欄(h, "txt電話", {90, 870, 4140, 270}, 10).center()};
 }
 
 // The title, slogan and captions both notes print above their boxes.
@@ -148,7 +150,8 @@ rpt送貨單_xp::rpt送貨單_xp(bool 套表) : 陣列報表(5, 450, 2160) {
   fld品名 = &欄(d, "fld品名", {1305, 90, 4365, 360}, 11);
   fld上光尺寸 = &欄(d, "fld上光尺寸", {5715, 90, 1395, 360}, 11).center();
   fld上光種類 = &欄(d, "fld上光種類", {7155, 90, 1305, 360}, 11).center();
-  fld備註1 = &欄(d, "fld備註1", {720, 540, 5850, 360}, 12);
+  // A remark of two lines ends 1.5 points above the second remark.
+  fld備註1 = &欄(d, "fld備註1", {720, 540, 5850, 330}, 12);
   fld備註2 = &欄(d, "fld備註2", {720, 900, 5850, 360}, 12);
   字型(d.addLabel("lbl_D", QString(), {90, 0, 90, 450}), 8, "Arial");
   字型(d.addLabel("lbl_PF", QString(), {0, 0, 90, 2160}), 8, "Arial");

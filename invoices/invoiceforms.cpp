@@ -68,8 +68,9 @@ int 發票格式::邊界(const QString& 文字, int 預設) {
     fld課稅別 = &九(h.addField("fld課稅別", {2340, 買方頂, 870, 225}));
   }
   // The buyer's name: a name too long for one line goes on in a second,
-  // in the blank band between the name's line and the first item.
-  fld客戶全銜 = &九(h.addField("fld客戶全銜", {630, 1575, 3060, 450}));
+  // in the blank band between the name's line and the first item; its first
+  // line stands 1.5 points below the tax id's line.
+  fld客戶全銜 = &九(h.addField("fld客戶全銜", {630, 1600, 3060, 425}));
 
   // ── An item row; the fourth row of a form also the remarks and totals ──
   qn::report::Section& d = detail();

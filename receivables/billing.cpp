@@ -151,8 +151,9 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   Control* 請款數量 = &t(o.addField("txt請款數量", {8280, 90, 810, 300}, "請款數量")).right();
   Control* 單價 = &t(o.addField("txt單價", {9135, 90, 810, 300}, "單價")).right();
   t(o.addField("txt小計", {9990, 90, 810, 300}, "小計")).setFormat(k金額).right();
-  Control* 版費標籤 = &t(o.addLabel("Label40", "版費", {1125, 405, 3195, 300}));
-  Control* 版費 = &t(o.addField("txt版費", {10215, 405, 945, 300}, "版費")).setFormat(k金額).right();
+  // The plate fee's line stands 1.5 points below an item name of two lines.
+  Control* 版費標籤 = &t(o.addLabel("Label40", "版費", {1125, 420, 3195, 300}));
+  Control* 版費 = &t(o.addField("txt版費", {10215, 420, 945, 300}, "版費")).setFormat(k金額).right();
 
   Section& d = detail();
   d.height = 360;
@@ -209,7 +210,7 @@ rpt請款明細表_xp::rpt請款明細表_xp() {
   o.onFormat = [this, s, &o, 單號, 請款數量, 單價, 版費標籤, 版費] {
     const double fee = db::val(value(QStringLiteral("版費")).trimmed());
     版費標籤->visible = 版費->visible = fee != 0;
-    o.height = fee != 0 ? 704 : 405;
+    o.height = fee != 0 ? 720 : 405;
     單號->text = value(QStringLiteral("訂單日期")).trimmed().right(4) + QStringLiteral("-") +
                  value(QStringLiteral("訂單單號")).trimmed().right(4);
     請款數量->text = 格式化數字(value(QStringLiteral("請款數量")).trimmed());

@@ -4,7 +4,8 @@
 // each printed text shows whole inside its box in the font and size the
 // painter draws it with, at the printer's resolution as in the page model's
 // twips, a number whole on one line, no two printed texts of a line run into
-// each other, no rule runs through a text or touches it, and each printout
+// each other, a text broken into lines stands clear of the texts above and
+// below it, no rule runs through a text or touches it, and each printout
 // proposes a file name of its own when printed to a file.
 // The expense voucher, printed to a file as a clerk prints it, reads back
 // from the PDF with every text whole on its line.
@@ -985,6 +986,26 @@ class TestPrintouts : public QObject {
             faults << QString("\"%1\" (%2) runs into \"%3\" (%4) by %5")
                           .arg(first.text, first.control, inked[j].second->text, inked[j].second->control)
                           .arg(a.right() - b.left() + kGap);
+        }
+      // Texts stacked one above the other keep the same gap between their
+      // lines, where one of them is broken into lines: the last line of the
+      // upper and the first of the lower (two remarks of two lines each do
+      // not read as one of four). Single lines stacked keep the rows their
+      // layout gives them (a form's rows, a list's).
+      for (size_t i = 0; i < inked.size(); ++i)
+        for (size_t j = 0; j < inked.size(); ++j) {
+          const QRectF& a = inked[i].first;
+          const QRectF& b = inked[j].first;
+          if (i == j || a.top() > b.top() || (a.top() == b.top() && i > j)) continue;  // a is the upper
+          if (inked[i].second->lines.size() < 2 && inked[j].second->lines.size() < 2) continue;
+          if (std::min(a.right(), b.right()) - std::max(a.left(), b.left()) <= 0) continue;  // not stacked
+          const double common = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+          if (common > std::min(a.height(), b.height()) / 2) continue;  // one line: the gap along it holds
+          if (b.top() - a.bottom() < kGap)
+            faults << QString("\"%1\" (%2) stands on \"%3\" (%4): %5 twips apart")
+                          .arg(inked[i].second->text, inked[i].second->control, inked[j].second->text,
+                               inked[j].second->control)
+                          .arg(b.top() - a.bottom());
         }
       // No rule runs through a text, and an upright rule beside a text keeps
       // the same gap from it: the rules and the frames of boxes.

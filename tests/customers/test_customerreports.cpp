@@ -259,7 +259,8 @@ class TestCustomerReports : public QObject {
     QCOMPARE(address->text, QString("台北市中山北路二段1號"));
     QCOMPARE(address->fontName, QString("@新細明體"));
     QVERIFY(address->vertical);
-    QCOMPARE(address->rect.size(), QSize(5490, 450));
+    // Its box ends 1.5 points above the name's (an address of two lines stands clear of it).
+    QCOMPARE(address->rect.size(), QSize(5490, 420));
     const auto* name = doc.textAt(0, 600 + 630, 250 + 630);
     QCOMPARE(name->control, QString("fld客戶全銜"));
     QVERIFY(name->vertical);

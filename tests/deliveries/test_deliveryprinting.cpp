@@ -127,7 +127,8 @@ class TestDeliveryPrinting : public QObject {
       QCOMPARE(doc.textAt(p, kLeft + 1440, kTop + 2115)->text, QString("台中市　　04-2222"));
       QCOMPARE(doc.textAt(p, kLeft + 8820, kTop + 1755)->text, QString("王司機"));
       QCOMPARE(doc.textAt(p, kLeft + 90, kTop)->text, QString("甲請款"));
-      QCOMPARE(doc.textAt(p, kLeft + 90, kTop + 855)->text, QString("TEL：02-1　FAX：02-2"));
+      // 1.5 points below an address of two lines.
+      QCOMPARE(doc.textAt(p, kLeft + 90, kTop + 870)->text, QString("TEL：02-1　FAX：02-2"));
       // The closing block under the fifth line of the page.
       const int fifth = kTop + kHeader + 4 * 450;
       QCOMPARE(doc.textAt(p, kLeft + 720, fifth + 540)->text, QString("小心輕放"));

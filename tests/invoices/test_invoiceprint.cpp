@@ -266,7 +266,8 @@ class TestInvoicePrint : public QObject {
       QCOMPARE(at(page, x + 630, y + 1360), QString("統一編號:"));
       QCOMPARE(at(page, x + 1440, y + 1360), QString("12345678"));
       QCOMPARE(at(page, x + 2340, y + 1360), QString("應稅"));
-      QCOMPARE(at(page, x + 630, y + 1575), QString("甲印刷股份有限公司"));
+      // The buyer's name 1.5 points below the tax id's line.
+      QCOMPARE(at(page, x + 630, y + 1600), QString("甲印刷股份有限公司"));
       // The remarks and the totals under the fourth row (band at 4070).
       QCOMPARE(at(page, x + 180, y + 4070 + 810), QString("備註:"));
       QCOMPARE(at(page, x + 720, y + 4880), QString("備註一"));
