@@ -502,7 +502,8 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     ui::info(QStringLiteral("請先顯示一筆訂單資料!"));
     return;
   }
-  // The windows the keys open, each under its own right of the launch table.
+  // The windows the keys open, each under its own right of the launch table
+  // (tested by the registry).
   static const QHash<QString, QString> links = {
       {"客戶資料", "frm客戶管理系統"}, {"廠商資料", "frm廠商管理系統"}, {"司機資料", "frm司機管理系統"},
       {"片語資料", "frm片語基本資料"}, {"單價資料", "frm單價基本資料"}, {"排程資料", "frm排程作業系統"},
@@ -520,20 +521,17 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     return;
   }
   if (!links.contains(key)) return;
-  const QString window = links[key];
-  if (!qn::core::mayOpen(window)) {
-    ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-    return;
-  }
-  if (key == QStringLiteral("客戶資料")) {
-    qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
-    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
-  } else if (key == QStringLiteral("單價資料")) {
-    依客戶代號取得單價資料(txt客戶代號->text().trimmed());
-    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
-  }
-  qn::core::強制顯示視窗(window, this);
-  if (key == QStringLiteral("片語資料")) 取得所有片語資料();
+  // What the customer and price windows are handed, once the right holds.
+  const auto handOver = [this, key] {
+    if (key == QStringLiteral("客戶資料")) {
+      qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
+      g開啟客戶代號 = g輔助視窗結果[0].trimmed();
+    } else if (key == QStringLiteral("單價資料")) {
+      依客戶代號取得單價資料(txt客戶代號->text().trimmed());
+      g開啟客戶代號 = g輔助視窗結果[0].trimmed();
+    }
+  };
+  if (qn::core::強制顯示視窗(links[key], this, handOver) && key == QStringLiteral("片語資料")) 取得所有片語資料();
 }
 
 // ---- Keys and clicks -------------------------------------------------------------------------------

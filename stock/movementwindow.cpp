@@ -13,6 +13,7 @@
 #include "common/toolbar.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/windowutil.h"
 #include "platform/ui/dialogs.h"
 #include "stock/materiallookup.h"
@@ -198,9 +199,9 @@ void 物料異動視窗::開啟物料輔助視窗() {
 
 void 物料異動視窗::工具列2按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("訂單作業系統"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"));
+    qn::core::強制顯示視窗(QStringLiteral("frm訂單作業系統"), this);
   else if (鍵 == QStringLiteral("物料基本資料"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"));
+    qn::core::強制顯示視窗(QStringLiteral("frm物料管理系統"), this);
 }
 
 QString 物料異動視窗::取得代號流水號() { return 單號_.流水號(); }
