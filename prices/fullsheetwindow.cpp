@@ -25,8 +25,8 @@ namespace {
   s.代號寬度 = 1600;
   s.簡稱寬度 = 2400;
   s.查詢欄位 = {
-      {QStringLiteral("種類"), QStringLiteral("[全紙價格明細].[種類]"), 4300},
-      {QStringLiteral("價格"), QStringLiteral("[全紙價格明細].[全紙價格]"), 1500, true},
+      {QStringLiteral("種類"), QStringLiteral("種類"), 4300},
+      {QStringLiteral("價格"), QStringLiteral("全紙價格"), 1500, true},
   };
   return s;
 }
