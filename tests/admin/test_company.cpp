@@ -160,7 +160,7 @@ class TestCompany : public QObject {
       QCOMPARE(stored(), QStringList({"新光上光", "舊請款", "地址", "02-1", "02-2", "12345678", "T1", "0980101", "1"}));
       return;
     }
-    QCOMPARE(t.ui->texts(), QStringList({"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(stored(), before);
@@ -190,7 +190,7 @@ class TestCompany : public QObject {
     open(second);
     typeOver(second.txt傳真, "02-8");
     QTest::keyClick(second.txt傳真, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(stored().mid(3, 2), QStringList({"02-7", "02-2"}));
     open(first);
     t.ui->clear();

@@ -200,7 +200,7 @@ class TestPriceFactor : public QObject {
       typeOver(w, "8");
       QTest::mouseClick(w.scmd確定, Qt::LeftButton);
       QTest::keyClick(w.txt設定值, Qt::Key_F8);
-      QCOMPARE(ui->texts(), QStringList(2, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+      QCOMPARE(ui->texts(), QStringList(2, "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
       QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
       QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
       QVERIFY(w.isVisible());

@@ -329,7 +329,7 @@ class TestUsers : public QObject {
   void aStaleEditorSavesNothing_data() {
     QTest::addColumn<QStringList>("elsewhere");
     QTest::addColumn<QString>("message");
-    const QString changed = "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!";
+    const QString changed = "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!";
     QTest::newRow("rights changed") << QStringList{"UPDATE [使用者資料] SET [人事薪資權限] = '0' WHERE [使用者] = 'clerk'"}
                                     << changed;
     QTest::newRow("made an administrator") << QStringList{"UPDATE [使用者資料] SET [管理者] = 'Y' WHERE [使用者] = 'clerk'"}
@@ -391,7 +391,7 @@ class TestUsers : public QObject {
     t.ui->clear();
     typeOver(second->txt使用者名稱, "other");
     QTest::keyClick(second->txt使用者名稱, Qt::Key_F8);
-    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(t.rightsOf("clerk")[0], QString("110000"));
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'other'"), QString("0"));
   }
@@ -441,7 +441,7 @@ class TestUsers : public QObject {
     for (const QString& statement : elsewhere) t.db->execute(statement);
     clickTool(w.Toolbar1, "del");
     if (refused) {
-      QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+      QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
       QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
       QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
       QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料]"), QString("2"));

@@ -378,7 +378,7 @@ class TestInvoicePrint : public QObject {
       d.db->execute("INSERT INTO [發票設定] VALUES ('500', '300', '2', '1')");
       qn::test::typeOver(dlg.txt左, "250");
       QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
       QCOMPARE(d.ui->lastTitle(), QString("儲存資料錯誤"));
       QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
       QVERIFY(dlg.isVisible());

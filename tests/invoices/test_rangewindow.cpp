@@ -126,7 +126,7 @@ class TestRangeWindow : public QObject {
       h.type(2, 1, "0981112");
       h.type(2, 2, "QZ12345250");
       QTest::keyClick(h.focused(), Qt::Key_F8);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
       QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
       QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
       QCOMPARE(stored(), before);
@@ -164,7 +164,7 @@ class TestRangeWindow : public QObject {
     Hands h2(second);
     h2.type(1, 2, "QZ12345500");
     QTest::keyClick(h2.focused(), Qt::Key_F8);
-    QCOMPARE(d.ui->texts(), (QStringList{"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"資料儲存完畢!", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(stored(), (QStringList{"0981112|QZ12345000", "0981112|QZ12345250"}));
   }
 

@@ -194,7 +194,7 @@ class TestPersonnelLists : public QObject {
       t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('全勤', '交通')");
       retype(w.txt項目[1], "夜班");
       press(w, Qt::Key_F8);
-      QCOMPARE(t.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(t.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
       QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
       QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
       QCOMPARE(w.txt項目[1]->text(), QString("夜班"));

@@ -289,7 +289,7 @@ class TestExtraCharges : public QObject {
     d.db->execute("UPDATE [訂單另計] SET [小計] = 250, [單價] = 250 WHERE [序] = 2");
     d.db->execute("UPDATE [訂單送貨] SET [另計金額] = 350");
     click(w->scmd確定);
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
     QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
     QVERIFY(w->isVisible());
@@ -300,7 +300,7 @@ class TestExtraCharges : public QObject {
     d.db->execute("DELETE FROM [訂單另計]");
     d.ui->clear();
     click(w->scmd確定);
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
     QCOMPARE(stored(), QStringList{});
 
     auto again = open();

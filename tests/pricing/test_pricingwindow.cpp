@@ -402,7 +402,7 @@ class TestPricingWindow : public QObject {
     // The other window read the order before the first save: its save is
     // refused, and takes nothing.
     click(second->scmd確定);
-    QCOMPARE(d.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(d.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(d.stock(), QString("70"));
     d.db->execute("UPDATE [訂單作業] SET [出庫數量] = 50");  // another workstation
     auto third = d.openPricing();
@@ -412,7 +412,7 @@ class TestPricingWindow : public QObject {
     QCOMPARE(third->txt原出庫數量->text(), QString("50"));
     QCOMPARE(o->txt原出庫數量->text(), QString("50"));
     QCOMPARE(d.ui->texts(),
-             (QStringList{kSaved, kSaved, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!", kSaved}));
+             (QStringList{kSaved, kSaved, "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!", kSaved}));
   }
 
   void anOrderWithoutMaterialMovesNoStock() {
@@ -478,7 +478,7 @@ class TestPricingWindow : public QObject {
       const QStringList line = lineNow();
       d.ui->clear();
       click(p->scmd確定);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+      QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
       QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
       QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
       QVERIFY(!g確認結果);

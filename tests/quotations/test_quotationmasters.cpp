@@ -263,7 +263,7 @@ class TestQuotationMasters : public QObject {
     d.db->execute("UPDATE [備註預設值] SET [備註] = '別台的'");
     w.txt備註->setPlainText("我的");
     w.按鈕("save")->trigger();
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
     QCOMPARE(d.ui->lastTitle(), QString("錯誤"));
     QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(w.txt備註->toPlainText(), QString("我的"));
