@@ -18,6 +18,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "common/records.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "schema/references.h"
 #include "core/general.h"
@@ -639,7 +640,7 @@ void RecordWindow::顯示失敗() {
 }
 
 void RecordWindow::還原資料() {
-  if (!ui::ask(QStringLiteral("確定要還原此筆資料?"), QStringLiteral("還原詢問"))) return;
+  if (!確定還原()) return;
   if (顯示資料(currentKey_) == k失敗) 顯示失敗();
 }
 

@@ -28,6 +28,12 @@ QToolBar* 建立工具列(QWidget* parent, const QString& 名稱, const QList<�
 // The key's action of a toolbar made by 建立工具列 (nullptr when none).
 QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
 
+// The question a window's 還原 key (or button) asks before it shows again
+// what is stored, giving up what was typed: "確定要還原此筆資料?", or for
+// what is more than one record "確定要還原<資料>?" (資料 "排程資料"), under
+// the title "還原詢問". True for Yes.
+bool 確定還原(const QString& 資料 = QString());
+
 // A key that opens another working window: the window of the registry named
 // `視窗`, shown modally over the others until it is closed, under the
 // window's own right: the one its launch image or menu item on the main

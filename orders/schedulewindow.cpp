@@ -235,7 +235,7 @@ void frm排程作業系統::工具列按下(const QString& 鍵) {
     儲存排程資料(true);
   } else if (鍵 == QStringLiteral("reload")) {
     // The board as stored now, what was typed given up.
-    if (!qn::ui::ask(QStringLiteral("確定要還原排程資料?"), QStringLiteral("還原詢問"))) return;
+    if (!qn::common::確定還原(QStringLiteral("排程資料"))) return;
     for (const char* key : {"save", "print"}) qn::common::工具列按鍵(Toolbar1, QString::fromUtf8(key))->setEnabled(true);
     首次啟動();
   } else if (鍵 == QStringLiteral("print")) {
