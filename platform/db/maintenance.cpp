@@ -454,6 +454,12 @@ bool isBackupOf(const QString& connectionString, const QString& path) {
   return database && file && !database->value(0).isEmpty() && file->value(1) == database->value(0);
 }
 
+void renewIdentity(Connection& c) {
+  if (!c.exists(kHasIdentity)) return;
+  c.execute(QStringLiteral("DELETE FROM [資料庫識別]"));
+  c.execute(QStringLiteral("INSERT INTO [資料庫識別] ([識別碼], [備份來源]) VALUES (lower(hex(randomblob(16))), NULL)"));
+}
+
 bool takeIntoUse(const QString& connectionString) {
   // The path as this workstation sees the file. The program finds its
   // database in its own folder, and every workstation starts the program
@@ -463,16 +469,17 @@ bool takeIntoUse(const QString& connectionString) {
   Connection c(connectionString);
   if (!c.exists(kHasIdentity)) return false;
   const bool hasPaths = c.exists(kHasPaths);
-  // In use as before: no mark of a backup, and at a path it was in use at.
+  // In use as before: an identity, no mark of a backup, and at a path it was in use at.
   auto asBefore = [&] {
-    return !c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別] WHERE [備份來源] IS NOT NULL")) &&
+    return c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別]")) &&
+           !c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別] WHERE [備份來源] IS NOT NULL")) &&
            (!hasPaths || c.exists(QStringLiteral("SELECT 1 FROM [資料庫路徑] WHERE [路徑] = ?"), {path}));
   };
   if (asBefore()) return false;
   Transaction t(c);
   // Read again under the write lock: another workstation may have done it meanwhile.
   if (asBefore()) return false;
-  c.execute(QStringLiteral("UPDATE [資料庫識別] SET [識別碼] = lower(hex(randomblob(16))), [備份來源] = NULL"));
+  renewIdentity(c);
   if (hasPaths) c.execute(QStringLiteral("INSERT OR IGNORE INTO [資料庫路徑] ([路徑]) VALUES (?)"), {path});
   t.commit();
   return true;

@@ -99,6 +99,11 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
 // another database. The file is only read, never written. Never throws.
 bool isBackupOf(const QString& connectionString, const QString& path);
 
+// On `c`, inside the caller's transaction: the database takes a new identity
+// of its own, without the mark of a backup (a database missing its row gets
+// one). Its paths stay. Nothing for a database without the identity table.
+void renewIdentity(Connection& c);
+
 // The database of `connectionString` is put to use (the program's start): a
 // backup restored over it, or copied to start another installation with, is
 // a backup no more, and a file opened at a path it was never in use at (a
@@ -109,8 +114,9 @@ bool isBackupOf(const QString& connectionString, const QString& path);
 // joins the list and is never taken out of it, so the workstations that open
 // one shared file under different paths give it a new identity once each,
 // at their first start, and never again. All of it in one transaction.
-// Returns true when it changed the file; a database without the identity row
-// is left as it is (without the list of paths, only a backup's mark counts).
+// Returns true when it changed the file; a database without the identity
+// table is left as it is, one without its row gets one (without the list of
+// paths, only a backup's mark counts).
 bool takeIntoUse(const QString& connectionString);
 
 }  // namespace qn::db

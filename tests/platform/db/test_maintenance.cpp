@@ -288,6 +288,16 @@ class TestMaintenance : public QObject {
     QVERIFY(!takeIntoUse(copy));
     QCOMPARE(identityOf(copy), inUse);
     QCOMPARE(contentOf(copy), contentOf(conn));
+
+    // A database whose identity row went missing (an earlier conversion
+    // emptied the table) gets one at its start, and keeps it.
+    Connection(copy).execute("DELETE FROM [資料庫識別]");
+    QVERIFY(takeIntoUse(copy));
+    const QStringList renewed = identityOf(copy);
+    QCOMPARE(renewed.value(0).size(), 32);
+    QCOMPARE(renewed.value(1), QString("-"));
+    QVERIFY(!takeIntoUse(copy));
+    QCOMPARE(identityOf(copy), renewed);
   }
 
   // A database opened for use at a path it was never in use at takes an
