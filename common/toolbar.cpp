@@ -6,6 +6,11 @@
 
 namespace qn::common {
 
+bool 確定還原(const QString& 資料) {
+  return ui::ask(QStringLiteral("確定要還原%1?").arg(資料.isEmpty() ? QStringLiteral("此筆資料") : 資料),
+                 QStringLiteral("還原詢問"));
+}
+
 QToolBar* 建立工具列(QWidget* parent, const QString& 名稱, const QList<工具列按鈕>& 按鈕,
                     std::function<void(const QString& 鍵)> 動作) {
   auto* bar = new QToolBar(parent);

@@ -31,4 +31,10 @@ QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
 // A key that opens another working window opens it by its name through the
 // registry (core/registry.h 強制顯示視窗), which tests the window's right.
 
+// The question a window's 還原 key (or button) asks before it shows again
+// what is stored, giving up what was typed: "確定要還原此筆資料?", or for
+// what is more than one record "確定要還原<資料>?" (資料 "排程資料"), under
+// the title "還原詢問". True for Yes.
+bool 確定還原(const QString& 資料 = QString());
+
 }  // namespace qn::common

@@ -58,8 +58,9 @@ const qn::common::主檔設定& 客戶主檔() {
 
 // The record panel, row by row, in tab order. The combos of the pick lists
 // keep their Tag "-1": the window fills and empties them itself. The marks
-// pricing and delivery notes own are written by a change only when the
-// clerk changed them; the material columns only by a new order.
+// pricing and delivery notes own (and the machine a delivery posts) are
+// written by a change only when the clerk changed them; the material
+// columns only by a new order.
 QList<欄位> 欄位表() {
   return {
       {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10),
@@ -100,7 +101,7 @@ QList<欄位> 欄位表() {
        .保留 = true,
        .綁定 = 綁定成員(&frm訂單作業系統::cbo上光面數)},
       {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true,
+       .保留 = true, .他處所有 = true,
        .綁定 = 綁定成員(&frm訂單作業系統::cbo機別)},
       {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙司機",
@@ -367,6 +368,12 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
   送貨標記變更();
   訂單顯示中_ = true;
   return true;
+}
+
+void frm訂單作業系統::排程已存(const QHash<QString, db::RecordArray>& 訂單) {
+  if (目前模式() != qn::common::模式::修改 || !記錄顯示中()) return;
+  const auto it = 訂單.constFind(目前代號().trimmed());
+  if (it != 訂單.constEnd()) 已存欄位顯示(*it);
 }
 
 // The priced amount and the extra charges of the order, each shown when not 0.
