@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include "platform/ui/dialogs.h"
+
 namespace qn::common {
 
 bool 確定還原(const QString& 資料) {
