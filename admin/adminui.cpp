@@ -20,6 +20,7 @@ QStyle::StandardPixmap 圖片(const QString& 鍵) {
   if (鍵 == QLatin1String("edit")) return QStyle::SP_FileDialogDetailedView;
   if (鍵 == QLatin1String("del")) return QStyle::SP_TrashIcon;
   if (鍵 == QLatin1String("save")) return QStyle::SP_DialogSaveButton;
+  if (鍵 == QLatin1String("reload")) return QStyle::SP_BrowserReload;
   return QStyle::SP_DialogCloseButton;
 }
 

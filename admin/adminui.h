@@ -18,7 +18,7 @@ class QWidget;
 namespace qn::admin {
 
 struct 工具鈕 {
-  const char* 鍵;    // "add", "edit", "del", "save", "exit"
+  const char* 鍵;    // "add", "edit", "del", "save", "reload", "exit"
   const char* 標題;  // "   新增   "
   const char* 提示;  // "新增"
 };

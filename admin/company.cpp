@@ -35,12 +35,15 @@ frm公司基本資料::frm公司基本資料(QWidget* parent) : QWidget(parent) 
   setWindowTitle(QStringLiteral("公司基本資料"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 = 建立工具列(this, {{"exit", "離開", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}}, [this](const QString& 鍵) {
-    if (鍵 == QLatin1String("save"))
-      儲存公司基本資料();
-    else
-      close();
-  });
+  Toolbar1 = 建立工具列(this, {{"exit", "離開", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}, {"reload", "還原", "還原"}},
+                        [this](const QString& 鍵) {
+                          if (鍵 == QLatin1String("save"))
+                            儲存公司基本資料();
+                          else if (鍵 == QLatin1String("reload"))
+                            還原公司基本資料();
+                          else
+                            close();
+                        });
   outer->addWidget(Toolbar1);
 
   auto* form = new QFormLayout;
@@ -123,6 +126,10 @@ void frm公司基本資料::取得公司基本資料() {
         {txt稅藉編號, &資料->稅藉編號}, {txt啟用日期, &資料->啟用日期}};
     for (const auto& [box, value] : 欄位) box->setText(*value);
   });
+}
+
+void frm公司基本資料::還原公司基本資料() {
+  if (qn::common::確定還原()) 取得公司基本資料();
 }
 
 bool frm公司基本資料::儲存公司基本資料() {

@@ -4,6 +4,7 @@
 // report headings print. Opened modeless from the menu 維護 ("系統參數設定").
 //   Enter       next box (in 公司名稱 it also copies the name into 請款名稱)
 //   F8, 儲存    saves; the window stays open
+//   還原        asks, then shows the row as stored now, what was typed given up
 //   Esc, 離開   closes without saving and without a question
 
 #include <QWidget>
@@ -43,6 +44,9 @@ class frm公司基本資料 : public QWidget {
   // is not written over: the save is refused and the boxes keep what was
   // typed. True when saved.
   bool 儲存公司基本資料();
+  // The 還原 key: "確定要還原此筆資料?" answered Yes reads the row again as
+  // 取得公司基本資料 does, and the next save compares with it.
+  void 還原公司基本資料();
 
  protected:
   void showEvent(QShowEvent* e) override;

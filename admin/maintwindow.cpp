@@ -1,6 +1,5 @@
 #include "admin/maintwindow.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -275,14 +274,7 @@ void frm系統維護作業::變更密碼按下() {
   txt舊的密碼->setFocus();
 }
 
-void frm系統維護作業::開啟轉檔視窗(const QString& 名稱) {
-  std::unique_ptr<QWidget> 視窗(qn::core::makeWindow(名稱));
-  auto* 對話框 = qobject_cast<QDialog*>(視窗.get());
-  if (!對話框) return;
-  對話框->setParent(this, 對話框->windowFlags());
-  對話框->exec();
-  activateWindow();
-}
+void frm系統維護作業::開啟轉檔視窗(const QString& 名稱) { qn::core::強制顯示視窗(名稱, this); }
 
 void frm系統維護作業::歷史資料刪除() {
   frm歷史資料刪除 視窗(this);

@@ -78,7 +78,8 @@ class frm系統維護作業 : public QWidget {
   void 瀏覽();
   void 變更密碼按下();
   void 歷史資料刪除();
-  // Shows the registered window `名稱` modally over this one.
+  // Opens the registered window `名稱` modally over this one (core/registry.h
+  // 強制顯示視窗, which tests its right).
   void 開啟轉檔視窗(const QString& 名稱);
 
  private:

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "common/records.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -38,9 +39,11 @@ frm設定::frm設定(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QHBoxLayout;
   scmd確定 = new QPushButton(QStringLiteral("確 定"), this);
   scmd確定->setObjectName(QStringLiteral("scmd確定"));
+  scmd還原 = new QPushButton(QStringLiteral("還 原"), this);
+  scmd還原->setObjectName(QStringLiteral("scmd還原"));
   scmd取消 = new QPushButton(QStringLiteral("取 消"), this);
   scmd取消->setObjectName(QStringLiteral("scmd取消"));
-  for (QPushButton* b : {scmd確定, scmd取消}) {
+  for (QPushButton* b : {scmd確定, scmd還原, scmd取消}) {
     // Enter moves on in this window; it never presses a button.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -48,14 +51,18 @@ frm設定::frm設定(QWidget* parent) : QDialog(parent) {
   }
   outer->addLayout(buttons);
   setTabOrder(txt設定值, scmd確定);
-  setTabOrder(scmd確定, scmd取消);
-  for (QWidget* w : {static_cast<QWidget*>(txt設定值), static_cast<QWidget*>(scmd確定), static_cast<QWidget*>(scmd取消)})
+  setTabOrder(scmd確定, scmd還原);
+  setTabOrder(scmd還原, scmd取消);
+  for (QWidget* w : {static_cast<QWidget*>(txt設定值), static_cast<QWidget*>(scmd確定), static_cast<QWidget*>(scmd還原),
+                     static_cast<QWidget*>(scmd取消)})
     w->installEventFilter(this);
   connect(scmd確定, &QPushButton::clicked, this, [this] {
     if (儲存設定值() == 0) accept();
   });
+  connect(scmd還原, &QPushButton::clicked, this, [this] { 還原設定值(); });
   connect(scmd取消, &QPushButton::clicked, this, &QDialog::reject);
-  resize(qn::core::twips(3600), qn::core::twips(1900));
+  // Wide enough for its three buttons.
+  resize(QSize(qn::core::twips(3600), qn::core::twips(1900)).expandedTo(minimumSizeHint()));
   清除畫面資料(this);
   表單置中(this);
 }
@@ -77,6 +84,10 @@ void frm設定::取得設定值() {
     // The first row is the factor.
     if (!列.isEmpty()) txt設定值->setText(qn::db::numberText(qn::db::val(列(0, 0))));
   });
+}
+
+void frm設定::還原設定值() {
+  if (qn::common::確定還原()) 取得設定值();
 }
 
 int frm設定::儲存設定值() {

@@ -4,6 +4,7 @@
 // runs. Shown modally (the full-sheet price window's button "設定").
 //   確 定   saves; closes when the save succeeds
 //   F8      saves; stays open
+//   還 原   asks, then shows the factor as stored now, what was typed given up
 //   取 消 / Esc  closes without saving
 // A factor of 0 (an empty box included) or below is refused, so no such
 // value ever reaches the table or g設定值.
@@ -29,6 +30,7 @@ class frm設定 : public QDialog {
   QLabel* Label1;
   QLineEdit* txt設定值;
   QPushButton* scmd確定;
+  QPushButton* scmd還原;
   QPushButton* scmd取消;
 
   // Shows the stored factor in the box (an empty table leaves it empty).
@@ -37,6 +39,9 @@ class frm設定 : public QDialog {
   // or another workstation changed the factor since it was shown (nothing
   // written, the box keeps what was typed).
   int 儲存設定值();
+  // 還 原: "確定要還原此筆資料?" answered Yes reads the factor again as
+  // 取得設定值 does; the next save compares with it.
+  void 還原設定值();
 
  protected:
   void showEvent(QShowEvent* e) override;

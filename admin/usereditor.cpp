@@ -44,13 +44,17 @@ frm使用者設定::frm使用者設定(QWidget* parent) : QDialog(parent), m模�
   setWindowTitle(QStringLiteral("使用者設定"));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  Toolbar1 =
-      建立工具列(this, {{"exit", "   離開   ", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}}, [this](const QString& 鍵) {
-        if (鍵 == QLatin1String("save"))
-          儲存();
-        else
-          reject();
-      });
+  Toolbar1 = 建立工具列(this, {{"exit", "   離開   ", "離開(ESC)"}, {"save", "儲存", "儲存(F8)"}, {"reload", "還原", "還原"}},
+                        [this](const QString& 鍵) {
+                          if (鍵 == QLatin1String("save"))
+                            儲存();
+                          else if (鍵 == QLatin1String("reload"))
+                            還原();
+                          else
+                            reject();
+                        });
+  // A new user has no stored row to read again.
+  工具列按鈕(Toolbar1, QStringLiteral("reload"))->setEnabled(m模式 == k修改);
   outer->addWidget(Toolbar1);
 
   pic基本資料 = new QWidget(this);
@@ -155,6 +159,16 @@ void frm使用者設定::取得使用者資料() {
       for (int i = 0; i < 勾選.size(); ++i) (*陣列[s])[i]->setChecked(勾選[i]);
     }
   });
+}
+
+void frm使用者設定::還原() {
+  if (m模式 != k修改 || !qn::common::確定還原()) return;
+  // The window as it opened, then the user as stored now.
+  清除畫面資料(this);
+  for (QList<QCheckBox*>* 陣列 : 權限勾選框())
+    for (QCheckBox* box : *陣列) box->setChecked(false);
+  取得使用者資料();
+  m原使用者名稱 = txt使用者名稱->text().trimmed();
 }
 
 void frm使用者設定::儲存() {

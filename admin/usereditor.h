@@ -9,6 +9,8 @@
 // another workstation changed or deleted since the window was filled is not
 // written over: the save is refused and the window stays open as typed.
 //   F8, 儲存   saves (after a question) and closes when saved
+//   還原       (修改 only) asks, then shows the user as stored now, what was
+//              typed given up
 //   Esc, 離開  closes without saving
 
 #include <QDialog>
@@ -60,6 +62,10 @@ class frm使用者設定 : public QDialog {
   // 0 saved, 1 refused (No to the question, or the name is taken), 9 failed
   // (the user changed or deleted elsewhere meanwhile included).
   int 儲存使用者資料();
+  // The 還原 key: "確定要還原此筆資料?" answered Yes empties the window and
+  // reads the user again as 取得使用者資料 does; the next save compares with
+  // that row.
+  void 還原();
 
   QString 原使用者名稱() const { return m原使用者名稱; }
 

@@ -308,47 +308,65 @@ void 欄位表::記住顯示值(const QString& 欄名) {
 
 // ---- Display and defaults ----------------------------------------------------------------
 
+bool 欄位表::顯示欄位(int i, const db::RecordArray& r, int 列) {
+  const 欄位& f = 欄位_[i];
+  QWidget* box = 控制項_[i];
+  QString v = r.value(f.欄名, 列).trimmed();
+  if (f.值 == 存值::金額) v = db::numberText(db::val(v));
+  switch (f.種類) {
+    case 控制項::文字:
+    case 控制項::代號:
+    case 控制項::多行: 設定欄位文字(box, v); break;
+    case 控制項::標籤: static_cast<QLabel*>(box)->setText(v); break;
+    case 控制項::下拉: {
+      auto* c = static_cast<QComboBox*>(box);
+      if (f.選項.isEmpty()) {
+        設定欄位文字(c, v);
+        break;
+      }
+      c->clear();
+      c->addItems(f.選項);
+      int k = v.isEmpty() ? -1 : c->findText(v);
+      if (!v.isEmpty() && k < 0) {
+        if (!f.接受其他值) return false;
+        c->addItem(v);
+        k = c->count() - 1;
+      }
+      c->setCurrentIndex(k);
+      break;
+    }
+    case 控制項::選項: {
+      const int k = std::clamp(int(db::val(v)), 0, std::max(0, int(f.選項.size()) - 1));
+      if (auto* radio = box->findChild<QRadioButton*>(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(k)))
+        radio->setChecked(true);
+      break;
+    }
+  }
+  return true;
+}
+
 bool 欄位表::顯示(const db::RecordArray& r, int 列) {
   顯示值_.clear();
   for (int i = 0; i < 欄位_.size(); ++i) {
     const 欄位& f = 欄位_[i];
-    QWidget* box = 控制項_[i];
     if (f.欄名.isEmpty() || r.fieldIndex(f.欄名) < 0) continue;
-    QString v = r.value(f.欄名, 列).trimmed();
-    if (f.值 == 存值::金額) v = db::numberText(db::val(v));
-    switch (f.種類) {
-      case 控制項::文字:
-      case 控制項::代號:
-      case 控制項::多行: 設定欄位文字(box, v); break;
-      case 控制項::標籤: static_cast<QLabel*>(box)->setText(v); break;
-      case 控制項::下拉: {
-        auto* c = static_cast<QComboBox*>(box);
-        if (f.選項.isEmpty()) {
-          設定欄位文字(c, v);
-          break;
-        }
-        c->clear();
-        c->addItems(f.選項);
-        int k = v.isEmpty() ? -1 : c->findText(v);
-        if (!v.isEmpty() && k < 0) {
-          if (!f.接受其他值) return false;
-          c->addItem(v);
-          k = c->count() - 1;
-        }
-        c->setCurrentIndex(k);
-        break;
-      }
-      case 控制項::選項: {
-        const int k = std::clamp(int(db::val(v)), 0, std::max(0, int(f.選項.size()) - 1));
-        if (auto* radio = box->findChild<QRadioButton*>(QStringLiteral("opt%1(%2)").arg(f.欄名).arg(k)))
-          radio->setChecked(true);
-        break;
-      }
-    }
+    if (!顯示欄位(i, r, 列)) return false;
   }
   for (const 欄位& f : 欄位_)
     if (!f.欄名.isEmpty()) 顯示值_.insert(f.欄名, 文字(f));
   return true;
+}
+
+void 欄位表::顯示已存欄(const db::RecordArray& r) {
+  if (r.isEmpty()) return;
+  for (int i = 0; i < 欄位_.size(); ++i) {
+    const 欄位& f = 欄位_[i];
+    if (f.欄名.isEmpty() || r.fieldIndex(f.欄名) < 0) continue;
+    // A code box keeps its label and the values its pick brought: what was
+    // stored with it stands in the row, and the rest is stored as shown.
+    const QSignalBlocker keep(f.種類 == 控制項::代號 ? 控制項_[i] : nullptr);
+    if (顯示欄位(i, r, 0)) 顯示值_.insert(f.欄名, 文字(f));
+  }
 }
 
 void 欄位表::填入預設() {

@@ -261,6 +261,9 @@ class 欄位表 {
   // columns other windows own too, and those written only when new, left out.
   QStringList 修改必寫欄() const;
 
+  // The columns of row 0 of `r` into their boxes, each then counting as
+  // shown (values just stored); every other box keeps what it holds.
+  void 顯示已存欄(const db::RecordArray& r);
   // The values shown by the last 顯示, by column (for 他處所有).
   QString 顯示值(const QString& 欄名) const { return 顯示值_.value(欄名); }
   // What the box of `欄名` holds now counts as shown (it was set to a value
@@ -285,6 +288,9 @@ class 欄位表 {
 
  private:
   void 建立(const 欄位& f);
+  // The value of row `列` of `r` into the box of field `i`; false when a
+  // 下拉 that takes no other value met one.
+  bool 顯示欄位(int i, const db::RecordArray& r, int 列);
   void 連結代號(int i);
   int 索引(const QString& 名稱) const;
   bool 未確認(int i) const;

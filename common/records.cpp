@@ -49,8 +49,8 @@ db::RecordArray 讀取明細列(db::Connection& c, const QString& 表格, const 
 }
 
 QString 已變更訊息(bool 刪除) {
-  return 刪除 ? QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!")
-              : QStringLiteral("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!");
+  return 刪除 ? QStringLiteral("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!")
+              : QStringLiteral("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!");
 }
 
 QString 已不存在訊息(bool 刪除) {

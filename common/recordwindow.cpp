@@ -18,6 +18,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "common/records.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "schema/references.h"
 #include "core/general.h"
@@ -639,7 +640,7 @@ void RecordWindow::顯示失敗() {
 }
 
 void RecordWindow::還原資料() {
-  if (!ui::ask(QStringLiteral("確定要還原此筆資料?"), QStringLiteral("還原詢問"))) return;
+  if (!確定還原()) return;
   if (顯示資料(currentKey_) == k失敗) 顯示失敗();
 }
 
@@ -727,6 +728,11 @@ void RecordWindow::已存欄位更新(const db::RecordArray& 列) {
     for (const QString& column : 列.names()) 欄位表_->記住顯示值(column);
 }
 
+void RecordWindow::已存欄位顯示(const db::RecordArray& 列) {
+  if (欄位表_) 欄位表_->顯示已存欄(列);
+  已存欄位更新(列);
+}
+
 RecordWindow::已存資料 RecordWindow::讀取已存資料(db::Connection& c, const QString& key) const {
   return {讀取資料列(c, s_.table, s_.keyColumn, key.trimmed()), {}};
 }
@@ -768,7 +774,12 @@ void RecordWindow::存檔完成(bool 修改, bool 改號) {
   if (改號) {
     取得所有代號();
     移動(QStringLiteral("第一筆"));
+    return;
   }
+  // The record as stored is shown again: a figure the window moves by what
+  // the clerk changed since it was shown is measured from it next time, and
+  // the next save compares with it.
+  if (顯示資料(currentKey_) == k失敗) 顯示失敗();
 }
 
 // ---- What the field table and the reference map give every window ------------------------

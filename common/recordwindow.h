@@ -168,6 +168,10 @@ class RecordWindow : public QWidget {
   // so the next save takes them neither for the clerk's change nor for
   // another workstation's; the window has put them into the boxes.
   void 已存欄位更新(const db::RecordArray& 列);
+  // The same for columns this workstation's other window stored without
+  // touching the boxes (the schedule board): they are put into their boxes
+  // too, the other boxes keeping what the clerk typed.
+  void 已存欄位顯示(const db::RecordArray& 列);
 
   // ---- State ---------------------------------------------------------------------
   模式 目前模式() const { return mode_; }
@@ -274,8 +278,8 @@ class RecordWindow : public QWidget {
   // anew and shown in the key box.
   virtual void 配發代號(db::Connection& c);
   // After a save that committed: by default a new record saved shows
-  // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and,
-  // after a rename, the first record.
+  // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and the
+  // record as stored (after a rename, the first record).
   virtual void 存檔完成(bool 修改, bool 改號);
   // The text 存檔完成 shows: "資料儲存完畢!" for a new row, "資料更新完畢!" for
   // an edit; a window may add what the clerk must know of the row saved.

@@ -28,12 +28,13 @@ QToolBar* 建立工具列(QWidget* parent, const QString& 名稱, const QList<�
 // The key's action of a toolbar made by 建立工具列 (nullptr when none).
 QAction* 工具列按鍵(const QToolBar* 工具列, const QString& 鍵);
 
-// A key that opens another working window: the window of the registry named
-// `視窗`, shown modally over the others until it is closed, under the
-// window's own right: the one its launch image or menu item on the main
-// window needs (core/launch.h); without it "你的權限無法使用該項功能!" (title
-// "訊息") and nothing opens. Nothing is handed to the window and nothing read
-// back. False when it did not open.
-bool 開啟關聯視窗(QWidget* 呼叫者, const QString& 視窗);
+// A key that opens another working window opens it by its name through the
+// registry (core/registry.h 強制顯示視窗), which tests the window's right.
+
+// The question a window's 還原 key (or button) asks before it shows again
+// what is stored, giving up what was typed: "確定要還原此筆資料?", or for
+// what is more than one record "確定要還原<資料>?" (資料 "排程資料"), under
+// the title "還原詢問". True for Yes.
+bool 確定還原(const QString& 資料 = QString());
 
 }  // namespace qn::common

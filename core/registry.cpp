@@ -2,6 +2,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QHash>
@@ -18,6 +19,9 @@
 
 namespace qn::core {
 namespace {
+
+// What a window opened without its right says, on every route.
+const QString k無權限 = QStringLiteral("你的權限無法使用該項功能!");
 
 QHash<QString, WindowFactory>& factories() {
   static QHash<QString, WindowFactory> f;
@@ -99,17 +103,32 @@ void 強制顯示(QWidget* w) {
   QPointer<QWidget> window(w);
   w->setAttribute(Qt::WA_DeleteOnClose);
   w->setWindowModality(Qt::ApplicationModal);
+  // A dialog runs its own exec(), which may refuse to show (the conversion's
+  // does for anyone but the administrator); it is gone once that returns.
+  if (auto* dialog = qobject_cast<QDialog*>(w)) {
+    dialog->exec();
+    delete window.data();  // exec() deleted a dialog it showed
+    return;
+  }
   QEventLoop loop;
   QObject::connect(w, &QObject::destroyed, &loop, &QEventLoop::quit);
   w->show();
   if (window) loop.exec();
 }
 
-void 強制顯示視窗(const QString& name, QWidget* caller) {
+bool 強制顯示視窗(const QString& name, QWidget* caller, const std::function<void()>& 開啟前) {
+  if (!isRegistered(name)) return false;
+  if (!mayOpen(name)) {
+    ui::show(k無權限, QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+  }
+  if (開啟前) 開啟前();
   QWidget* w = makeWindow(name);
-  if (!w) return;
+  if (!w) return false;
+  if (caller && qobject_cast<QDialog*>(w)) w->setParent(caller, w->windowFlags());
   強制顯示(w);
   if (caller) caller->activateWindow();
+  return true;
 }
 
 QWidget* makeWindow(const QString& name) {
@@ -138,7 +157,7 @@ bool mayOpen(const QString& name, const QString& reportName) {
 
 bool checkRight(const QString& name, const QString& reportName) {
   if (mayOpen(name, reportName)) return true;
-  ui::info(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"));
+  ui::info(k無權限, QStringLiteral("訊息"));
   return false;
 }
 

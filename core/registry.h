@@ -1,13 +1,14 @@
 #pragma once
 // The window registry: every working window of the program is known here by
 // its name (`frm客戶管理系統` …) with a function that makes it. The main window
-// and any window that opens another window open it through openWindow(), so
-//  - each working window exists once: opening it again brings it to the front
-//    without loading it again;
-//  - the rights of the signed-in user are tested on every route: a window that
-//    the launch table governs opens only when the user's rights string has "1"
-//    at its position, else "你的權限無法使用該項功能!" (title "訊息") is shown and
-//    nothing opens.
+// and any window that opens another window open it by its name here:
+// modelessly through openWindow(), where each working window exists once
+// (opening it again brings it to the front without loading it again), or
+// modally through 強制顯示視窗(), a fresh instance over the caller. Both test
+// the rights of the signed-in user before anything is made: a window that the
+// launch table governs opens only when the user's rights string has "1" at
+// its position, else "你的權限無法使用該項功能!" (title "訊息") is shown and
+// nothing opens; no window tests a right of the launch table itself.
 //
 // Subsystem libraries register their windows from `qn::<folder>::registerWindows()`
 // (called once at start-up by the program).
@@ -29,17 +30,26 @@ bool isRegistered(const QString& name);
 // Every registered name, sorted.
 QStringList registeredWindows();
 // A new instance of `name` straight from its factory, without the rights test
-// or the once-only rule (tests that look at every window); nullptr when unknown.
+// or the once-only rule (tests and timings that look at every window); nullptr
+// when unknown. The program's windows open one another through openWindow()
+// or 強制顯示視窗(), never through this.
 QWidget* makeWindow(const QString& name);
 // Forgets every registration (tests).
 void unregisterAll();
 
 // Shows `w` application-modal over every other window, deleted once it is
-// closed, and waits until it is.
+// closed, and waits until it is; a dialog (QDialog) through its own exec().
 void 強制顯示(QWidget* w);
-// The window `name` of the registry made and shown so over `caller`, which
-// is activated again once it closed; nothing when the name is unknown.
-void 強制顯示視窗(const QString& name, QWidget* caller);
+// Opens the working window `name` modally over `caller` (a key of the
+// caller's that opens another window): under the launch table's right, as
+// openWindow(), refused with "你的權限無法使用該項功能!" (title "訊息", the
+// warning icon of the windows' keys) and nothing made. `開啟前`, when given,
+// runs once the right holds and before the window is made: what the caller
+// hands over in shared variables (g開啟客戶代號 …). The window is made anew
+// (a dialog, QDialog, as a child window of `caller`), shown so (強制顯示) and
+// `caller` activated again once it is closed. False when nothing opened: the
+// name unknown, the right refused, or no window made.
+bool 強制顯示視窗(const QString& name, QWidget* caller, const std::function<void()>& 開啟前 = {});
 
 // Opens the working window `name` modelessly and returns it (nullptr when the
 // name is unknown, the rights refuse it, or its factory failed).
@@ -58,7 +68,8 @@ QWidget* openedWindow(const QString& name);
 // window serves several launch entries). Windows the launch table does not
 // govern (look-ups, dialogs) are always allowed. Shows no message.
 bool mayOpen(const QString& name, const QString& reportName = {});
-// mayOpen, and when it refuses shows "你的權限無法使用該項功能!" (title "訊息").
+// mayOpen, and when it refuses shows "你的權限無法使用該項功能!" (title "訊息",
+// the information icon: the refusal of openWindow()).
 bool checkRight(const QString& name, const QString& reportName = {});
 
 // A shared report-criteria window calls this once (e.g. in its constructor):

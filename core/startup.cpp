@@ -36,7 +36,8 @@ bool upgradeDatabase() {
     ui::Hourglass wait;
     schema::upgrade(g連線字串);
     // A backup restored over the database, or copied to start this
-    // installation with, is a backup no more.
+    // installation with, is a backup no more; a database copied or moved
+    // here by hand is told from the one it was copied from.
     db::takeIntoUse(g連線字串);
   } catch (const db::Error& e) {
     error = e.text();

@@ -20,7 +20,8 @@ void prepareSharedState(const QString& folder);
 void watchDatabaseWaits();
 // Brings the database of g連線字串 up to this release (schema::upgrade) before
 // anyone signs in, and takes it into use (db::takeIntoUse: a backup put in its
-// place is a backup no more). When that fails, says why under "開啟資料庫錯誤"
+// place is a backup no more, and a database copied or moved to this path takes
+// an identity of its own). When that fails, says why under "開啟資料庫錯誤"
 // and returns false.
 bool upgradeDatabase();
 }

@@ -1,14 +1,12 @@
 #include "customers/customerlookup.h"
 
 #include "common/lookupstore.h"
+#include "customers/customerstore.h"
 #include "platform/db/db.h"
 
 namespace qn::customers {
 
-const QString frm客戶輔助視窗::k欄位 = QStringLiteral(
-    "[客戶代號] AS [客戶代號], [客戶簡稱] AS [客戶簡稱], [電話1] AS [聯絡電話], [傳真號碼] AS [傳真號碼], "
-    "[聯絡人] AS [聯絡人], [發票稅率] AS [發票稅率], [統一編號] AS [統一編號], [送貨地址1] AS [送貨地址1], "
-    "[結帳日] AS [結帳日]");
+const QString frm客戶輔助視窗::k欄位 = 客戶輔助欄位();
 
 namespace {
 const QList<int> kWidths = {1300, 2000, 1800, 0, 0, 0, 0, 0, 0};

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/windowutil.h"
 #include "customers/customerreports.h"
+#include "customers/customerstore.h"
 #include "schema/references.h"
 #include "platform/base/units.h"
 #include "platform/ui/dialogs.h"
@@ -93,22 +94,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"客戶代號", "客戶代號:", I::CodeList, 0, "[客戶代號]", M::StartsWith},
-      {"客戶簡稱", "客戶簡稱:", I::NameList, 0, "[客戶簡稱]", M::Contains},
-      {"聯絡電話", "聯絡電話:", I::Text, 19, "[電話1]", M::StartsWith},
-      {"統一編號", "統一編號:", I::Text, 14, "[統一編號]", M::StartsWith},
-      {"通訊地址", "通訊地址:", I::Text, 20, "[通訊地址]", M::Contains},
-      {"結 帳 日", "結 帳 日:", I::Text, 2, "[結帳日]", M::StartsWith},
-  };
-  q.nameColumn = QStringLiteral("客戶簡稱");
-  return q;
-}
-
 }  // namespace
 
 frm客戶管理系統::frm客戶管理系統(QWidget* parent) : RecordWindow(windowSettings(), parent) {
@@ -130,7 +115,7 @@ frm客戶管理系統::frm客戶管理系統(QWidget* parent) : RecordWindow(win
   };
   設定欄位行為(txt通訊地址, address);
 
-  設定查詢(querySpec());
+  設定查詢(客戶查詢規格());
   cbo客戶代號 = pic查詢明細表->cbo代號清單;
   列印面板_客戶 = new qn::common::RecordPrintPanel(客戶列印設定());
   設定列印面板(列印面板_客戶);

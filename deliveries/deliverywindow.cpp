@@ -421,42 +421,9 @@ void frm送貨作業系統::過帳單據(db::Connection& c, const 單據& 新單
 // ---- Query -----------------------------------------------------------------------------------------------
 
 void frm送貨作業系統::建立查詢() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
   QueryPanel* p = pic查詢明細表;
-  QueryPanel::Spec q;
-  q.options = {
-      {"送貨單號", "送 貨 單 號:", I::Text, 10, "[送貨資料].[送貨單號]", M::StartsWith},
-      {"客戶代號", "客 戶 代  號:", I::Text, 10, "[送貨資料].[客戶代號]", M::Contains},
-      {"客戶簡稱", "客 戶 簡  稱:", I::Text, 10, "[客戶資料].[客戶簡稱]", M::Contains},
-      {"訂單單號", "訂 單 單 號:", I::Text, k訂單單號長度, "[送貨明細].[訂單單號]", M::Contains},
-      {"品　　名", "品　　　名:", I::Text, 100, "[送貨明細].[品名]", M::Contains},
-  };
-  q.columns = {
-      {"送貨單號", "[送貨資料].[送貨單號]", 1000},
-      {"送貨日期", "[送貨資料].[送貨日期]", 0},
-      {"客戶", "[客戶資料].[客戶簡稱]", 1000},
-      {"訂單單號", "[送貨明細].[訂單單號]", 1000},
-      {"品名", "[送貨明細].[品名]", 3200},
-      {"上光尺寸", "[送貨明細].[上光尺寸]", 1200},
-      {"上光種類", "[送貨明細].[上光種類]", 1200},
-      {"面數", "[送貨明細].[面數]", 540},
-      {"進紙數量", "[送貨明細].[進紙數量]", 0},
-      {"數量", "[送貨明細].[數量]", 800, Qt::AlignRight | Qt::AlignVCenter},
-      {"H送貨單號", "[送貨資料].[送貨單號]", 0},
-  };
-  q.from = QStringLiteral(
-      "[客戶資料] INNER JOIN [送貨資料] ON [客戶資料].[客戶代號] = [送貨資料].[客戶代號] "
-      "LEFT JOIN [送貨明細] ON [送貨資料].[送貨單號] = [送貨明細].[送貨單號]");
-  q.orderBy = QStringLiteral("[送貨資料].[送貨單號] DESC, [送貨明細].[序]");
-  // Every option but the order number keeps to the range of delivery dates.
-  q.dates = QueryPanel::DateRange{.fromCaption = QStringLiteral("起始送貨日期:"),
-                                  .toCaption = QStringLiteral("結束送貨日期:"),
-                                  .appliesTo = [](int option) { return option != 3; }};
-  q.filter = [p] {
-    if (!p->日期範圍適用()) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return QueryPanel::Filter{QStringLiteral("[送貨資料].[送貨日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
-  };
+  QueryPanel::Spec q = 送貨查詢規格(k訂單單號長度);
+  q.filter = [p] { return 送貨日期條件(p->日期範圍適用(), p->起始日期(), p->結束日期()); };
   p->設定查詢(q);
 }
 

@@ -14,12 +14,9 @@
 
 namespace qn::deliveries {
 
-const QString frm訂單輔助視窗_送貨::k欄位 = QStringLiteral(
-    "o.[訂單單號] AS [訂單單號], o.[訂單日期] AS [訂單日期], o.[客戶代號] AS [客戶代號], c.[客戶簡稱] AS [客戶], "
-    "o.[品名] AS [品名], o.[上光尺寸] AS [上光尺寸], o.[上光種類] AS [上光種類], o.[上光面數] AS [上光面數], "
-    "o.[進紙數量] AS [進紙數量], o.[完工數量] AS [數量], o.[廠商簡稱] AS [廠商簡稱], o.[機別] AS [機別]");
+const QString frm訂單輔助視窗_送貨::k欄位 = 未送貨訂單欄位();
 
-const QString frm訂單輔助視窗_送貨::k未送貨 = QStringLiteral("IFNULL(o.[送貨狀態], '') IN ('N', '')");
+const QString frm訂單輔助視窗_送貨::k未送貨 = 未送貨條件();
 
 // ---- Customers with undelivered orders ----------------------------------------------------------
 

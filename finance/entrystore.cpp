@@ -31,4 +31,18 @@ qn::common::範圍語法 其他收支彙總語法(const QString& 日期起, cons
           {日期起, 日期迄}};
 }
 
+qn::common::QueryPanel::Spec 收支查詢規格(QComboBox* 內容) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {{"單　　號", "單　　號:", I::Text, 10, "[單號]", M::StartsWith, nullptr, false},
+               {"內　　容", "內　　容:", I::List, 0, "[內容]", M::Contains, 內容}};
+  q.orderBy = QStringLiteral("[單號] DESC");
+  return q;
+}
+
+qn::common::QueryPanel::Filter 收支日期條件(const QString& 起, const QString& 迄) {
+  return {QStringLiteral("[日期] >= ? AND [日期] <= ?"), {起, 迄}};
+}
+
 }  // namespace qn::finance

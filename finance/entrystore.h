@@ -1,15 +1,23 @@
 #pragma once
 // The statements of the other income and expense entries (其他收支資料)
 // outside the record window's own: the day's next number, the content pick
-// list and the two printed lists' selections.
+// list, the two printed lists' selections, and the query panel with its date
+// condition.
 
 #include <QString>
 #include <QStringList>
 
 #include "common/printpanel.h"
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::finance {
+
+// The query panel of 其他收支作業: the number typed or the content from
+// `內容`, newest number first. Its date condition is 收支日期條件.
+qn::common::QueryPanel::Spec 收支查詢規格(QComboBox* 內容);
+// The entries dated from `起` to `迄`, both included, compared as text.
+qn::common::QueryPanel::Filter 收支日期條件(const QString& 起, const QString& 迄);
 
 // The day's numbers: today's YYYMMDD and a 3-digit serial.
 inline constexpr int k收支流水位數 = 3;

@@ -139,18 +139,11 @@ frm其他收支作業::frm其他收支作業(QWidget* parent)
   // After an entry is shown the focus goes to the content.
   設定首欄(cbo內容);
 
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {{"單　　號", "單　　號:", I::Text, 10, "[單號]", M::StartsWith, nullptr, false},
-               {"內　　容", "內　　容:", I::List, 0, "[內容]", M::Contains, cbo內容查詢}};
-  q.orderBy = QStringLiteral("[單號] DESC");
+  QueryPanel::Spec q = 收支查詢規格(cbo內容查詢);
   QueryPanel* p = pic查詢明細表;
   // The dates are taken as typed and compared as text.
   q.dates = QueryPanel::DateRange{.rule = 文字規則(7)};
-  q.filter = [p] {
-    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"), {p->起始日期(), p->結束日期()}};
-  };
+  q.filter = [p] { return 收支日期條件(p->起始日期(), p->結束日期()); };
   設定查詢(q);
 
   列印面板_收支 = new 其他收支列印面板;

@@ -39,4 +39,20 @@ int 寫入備忘錄(db::Connection& c, const QString& 原代號, const 備忘錄
                    {列.代號, 列.日期, 列.對象, 儲存換行(列.摘要)});
 }
 
+qn::common::QueryPanel::Spec 備忘錄查詢規格() {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {{"代　　號", "代　　號:", I::Text, 9, "[代號]", M::StartsWith, nullptr, false},
+               {"對　　象", "對　　象:", I::Text, 50, "[對象]", M::Contains, nullptr, false},
+               {"摘　　要", "摘　　要:", I::Text, 50, "[摘要]", M::Contains, nullptr, false}};
+  q.orderBy = QStringLiteral("[代號] DESC");
+  q.dates = qn::common::QueryPanel::DateRange{};
+  return q;
+}
+
+qn::common::QueryPanel::Filter 備忘錄日期條件(const QString& 起, const QString& 迄) {
+  return {QStringLiteral("[日期] >= ? AND [日期] <= ?"), {起, 迄}};
+}
+
 }  // namespace qn::finance

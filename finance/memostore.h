@@ -1,13 +1,21 @@
 #pragma once
 // The statements of the memos (備忘錄) outside the record window's own: the
 // day's next code, one memo read and written with its summary's line breaks
-// as the table keeps them (CR LF), and the print selection.
+// as the table keeps them (CR LF), the print selection, and the query panel
+// with its date condition.
 
 #include <QString>
 
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::finance {
+
+// The query panel of 備忘錄: code, party or summary typed, within a range of
+// dates; newest code first. Its date condition is 備忘錄日期條件.
+qn::common::QueryPanel::Spec 備忘錄查詢規格();
+// The memos dated from `起` to `迄`, both included, compared as text.
+qn::common::QueryPanel::Filter 備忘錄日期條件(const QString& 起, const QString& 迄);
 
 inline constexpr int k備忘錄流水位數 = 2;
 extern const QString k備忘錄代號用完;

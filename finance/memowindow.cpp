@@ -76,18 +76,9 @@ frm備忘錄::frm備忘錄(QWidget* parent)
   // Enter starts a new line in the summary; the focus stays.
   txt摘要->setTabChangesFocus(true);
 
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {{"代　　號", "代　　號:", I::Text, 9, "[代號]", M::StartsWith, nullptr, false},
-               {"對　　象", "對　　象:", I::Text, 50, "[對象]", M::Contains, nullptr, false},
-               {"摘　　要", "摘　　要:", I::Text, 50, "[摘要]", M::Contains, nullptr, false}};
-  q.orderBy = QStringLiteral("[代號] DESC");
+  QueryPanel::Spec q = 備忘錄查詢規格();
   QueryPanel* p = pic查詢明細表;
-  q.dates = QueryPanel::DateRange{};
-  q.filter = [p] {
-    return QueryPanel::Filter{QStringLiteral("[日期] >= ? AND [日期] <= ?"), {p->起始日期(), p->結束日期()}};
-  };
+  q.filter = [p] { return 備忘錄日期條件(p->起始日期(), p->結束日期()); };
   設定查詢(q);
 
   設定列印面板(new qn::common::RecordPrintPanel(列印設定()));

@@ -66,24 +66,15 @@ void frm發票列印作業::開啟邊界設定() {
 
 void frm發票列印作業::列印發票(bool 預覽, const QString& 號碼) {
   // Which invoices: never a voided one.
-  QString where;
-  qn::db::Params params;
   const int choice = 號碼.isEmpty() ? 列印面板_發票->條件設定() : 3;
-  switch (choice) {
-    case 0:
-      where = QStringLiteral("[發票號碼] = ?");
-      params << 列印面板_發票->lbl列印單筆->text().trimmed();
-      break;
-    case 1: where = QStringLiteral("1 = 1"); break;
-    case 2:
-      where = QStringLiteral("[發票號碼] BETWEEN ? AND ?");
-      params << 列印面板_發票->txt列印範圍[0]->text().trimmed() << 列印面板_發票->txt列印範圍[1]->text().trimmed();
-      break;
-    default:
-      where = QStringLiteral("[發票號碼] = ?");
-      params << 號碼.trimmed();
+  QString 起 = 號碼.trimmed(), 迄;
+  if (choice == 0) {
+    起 = 列印面板_發票->lbl列印單筆->text().trimmed();
+  } else if (choice == 2) {
+    起 = 列印面板_發票->txt列印範圍[0]->text().trimmed();
+    迄 = 列印面板_發票->txt列印範圍[1]->text().trimmed();
   }
-  const qn::common::範圍語法 文件 = 待列印發票語法(where, params);
+  const qn::common::範圍語法 文件 = 待列印發票語法(choice, 起, 迄);
   const bool 已列印 = qn::common::列印陣列資料(發票列印設定(), 文件, 讀取發票抬頭,
                                                [] { return 選擇發票格式(g發票作業系統, g公司名稱); }, 預覽);
   if (!已列印) return;

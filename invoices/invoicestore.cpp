@@ -1,5 +1,7 @@
 #include "invoices/invoicestore.h"
 
+#include "core/general.h"
+
 namespace qn::invoices {
 
 QString 取得發票號碼流水號(db::Connection& c, const QString& 發票月份, bool* 用完) {
@@ -89,16 +91,98 @@ db::RecordArray 讀取發票明細列(db::Connection& c, const QString& 期別, 
                  {期別, 工作站});
 }
 
-QString 發票查詢語法(const QStringList& 欄, const QString& 條件, const QString& 排序) {
-  return QStringLiteral("SELECT %1 FROM [客戶資料] INNER JOIN [發票列印作業] ON [客戶資料].[客戶代號] = "
-                        "[發票列印作業].[客戶代號] WHERE %2 ORDER BY %3")
-      .arg(欄.join(", "), 條件, 排序);
+qn::common::QueryPanel::Spec 發票查詢規格(QComboBox* 課稅別) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {
+      {"發票號碼", "發  票  號  碼:", I::Text, 10, "[發票列印作業].[發票號碼]", M::Contains},
+      {"客戶名稱", "客  戶  名  稱:", I::Text, 20, "[發票列印作業].[客戶代號]", M::Contains},
+      {"統一編號", "統  一  編  號:", I::Text, 15, "[發票列印作業].[統一編號]", M::Contains},
+      {"發票月份", "發  票  月  份:", I::Text, 7, "[發票列印作業].[發票月份]", M::Contains},
+      {"課  稅  別", "課    稅    別:", I::List, 0, "[發票列印作業].[課稅別]", M::Contains, 課稅別},
+  };
+  const QString h = QStringLiteral("[發票列印作業].");
+  q.columns = {
+      {"發票號碼", h + "[發票號碼]", 1500},
+      {"建檔日期", h + "[建檔日期]", 1200},
+      {"發票月份", h + "[發票月份]", 1100},
+      {"客戶", "[客戶資料].[客戶簡稱]", 1500},
+      {"課稅別", h + "[課稅別]", 1000},
+      {"作廢", "CASE WHEN trim(" + h + "[作廢]) = 'Y' THEN 'Y' ELSE '' END", 600, Qt::AlignHCenter},
+      {"合計", h + "[合計]", 1000, Qt::AlignRight},
+      {"稅額", h + "[稅額]", 1000, Qt::AlignRight},
+      {"總計", h + "[總計]", 1000, Qt::AlignRight},
+  };
+  // The entry dates, boxes 2 and 3, in the stored form yyy-mm-dd, for every
+  // option but the invoice month: from the first of the month 60 days back to
+  // the end of this month.
+  q.dates = qn::common::QueryPanel::DateRange{
+      .fromCaption = QStringLiteral("起始建檔日期:"),
+      .toCaption = QStringLiteral("結束建檔日期:"),
+      .rule = 欄位規則{.位元組上限 = 9},
+      .appliesTo = [](int option) { return option != 3; },
+      .span = [] {
+        return std::pair{橫線日期(取得前六十天日期().left(5) + QStringLiteral("01")), 橫線日期(取得本月月底日期())};
+      }};
+  return q;
 }
 
-qn::common::範圍語法 待列印發票語法(const QString& 條件, const db::Params& 參數) {
+qn::common::QueryStatement 發票查詢語法(const qn::common::QueryPanel::Spec& 規格, const 發票查詢條件& q) {
+  qn::common::QueryStatement st;
+  QStringList columns;
+  for (const qn::common::QueryPanel::Column& c : 規格.columns) {
+    columns << QStringLiteral("%1 AS [%2]").arg(c.expression, c.header);
+    st.widths << c.widthTwips;
+  }
+  // As in every query panel, the clerk's own % and _ keep their meaning as
+  // wildcards; the text is a parameter, never part of the statement.
+  const auto contains = [](const QString& text) { return "%" + text.trimmed() + "%"; };
+  const QString h = QStringLiteral("[發票列印作業].");
+  QString where;
+  switch (q.條件) {
+    case 1:
+      where = "(" + h + "[客戶代號] LIKE ? OR [客戶資料].[客戶簡稱] LIKE ?)";
+      st.params << contains(q.文字) << contains(q.文字);
+      break;
+    default:
+      where = 規格.options.value(q.條件).field + " LIKE ?";
+      st.params << contains(q.文字);
+  }
+  if (q.日期適用) {
+    where += " AND " + h + "[建檔日期] BETWEEN ? AND ?";
+    st.params << q.起始日期 << q.結束日期;
+  }
+  if (q.作廢) where += " AND " + h + "[作廢] = 'Y'";
+  static const char* const orders[] = {
+      "[發票列印作業].[發票號碼] DESC",
+      "[發票列印作業].[建檔日期] DESC, [發票列印作業].[建檔時間] DESC, [發票列印作業].[發票號碼] DESC",
+      "[發票列印作業].[客戶代號] DESC, [發票列印作業].[發票號碼] DESC",
+      "[發票列印作業].[總計], [發票列印作業].[發票號碼] DESC",
+  };
+  const int order = q.排序 >= 0 && q.排序 < 4 ? q.排序 : 1;
+  st.sql = QStringLiteral("SELECT %1 FROM [客戶資料] INNER JOIN [發票列印作業] ON [客戶資料].[客戶代號] = "
+                          "[發票列印作業].[客戶代號] WHERE %2 ORDER BY %3")
+               .arg(columns.join(", "), where, QString::fromUtf8(orders[order]));
+  return st;
+}
+
+qn::common::範圍語法 待列印發票語法(int 範圍, const QString& 起, const QString& 迄) {
+  QString where;
+  db::Params params;
+  switch (範圍) {
+    case 1: where = QStringLiteral("1 = 1"); break;
+    case 2:
+      where = QStringLiteral("[發票號碼] BETWEEN ? AND ?");
+      params << 起 << 迄;
+      break;
+    default:
+      where = QStringLiteral("[發票號碼] = ?");
+      params << 起;
+  }
   return {
-      QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE %1 AND trim([作廢]) = 'N' ORDER BY [發票號碼]").arg(條件),
-      參數};
+      QStringLiteral("SELECT [發票號碼] FROM [發票列印作業] WHERE %1 AND trim([作廢]) = 'N' ORDER BY [發票號碼]").arg(where),
+      params};
 }
 
 QString 發票明細列印語法() {
@@ -131,5 +215,19 @@ qn::common::範圍語法 發票清單查詢語法(bool 依單號, bool 含作廢
                   : QStringLiteral(" ORDER BY h.[客戶代號], h.[發票月份], h.[建檔日期], h.[發票號碼]");
   return q;
 }
+
+qn::common::QueryPanel::Spec 品名查詢規格(int 代號長度) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {
+      {"品名代號", "品名代號:", I::Text, 代號長度, "[品名代號]", M::StartsWith, nullptr, true},
+      {"發票品名", "發票品名:", I::Text, 50, "[發票品名]", M::Contains, nullptr, true},
+  };
+  q.nameColumn = QStringLiteral("發票品名");
+  return q;
+}
+
+QString 品名輔助欄位() { return QStringLiteral("[品名代號] AS [品名代號], [發票品名] AS [發票品名], [單價] AS [單價]"); }
 
 }  // namespace qn::invoices

@@ -5,13 +5,15 @@
 // invoices in the order they were entered, the customer of a stored invoice,
 // the booklets registered in 發票月份資料, read and replaced whole, the
 // period list's work rows of a workstation, and the statements the query
-// panel, the invoice printing and the invoice lists run. Each runs on the
-// caller's connection and throws db::Error.
+// panel, the invoice printing and the invoice lists run; each runs on the
+// caller's connection and throws db::Error. And the query panels of the
+// invoice and item windows, the item look-up's columns.
 
 #include <QList>
 #include <QStringList>
 
 #include "common/printpanel.h"
+#include "common/querypanel.h"
 #include "invoices/rules.h"
 #include "platform/db/db.h"
 
@@ -56,15 +58,31 @@ void 新增發票明細列(db::Connection& c, const db::Params& 值);
 // with the period each invoice was entered in (原發票月份).
 db::RecordArray 讀取發票明細列(db::Connection& c, const QString& 期別, const QString& 工作站);
 
-// The query panel's statement: `欄` (expressions named as the grid's
-// headings) of the invoices joined to their customers meeting `條件`, by `排序`.
-QString 發票查詢語法(const QStringList& 欄, const QString& 條件, const QString& 排序);
+// The query panel of 發票列印作業: five options (the tax class from the list
+// `課稅別`), the grid's columns, and the entry dates (stored as yyy-mm-dd)
+// for every option but the invoice month.
+qn::common::QueryPanel::Spec 發票查詢規格(QComboBox* 課稅別);
+// What the clerk chose for the invoice query.
+struct 發票查詢條件 {
+  int 條件 = 0;        // the option of 發票查詢規格
+  QString 文字;        // its text (the tax class's, for option 4)
+  bool 日期適用 = false;  // the entry dates apply to the option
+  QString 起始日期, 結束日期;
+  bool 作廢 = false;   // the voided invoices alone
+  int 排序 = 1;        // 0 number, 1 entry date, 2 customer, 3 total
+};
+// The query panel's statement: the columns of `規格` (named as the grid's
+// headings) of the invoices joined to their customers whose option column
+// contains the text (option 1: the customer's code or short name), within
+// the entry dates when they apply, void alone when asked, in the order chosen.
+qn::common::QueryStatement 發票查詢語法(const qn::common::QueryPanel::Spec& 規格, const 發票查詢條件& q);
 
-// The printing of invoices: the numbers of the invoices meeting `條件` (with
-// `參數`) that are not void, in order; the lines of one invoice (its number
+// The printing of invoices: the numbers of the invoices that are not void,
+// in order, of the print panel's `範圍` (1 every invoice, 2 those from `起`
+// to `迄`, any other the invoice `起`); the lines of one invoice (its number
 // the parameter) in their order; and the mark of a printed invoice that is
 // not void (its number the parameter).
-qn::common::範圍語法 待列印發票語法(const QString& 條件, const db::Params& 參數);
+qn::common::範圍語法 待列印發票語法(int 範圍, const QString& 起, const QString& 迄);
 QString 發票明細列印語法();
 QString 發票已列印語法();
 
@@ -75,5 +93,11 @@ QString 發票已列印語法();
 qn::common::範圍語法 發票清單查詢語法(bool 依單號, bool 含作廢, const QString& 日期起, const QString& 日期迄,
                                      const QString& 單號起, const QString& 單號迄, const QString& 客戶起,
                                      const QString& 客戶迄);
+
+// The item look-up's three columns, in result order.
+QString 品名輔助欄位();
+// The query panel of 品名基本資料: code (at most `代號長度` bytes) or
+// invoice name typed.
+qn::common::QueryPanel::Spec 品名查詢規格(int 代號長度);
 
 }  // namespace qn::invoices

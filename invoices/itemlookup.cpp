@@ -1,13 +1,14 @@
 #include "invoices/itemlookup.h"
 
 #include "common/lookupstore.h"
+#include "invoices/invoicestore.h"
 #include "platform/db/db.h"
 #include "platform/grid/listgrid.h"
 
 namespace qn::invoices {
 
 namespace {
-const QString k欄位 = QStringLiteral("[品名代號] AS [品名代號], [發票品名] AS [發票品名], [單價] AS [單價]");
+const QString k欄位 = 品名輔助欄位();
 
 qn::common::LookupWindow::Settings lookupSettings() {
   qn::common::LookupWindow::Settings s;

@@ -6,13 +6,13 @@
 #include "common/querypanel.h"
 #include "core/general.h"
 #include "core/windowutil.h"
+#include "invoices/invoicestore.h"
 #include "platform/base/units.h"
 #include "schema/references.h"
 #include "platform/report/layouts.h"
 
 namespace qn::invoices {
 
-using qn::common::QueryPanel;
 using qn::common::存值;
 using qn::common::欄位;
 using qn::common::綁定成員;
@@ -48,18 +48,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"品名代號", "品名代號:", I::Text, k代號長度, "[品名代號]", M::StartsWith, nullptr, true},
-      {"發票品名", "發票品名:", I::Text, 50, "[發票品名]", M::Contains, nullptr, true},
-  };
-  q.nameColumn = QStringLiteral("發票品名");
-  return q;
-}
-
 qn::common::名冊版面 品名名冊() {
   qn::common::名冊版面 v = qn::common::十二點清單(180);
   v.報表標題 = QStringLiteral("品名名冊資料表");
@@ -88,7 +76,7 @@ qn::common::名冊版面 品名名冊() {
 frm品名基本資料::frm品名基本資料(QWidget* parent) : RecordWindow(windowSettings(), parent) {
   setObjectName(QStringLiteral("frm品名基本資料"));
   fields()->綁定(this);
-  設定查詢(querySpec());
+  設定查詢(品名查詢規格(k代號長度));
   列印面板_品名 = new qn::common::RecordPrintPanel(
       {.table = QStringLiteral("品名資料"),
        .keyColumn = QStringLiteral("品名代號"),

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/records.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -63,16 +64,20 @@ frm發票列印作業_邊界設定::frm發票列印作業_邊界設定(QWidget* 
   auto* buttons = new QHBoxLayout;
   scmd確定 = new QPushButton(QStringLiteral("確定"), this);
   scmd確定->setObjectName(QStringLiteral("scmd確定"));
+  scmd還原 = new QPushButton(QStringLiteral("還原"), this);
+  scmd還原->setObjectName(QStringLiteral("scmd還原"));
   scmd取消 = new QPushButton(QStringLiteral("取消"), this);
   scmd取消->setObjectName(QStringLiteral("scmd取消"));
-  for (QPushButton* b : {scmd確定, scmd取消}) b->setAutoDefault(false);
   buttons->addStretch(1);
-  buttons->addWidget(scmd確定);
-  buttons->addWidget(scmd取消);
+  for (QPushButton* b : {scmd確定, scmd還原, scmd取消}) {
+    b->setAutoDefault(false);
+    buttons->addWidget(b);
+  }
   layout->addLayout(buttons);
   connect(scmd確定, &QPushButton::clicked, this, [this] {
     if (儲存資料()) accept();
   });
+  connect(scmd還原, &QPushButton::clicked, this, [this] { 還原資料(); });
   connect(scmd取消, &QPushButton::clicked, this, [this] { reject(); });
 
   清除畫面資料(this);
@@ -94,6 +99,12 @@ void frm發票列印作業_邊界設定::取得資料() {
     return;
   if (txt上->text().trimmed().isEmpty()) txt上->setText(k上預設);
   if (txt左->text().trimmed().isEmpty()) txt左->setText(k左預設);
+}
+
+void frm發票列印作業_邊界設定::還原資料() {
+  if (!qn::common::確定還原()) return;
+  清除畫面資料(this);
+  取得資料();
 }
 
 bool frm發票列印作業_邊界設定::儲存資料() {

@@ -5,7 +5,8 @@
 // first, "Win XP" the second) and whether the time is left off. 確定 saves
 // and closes, 取消 closes; the next print reads the table again. Settings
 // another workstation saved since the dialog read them are not written
-// over: the save is refused and the dialog stays open as typed.
+// over: the save is refused and the dialog stays open as typed. 還原 asks,
+// then shows the settings as stored now, what was typed given up.
 
 #include <QDialog>
 #include <array>
@@ -30,6 +31,7 @@ class frm發票列印作業_邊界設定 : public QDialog {
   std::array<QRadioButton*, 2> opt作業系統{};  // "Win 2000", "Win XP"
   QCheckBox* chk不印時間;
   QPushButton* scmd確定;
+  QPushButton* scmd還原;
   QPushButton* scmd取消;
 
   // The stored settings into the boxes; an empty margin shows its default.
@@ -37,6 +39,9 @@ class frm發票列印作業_邊界設定 : public QDialog {
   // The boxes as the one row of 發票設定 (an empty margin saved as its
   // default). False when nothing was saved (shown).
   bool 儲存資料();
+  // 還原: "確定要還原此筆資料?" answered Yes empties the margins and reads
+  // the settings again as 取得資料 does; the next save compares with them.
+  void 還原資料();
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "core/general.h"
@@ -48,6 +49,7 @@ frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) 
   };
   QAction* exit = add("exit", "   離開   ", "離開(ESC)", QStyle::SP_DialogCloseButton);
   QAction* save = add("save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton);
+  QAction* reload = add("reload", "還原", "還原", QStyle::SP_BrowserReload);
   connect(exit, &QAction::triggered, this, [this] { close(); });
   connect(save, &QAction::triggered, this, [this] {
     QPointer<frm發票月份資料> self(this);
@@ -55,6 +57,7 @@ frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) 
     儲存發票月份資料();
     if (self) Toolbar1->setEnabled(true);
   });
+  connect(reload, &QAction::triggered, this, [this] { 還原發票月份資料(); });
   layout->addWidget(Toolbar1);
 
   Frame1 = new QGroupBox(this);
@@ -129,6 +132,12 @@ void frm發票月份資料::取得發票月份資料() {
   顯示筆數();
   // The cursor below the last booklet, where the next one is typed.
   fml明細->setActiveCell(明細_->資料列數 + 1, k月份);
+}
+
+void frm發票月份資料::還原發票月份資料() {
+  if (!qn::common::確定還原(QStringLiteral("發票月份資料"))) return;
+  取得發票月份資料();
+  fml明細->setFocus();
 }
 
 void frm發票月份資料::儲存發票月份資料() {

@@ -6,8 +6,9 @@
 // digits and a first number of two letters and eight digits and no two
 // booklets of a period share a number, and while the table is still the one
 // the grid was filled from: a table another workstation saved meanwhile is
-// not written over (the grid keeps what was typed). Esc or 離開 closes
-// without saving.
+// not written over (the grid keeps what was typed), and 還原, after
+// "確定要還原發票月份資料?", shows the table as stored now. Esc or 離開
+// closes without saving.
 
 #include <QWidget>
 #include <memory>
@@ -45,6 +46,9 @@ class frm發票月份資料 : public QWidget {
 
   void 取得發票月份資料();
   void 儲存發票月份資料();
+  // The 還原 key: answered Yes, the grid filled again as 取得發票月份資料
+  // fills it, what was typed given up; the next save compares with it.
+  void 還原發票月份資料();
 
  protected:
   void showEvent(QShowEvent* e) override;

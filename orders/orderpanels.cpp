@@ -19,6 +19,7 @@
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "core/general.h"
+#include "orders/orderstore.h"
 #include "orders/orderwindow.h"
 #include "orders/workticket.h"
 #include "platform/grid/listgrid.h"
@@ -53,40 +54,11 @@ void frm訂單作業系統::建立查詢面板() {
   cbo上光種類查詢 = 查詢清單(p, "cbo上光種類查詢");
   cbo上光面數查詢 = 查詢清單(p, "cbo上光面數查詢");
 
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  const QString o = QStringLiteral("[訂單作業].");
-  QueryPanel::Spec q;
-  q.options = {
-      {"訂單單號", "訂  單  單  號:", I::Text, 10, o + "[訂單單號]"},
-      {"客戶代號", "客  戶  代  號:", I::Text, 10, o + "[客戶代號]"},
-      {"客戶簡稱", "客  戶  簡  稱:", I::Text, 20, "[客戶資料].[客戶簡稱]"},
-      {"品　　名", "品　　　　名:", I::Text, 50, o + "[品名]"},
-      {"上光尺寸", "上  光  尺  寸:", I::List, 0, o + "[上光尺寸]", M::StartsWith, cbo上光尺寸查詢},
-      {"上光種類", "上  光  種  類:", I::List, 0, o + "[上光種類]", M::StartsWith, cbo上光種類查詢},
-      {"上光面數", "上  光  面  數:", I::List, 0, o + "[上光面數]", M::StartsWith, cbo上光面數查詢},
-  };
-  q.columns = {
-      {"訂單單號", o + "[訂單單號]", 1000},
-      {"客戶", "[客戶資料].[客戶簡稱]", 1000},
-      {"品名", o + "[品名]", 3000},
-      {"上光尺寸", o + "[上光尺寸]", 1000},
-      {"上光種類", o + "[上光種類]", 1000},
-      {"面數", o + "[上光面數]", 540},
-      {"載紙日", o + "[載紙月] || ' / ' || " + o + "[載紙日]", 700},
-      {"機別", o + "[機別]", 500},
-      {"完工數量", o + "[完工數量]", 900},
-      {"批", o + "[送貨]", 300},
-  };
-  q.from = QStringLiteral("[客戶資料] INNER JOIN [訂單作業] ON [客戶資料].[客戶代號] = [訂單作業].[客戶代號]");
-  q.orderBy = o + QStringLiteral("[訂單單號] DESC");
-  q.dates = QueryPanel::DateRange{.fromCaption = QStringLiteral("起始訂單日期:"), .toCaption = QStringLiteral("結束訂單日期:")};
-  q.filter = [this, o] {
-    QueryPanel::Filter f{o + QStringLiteral("[訂單日期] BETWEEN ? AND ?"),
-                         {pic查詢明細表->起始日期(), pic查詢明細表->結束日期()}};
-    if (未批價篩選_ && chk未批價->isChecked()) f.sql += QStringLiteral(" AND IFNULL(") + o + QStringLiteral("[送貨], '') IN ('N', '')");
+  QueryPanel::Spec q = 訂單查詢規格(cbo上光尺寸查詢, cbo上光種類查詢, cbo上光面數查詢);
+  q.filter = [this] {
+    const bool 未批價 = 未批價篩選_ && chk未批價->isChecked();
     未批價篩選_ = false;
-    return f;
+    return 訂單日期條件(pic查詢明細表->起始日期(), pic查詢明細表->結束日期(), 未批價);
   };
   設定查詢(q);
 

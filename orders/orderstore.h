@@ -3,13 +3,15 @@
 // window saves: the order's partners as their masters have them now, its
 // priced amount and extra charges, the match of a customer's price list,
 // the stock an order's material moves when it is changed or deleted, and
-// the copy of an order under a new number. Every function runs on the
-// caller's connection (the writes inside the caller's transaction).
+// the copy of an order under a new number, each on the caller's connection
+// (the writes inside the caller's transaction); and the order window's query
+// panel with its condition.
 
 #include <QString>
 #include <QStringList>
 
 #include "common/documentwindow.h"
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::orders {
@@ -40,5 +42,13 @@ void 訂單物料過帳(db::Connection& c, const qn::common::DocumentWindow::單
 
 // Stores a copy of an order: 訂單作業 columns with their values.
 void 新增複製訂單(db::Connection& c, const QStringList& 欄位, const db::Params& 值);
+
+// The query panel of 訂單作業系統: the orders of an existing customer by
+// number, customer code or short name, 品名, or coating size, kind or sides
+// from the lists `尺寸`, `種類`, `面數`; newest first. Its condition,
+// 訂單日期條件: the order date from `起` to `迄` (both included), and with
+// `未批價` only the orders not priced (送貨 "N", empty or none).
+qn::common::QueryPanel::Spec 訂單查詢規格(QComboBox* 尺寸, QComboBox* 種類, QComboBox* 面數);
+qn::common::QueryPanel::Filter 訂單日期條件(const QString& 起, const QString& 迄, bool 未批價);
 
 }  // namespace qn::orders

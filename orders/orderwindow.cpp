@@ -58,8 +58,9 @@ const qn::common::主檔設定& 客戶主檔() {
 
 // The record panel, row by row, in tab order. The combos of the pick lists
 // keep their Tag "-1": the window fills and empties them itself. The marks
-// pricing and delivery notes own are written by a change only when the
-// clerk changed them; the material columns only by a new order.
+// pricing and delivery notes own (and the machine a delivery posts) are
+// written by a change only when the clerk changed them; the material
+// columns only by a new order.
 QList<欄位> 欄位表() {
   return {
       {.欄名 = "訂單單號", .名稱 = "txt訂單單號", .標題 = "訂單單號:", .列 = 0, .左 = c1, .寬 = 1455, .規則 = 代號規則(10),
@@ -100,7 +101,7 @@ QList<欄位> 欄位表() {
        .保留 = true,
        .綁定 = 綁定成員(&frm訂單作業系統::cbo上光面數)},
       {.欄名 = "機別", .名稱 = "cbo機別", .標題 = "機　　別:", .列 = 3, .左 = c2, .寬 = 1335, .種類 = 控制項::下拉,
-       .保留 = true,
+       .保留 = true, .他處所有 = true,
        .綁定 = 綁定成員(&frm訂單作業系統::cbo機別)},
       {.欄名 = "載紙司機", .名稱 = "txt載紙司機", .標題 = "載紙司機:", .列 = 3, .左 = c3, .寬 = 1455,
        .規則 = 代號規則(10), .種類 = 控制項::代號, .按鈕 = "scmd載紙司機",
@@ -369,6 +370,12 @@ bool frm訂單作業系統::讀取資料(db::Connection& c, const QString& key) 
   return true;
 }
 
+void frm訂單作業系統::排程已存(const QHash<QString, db::RecordArray>& 訂單) {
+  if (目前模式() != qn::common::模式::修改 || !記錄顯示中()) return;
+  const auto it = 訂單.constFind(目前代號().trimmed());
+  if (it != 訂單.constEnd()) 已存欄位顯示(*it);
+}
+
 // The priced amount and the extra charges of the order, each shown when not 0.
 void frm訂單作業系統::顯示金額標籤(db::Connection& c, const QString& 單號) {
   const 訂單金額 r = 讀取訂單金額(c, 單號);
@@ -502,7 +509,8 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     ui::info(QStringLiteral("請先顯示一筆訂單資料!"));
     return;
   }
-  // The windows the keys open, each under its own right of the launch table.
+  // The windows the keys open, each under its own right of the launch table
+  // (tested by the registry).
   static const QHash<QString, QString> links = {
       {"客戶資料", "frm客戶管理系統"}, {"廠商資料", "frm廠商管理系統"}, {"司機資料", "frm司機管理系統"},
       {"片語資料", "frm片語基本資料"}, {"單價資料", "frm單價基本資料"}, {"排程資料", "frm排程作業系統"},
@@ -520,20 +528,17 @@ void frm訂單作業系統::工具列2按下(const QString& key) {
     return;
   }
   if (!links.contains(key)) return;
-  const QString window = links[key];
-  if (!qn::core::mayOpen(window)) {
-    ui::show(QStringLiteral("你的權限無法使用該項功能!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-    return;
-  }
-  if (key == QStringLiteral("客戶資料")) {
-    qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
-    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
-  } else if (key == QStringLiteral("單價資料")) {
-    依客戶代號取得單價資料(txt客戶代號->text().trimmed());
-    g開啟客戶代號 = g輔助視窗結果[0].trimmed();
-  }
-  qn::core::強制顯示視窗(window, this);
-  if (key == QStringLiteral("片語資料")) 取得所有片語資料();
+  // What the customer and price windows are handed, once the right holds.
+  const auto handOver = [this, key] {
+    if (key == QStringLiteral("客戶資料")) {
+      qn::customers::依客戶代號取得客戶資料(txt客戶代號->text().trimmed());
+      g開啟客戶代號 = g輔助視窗結果[0].trimmed();
+    } else if (key == QStringLiteral("單價資料")) {
+      依客戶代號取得單價資料(txt客戶代號->text().trimmed());
+      g開啟客戶代號 = g輔助視窗結果[0].trimmed();
+    }
+  };
+  if (qn::core::強制顯示視窗(links[key], this, handOver) && key == QStringLiteral("片語資料")) 取得所有片語資料();
 }
 
 // ---- Keys and clicks -------------------------------------------------------------------------------

@@ -9,8 +9,9 @@
 //    and a label that confirms the choice; a code without its label is
 //    dropped by the save;
 //  - the marks pricing and delivery notes own (送貨, 送貨狀態, 送貨日期,
-//    完工日期, 完工數量) are written by a change only when the clerk changed
-//    them on screen, so another workstation's marks are never overwritten;
+//    完工日期, 完工數量, and the machine a delivery posts) are written by a
+//    change only when the clerk changed them on screen, so marks posted since
+//    the order was shown are never overwritten and stop no save;
 //  - a priced order keeps its customer; a click into an empty completion
 //    date puts today into it;
 //  - a renumbered order takes its delivery lines, pricing line, extra
@@ -28,6 +29,7 @@
 //    time the query is entered, until 新增 or 修改 sets them to their defaults;
 //  - the print panel prints work tickets on either paper.
 
+#include <QHash>
 #include <QString>
 
 #include "common/documentnumber.h"
@@ -123,6 +125,11 @@ class frm訂單作業系統 : public qn::common::DocumentWindow {
   void 列印工作單();
   // An order is on screen: the last display succeeded and nothing cleared it since.
   bool 訂單顯示中() const { return 訂單顯示中_; }
+  // What the schedule board of this workstation just stored into orders (by
+  // order number, the columns it wrote): the order on screen takes its own
+  // into its boxes and counts them as shown, so its next save neither
+  // undoes them nor is refused for them.
+  void 排程已存(const QHash<QString, db::RecordArray>& 訂單);
 
   void 新增資料() override;
   void 修改資料() override;

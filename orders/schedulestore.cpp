@@ -54,8 +54,9 @@ db::RecordArray 重新取得排程() {
   return {v("進紙數量"), v("上光尺寸"), v("上光種類"), v("面數"), v("送貨廠商"), v("機別"), v("廠商代號")};
 }
 
-void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
-              const QHash<QString, 排程值>& 讀取值) {
+QHash<QString, db::RecordArray> 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
+                                       const QHash<QString, 排程值>& 讀取值) {
+  QHash<QString, db::RecordArray> 已存;
   c.execute(QStringLiteral("DELETE FROM [排程作業]"));
   for (const 排程列& row : 列) {
     const QString& 單號 = row.訂單單號;
@@ -72,7 +73,7 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
     const bool 有讀取值 = 讀 != 讀取值.constEnd();
     auto 確認未變 = [&](int 位置, const QString& 讀取時) {
       if (有讀取值 && 訂單(位置, 0).trimmed() != 讀取時)
-        throw db::Error(0, QStringLiteral("訂單單號「%1」已被其他工作站修改, 請重新開啟排程作業後再修改!").arg(單號));
+        throw db::Error(0, QStringLiteral("訂單單號「%1」在排程顯示後已被修改, 請重新讀取後再修改!").arg(單號));
     };
 
     // Only what the foreman changed on the board goes into the order.
@@ -106,6 +107,9 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
       for (const QString& f : 欄位) 設定 << QStringLiteral("[%1] = ?").arg(f);
       值 << 單號;
       c.execute(QStringLiteral("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = ?").arg(設定.join(QStringLiteral(", "))), 值);
+      已存.insert(單號, c.query(QStringLiteral("SELECT [%1] FROM [訂單作業] WHERE [訂單單號] = ?")
+                                    .arg(欄位.join(QStringLiteral("], ["))),
+                                {單號}));
     }
     if (機別改變) c.execute(QStringLiteral("UPDATE [訂單送貨] SET [車別] = ? WHERE [訂單單號] = ?"), {現值[9], 單號});
 
@@ -116,6 +120,7 @@ void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QS
               {單號, 現值[0], 現值[1], 現值[2], 現值[3], 現值[4], 現值[5], 現值[6], 現值[7], 現值[8], 現值[9], 序,
                序 != 0 ? 序 : 999.0});
   }
+  return 已存;
 }
 
 bool 讀取排程表資料(QString& 公司名稱) {

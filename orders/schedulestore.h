@@ -49,9 +49,10 @@ db::RecordArray 重新取得排程();
 // naming an order that is no longer stored, or one whose stored value of
 // something the foreman changed is no longer the one `讀取值` (the order's
 // values as read for the board, by order number) holds: another workstation
-// changed it since, and nothing is written.
-void 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
-              const QHash<QString, 排程值>& 讀取值);
+// changed it since, and nothing is written. Returns, by order number, the
+// columns written into each order changed, as stored.
+QHash<QString, db::RecordArray> 儲存排程(db::Connection& c, const QList<排程列>& 列, const QHash<QString, 排程值>& 原值,
+                                       const QHash<QString, 排程值>& 讀取值);
 
 // The company name for the printed schedule; false when no row of the
 // schedule has a sequence.

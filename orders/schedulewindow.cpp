@@ -15,7 +15,9 @@
 #include "core/fml.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/windowutil.h"
+#include "orders/orderwindow.h"
 #include "orders/schedulereport.h"
 #include "orders/schedulestore.h"
 #include "picklists/picklists.h"
@@ -73,6 +75,7 @@ frm排程作業系統::frm排程作業系統(QWidget* parent) : QWidget(parent, 
 
   Toolbar1 = qn::common::建立工具列(this, QStringLiteral("Toolbar1"),
                                    {{"save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton},
+                                    {"reload", "還原", "還原", QStyle::SP_BrowserReload},
                                     {"print", "列印", "列印(F4)", QStyle::SP_FileDialogDetailedView},
                                     {"exit", "離開", "離開(ESC)", QStyle::SP_DialogCloseButton}},
                                    [this](const QString& key) { 工具列按下(key); });
@@ -230,6 +233,11 @@ bool frm排程作業系統::可用(const QString& 鍵) const {
 void frm排程作業系統::工具列按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("save")) {
     儲存排程資料(true);
+  } else if (鍵 == QStringLiteral("reload")) {
+    // The board as stored now, what was typed given up.
+    if (!qn::common::確定還原(QStringLiteral("排程資料"))) return;
+    for (const char* key : {"save", "print"}) qn::common::工具列按鍵(Toolbar1, QString::fromUtf8(key))->setEnabled(true);
+    首次啟動();
   } else if (鍵 == QStringLiteral("print")) {
     if (儲存排程資料(false) == 0) 列印排程表();
   } else if (鍵 == QStringLiteral("exit")) {
@@ -266,11 +274,16 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
                  {格(r, 需求數量欄), 格(r, 尺寸欄), 格(r, 種類欄), 格(r, 面數欄), 格(r, 送貨廠商欄), 格(r, 機別欄),
                   格(r, 廠商代號欄)},
                  格(r, 序欄)};
+  QHash<QString, qn::db::RecordArray> 已存;
   const auto 結果 = qn::common::執行交易(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) {
-    儲存排程(c, 列, m原值, m讀取值);
+    已存 = 儲存排程(c, 列, m原值, m讀取值);
     return true;
   });
   if (結果 != qn::common::交易結果::完成) return 9;
+  // An order window of this workstation showing an order changed here
+  // takes the change as its own.
+  for (QWidget* w : qn::core::loadedWindows())
+    if (auto* order = dynamic_cast<frm訂單作業系統*>(w)) order->排程已存(已存);
   if (顯示訊息)
     qn::ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), qn::ui::Buttons::Ok,
                  qn::ui::Icon::Information);

@@ -16,9 +16,12 @@
 //    where the machine was changed, so what another workstation saved
 //    meanwhile (a delivery's machine, a pricing line) is never reverted;
 //  - refuses when an order on the board no longer exists (deleted or
-//    renumbered meanwhile), or when another workstation has changed, since
-//    the board read it, a value the foreman changed here, naming the order;
-//    nothing is written and the grid keeps what was typed.
+//    renumbered meanwhile), or when a value the foreman changed here was
+//    changed elsewhere since the board read it, naming the order; nothing
+//    is written and the grid keeps what was typed, and 還原 reads the board
+//    again;
+//  - hands what it wrote into the orders to this workstation's order
+//    windows, so an order shown there counts it as shown.
 // After a save the board is read back from 排程作業 and each machine's
 // sequenced rows are shown numbered 1, 2, 3 …; the print key saves silently
 // and previews rpt訂單排程表.
@@ -58,7 +61,7 @@ class frm排程作業系統 : public QWidget {
   static constexpr int k空白列數 = 100;
 
   // ---- Controls ------------------------------------------------------------------------
-  QToolBar* Toolbar1;  // "save", "print", "exit"
+  QToolBar* Toolbar1;  // "save", "reload", "print", "exit"
   qn::grid::SheetGrid* fml明細;
   QPushButton* scmd輔助;
   QPushButton* scmd刪除;

@@ -451,7 +451,7 @@ void 付款列印面板::列印付款銷帳報表(bool 預覽) {
   if (report == 2) {
     qn::common::列印選取資料(支票語法(), [] { return std::make_unique<rpt列印支票>(); }, 預覽, {}, messages);
   } else {
-    qn::common::列印選取資料(付款明細語法(QStringLiteral("[付款單號]")),
+    qn::common::列印選取資料(付款明細語法(/*只取單號=*/true),
                              [] { return std::make_unique<rpt付款銷帳明細表>(); }, 預覽, {}, messages);
   }
 }

@@ -43,9 +43,10 @@ qn::common::QueryPanel::Spec 付款查詢規格(qn::common::QueryPanel* p) {
   return q;
 }
 
-qn::common::範圍語法 付款明細語法(const QString& 欄位) {
+qn::common::範圍語法 付款明細語法(bool 只取單號) {
   const QString order = QStringLiteral(" ORDER BY [廠商代號], [日期], [付款單號]");
-  const QString from = QStringLiteral("SELECT %1 FROM [付款銷帳明細表]").arg(欄位);
+  const QString from =
+      QStringLiteral("SELECT %1 FROM [付款銷帳明細表]").arg(只取單號 ? QStringLiteral("[付款單號]") : QStringLiteral("*"));
   if (g報表選項 == QStringLiteral("1") || g報表選項 == QStringLiteral("2")) {
     const QString key = g報表選項 == QStringLiteral("1") ? QStringLiteral("[付款單號]") : QStringLiteral("[日期]");
     if (g列印起 == QStringLiteral("-8")) return {from + " WHERE " + key + " = ?" + order, {g列印迄}};

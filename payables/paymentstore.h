@@ -24,8 +24,9 @@ qn::common::QueryPanel::Spec 付款查詢規格(qn::common::QueryPanel* 面板);
 // The payment list's rows (付款銷帳明細表, `欄位`), by g報表選項: "1" payment
 // numbers, "2" payment dates, both by g列印起 / g列印迄 ("-8" one, "-9" all,
 // else a range); any other option the dates g列印日期起 … g列印日期迄 and the
-// vendor codes g列印起 … g列印迄. Ordered by vendor, date and number.
-qn::common::範圍語法 付款明細語法(const QString& 欄位 = QStringLiteral("*"));
+// vendor codes g列印起 … g列印迄. Ordered by vendor, date and number. With
+// `只取單號` the payment numbers alone (whether the list has rows).
+qn::common::範圍語法 付款明細語法(bool 只取單號 = false);
 
 // The cheques' rows: payments with a cheque amount above 0 and a vendor row,
 // with 廠商代號, 廠商全銜, 支票金額, 到期日, 付款單號, by g列印起 / g列印迄

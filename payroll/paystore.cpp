@@ -101,4 +101,19 @@ qn::common::範圍語法 薪資員工查詢語法(const QString& 員工) {
 
 db::RecordArray 讀取員工代號名稱(db::Connection& c) { return c.query(qn::personnel::員工代號名稱語法()); }
 
+qn::common::QueryPanel::Spec 薪資查詢規格(QComboBox* 員工) {
+  qn::common::QueryPanel::Spec q;
+  using I = qn::common::QueryPanel::Input;
+  q.options = {{.caption = "發薪日期", .inputCaption = "起始發薪日期:", .input = I::Text, .limit = 7, .field = "[薪資月份]"},
+               {.caption = "員工名稱", .inputCaption = "員  工  代  號:", .input = I::List, .list = 員工}};
+  q.columns = {{"薪資單號", "[薪資單號]", 0},
+               {"發薪日期", "[發薪日期]", 1500},
+               {"員工", "[員工]", 3000},
+               {"轉帳帳號", "[轉帳帳號]", 2900},
+               {"實發金額", "[實發金額]", 2500, Qt::AlignRight}};
+  // The range is remembered when the panel starts afresh, not at every run.
+  q.rememberEveryQuery = false;
+  return q;
+}
+
 }  // namespace qn::payroll

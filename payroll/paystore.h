@@ -18,6 +18,7 @@
 #include <QVariant>
 
 #include "common/printpanel.h"
+#include "common/querypanel.h"
 #include "payroll/paycompute.h"
 #include "platform/db/db.h"
 
@@ -86,5 +87,10 @@ qn::common::範圍語法 薪資員工查詢語法(const QString& 員工);
 // Code and name of every employee, in code order: the query's employee list.
 // Throws db::Error.
 db::RecordArray 讀取員工代號名稱(db::Connection& c);
+
+// The query panel of 薪資發放系統: a range of pay dates typed, or an employee
+// of `員工`; the grid's columns (its statement is 薪資日期查詢語法 or
+// 薪資員工查詢語法).
+qn::common::QueryPanel::Spec 薪資查詢規格(QComboBox* 員工);
 
 }  // namespace qn::payroll

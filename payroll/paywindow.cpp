@@ -177,18 +177,7 @@ frm薪資發放系統::frm薪資發放系統(QWidget* parent) : RecordWindow(視
   cbo員工代號->setMinimumContentsLength(24);
   cbo員工代號->setProperty("Tag", QStringLiteral("-1"));  // keeps its state over adds and shows
   設定欄位行為(cbo員工代號);
-  QueryPanel::Spec q;
-  using I = QueryPanel::Input;
-  q.options = {{.caption = "發薪日期", .inputCaption = "起始發薪日期:", .input = I::Text, .limit = 7, .field = "[薪資月份]"},
-               {.caption = "員工名稱", .inputCaption = "員  工  代  號:", .input = I::List, .list = cbo員工代號}};
-  q.columns = {{"薪資單號", "[薪資單號]", 0},
-               {"發薪日期", "[發薪日期]", 1500},
-               {"員工", "[員工]", 3000},
-               {"轉帳帳號", "[轉帳帳號]", 2900},
-               {"實發金額", "[實發金額]", 2500, Qt::AlignRight}};
-  // The range is remembered when the panel starts afresh, not at every run.
-  q.rememberEveryQuery = false;
-  設定查詢(q);
+  設定查詢(薪資查詢規格(cbo員工代號));
   QueryPanel* p = pic查詢明細表;
   p->txt查詢內容[1]->setMaxLength(7);
   設定欄位行為(p->txt查詢內容[1], 文字規則(7));

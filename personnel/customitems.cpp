@@ -32,9 +32,11 @@ frm自訂項目::frm自訂項目(bool 減項, QWidget* parent) : QWidget(parent)
   Toolbar1 = qn::common::建立工具列(
       this, QStringLiteral("Toolbar1"),
       {{QStringLiteral("exit"), QStringLiteral("   離開   "), QStringLiteral("離開(ESC)"), QStyle::SP_DialogCloseButton},
-       {QStringLiteral("save"), QStringLiteral("儲存"), QStringLiteral("儲存(F8)"), QStyle::SP_DialogSaveButton}},
+       {QStringLiteral("save"), QStringLiteral("儲存"), QStringLiteral("儲存(F8)"), QStyle::SP_DialogSaveButton},
+       {QStringLiteral("reload"), QStringLiteral("還原"), QStringLiteral("還原"), QStyle::SP_BrowserReload}},
       [this](const QString& key) {
         if (key == QStringLiteral("save")) 儲存名稱();
+        else if (key == QStringLiteral("reload")) 還原名稱();
         else close();
       });
   layout->addWidget(Toolbar1);
@@ -93,6 +95,10 @@ void frm自訂項目::取得名稱() {
       txt項目[1]->setText(names->second);
     }
   });
+}
+
+void frm自訂項目::還原名稱() {
+  if (qn::common::確定還原()) 取得名稱();
 }
 
 void frm自訂項目::儲存名稱() {

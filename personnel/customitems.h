@@ -5,7 +5,8 @@
 // toolbar's "儲存" or F8) replaces the table's row by one row of the two
 // trimmed names, in one transaction, unless another workstation saved the
 // names since they were shown (then nothing is written and the boxes keep
-// what was typed). Esc and "離開" close the window.
+// what was typed). "還原" asks, then shows the names as stored now, what was
+// typed given up. Esc and "離開" close the window.
 
 #include <QWidget>
 #include <array>
@@ -35,6 +36,9 @@ class frm自訂項目 : public QWidget {
   // 取得加項名稱 / 取得減項名稱 and 儲存加項名稱 / 儲存減項名稱.
   void 取得名稱();
   void 儲存名稱();
+  // 還原: "確定要還原此筆資料?" answered Yes reads the names again as
+  // 取得名稱 does; the next save compares with them.
+  void 還原名稱();
 
  protected:
   void showEvent(QShowEvent* e) override;

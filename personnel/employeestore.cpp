@@ -118,4 +118,20 @@ qn::common::範圍語法 壽星明細語法(const QString& 起, const QString& �
           {起, 迄}};
 }
 
+qn::common::QueryPanel::Spec 員工查詢規格() {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {
+      {"員工代號", "員工代號:", I::Text, 10, "[員工代號]", M::StartsWith, nullptr, true},
+      {"員工姓名", "員工姓名:", I::Text, 10, "[員工姓名]", M::StartsWith, nullptr, true},
+      {"身份證號", "身份證號:", I::Text, 15, "[身份證號]", M::StartsWith, nullptr, true},
+      {"聯絡電話", "聯絡電話:", I::Text, 19, "[聯絡電話]", M::StartsWith, nullptr, true},
+      {"行動電話", "行動電話:", I::Text, 19, "[行動電話]", M::StartsWith, nullptr, true},
+      {"通訊地址", "通訊地址:", I::Text, 100, "[通訊地址]", M::Contains, nullptr, true},
+  };
+  q.firstOption = 1;
+  return q;
+}
+
 }  // namespace qn::personnel

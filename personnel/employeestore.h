@@ -2,7 +2,8 @@
 // The statements of the employee master 員工資料 and its two name tables
 // 自訂加項 / 自訂減項: the employee's pay settings as attendance and payroll
 // read them, the annual-leave days taken kept by deltas, the custom item
-// names, and the selections of the annual-leave and birthday lists.
+// names, the selections of the annual-leave and birthday lists, and the
+// employee window's query panel.
 //
 // ── The pay settings other subsystems read ─────────────────────────────────
 // An employee's 23 pay settings, always in this order (the look-up window
@@ -33,6 +34,7 @@
 #include <utility>
 
 #include "common/printpanel.h"
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::personnel {
@@ -108,5 +110,9 @@ qn::common::範圍語法 特休明細語法(const QString& 起, const QString& �
 // characters of 出生日期) of the employees in service whose 出生月日 lies
 // between `起` and `迄` (as text, both included); by 出生月日, 出生日期, 員工代號.
 qn::common::範圍語法 壽星明細語法(const QString& 起, const QString& 迄);
+
+// The query panel of 人事管理系統: code, name, id number, phones and address
+// typed, the name chosen first.
+qn::common::QueryPanel::Spec 員工查詢規格();
 
 }  // namespace qn::personnel

@@ -22,7 +22,6 @@
 
 namespace qn::personnel {
 
-using qn::common::QueryPanel;
 using qn::common::存值;
 using qn::common::寫入;
 using qn::common::控制項;
@@ -123,22 +122,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"員工代號", "員工代號:", I::Text, 10, "[員工代號]", M::StartsWith, nullptr, true},
-      {"員工姓名", "員工姓名:", I::Text, 10, "[員工姓名]", M::StartsWith, nullptr, true},
-      {"身份證號", "身份證號:", I::Text, 15, "[身份證號]", M::StartsWith, nullptr, true},
-      {"聯絡電話", "聯絡電話:", I::Text, 19, "[聯絡電話]", M::StartsWith, nullptr, true},
-      {"行動電話", "行動電話:", I::Text, 19, "[行動電話]", M::StartsWith, nullptr, true},
-      {"通訊地址", "通訊地址:", I::Text, 100, "[通訊地址]", M::Contains, nullptr, true},
-  };
-  q.firstOption = 1;
-  return q;
-}
-
 }  // namespace
 
 frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(windowSettings(), parent) {
@@ -209,7 +192,7 @@ frm人事管理系統::frm人事管理系統(QWidget* parent) : RecordWindow(win
     設定欄位行為(txt通訊地址, rule);
   }
 
-  設定查詢(querySpec());
+  設定查詢(員工查詢規格());
 
   // The print panel: the roster by range, or the birthday list by month and day.
   span壽星表 = new QWidget;

@@ -18,7 +18,6 @@
 
 namespace qn::picklists {
 
-using qn::common::QueryPanel;
 using qn::common::RecordPrintPanel;
 
 namespace {
@@ -66,18 +65,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {QStringLiteral("銀行代號"), QStringLiteral("銀行代號:"), I::Text, 4, "[銀行代號]", M::StartsWith},
-      {QStringLiteral("銀行名稱"), QStringLiteral("銀行名稱:"), I::Text, 50, "[銀行名稱]", M::Contains},
-  };
-  q.rememberEveryQuery = false;
-  return q;
-}
-
 // The print range starts locked, whatever range option is chosen; only
 // choosing 列印範圍 opens it.
 class 銀行列印面板 : public RecordPrintPanel {
@@ -97,7 +84,7 @@ frm銀行基本資料::frm銀行基本資料(QWidget* parent) : 清單視窗(win
   // The frame's buttons, in the order of their values.
   const auto options = fra帳戶種類->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
   for (int i = 0; i < 2; ++i) opt帳戶種類[i] = options.value(i);
-  設定查詢(querySpec());
+  設定查詢(銀行查詢規格());
   // Each opening of the condition frame starts from 銀行代號 with an empty box.
   connect(pic查詢明細表->scmd查詢條件, &QPushButton::clicked, this, [this] { pic查詢明細表->選擇條件(0); });
   列印面板_銀行 = 建立列印面板<rpt銀行名冊資料表, 銀行列印面板>(QStringLiteral("銀行名冊資料表"));

@@ -5,6 +5,7 @@
 #include "common/lookupstore.h"
 #include "core/globals.h"
 #include "core/registry.h"
+#include "picklists/bankstore.h"
 #include "picklists/phrasestore.h"
 #include "platform/db/db.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 const QString k片語錯誤 = QStringLiteral("取得所有片語資料錯誤");
 const QString k銀行錯誤 = QStringLiteral("取得所有銀行資料錯誤");
-const QString k銀行欄位 =
-    QStringLiteral("[銀行代號] AS [代號], [銀行名稱] AS [銀行名稱], [帳號] AS [帳號], [金額] AS [金額]");
+const QString k銀行欄位 = 銀行輔助欄位();
 constexpr int k片語上移 = 1150;
 constexpr int k銀行上移 = 950;
 

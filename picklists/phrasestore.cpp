@@ -51,4 +51,18 @@ QString 片語篩選語法() {
                         "ORDER BY [代號]");
 }
 
+qn::common::QueryPanel::Spec 片語查詢規格(QComboBox* categories) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {
+      {QStringLiteral("類　　別"), QStringLiteral("類　　別:"), I::List, 0, "[類別]", M::StartsWith, categories},
+      {QStringLiteral("代　　號"), QStringLiteral("代　　號:"), I::Text, 5, "[代號]", M::StartsWith},
+      {QStringLiteral("內　　容"), QStringLiteral("內　　容:"), I::Text, 20, "[內容]", M::Contains},
+  };
+  q.columns = {{"尺寸", "ifnull([尺寸1], '') || '*' || ifnull([尺寸2], '')", 0}};
+  q.rememberEveryQuery = false;
+  return q;
+}
+
 }  // namespace qn::picklists

@@ -1,11 +1,12 @@
 #pragma once
 // 片語資料, the pick lists: what the windows of every folder read of them,
-// and the next code of a category. Each runs on the caller's connection
-// (unless it says otherwise) and throws db::Error.
+// and the next code of a category, each on the caller's connection (unless
+// it says otherwise), throwing db::Error; and the phrase window's query panel.
 
 #include <QString>
 #include <QStringList>
 
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::picklists {
@@ -28,5 +29,9 @@ qn::db::RecordArray 讀取所有片語(qn::db::Connection& 連線);
 // The phrase look-up's list: 內容 and 備註 of the 片語資料 rows whose 類別 is
 // like the pattern (its parameter), in 代號 order.
 QString 片語篩選語法();
+
+// The query panel of 片語基本資料: the category from `categories`, code or
+// content typed; the rows carry the size as "尺寸1*尺寸2".
+qn::common::QueryPanel::Spec 片語查詢規格(QComboBox* categories);
 
 }  // namespace qn::picklists

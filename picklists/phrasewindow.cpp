@@ -9,6 +9,7 @@
 #include "common/records.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "picklists/phrasestore.h"
 #include "picklists/picklists.h"
 #include "picklists/reports.h"
 #include "platform/ui/dialogs.h"
@@ -16,7 +17,6 @@
 
 namespace qn::picklists {
 
-using qn::common::QueryPanel;
 
 namespace {
 
@@ -64,20 +64,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec(QComboBox* categories) {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {QStringLiteral("類　　別"), QStringLiteral("類　　別:"), I::List, 0, "[類別]", M::StartsWith, categories},
-      {QStringLiteral("代　　號"), QStringLiteral("代　　號:"), I::Text, 5, "[代號]", M::StartsWith},
-      {QStringLiteral("內　　容"), QStringLiteral("內　　容:"), I::Text, 20, "[內容]", M::Contains},
-  };
-  q.columns = {{"尺寸", "ifnull([尺寸1], '') || '*' || ifnull([尺寸2], '')", 0}};
-  q.rememberEveryQuery = false;
-  return q;
-}
-
 }  // namespace
 
 frm片語基本資料::frm片語基本資料(QWidget* parent) : 清單視窗(windowSettings(), parent) {
@@ -88,7 +74,7 @@ frm片語基本資料::frm片語基本資料(QWidget* parent) : 清單視窗(win
   cbo查詢類別 = new QComboBox(this);
   cbo查詢類別->setObjectName("cbo查詢類別");
   設定欄位行為(cbo查詢類別);
-  設定查詢(querySpec(cbo查詢類別));
+  設定查詢(片語查詢規格(cbo查詢類別));
   列印面板_片語 = 建立列印面板<rpt片語名冊資料表>(QStringLiteral("片語名冊資料表"));
 }
 

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "common/toolbar.h"
+#include "core/registry.h"
 #include "picklists/picklists.h"
 
 namespace qn::prices {
@@ -25,8 +25,8 @@ namespace {
   s.代號寬度 = 1600;
   s.簡稱寬度 = 2400;
   s.查詢欄位 = {
-      {QStringLiteral("種類"), QStringLiteral("[全紙價格明細].[種類]"), 4300},
-      {QStringLiteral("價格"), QStringLiteral("[全紙價格明細].[全紙價格]"), 1500, true},
+      {QStringLiteral("種類"), QStringLiteral("種類"), 4300},
+      {QStringLiteral("價格"), QStringLiteral("全紙價格"), 1500, true},
   };
   return s;
 }
@@ -51,7 +51,7 @@ frm全紙價格設定::frm全紙價格設定(QWidget* parent) : 價格表視窗(
 
 // The factor's window belongs to the administration, above this folder: it
 // opens through the registry, as windows open one another.
-void frm全紙價格設定::設定價格係數() { qn::common::開啟關聯視窗(this, QStringLiteral("frm設定")); }
+void frm全紙價格設定::設定價格係數() { qn::core::強制顯示視窗(QStringLiteral("frm設定"), this); }
 
 void frm全紙價格設定::設定列印畫面() { 標示目前模式(); }
 

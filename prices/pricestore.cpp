@@ -77,4 +77,14 @@ void 新增價格表頭(db::Connection& c, const 價格表& 表, const QString& 
   return {sql, params};
 }
 
+qn::common::QueryPanel::Spec 價格查詢規格(const 價格表& 表, const QList<價格查詢欄>& 欄, int 代號寬度, int 簡稱寬度) {
+  qn::common::QueryPanel::Spec spec;
+  const QString 頭 = 括號(表.表頭), 明 = 括號(表.明細);
+  spec.columns << qn::common::QueryPanel::Column{QStringLiteral("客戶代號"), 頭 + QStringLiteral(".[客戶代號]"), 代號寬度}
+               << qn::common::QueryPanel::Column{QStringLiteral("客戶簡稱"), 頭 + QStringLiteral(".[客戶簡稱]"), 簡稱寬度};
+  for (const 價格查詢欄& c : 欄) spec.columns << qn::common::QueryPanel::Column{c.標題, 明 + QStringLiteral(".") + 括號(c.欄), c.寬度};
+  spec.columns << qn::common::QueryPanel::Column{QStringLiteral("H客戶代號"), 頭 + QStringLiteral(".[客戶代號]"), 0};
+  return spec;
+}
+
 }  // namespace qn::prices

@@ -4,8 +4,8 @@
 //   全紙價格資料 / 全紙價格明細  lines by 種類 with 全紙價格 (one ream of full sheets)
 // The price windows keep them as documents (common/documentwindow.h): header
 // and lines saved, changed and deleted in one transaction. Beside them here:
-// the statement of the windows' query, a copied list's new header and the
-// unit-price report's statement.
+// the windows' query panel and its statement, a copied list's new header and
+// the unit-price report's statement.
 
 #include <QList>
 #include <QString>
@@ -27,6 +27,19 @@ struct 價格表 {
 };
 const 價格表& 單價表();
 const 價格表& 全紙價格表();
+
+// A column of the price windows' query after 客戶代號 and 客戶簡稱: the
+// heading, the line's column shown, the width in twips, right-aligned or not.
+struct 價格查詢欄 {
+  QString 標題;
+  QString 欄;
+  int 寬度;
+  bool 靠右 = false;
+};
+// The query panel of a price window: the header's 客戶代號 and 客戶簡稱
+// (`代號寬度`, `簡稱寬度` twips wide), the line columns `欄`, and the hidden
+// key column H客戶代號.
+qn::common::QueryPanel::Spec 價格查詢規格(const 價格表& 表, const QList<價格查詢欄>& 欄, int 代號寬度, int 簡稱寬度);
 
 // One condition of the query on a line column: lines whose `欄` begins with
 // `文字`; an empty text is passed over unless `永遠套用`.

@@ -35,8 +35,6 @@ using qn::common::模式;
 namespace {
 constexpr int k代號長度 = 10;
 
-QString 括號(const QString& s) { return QStringLiteral("[") + s + QStringLiteral("]"); }
-
 // The header: the customer's code, its look-up button and its short name.
 QList<qn::common::欄位> 表頭欄位() {
   using qn::common::綁定成員;
@@ -113,15 +111,7 @@ qn::common::DocumentWindow::明細設定 價格明細(const 價格表視窗::設
 
 void 價格表視窗::建立查詢條件() {
   qn::common::QueryPanel* p = pic查詢明細表;
-  qn::common::QueryPanel::Spec spec;
-  const QString 頭 = 括號(表().表頭);
-  spec.columns << qn::common::QueryPanel::Column{QStringLiteral("客戶代號"), 頭 + QStringLiteral(".[客戶代號]"),
-                                                  s_.代號寬度}
-               << qn::common::QueryPanel::Column{QStringLiteral("客戶簡稱"), 頭 + QStringLiteral(".[客戶簡稱]"),
-                                                  s_.簡稱寬度};
-  for (const 設定::查詢欄& c : s_.查詢欄位) spec.columns << qn::common::QueryPanel::Column{c.標題, c.運算式, c.寬度};
-  spec.columns << qn::common::QueryPanel::Column{QStringLiteral("H客戶代號"), 頭 + QStringLiteral(".[客戶代號]"), 0};
-  p->設定查詢(spec);
+  p->設定查詢(價格查詢規格(表(), s_.查詢欄位, s_.代號寬度, s_.簡稱寬度));
 
   // The conditions all apply at once: the customer and the line columns;
   // they take the place of the option list of other record windows.

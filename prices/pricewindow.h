@@ -40,13 +40,8 @@ class 價格表視窗 : public qn::common::DocumentWindow {
     QList<明細欄位> 欄位;  // the grid's columns, the list's text columns first, then its prices
     int 總欄數;            // with the hidden column(s) the display writes the code into
     // Query columns after 客戶代號 and 客戶簡稱 and before H客戶代號: (heading,
-    // expression, width in twips, right-aligned).
-    struct 查詢欄 {
-      QString 標題;
-      QString 運算式;
-      int 寬度;
-      bool 靠右 = false;
-    };
+    // the line's column, width in twips, right-aligned).
+    using 查詢欄 = 價格查詢欄;
     QList<查詢欄> 查詢欄位;
     int 代號寬度;  // widths of the query's code and short-name columns
     int 簡稱寬度;

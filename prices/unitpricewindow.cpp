@@ -30,12 +30,12 @@ namespace {
   s.代號寬度 = 1200;
   s.簡稱寬度 = 1500;
   s.查詢欄位 = {
-      {QStringLiteral("種類"), QStringLiteral("[單價明細].[種類]"), 1600},
-      {QStringLiteral("尺寸"), QStringLiteral("[單價明細].[尺寸]"), 1600},
-      {QStringLiteral("面數"), QStringLiteral("[單價明細].[面數]"), 1000},
-      {QStringLiteral("單價"), QStringLiteral("[單價明細].[單價]"), 1000, true},
-      {QStringLiteral("單價底價"), QStringLiteral("[單價明細].[單價底價]"), 1000, true},
-      {QStringLiteral("基本價"), QStringLiteral("[單價明細].[基本價]"), 1000, true},
+      {QStringLiteral("種類"), QStringLiteral("種類"), 1600},
+      {QStringLiteral("尺寸"), QStringLiteral("尺寸"), 1600},
+      {QStringLiteral("面數"), QStringLiteral("面數"), 1000},
+      {QStringLiteral("單價"), QStringLiteral("單價"), 1000, true},
+      {QStringLiteral("單價底價"), QStringLiteral("單價底價"), 1000, true},
+      {QStringLiteral("基本價"), QStringLiteral("基本價"), 1000, true},
   };
   s.開啟代號 = &g開啟客戶代號;
   return s;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/linegrid.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/fml.h"
 #include "pricing/pricingstore.h"
@@ -87,10 +88,11 @@ frm訂單另計::frm訂單另計(const QString& 單號, QWidget* parent) : QDial
 
   auto* buttons = new QHBoxLayout;
   scmd確定 = 按鈕(this, "scmd確定", "確　定");
+  scmd還原 = 按鈕(this, "scmd還原", "還　原");
   scmd取消 = 按鈕(this, "scmd取消", "回前畫面");
   scmd刪除 = 按鈕(this, "scmd刪除", "明細刪除");
   scmd輔助 = 按鈕(this, "scmd輔助", "輔助(F9)");
-  for (QPushButton* b : {scmd確定, scmd取消, scmd刪除, scmd輔助}) buttons->addWidget(b);
+  for (QPushButton* b : {scmd確定, scmd還原, scmd取消, scmd刪除, scmd輔助}) buttons->addWidget(b);
   layout->addLayout(buttons);
 
   明細_ = std::make_unique<qn::common::明細表格>(*fml明細, *scmd刪除, 另計欄位(), 5);
@@ -106,6 +108,7 @@ frm訂單另計::frm訂單另計(const QString& 單號, QWidget* parent) : QDial
   connect(scmd確定, &QPushButton::clicked, this, [this] {
     if (儲存另計資料() == 0) accept();
   });
+  connect(scmd還原, &QPushButton::clicked, this, [this] { 還原另計資料(); });
   connect(scmd取消, &QPushButton::clicked, this, [this] { reject(); });
   connect(scmd輔助, &QPushButton::clicked, this, [this] {
     fml明細->setFocus();
@@ -154,6 +157,14 @@ void frm訂單另計::顯示另計資料() {
   明細_->顯示明細(lines);
   明細_->設定按鈕();
   計算合計();
+}
+
+void frm訂單另計::還原另計資料() {
+  if (!qn::common::確定還原(QStringLiteral("另計資料"))) return;
+  明細_->清除();
+  顯示另計資料();
+  fml明細->setFocus();
+  儲存格選取();
 }
 
 // The sum of the line amounts of the rows in use.

@@ -13,6 +13,8 @@
 // The window then closes and its caller takes m另計. Lines another
 // workstation has changed since the window read them are never written
 // over: the save is refused under "儲存錯誤" and the grid keeps what was typed.
+// 還　原 asks "確定要還原另計資料?", then shows the lines as stored now, what
+// was typed given up.
 
 #include <QDialog>
 #include <QString>
@@ -41,6 +43,7 @@ class frm訂單另計 : public QDialog {
   qn::grid::SheetGrid* fml明細;
   QLabel* lbl合計;
   QPushButton* scmd確定;  // 確　定
+  QPushButton* scmd還原;  // 還　原
   QPushButton* scmd取消;  // 回前畫面
   QPushButton* scmd刪除;  // 明細刪除
   QPushButton* scmd輔助;  // 輔助(F9)
@@ -51,6 +54,9 @@ class frm訂單另計 : public QDialog {
   void 顯示另計資料();
   // 0 saved; 9 failed (the user has been told).
   int 儲存另計資料();
+  // 還　原: answered Yes, the grid emptied and filled again as the opening
+  // fills it; the next save compares with the lines read.
+  void 還原另計資料();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -34,7 +34,27 @@ common::範圍語法 比重統計表語法(const QString& 欄, bool 請款年月
           {起, 迄}};
 }
 
-common::範圍語法 訂單狀況表語法(const QString& 條件, const db::Params& 範圍) {
+namespace {
+// A finishing date counts when it holds more than blanks.
+#define QN_FINISHED "trim(coalesce([完工日期], '')) <> ''"
+// Each order-status list's own condition on 訂單明細表.
+const struct {
+  const char* 清單;
+  const char* 條件;
+} k狀況條件[] = {
+    {"已完工未批價明細", QN_FINISHED " AND (Val([完工數量]) = 0 OR Val([單價]) = 0 OR Val([小計]) = 0)"},
+    {"已完工未送貨明細",
+     QN_FINISHED " AND (trim(coalesce([送貨狀態], '')) <> 'Y' COLLATE NOCASE OR trim(coalesce([送貨日期], '')) = '')"},
+    {"未完工明細表", "trim(coalesce([完工日期], '')) = ''"},
+    {"完工明細表", QN_FINISHED},
+};
+#undef QN_FINISHED
+}  // namespace
+
+common::範圍語法 訂單狀況表語法(const QString& 清單, const db::Params& 範圍) {
+  QString 條件 = QStringLiteral("0 = 1");  // a list of no other name lists nothing
+  for (const auto& k : k狀況條件)
+    if (清單 == QString::fromUtf8(k.清單)) 條件 = QString::fromUtf8(k.條件);
   return {QStringLiteral("SELECT * FROM [訂單明細表] WHERE [訂單日期] BETWEEN ? AND ? AND [客戶代號] BETWEEN ? AND ? "
                          "AND (%1) ORDER BY [客戶代號], [訂單單號]")
               .arg(條件),

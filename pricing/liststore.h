@@ -25,8 +25,10 @@ common::範圍語法 訂單明細表語法(const db::Params& 條件);
 // `欄` of the pricing line, the groups with neither sum 0, the largest amount first.
 common::範圍語法 比重統計表語法(const QString& 欄, bool 請款年月, const QString& 起, const QString& 迄);
 // The orders of 訂單明細表 dated from 日期起 to 日期迄 of the customers from
-// 客戶起 to 客戶迄 (`範圍` holding those four in that order) meeting `條件`;
-// by customer, then order number.
-common::範圍語法 訂單狀況表語法(const QString& 條件, const db::Params& 範圍);
+// 客戶起 to 客戶迄 (`範圍` holding those four in that order) meeting the
+// condition of the order-status list `清單` (已完工未批價明細: finished and
+// not priced, 已完工未送貨明細: finished and not delivered, 未完工明細表,
+// 完工明細表); by customer, then order number.
+common::範圍語法 訂單狀況表語法(const QString& 清單, const db::Params& 範圍);
 
 }  // namespace qn::pricing

@@ -13,6 +13,7 @@
 
 #include "common/fields.h"
 #include "common/lookupwindow.h"
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -42,6 +43,8 @@ namespace {
 constexpr int cA = 1560, cB = 6840;
 constexpr int k人員標籤左 = cA + 1455 + 330 + 60;  // a staff member's name beside the code box and its button
 constexpr int k按鈕列 = 9;
+// The row of buttons: 儲存, 還原, 印表, 另計, 回前畫面, evenly spaced.
+constexpr int k按鈕左 = 600, k按鈕寬 = 1500, k按鈕距 = 1740;
 const QString k儲存錯誤 = QStringLiteral("儲存錯誤");
 const QString k版費 = QStringLiteral("版費");
 const QString k局部 = QStringLiteral("局部");
@@ -122,14 +125,15 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
     b->setObjectName(QString::fromUtf8(name));
     b->setFont(font);
     b->setAutoDefault(false);
-    b->setGeometry(twips(left), twips(240 + k按鈕列 * 540), twips(1700), twips(495));
+    b->setGeometry(twips(left), twips(240 + k按鈕列 * 540), twips(k按鈕寬), twips(495));
     b->installEventFilter(this);
     return b;
   };
-  scmd確定 = button("scmd確定", "儲   存", 840);
-  scmd印表 = button("scmd印表", "印   表", 3000);
-  scmd另計 = button("scmd另計", "另   計", 5160);
-  ssc回前畫面 = button("ssc回前畫面", "回前畫面", 7320);
+  scmd確定 = button("scmd確定", "儲   存", k按鈕左);
+  scmd還原 = button("scmd還原", "還   原", k按鈕左 + k按鈕距);
+  scmd印表 = button("scmd印表", "印   表", k按鈕左 + 2 * k按鈕距);
+  scmd另計 = button("scmd另計", "另   計", k按鈕左 + 3 * k按鈕距);
+  ssc回前畫面 = button("ssc回前畫面", "回前畫面", k按鈕左 + 4 * k按鈕距);
   line另計 = new QFrame(this);
   line另計->setObjectName(QStringLiteral("line另計"));
   line另計->setFrameStyle(QFrame::NoFrame);
@@ -137,10 +141,13 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   QPalette red = line另計->palette();
   red.setColor(QPalette::Window, QColor(255, 0, 0));
   line另計->setPalette(red);
-  line另計->setGeometry(twips(5160 + 300), twips(240 + k按鈕列 * 540 + 540), twips(1100), twips(45));
+  // Under the middle of 另   計.
+  line另計->setGeometry(twips(k按鈕左 + 3 * k按鈕距 + (k按鈕寬 - 1100) / 2), twips(240 + k按鈕列 * 540 + 540),
+                        twips(1100), twips(45));
   line另計->hide();
   setTabOrder(txt請款年月, scmd確定);
-  setTabOrder(scmd確定, scmd印表);
+  setTabOrder(scmd確定, scmd還原);
+  setTabOrder(scmd還原, scmd印表);
   setTabOrder(scmd印表, scmd另計);
   setTabOrder(scmd另計, ssc回前畫面);
 
@@ -180,6 +187,7 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   connect(scmd送貨司機, &QPushButton::clicked, this, [this] { 人員按鈕(人員::送貨); });
 
   connect(scmd確定, &QPushButton::clicked, this, [this] { 儲存批價資料(true); });
+  connect(scmd還原, &QPushButton::clicked, this, [this] { 還原批價資料(); });
   connect(scmd印表, &QPushButton::clicked, this, [this] { 列印訂單送貨單(); });
   connect(scmd另計, &QPushButton::clicked, this, [this] { 另計(); });
   connect(ssc回前畫面, &QPushButton::clicked, this, [this] { close(); });
@@ -214,6 +222,12 @@ void frm訂單批價::showEvent(QShowEvent* e) {
   首次啟動_ = false;
   setEnabled(false);
   ui::repaint();
+  讀取批價畫面();
+  setEnabled(true);
+  cbo車別->setFocus();
+}
+
+void frm訂單批價::讀取批價畫面() {
   取得所有片語資料();
   依客戶代號取得價格(訂單欄位(&frm訂單作業系統::txt客戶代號).trimmed(), 訂單欄位(&frm訂單作業系統::cbo上光種類).trimmed());
   cbo上光面數->clear();
@@ -221,7 +235,15 @@ void frm訂單批價::showEvent(QShowEvent* e) {
   cbo上光面數->setCurrentIndex(-1);
   cbo上光面數->clearEditText();
   顯示批價資料();
-  setEnabled(true);
+}
+
+void frm訂單批價::還原批價資料() {
+  if (!qn::common::確定還原()) return;
+  // The boxes emptied as the window opens them, with nothing recomputed,
+  // then filled as the opening fills them.
+  m自動計算 = false;
+  清除畫面資料(this);
+  讀取批價畫面();
   cbo車別->setFocus();
 }
 

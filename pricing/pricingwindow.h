@@ -24,7 +24,8 @@
 // An order deleted elsewhere meanwhile is refused with nothing written; so
 // is a save over a pricing line that another workstation has priced, or a
 // delivery note posted, since it was read (said under "儲存錯誤", the typed
-// values kept).
+// values kept). 還   原 asks, then shows the pricing as the window opens
+// it, read now, what was typed given up.
 
 
 #include <QDialog>
@@ -73,6 +74,7 @@ class frm訂單批價 : public QDialog {
   QLineEdit* txt版費;
   QLineEdit* txt請款年月;
   QPushButton* scmd確定;     // 儲   存
+  QPushButton* scmd還原;     // 還   原
   QPushButton* scmd印表;     // 印   表
   QPushButton* scmd另計;     // 另   計
   QPushButton* ssc回前畫面;  // 回前畫面
@@ -94,6 +96,9 @@ class frm訂單批價 : public QDialog {
   void 顯示批價資料();
   // 0 saved; 9 refused or failed (the user has been told).
   int 儲存批價資料(bool 顯示訊息);
+  // 還   原: "確定要還原此筆資料?" answered Yes empties the window and fills
+  // it again as its opening does; the next save compares with the line read.
+  void 還原批價資料();
   void 列印訂單送貨單();
   void 依客戶代號取得價格(const QString& 客戶, const QString& 種類);
   void 計算單價與小計();
@@ -118,6 +123,9 @@ class frm訂單批價 : public QDialog {
   template <class Box>
   void 設定訂單欄位(Box* qn::orders::frm訂單作業系統::*box, const QString& 文字);
   QList<單價明細列> 讀取單價明細(const QString& 客戶, const QString& 種類, bool& ok);
+  // What the opening reads and shows: the pick lists, the customer's prices,
+  // the order's material and its pricing line (or the order window's values).
+  void 讀取批價畫面();
   void 種類變更();
   void 顯示版費(const QString& 種類);
   void 單價變更();

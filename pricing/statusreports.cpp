@@ -18,24 +18,17 @@ using report::Align;
 namespace {
 
 struct 清單 {
-  const char* 名稱;  // g報表名稱
+  const char* 名稱;  // g報表名稱, which names its condition on 訂單明細表 (訂單狀況表語法)
   const char* 標題;  // the printed title
-  const char* 條件;  // the list's own condition on 訂單明細表
   bool 完工;         // finished orders: the 完工 column
 };
 
-// A finishing date counts when it holds more than blanks.
-#define QN_FINISHED "trim(coalesce([完工日期], '')) <> ''"
 const 清單 k清單[] = {
-    {"已完工未批價明細", "已完工未批價明細表",
-     QN_FINISHED " AND (Val([完工數量]) = 0 OR Val([單價]) = 0 OR Val([小計]) = 0)", true},
-    {"已完工未送貨明細", "已完工未送貨明細表",
-     QN_FINISHED " AND (trim(coalesce([送貨狀態], '')) <> 'Y' COLLATE NOCASE OR trim(coalesce([送貨日期], '')) = '')",
-     true},
-    {"未完工明細表", "未完工明細表", "trim(coalesce([完工日期], '')) = ''", false},
-    {"完工明細表", "完工明細表", QN_FINISHED, true},
+    {"已完工未批價明細", "已完工未批價明細表", true},
+    {"已完工未送貨明細", "已完工未送貨明細表", true},
+    {"未完工明細表", "未完工明細表", false},
+    {"完工明細表", "完工明細表", true},
 };
-#undef QN_FINISHED
 
 const 清單& 找清單(const QString& 報表名稱) {
   for (const 清單& l : k清單)
@@ -103,7 +96,7 @@ common::ReportCriteriaWindow::Settings 設定() {
 }  // namespace
 
 common::範圍語法 訂單狀況語法(const QString& 報表名稱) {
-  return 訂單狀況表語法(QString::fromUtf8(找清單(報表名稱).條件), {g列印日期起, g列印日期迄, g列印起, g列印迄});
+  return 訂單狀況表語法(QString::fromUtf8(找清單(報表名稱).名稱), {g列印日期起, g列印日期迄, g列印起, g列印迄});
 }
 
 std::unique_ptr<report::Report> 建立訂單狀況報表(const QString& 報表名稱) {

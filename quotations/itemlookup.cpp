@@ -3,6 +3,7 @@
 #include "common/lookupstore.h"
 #include "core/globals.h"
 #include "platform/grid/listgrid.h"
+#include "quotations/quotationstore.h"
 
 namespace qn::quotations {
 
@@ -25,8 +26,7 @@ frm報價輔助視窗::frm報價輔助視窗(QWidget* parent) : LookupWindow(設
 void frm報價輔助視窗::篩選報價資料() {
   // Any text handed over is discarded: the whole catalogue is listed.
   g輔助視窗條件.clear();
-  篩選(qn::common::代號排序語法(QStringLiteral("[代號], [報價內容], [單價], [單位], [備註]"), QStringLiteral("報價資料"),
-                                QStringLiteral("代號")),
+  篩選(qn::common::代號排序語法(報價輔助欄位(), QStringLiteral("報價資料"), QStringLiteral("代號")),
        {}, {},
        {800, 3000, 1000, 700, 0});
   MSHFlexGrid1->setColumnAlignment(2, Qt::AlignRight);

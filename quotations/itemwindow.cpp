@@ -136,17 +136,7 @@ frm報價基本資料::frm報價基本資料(QWidget* parent) : RecordWindow(記
   cbo單位->setCompleter(nullptr);
   設定欄位行為(cbo單位);
 
-  using Option = qn::common::QueryPanel::Option;
-  qn::common::QueryPanel::Spec spec;
-  spec.options = {
-      Option{"代　　號", "代　　號:", qn::common::QueryPanel::Input::Text, k代號長度, "[代號]",
-             qn::common::QueryPanel::Match::StartsWith},
-      Option{"報價內容", "報價內容:", qn::common::QueryPanel::Input::Text, 20, "[報價內容]",
-             qn::common::QueryPanel::Match::Contains},
-  };
-  // The condition is remembered when the query starts afresh only.
-  spec.rememberEveryQuery = false;
-  設定查詢(spec);
+  設定查詢(報價資料查詢規格(k代號長度));
 
   列印設定 = new qn::common::RecordPrintPanel(
       {.table = QStringLiteral("報價資料"),

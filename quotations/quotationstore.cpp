@@ -177,4 +177,20 @@ db::RecordArray 讀取客戶代號簡稱(db::Connection& c) {
   return c.query(QStringLiteral("SELECT [客戶代號], [客戶簡稱] FROM [客戶資料] ORDER BY [客戶代號]"));
 }
 
+qn::common::QueryPanel::Spec 報價資料查詢規格(int 代號長度) {
+  using Option = qn::common::QueryPanel::Option;
+  qn::common::QueryPanel::Spec spec;
+  spec.options = {
+      Option{"代　　號", "代　　號:", qn::common::QueryPanel::Input::Text, 代號長度, "[代號]",
+             qn::common::QueryPanel::Match::StartsWith},
+      Option{"報價內容", "報價內容:", qn::common::QueryPanel::Input::Text, 20, "[報價內容]",
+             qn::common::QueryPanel::Match::Contains},
+  };
+  // The condition is remembered when the query starts afresh only.
+  spec.rememberEveryQuery = false;
+  return spec;
+}
+
+QString 報價輔助欄位() { return QStringLiteral("[代號], [報價內容], [單價], [單位], [備註]"); }
+
 }  // namespace qn::quotations

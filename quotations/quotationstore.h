@@ -2,7 +2,8 @@
 // The statements of the quotation windows: the next quotation number, the
 // default remark of new quotations (read and replaced), a quotation's
 // customer, the item master's codes, and this workstation's print copy of
-// the quotations chosen for the printout (報價單), and the query panel's rows.
+// the quotations chosen for the printout (報價單), the query panel's rows, and
+// the item window's query panel and the item look-up's columns.
 
 #include <QString>
 #include <optional>
@@ -90,5 +91,10 @@ qn::common::QueryPanel::Spec 報價查詢規格(qn::common::QueryPanel* 面板);
 QString 報價明細查詢語法(bool 已成交);
 // 0 客戶代號, 1 客戶簡稱 of every customer, by code.
 db::RecordArray 讀取客戶代號簡稱(db::Connection& c);
+
+// The item look-up's five columns, in result order.
+QString 報價輔助欄位();
+// The query panel of 報價基本資料: code (at most `代號長度` bytes) or content typed.
+qn::common::QueryPanel::Spec 報價資料查詢規格(int 代號長度);
 
 }  // namespace qn::quotations

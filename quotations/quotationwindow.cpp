@@ -610,9 +610,9 @@ void frm報價作業系統::複製報價單() {
 // ---- Second toolbar ------------------------------------------------------------------------
 
 // Both open through the registry, which tests the rights of the launch table.
-void frm報價作業系統::客戶資料() { qn::common::開啟關聯視窗(this, QStringLiteral("frm客戶管理系統")); }
+void frm報價作業系統::客戶資料() { qn::core::強制顯示視窗(QStringLiteral("frm客戶管理系統"), this); }
 
-void frm報價作業系統::報價資料() { qn::common::開啟關聯視窗(this, QStringLiteral("frm報價基本資料")); }
+void frm報價作業系統::報價資料() { qn::core::強制顯示視窗(QStringLiteral("frm報價基本資料"), this); }
 
 void frm報價作業系統::開啟小算盤() {
   // The calculator this window started is still running: the clerk has it.

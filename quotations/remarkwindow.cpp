@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "common/toolbar.h"
 #include "common/transaction.h"
 #include "core/general.h"
 #include "core/globals.h"
@@ -36,13 +37,15 @@ frm備註預設值::frm備註預設值(QWidget* parent) : QWidget(parent) {
     QStyle::StandardPixmap icon;
   };
   for (const 鍵& b : {鍵{"exit", "   離開   ", "離開(ESC)", QStyle::SP_DialogCloseButton},
-                      鍵{"save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton}}) {
+                      鍵{"save", "儲存", "儲存(F8)", QStyle::SP_DialogSaveButton},
+                      鍵{"reload", "還原", "還原", QStyle::SP_BrowserReload}}) {
     QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString::fromUtf8(b.caption));
     a->setObjectName(QString::fromUtf8(b.key));
     a->setToolTip(QString::fromUtf8(b.tip));
   }
   connect(按鈕("exit"), &QAction::triggered, this, [this] { close(); });
   connect(按鈕("save"), &QAction::triggered, this, [this] { 儲存備註預設值(); });
+  connect(按鈕("reload"), &QAction::triggered, this, [this] { 還原備註預設值(); });
   layout->addWidget(Toolbar1);
 
   auto* panel = new QWidget(this);
@@ -104,6 +107,12 @@ void frm備註預設值::取得備註預設值() {
   備註列_.讀取(QStringLiteral("錯誤"), [this](const db::RecordArray& 列) {
     if (const auto remark = 取出備註預設值(列)) txt備註->setPlainText(去除前後空白(*remark));
   });
+}
+
+void frm備註預設值::還原備註預設值() {
+  if (!qn::common::確定還原()) return;
+  清除畫面資料(this);
+  取得備註預設值();
 }
 
 void frm備註預設值::儲存備註預設值() {

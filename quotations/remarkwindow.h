@@ -3,7 +3,8 @@
 // row of 備註預設值. Every activation shows the stored text afresh; 儲存 (F8)
 // replaces the stored row by the text as typed, unless another workstation
 // saved the remark since it was shown (then nothing is written and the text
-// as typed stays); 離開 (Esc) closes.
+// as typed stays); 還原 asks, then shows the stored text, what was typed
+// given up; 離開 (Esc) closes.
 
 #include <QWidget>
 
@@ -28,6 +29,9 @@ class frm備註預設值 : public QWidget {
 
   void 取得備註預設值();
   void 儲存備註預設值();
+  // 還原: "確定要還原此筆資料?" answered Yes empties the box and reads the
+  // remark again as the opening does; the next save compares with it.
+  void 還原備註預設值();
 
  protected:
   bool event(QEvent* e) override;

@@ -31,8 +31,8 @@ const QString k金額格式 = QStringLiteral("#,##0");
 
 // The customer text is matched as typed: the start of a code, or any part of
 // a short name; an empty text takes every receipt.
-qn::common::範圍語法 收款銷帳明細語法(const QString& 欄位) {
-  return 收款銷帳明細查詢語法(欄位, g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed());
+qn::common::範圍語法 收款銷帳明細語法(bool 只取單號) {
+  return 收款銷帳明細查詢語法(只取單號, g列印日期起.trimmed(), g列印日期迄.trimmed(), g列印起.trimmed());
 }
 
 rpt收款銷帳明細表::rpt收款銷帳明細表() {
@@ -169,7 +169,7 @@ void 收款列印面板::列印收款銷帳明細表(bool 預覽) {
   g列印日期迄 = txt日期_末->text().trimmed();
   if (g列印日期迄.isEmpty()) g列印日期迄 = QStringLiteral("9999999");
   g列印起 = txt客戶->text().trimmed();
-  qn::common::列印選取資料(收款銷帳明細語法(QStringLiteral("[銷帳單號]")),
+  qn::common::列印選取資料(收款銷帳明細語法(/*只取單號=*/true),
                            [] { return std::make_unique<rpt收款銷帳明細表>(); }, 預覽);
 }
 

@@ -21,7 +21,8 @@ class QPushButton;
 namespace qn::receivables {
 
 // The list's statement over 收款銷帳明細表 from the report variables above.
-qn::common::範圍語法 收款銷帳明細語法(const QString& 欄位 = QStringLiteral("*"));
+// With `只取單號` the receipt numbers alone (whether the list has rows).
+qn::common::範圍語法 收款銷帳明細語法(bool 只取單號 = false);
 
 class rpt收款銷帳明細表 : public qn::report::Report {
  public:

@@ -34,8 +34,9 @@ qn::common::QueryPanel::Spec 收款查詢規格(qn::common::QueryPanel* p) {
   return q;
 }
 
-qn::common::範圍語法 收款銷帳明細查詢語法(const QString& 欄位, const QString& 日期起, const QString& 日期迄,
+qn::common::範圍語法 收款銷帳明細查詢語法(bool 只取單號, const QString& 日期起, const QString& 日期迄,
                                          const QString& 客戶) {
+  const QString 欄位 = 只取單號 ? QStringLiteral("[銷帳單號]") : QStringLiteral("*");
   const QString text = db::likeEscape(客戶);
   return {QStringLiteral("SELECT %1 FROM [收款銷帳明細表] WHERE [日期] BETWEEN ? AND ? "
                          "AND ([客戶代號] LIKE ? ESCAPE '\\' OR [客戶簡稱] LIKE ? ESCAPE '\\') "

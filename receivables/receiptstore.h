@@ -13,10 +13,11 @@ namespace qn::receivables {
 // receipts whose customer exists are listed.
 qn::common::QueryPanel::Spec 收款查詢規格(qn::common::QueryPanel* 面板);
 
-// The receipt list's statement: `欄位` of the receipts dated from `日期起` to
-// `日期迄` whose customer code starts with `客戶` or whose short name holds it
-// (as typed: an empty text takes every receipt); by customer, date and number.
-qn::common::範圍語法 收款銷帳明細查詢語法(const QString& 欄位, const QString& 日期起, const QString& 日期迄,
+// The receipt list's statement: the receipts dated from `日期起` to `日期迄`
+// whose customer code starts with `客戶` or whose short name holds it (as
+// typed: an empty text takes every receipt); by customer, date and number.
+// With `只取單號` their numbers alone (whether the list has rows).
+qn::common::範圍語法 收款銷帳明細查詢語法(bool 只取單號, const QString& 日期起, const QString& 日期迄,
                                          const QString& 客戶);
 
 }  // namespace qn::receivables

@@ -118,7 +118,7 @@ void 發票列印面板::列印發票明細表(bool 預覽) {
   // The last number reaches every number that begins with it.
   g列印迄 = txt列印範圍[3]->text().trimmed().leftJustified(代號長度_, QLatin1Char('z'));
   g列印起2 = txt列印範圍[4]->text().trimmed();
-  qn::common::列印選取資料(發票明細語法(s_.表格, QStringLiteral("[發票號碼]")), s_.報表, 預覽);
+  qn::common::列印選取資料(發票明細語法(s_.表格, /*只取號碼=*/true), s_.報表, 預覽);
 }
 
 }  // namespace qn::registers

@@ -23,12 +23,32 @@ int 重寫發票登錄(db::Connection& c, const 登錄表格& t, const QString& 
   return deleted;
 }
 
-qn::common::範圍語法 發票明細語法(const 登錄表格& t, const QString& 欄位) {
+qn::common::範圍語法 發票明細語法(const 登錄表格& t, bool 只取號碼) {
+  const QString 欄位 = 只取號碼 ? QStringLiteral("[發票號碼]") : QStringLiteral("*");
   const QString partner = QStringLiteral("%") + g列印起2 + QStringLiteral("%");
   return {QStringLiteral("SELECT %1 FROM [%2] WHERE [發票日期] BETWEEN ? AND ? AND [發票號碼] BETWEEN ? AND ? "
                          "AND ([%3] LIKE ? OR [%4] LIKE ?) ORDER BY [發票日期], [發票號碼]")
               .arg(欄位, t.表格(), t.代號欄(), t.簡稱欄()),
           {g列印日期起, g列印日期迄, g列印起, g列印迄, partner, partner}};
+}
+
+qn::common::QueryPanel::Spec 發票登錄查詢規格(const 登錄表格& t, int 號碼長度) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {
+      {"發票號碼", "發票號碼:", I::Text, 號碼長度, "[發票號碼]", M::Contains, nullptr, true},
+      {t.對象 + "代號", t.對象 + "代號:", I::Text, 10, "[" + t.代號欄() + "]", M::Contains, nullptr, true},
+      {t.對象 + "名稱", t.對象 + "名稱:", I::Text, 20, "[" + t.簡稱欄() + "]", M::Contains, nullptr, true},
+  };
+  q.orderBy = QStringLiteral("[發票日期] DESC, [發票號碼] DESC");
+  q.nameColumn = t.簡稱欄();
+  q.dates = qn::common::QueryPanel::DateRange{};
+  return q;
+}
+
+qn::common::QueryPanel::Filter 發票登錄日期條件(const QString& 起, const QString& 迄) {
+  return {QStringLiteral("[發票日期] BETWEEN ? AND ?"), {起, 迄}};
 }
 
 }  // namespace qn::registers

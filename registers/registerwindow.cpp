@@ -70,24 +70,6 @@ qn::common::RecordWindow::Settings 視窗設定(const 發票登錄視窗::設定
   return r;
 }
 
-// The query: one condition on the number, the partner code or the partner's
-// stored short name (contained anywhere), within a range of invoice dates.
-QueryPanel::Spec 查詢設定(const 登錄表格& t, QueryPanel* p) {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"發票號碼", "發票號碼:", I::Text, k號碼長度, "[發票號碼]", M::Contains, nullptr, true},
-      {t.對象 + "代號", t.對象 + "代號:", I::Text, 10, "[" + t.代號欄() + "]", M::Contains, nullptr, true},
-      {t.對象 + "名稱", t.對象 + "名稱:", I::Text, 20, "[" + t.簡稱欄() + "]", M::Contains, nullptr, true},
-  };
-  q.orderBy = QStringLiteral("[發票日期] DESC, [發票號碼] DESC");
-  q.nameColumn = t.簡稱欄();
-  q.dates = QueryPanel::DateRange{};
-  q.filter = [p] { return QueryPanel::Filter{QStringLiteral("[發票日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}}; };
-  return q;
-}
-
 }  // namespace
 
 QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(稅額(金額, 稅率)); }
@@ -115,7 +97,10 @@ QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(�
                          }});
   connect(txt發票稅額, &QLineEdit::textChanged, this, [this] { 計算總額(); });
 
-  設定查詢(查詢設定(表格_, pic查詢明細表));
+  QueryPanel::Spec q = 發票登錄查詢規格(表格_, k號碼長度);
+  QueryPanel* p = pic查詢明細表;
+  q.filter = [p] { return 發票登錄日期條件(p->起始日期(), p->結束日期()); };
+  設定查詢(q);
 
   列印面板_發票 = new 發票列印面板({表格_, s_.報表, s_.輔助視窗});
   設定列印面板(列印面板_發票);

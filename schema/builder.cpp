@@ -88,7 +88,8 @@ const QList<Step>& steps() {
                                    {6, "billed-months.sql"},
                                    {7, "receipt-allowances.sql"},
                                    {8, "unfinished-orders.sql"},
-                                   {9, "identity.sql"}};
+                                   {9, "identity.sql"},
+                                   {10, "identity-paths.sql"}};
   return list;
 }
 

@@ -18,8 +18,9 @@ namespace qn::schema {
 // customer and month kept by triggers, 7 the allowances per customer and
 // month kept likewise, 8 the unfinished orders found through the ordinary
 // index on 完工日期 (the partial index version 5 made dropped), 9 the
-// database's identity, by which a backup of it is known.
-constexpr int kVersion = 9;
+// database's identity, by which a backup of it is known, 10 the paths at
+// which the database has been in use, by which a copy of it is known.
+constexpr int kVersion = 10;
 
 struct DefaultRows {
   QString adminPassword;   // the installation's initial administrator password

@@ -59,4 +59,19 @@ QString 印表代號迄(const QString& 代號迄) {
   return 代號;
 }
 
+qn::common::QueryPanel::Spec 物料主檔查詢規格() {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {{"物料代號", "物料代號:", I::Text, 15, "[物料代號]", M::Contains, nullptr, true},
+               {"物料名稱", "物料名稱:", I::Text, 50, "[物料名稱]", M::Contains, nullptr, true}};
+  q.columns = {{"物料代號", "[物料代號]", 1600},
+               {"物料名稱", "[物料名稱]", 4000},
+               {"上光種類", "[上光種類]", 2000},
+               {"寬度", "[寬度]", 1100, Qt::AlignRight | Qt::AlignVCenter},
+               {"庫存", "[庫存]", 1200, Qt::AlignRight | Qt::AlignVCenter}};
+  q.orderBy = QStringLiteral("[物料代號]");
+  return q;
+}
+
 }  // namespace qn::stock

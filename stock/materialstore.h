@@ -1,7 +1,7 @@
 #pragma once
 // The statements of the material master 物料資料 outside the record window's
 // own: the exact code-or-name match, the look-up's search, the master's query
-// and the stock list's selection.
+// and its panel, and the stock list's selection.
 
 #include <QString>
 
@@ -28,6 +28,8 @@ QString 所有物料語法();
 // name; the first two columns headed 物料代號 and 物料名稱, or 代號 and 名稱
 // by the name; the hidden key column last.
 qn::common::QueryStatement 物料查詢語法(int 選項, const QString& 文字);
+// The master's query panel: its two options, the grid's columns, in code order.
+qn::common::QueryPanel::Spec 物料主檔查詢規格();
 
 // The stock list's selection: codes from `起` to `迄` (text order, both
 // included), names containing `名稱`, and with `庫存過濾` only a balance

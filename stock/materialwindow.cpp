@@ -24,7 +24,6 @@ namespace qn::stock {
 
 namespace {
 
-using qn::common::QueryPanel;
 using qn::common::欄位;
 using qn::common::綁定成員;
 
@@ -133,18 +132,7 @@ frm物料管理系統::frm物料管理系統(QWidget* parent) : RecordWindow(記
   cbo上光種類->setCompleter(nullptr);
   設定欄位行為(cbo上光種類);
 
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {{"物料代號", "物料代號:", I::Text, 15, "[物料代號]", M::Contains, nullptr, true},
-               {"物料名稱", "物料名稱:", I::Text, 50, "[物料名稱]", M::Contains, nullptr, true}};
-  q.columns = {{"物料代號", "[物料代號]", 1600},
-               {"物料名稱", "[物料名稱]", 4000},
-               {"上光種類", "[上光種類]", 2000},
-               {"寬度", "[寬度]", 1100, Qt::AlignRight | Qt::AlignVCenter},
-               {"庫存", "[庫存]", 1200, Qt::AlignRight | Qt::AlignVCenter}};
-  q.orderBy = QStringLiteral("[物料代號]");
-  設定查詢(q);
+  設定查詢(物料主檔查詢規格());
 
   列印面板_物料 = new 物料列印面板;
   設定列印面板(列印面板_物料);

@@ -33,4 +33,24 @@ void 過帳物料異動(db::Connection& c, const 異動種類& 種類, const db:
   qn::common::調整庫存(c, after.物料代號, after.數量);
 }
 
+qn::common::QueryPanel::Spec 物料異動查詢規格(const 異動種類& 種類) {
+  using I = qn::common::QueryPanel::Input;
+  using M = qn::common::QueryPanel::Match;
+  qn::common::QueryPanel::Spec q;
+  q.options = {{種類.代號欄, 種類.代號欄 + ":", I::Text, 10, "[" + 種類.代號欄 + "]", M::StartsWith, nullptr, true},
+               {"物料代號", "物料代號:", I::Text, 15, "[物料代號]", M::Contains, nullptr, true},
+               {"物料名稱", "物料名稱:", I::Text, 50, "[物料名稱]", M::Contains, nullptr, true}};
+  if (種類.有訂單)
+    q.options << qn::common::QueryPanel::Option{"訂單單號", "訂單單號:", I::Text, 10, "[訂單單號]", M::Contains, nullptr, true};
+  q.orderBy = "[" + 種類.代號欄 + "] DESC";
+  // Every option but the order number keeps to the range of dates.
+  q.dates = qn::common::QueryPanel::DateRange{.appliesTo = [](int option) { return option <= 2; }};
+  return q;
+}
+
+qn::common::QueryPanel::Filter 物料異動日期條件(bool 適用, const QString& 起, const QString& 迄) {
+  if (!適用) return {QStringLiteral("1 = 1"), {}};
+  return {QStringLiteral("[日期] BETWEEN ? AND ?"), {起, 迄}};
+}
+
 }  // namespace qn::stock

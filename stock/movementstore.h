@@ -1,10 +1,12 @@
 #pragma once
 // The two movement tables, 物料入庫 (receipts, which add to the stock) and
-// 物料出庫 (issues, which take from it): what tells them apart, and the
-// posting of a movement onto the material's running balance.
+// 物料出庫 (issues, which take from it): what tells them apart, the posting
+// of a movement onto the material's running balance, and the movement
+// windows' query panel with its date condition.
 
 #include <QString>
 
+#include "common/querypanel.h"
 #include "platform/db/db.h"
 
 namespace qn::stock {
@@ -35,5 +37,12 @@ struct 庫存異動 {
 // stored now (`新` nullptr after a delete), on the materials they name; a
 // movement that stays on one material moves it by the difference only.
 void 過帳物料異動(db::Connection& c, const 異動種類& 種類, const db::RecordArray* 原, const db::RecordArray* 新);
+
+// The query panel of a movement window: its number, the material's code or
+// name, and for an issue the order number; newest number first. Every option
+// but the order number keeps to a range of dates: 物料異動日期條件, with
+// `適用` false for the order number (no condition then).
+qn::common::QueryPanel::Spec 物料異動查詢規格(const 異動種類& 種類);
+qn::common::QueryPanel::Filter 物料異動日期條件(bool 適用, const QString& 起, const QString& 迄);
 
 }  // namespace qn::stock

@@ -13,6 +13,7 @@
 #include "common/toolbar.h"
 #include "core/general.h"
 #include "core/globals.h"
+#include "core/registry.h"
 #include "core/windowutil.h"
 #include "platform/ui/dialogs.h"
 #include "stock/materiallookup.h"
@@ -123,21 +124,9 @@ qn::common::RecordPrintPanel::Settings 列印設定(const 異動種類& k) {
   Toolbar2->setGeometry(qn::core::twips(kLeft), qn::core::twips(fields()->底邊() + 180), Toolbar2->sizeHint().width(),
                         Toolbar2->sizeHint().height());
 
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {{種類.代號欄, 種類.代號欄 + ":", I::Text, 10, "[" + 種類.代號欄 + "]", M::StartsWith, nullptr, true},
-               {"物料代號", "物料代號:", I::Text, 15, "[物料代號]", M::Contains, nullptr, true},
-               {"物料名稱", "物料名稱:", I::Text, 50, "[物料名稱]", M::Contains, nullptr, true}};
-  if (種類.有訂單) q.options << QueryPanel::Option{"訂單單號", "訂單單號:", I::Text, 10, "[訂單單號]", M::Contains, nullptr, true};
-  q.orderBy = "[" + 種類.代號欄 + "] DESC";
+  QueryPanel::Spec q = 物料異動查詢規格(種類);
   QueryPanel* p = pic查詢明細表;
-  // Every option but the order number keeps to the range of dates.
-  q.dates = QueryPanel::DateRange{.appliesTo = [](int option) { return option <= 2; }};
-  q.filter = [p] {
-    if (!p->日期範圍適用()) return QueryPanel::Filter{QStringLiteral("1 = 1"), {}};
-    return QueryPanel::Filter{QStringLiteral("[日期] BETWEEN ? AND ?"), {p->起始日期(), p->結束日期()}};
-  };
+  q.filter = [p] { return 物料異動日期條件(p->日期範圍適用(), p->起始日期(), p->結束日期()); };
   設定查詢(q);
 
   設定列印面板(new qn::common::RecordPrintPanel(列印設定(種類)));
@@ -198,9 +187,9 @@ void 物料異動視窗::開啟物料輔助視窗() {
 
 void 物料異動視窗::工具列2按下(const QString& 鍵) {
   if (鍵 == QStringLiteral("訂單作業系統"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm訂單作業系統"));
+    qn::core::強制顯示視窗(QStringLiteral("frm訂單作業系統"), this);
   else if (鍵 == QStringLiteral("物料基本資料"))
-    qn::common::開啟關聯視窗(this, QStringLiteral("frm物料管理系統"));
+    qn::core::強制顯示視窗(QStringLiteral("frm物料管理系統"), this);
 }
 
 QString 物料異動視窗::取得代號流水號() { return 單號_.流水號(); }

@@ -7,7 +7,12 @@
 #  2. never in a file that defines or implements a window, a dialog or any
 #     other widget (it reaches the database through its store, inside
 #     common/transaction.h's 執行交易 / 執行讀取 or the record window's
-#     hooks), the pattern bases of common/ named below aside.
+#     hooks), the pattern bases of common/ named below aside;
+#  3. and such a file spells no part of one either: no condition, order,
+#     join or column expression of a query (a string holding a column in
+#     brackets, a comparison with a parameter, WHERE, AND, ORDER BY, DESC, a
+#     function such as IFNULL or trim); its store builds them, the window
+#     handing it the clerk's values.
 #
 #   windowstatements.sh ROOT
 #       checks the sources under ROOT: tests/, .git and build trees (a
@@ -193,9 +198,44 @@ done
 hits=$({ grep -HniE "$sql" "${sources[@]}"; grep -HnE "$call" "${sources[@]}"; } |
   grep -vE '^[^:]+:[0-9]+:[[:space:]]*(//|/?\*)' | sort -t: -k1,1 -k2,2n -u)
 
+# Rule 3: "FILE:LINE:TEXT" of each line of the files given (widget files) with
+# a string that spells SQL: a name quoted in brackets that holds more than
+# ASCII (every column of the shop's tables does) or a placeholder ("[%2]"); a
+# comparison with a parameter; an SQL word in capitals (WHERE, AND, OR,
+# ORDER BY, GROUP BY, DESC, ASC); or one of the functions conditions use.
+# The strings are read one by one from each line (a quote written as a
+# character aside, so "a" + x[名] + "b" is no bracket in a string); comment
+# lines say what the code does and may name SQL.
+fragments() {
+  [[ $# == 0 ]] && return
+  awk '
+    function spells(s) {
+      if (s ~ /\[[^][]*[^ -~][^][]*\]/ || s ~ /\[%[0-9]+\]/) return 1
+      if (s ~ /(=|<|>|(^|[^A-Za-z_])(LIKE|BETWEEN|IN))[[:space:]]*[(]?[[:space:]]*[?]/) return 1
+      if (s ~ /(^|[^A-Za-z_])(WHERE|AND|OR|ORDER[[:space:]]+BY|GROUP[[:space:]]+BY|DESC|ASC)([^A-Za-z_]|$)/) return 1
+      if (tolower(s) ~ /(^|[^a-z_])(ifnull|coalesce|trim|iif|val|nz)[[:space:]]*[(]/) return 1
+      return 0
+    }
+    /^[[:space:]]*(\/\/|\/?\*)/ { next }
+    {
+      line = $0
+      gsub(/\047\\?"\047/, "", line)
+      while (match(line, /"([^"\\]|\\.)*"/)) {
+        text = substr(line, RSTART + 1, RLENGTH - 2)
+        line = substr(line, RSTART + RLENGTH)
+        if (spells(text)) { print FILENAME ":" FNR ":" $0; break }
+      }
+    }' "$@"
+}
+fragment_hits=
+if [[ ${#widget_file[@]} -gt 0 ]]; then
+  mapfile -t checked < <(printf '%s\n' "${!widget_file[@]}" | sort)
+  fragment_hits=$(fragments "${checked[@]}")
+fi
+
 # What each file found is: a widget file runs or opens what belongs in its
-# store; any other file outside the stores, postings and homes holds what
-# belongs in one.
+# store, or spells SQL its store should; any other file outside the stores,
+# postings and homes holds what belongs in one.
 home() {
   local f=$1 h
   [[ $f == bench/* ]] && return 0
@@ -215,6 +255,11 @@ while IFS= read -r file; do
     verdict[$file]="is no store or posting, yet holds statements:"
   fi
 done < <(cut -d: -f1 <<<"$hits" | sort -u)
+while IFS= read -r file; do
+  [[ -z $file || -n ${verdict[$file]:-} ]] && continue
+  verdict[$file]="spells SQL that belongs in its store:"
+done < <(cut -d: -f1 <<<"$fragment_hits" | sort -u)
+hits=$(printf '%s\n%s\n' "$hits" "$fragment_hits" | sed '/^$/d' | sort -t: -k1,1 -k2,2n -u)
 
 failed=0
 for f in "${pending[@]}"; do

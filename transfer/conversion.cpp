@@ -55,10 +55,12 @@ namespace {
 // Tables the conversion leaves alone. 請款月計 and 收款折讓月計 are kept by
 // the triggers of the orders, their pricing lines and the receipts as they
 // are copied: emptied afterwards, they would lose the billing of every order
-// and the allowances of every receipt.
+// and the allowances of every receipt. 資料庫識別 and 資料庫路徑 belong to
+// the database file, not to the shop's data.
 const QStringList& 不轉檔資料表() {
-  static const QStringList t{QStringLiteral("SYSUSER"), QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
-                             QStringLiteral("請款月計"), QStringLiteral("收款折讓月計")};
+  static const QStringList t{QStringLiteral("SYSUSER"),      QStringLiteral("科目分類預設值"), QStringLiteral("會計科目預設值"),
+                             QStringLiteral("請款月計"),     QStringLiteral("收款折讓月計"),   QStringLiteral("資料庫識別"),
+                             QStringLiteral("資料庫路徑")};
   return t;
 }
 
@@ -241,6 +243,7 @@ class 資料表複製 {
   }
   qn::admin::檢核訂單資料(c);
   報告.雜湊密碼 = 雜湊使用者密碼(c);
+  重新識別資料庫(c);
   return 報告;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/base/password.h"
 #include "platform/db/bulk.h"
+#include "platform/db/maintenance.h"
 
 namespace qn::transfer {
 
@@ -50,6 +51,8 @@ QStringList 目前資料表(db::Connection& c) { return c.tables(); }
 QList<db::Connection::Column> 資料表欄位(db::Connection& c, const QString& 表) { return c.columnInfo(表); }
 
 void 清空資料表(db::Connection& c, const QString& 表) { c.execute(QStringLiteral("DELETE FROM [%1]").arg(表)); }
+
+void 重新識別資料庫(db::Connection& c) { db::renewIdentity(c); }
 
 新增列::新增列(db::Connection& c, const QString& 表, const QStringList& 欄位) : c_(c) {
   QStringList 問號;

@@ -24,6 +24,10 @@ void 執行轉檔交易(const QString& 連線字串, const std::function<void(db
 QStringList 目前資料表(db::Connection& c);
 QList<db::Connection::Column> 資料表欄位(db::Connection& c, const QString& 表);
 void 清空資料表(db::Connection& c, const QString& 表);
+// The converted database is another database than the one it replaced: it
+// takes an identity of its own, so its backups and the earlier ones ask
+// before they replace one another.
+void 重新識別資料庫(db::Connection& c);
 
 // Adds rows to one table, every column named, in the order of `欄位`.
 class 新增列 {

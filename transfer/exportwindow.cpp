@@ -96,19 +96,22 @@ void frm資料匯出::匯出資料() {
       const db::RecordArray r = 來源.讀取(表.表格, 表.欄位);
       // Written beside the chosen file and put in its place only once whole:
       // a failure on the way leaves a file that was there as it was.
+      // Unbuffered, so that the write itself says how much the disk took (a
+      // buffered write of a small file reports a cut as whole).
       QSaveFile f(檔案);
-      if (!f.open(QIODevice::WriteOnly))
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw 轉檔失敗(失敗類別::Other, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
+      QByteArray 內容;
       for (int i = 0; i < r.rowCount(); ++i) {
         int 本列 = 0;
-        const QByteArray 行 = 匯出行(r.row(i), &本列);
-        if (f.write(行) != 行.size())
-          throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
+        內容 += 匯出行(r.row(i), &本列);
         if (本列 > 0) {
           缺字 += 本列;
           缺字列 << QStringLiteral("第 %1 筆 (%2)").arg(i + 1).arg(r(0, i));
         }
       }
+      if (f.write(內容) != 內容.size())
+        throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
       if (!f.commit())
         throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
       完成 = true;

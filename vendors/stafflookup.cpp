@@ -2,11 +2,11 @@
 
 #include "common/lookupstore.h"
 #include "platform/db/db.h"
+#include "vendors/vendorstore.h"
 
 namespace qn::vendors {
 
-const QString frm司機輔助視窗::k欄位 =
-    QStringLiteral("[司機代號] AS [司機代號], [司機名稱] AS [司機名稱], [聯絡電話] AS [聯絡電話]");
+const QString frm司機輔助視窗::k欄位 = 司機輔助欄位();
 
 namespace {
 const QList<int> kWidths = {1400, 2100, 0};

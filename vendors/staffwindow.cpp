@@ -10,10 +10,10 @@
 #include "vendors/panel.h"
 #include "vendors/reports.h"
 #include "schema/references.h"
+#include "vendors/vendorstore.h"
 
 namespace qn::vendors {
 
-using qn::common::QueryPanel;
 
 namespace {
 
@@ -62,23 +62,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec() {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"司機代號", "司機代號:", I::CodeList, 0, "[司機代號]", M::StartsWith},
-      {"司機簡稱", "司機名稱:", I::NameList, 0, "[司機名稱]", M::Contains},
-      {"身份證號", "身份證號:", I::Text, 20, "[身份證字號]", M::StartsWith},
-      {"車　　號", "車　　號:", I::Text, 10, "[車號]", M::StartsWith},
-      {"噸　　位", "噸　　位:", I::Text, 10, "[噸位]", M::StartsWith},
-      {"聯絡電話", "聯絡電話:", I::Text, 19, "[聯絡電話]", M::Contains},
-      {"行動電話", "行動電話:", I::Text, 19, "[行動電話]", M::StartsWith},
-  };
-  q.nameColumn = QStringLiteral("司機名稱");
-  return q;
-}
-
 qn::common::RecordPrintPanel::Settings printSettings() {
   qn::common::RecordPrintPanel::Settings p;
   p.table = QStringLiteral("司機資料");
@@ -93,7 +76,7 @@ frm司機管理系統::frm司機管理系統(QWidget* parent) : RecordWindow(win
   setObjectName("frm司機管理系統");
   設定工具列文字(*this);
   fields()->綁定(this);
-  設定查詢(querySpec());
+  設定查詢(司機查詢規格());
   cbo司機代號 = pic查詢明細表->cbo代號清單;
   裝設列印面板(*this, new qn::common::RecordPrintPanel(printSettings()));
   resize(qn::core::twips(12200), qn::core::twips(6000));

@@ -6,9 +6,7 @@
 
 namespace qn::vendors {
 
-const QString frm廠商輔助視窗::k欄位 = QStringLiteral(
-    "[廠商代號] AS [廠商代號], [廠商簡稱] AS [廠商簡稱], [電話1] AS [聯絡電話], [發票稅率] AS [發票稅率], "
-    "[送貨地址1] AS [送貨地址1], [月數] AS [月數]");
+const QString frm廠商輔助視窗::k欄位 = 廠商輔助欄位();
 
 namespace {
 const QList<int> kWidths = {1400, 2100, 0, 0, 0, 0};

@@ -11,10 +11,10 @@
 #include "vendors/panel.h"
 #include "vendors/reports.h"
 #include "schema/references.h"
+#include "vendors/vendorstore.h"
 
 namespace qn::vendors {
 
-using qn::common::QueryPanel;
 
 namespace {
 
@@ -93,22 +93,6 @@ qn::common::RecordWindow::Settings windowSettings() {
   return s;
 }
 
-QueryPanel::Spec querySpec(QComboBox* kindList) {
-  using I = QueryPanel::Input;
-  using M = QueryPanel::Match;
-  QueryPanel::Spec q;
-  q.options = {
-      {"廠商代號", "廠商代號:", I::CodeList, 0, "[廠商代號]", M::StartsWith},
-      {"廠商簡稱", "廠商簡稱:", I::NameList, 0, "[廠商簡稱]", M::Contains},
-      {"聯絡電話", "聯絡電話:", I::Text, 19, "[電話1]", M::StartsWith},
-      {"統一編號", "統一編號:", I::Text, 14, "[統一編號]", M::StartsWith},
-      {"通訊地址", "通訊地址:", I::Text, 20, "[通訊地址]", M::Contains},
-      {"種　　類", "種　　類:", I::List, 0, "[種類]", M::StartsWith, kindList},
-  };
-  q.nameColumn = QStringLiteral("廠商簡稱");
-  return q;
-}
-
 void fillKindQueryList(QComboBox* list) {
   list->clear();
   list->addItem(QString());
@@ -150,7 +134,7 @@ frm廠商管理系統::frm廠商管理系統(QWidget* parent) : RecordWindow(win
   cbo種類查詢->setObjectName("cbo種類查詢");
   設定欄位行為(cbo種類查詢);
   fillKindQueryList(cbo種類查詢);
-  設定查詢(querySpec(cbo種類查詢));
+  設定查詢(廠商查詢規格(cbo種類查詢));
   cbo廠商代號 = pic查詢明細表->cbo代號清單;
   裝設列印面板(*this, new qn::common::RecordPrintPanel(printSettings()));
   resize(qn::core::twips(12200), qn::core::twips(8700));

@@ -23,6 +23,9 @@ namespace {
 // Whether a database carries its identity (below): a row when it does.
 const QString kHasIdentity =
     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '資料庫識別'");
+// Whether it keeps the paths it was in use at (below, takeIntoUse).
+const QString kHasPaths =
+    QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name = '資料庫路徑'");
 
 const QString kDamagedText = QStringLiteral(
     "資料庫檔案已損壞 (完整性檢查發現錯誤), 本次作業已停止, 沒有寫入或覆蓋任何檔案。"
@@ -451,12 +454,35 @@ bool isBackupOf(const QString& connectionString, const QString& path) {
   return database && file && !database->value(0).isEmpty() && file->value(1) == database->value(0);
 }
 
+void renewIdentity(Connection& c) {
+  if (!c.exists(kHasIdentity)) return;
+  c.execute(QStringLiteral("DELETE FROM [資料庫識別]"));
+  c.execute(QStringLiteral("INSERT INTO [資料庫識別] ([識別碼], [備份來源]) VALUES (lower(hex(randomblob(16))), NULL)"));
+}
+
 bool takeIntoUse(const QString& connectionString) {
+  // The path as this workstation sees the file. The program finds its
+  // database in its own folder, and every workstation starts the program
+  // from the shared folder under the path it mounts it at: the paths of one
+  // file differ between workstations, so a path only ever joins the list.
+  const QString path = resolved(ConnectionInfo::parse(connectionString).dataSource);
   Connection c(connectionString);
   if (!c.exists(kHasIdentity)) return false;
-  if (!c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別] WHERE [備份來源] IS NOT NULL"))) return false;
-  return c.execute(QStringLiteral("UPDATE [資料庫識別] SET [識別碼] = lower(hex(randomblob(16))), [備份來源] = NULL "
-                                  "WHERE [備份來源] IS NOT NULL")) > 0;
+  const bool hasPaths = c.exists(kHasPaths);
+  // In use as before: an identity, no mark of a backup, and at a path it was in use at.
+  auto asBefore = [&] {
+    return c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別]")) &&
+           !c.exists(QStringLiteral("SELECT 1 FROM [資料庫識別] WHERE [備份來源] IS NOT NULL")) &&
+           (!hasPaths || c.exists(QStringLiteral("SELECT 1 FROM [資料庫路徑] WHERE [路徑] = ?"), {path}));
+  };
+  if (asBefore()) return false;
+  Transaction t(c);
+  // Read again under the write lock: another workstation may have done it meanwhile.
+  if (asBefore()) return false;
+  renewIdentity(c);
+  if (hasPaths) c.execute(QStringLiteral("INSERT OR IGNORE INTO [資料庫路徑] ([路徑]) VALUES (?)"), {path});
+  t.commit();
+  return true;
 }
 
 }  // namespace qn::db

@@ -85,9 +85,11 @@ void checkCopyTarget(const QString& connectionString, const QString& targetPath)
 void copyDatabase(const QString& connectionString, const QString& targetPath, bool replaceExisting = true);
 
 // The identity of a database. A database of this system holds one row in
-// [資料庫識別] (made by the schema): [識別碼], given at random once, and
+// [資料庫識別] (made by the schema): [識別碼], given at random, and
 // [備份來源], empty in a database in use and, in a copy copyDatabase wrote,
-// the 識別碼 of the database it was taken from: the mark of a backup.
+// the 識別碼 of the database it was taken from: the mark of a backup. Its
+// [資料庫路徑] lists the paths (the file's, symbolic links resolved) at which
+// it has been in use.
 
 // Whether the file at `path` is a backup that copyDatabase wrote of the
 // database of `connectionString`: it opens with that database's password and
@@ -97,12 +99,24 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
 // another database. The file is only read, never written. Never throws.
 bool isBackupOf(const QString& connectionString, const QString& path);
 
+// On `c`, inside the caller's transaction: the database takes a new identity
+// of its own, without the mark of a backup (a database missing its row gets
+// one). Its paths stay. Nothing for a database without the identity table.
+void renewIdentity(Connection& c);
+
 // The database of `connectionString` is put to use (the program's start): a
 // backup restored over it, or copied to start another installation with, is
-// a backup no more. It loses its mark and takes an identity of its own, so
-// that no backup written from it or from the database it was taken from
-// replaces the other's files without a question. Returns true when it
-// changed the file; a database without the identity row is left as it is.
+// a backup no more, and a file opened at a path it was never in use at (a
+// database copied or moved by hand to another folder or computer) may be a
+// copy of a database in use elsewhere. Either takes an identity of its own,
+// and loses the mark, so that no backup written from it or from the database
+// it was taken from replaces the other's files without a question; the path
+// joins the list and is never taken out of it, so the workstations that open
+// one shared file under different paths give it a new identity once each,
+// at their first start, and never again. All of it in one transaction.
+// Returns true when it changed the file; a database without the identity
+// table is left as it is, one without its row gets one (without the list of
+// paths, only a backup's mark counts).
 bool takeIntoUse(const QString& connectionString);
 
 }  // namespace qn::db

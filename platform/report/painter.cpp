@@ -692,37 +692,15 @@ QPageLayout pageLayout(const Page& page) {
                      QMarginsF(0, 0, 0, 0));
 }
 
-void printPages(const Document& doc, QPrinter& printer) {
-  if (doc.pageCount() == 0) return;
-  int first = 0, last = doc.pageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = std::min(printer.fromPage() - 1, last);
-    last = std::min(std::max(printer.toPage() - 1, first), last);
-  }
-  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
-  printer.setFullPage(true);
-  applyPaper(printer, doc.page(first));
-  QPainter p;
-  if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
-  const double scale = printer.resolution() / double(units::kTwipsPerInch);
-  TextPainter texts(p, scale);
-  bool firstSheet = true;
-  for (int c = 0; c < copies; ++c)
-    for (int i = first; i <= last; ++i) {
-      if (!firstSheet) {
-        applyPaper(printer, doc.page(i));
-        printer.newPage();
-      }
-      firstSheet = false;
-      paintWith(p, texts, doc.page(i), scale, {});
-    }
-  p.end();
-}
-
-void writePdf(const Document& doc, const QString& path) {
-  // The file is made in memory and written in one piece, so that a write
-  // that fails anywhere (a full disk) is seen: the device's own error state
-  // is cleared again by the writes that follow a failed one.
+namespace {
+// Writes the pages `sheets` of `doc` (indexes, in order, a page as often as
+// it is listed) as PDF at `path`. The file is made in memory and written in
+// one piece, so that a write that fails anywhere (a full disk) is seen: the
+// device's own error state is cleared again by the writes that follow a
+// failed one. It is written beside the file and put in its place only once
+// whole: a painting or a write that fails leaves a file of that name as it
+// was, and no file cut short.
+void writeSheets(const Document& doc, const std::vector<int>& sheets, const QString& title, const QString& path) {
   QByteArray bytes;
   bool painted = false;
   {
@@ -731,30 +709,75 @@ void writePdf(const Document& doc, const QString& path) {
     // The device's dots are twips, as the page model measures.
     QPdfWriter writer(&buffer);
     writer.setResolution(units::kTwipsPerInch);
-    writer.setTitle(doc.title);
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Quenlac"));
     // A document without pages still makes a file a reader opens: one blank A4 sheet.
-    writer.setPageLayout(doc.pageCount() > 0 ? pageLayout(doc.page(0))
-                                             : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    writer.setPageLayout(!sheets.empty() ? pageLayout(doc.page(sheets.front()))
+                                         : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
     QPainter p;
     if (p.begin(&writer)) {
       TextPainter texts(p, 1.0);
-      for (int i = 0; i < doc.pageCount(); ++i) {
-        if (i > 0) {
+      bool firstSheet = true;
+      for (int i : sheets) {
+        if (!firstSheet) {
           writer.setPageLayout(pageLayout(doc.page(i)));
           writer.newPage();
         }
+        firstSheet = false;
         paintWith(p, texts, doc.page(i), 1.0, {});
       }
       painted = p.end();
     }
   }
-  // Written beside the file and put in its place only once whole, as the
-  // export writes its files: a painting or a write that fails (a full disk)
-  // leaves a file of that name as it was, and no file cut short.
+  // Unbuffered, so that the write itself says how much the disk took: a
+  // buffered one takes a file of less than the buffer (16 KB) whole, and its
+  // commit puts the part the disk took in place of the older file.
   QSaveFile file(path);
-  const bool whole = painted && !bytes.isEmpty() && file.open(QIODevice::WriteOnly) &&
+  const bool whole = painted && !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                      file.write(bytes) == bytes.size() && file.commit();
   if (!whole) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+}
+}  // namespace
+
+void printPages(const Document& doc, QPrinter& printer) {
+  if (doc.pageCount() == 0) return;
+  int first = 0, last = doc.pageCount() - 1;
+  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+    first = std::min(printer.fromPage() - 1, last);
+    last = std::min(std::max(printer.toPage() - 1, first), last);
+  }
+  const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+  std::vector<int> sheets;
+  for (int c = 0; c < copies; ++c)
+    for (int i = first; i <= last; ++i) sheets.push_back(i);
+  // A print to a file (the dialog's "print to file") is written as writePdf
+  // writes: the printer's own engine would write straight into the file and
+  // leave it cut short, an older file of that name lost, on a full disk.
+  if (!printer.outputFileName().isEmpty()) {
+    writeSheets(doc, sheets, printer.docName(), printer.outputFileName());
+    return;
+  }
+  printer.setFullPage(true);
+  applyPaper(printer, doc.page(first));
+  QPainter p;
+  if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
+  const double scale = printer.resolution() / double(units::kTwipsPerInch);
+  TextPainter texts(p, scale);
+  bool firstSheet = true;
+  for (int i : sheets) {
+    if (!firstSheet) {
+      applyPaper(printer, doc.page(i));
+      printer.newPage();
+    }
+    firstSheet = false;
+    paintWith(p, texts, doc.page(i), scale, {});
+  }
+  p.end();
+}
+
+void writePdf(const Document& doc, const QString& path) {
+  std::vector<int> sheets(doc.pageCount());
+  for (int i = 0; i < doc.pageCount(); ++i) sheets[i] = i;
+  writeSheets(doc, sheets, doc.title, path);
 }
 }

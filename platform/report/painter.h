@@ -21,7 +21,7 @@
 // A printing or a PDF shapes each distinct text (in its font, at its box's
 // width) once for the whole document and draws it again wherever it recurs,
 // glyph for glyph where QPainter::drawText would put it. A PDF is written by
-// Qt's own engine (QPdfWriter), as a print to a file is.
+// Qt's own engine (QPdfWriter), and a print to a file is that same PDF.
 
 #include <QImage>
 #include <QPageLayout>
@@ -42,6 +42,10 @@ QImage renderPage(const Page& page, double scale);
 QPageLayout pageLayout(const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
 // copies of the dialog are honoured). Throws Error when the printer cannot start.
+// A printer that prints into a file (its output file name set: the dialog's
+// print to file) gets those pages written as writePdf writes, never through
+// the printer's own engine: beside the file, put in its place only once
+// whole; Error when that fails, a file that had the name staying as it was.
 void printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF, fonts embedded, each page on its own paper (no
 // pages: one blank A4 sheet). The file is written beside `path` and put in

@@ -37,7 +37,8 @@ bool printDocument(const Document& doc, bool withDialog) {
   if (doc.pageCount() > 0) printer.setPageLayout(pageLayout(doc.page(0)));
   if (printerSetup()) printerSetup()(printer);
   if (withDialog && !ui::printDialog(printer)) return false;
-  const bool queue = printer.outputFormat() == QPrinter::NativeFormat;
+  // A print to a file goes to no queue: printPages writes the file whole or not at all.
+  const bool queue = printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
   if (queue) {
     const QString refused = 佇列狀態(printer.printerName());
     if (!refused.isEmpty()) throw Error(refused);
@@ -51,7 +52,7 @@ bool printDocument(const Document& doc, bool withDialog) {
       throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!\n%2")
                       .arg(printer.printerName(), answer));
   }
-  if (printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty())
+  if (queue && !printer.printerName().isEmpty())
     settings::setValue(lastQueueKey(doc), printer.printerName());
   return true;
 }

@@ -38,7 +38,9 @@ bool 列印報表(Report& layout, 列印方式 方式, bool 顯示印表機對�
 bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印表機對話框 = true);
 
 // Prints a document laid out before: the printer dialog first (through
-// qn::ui::printDialog) or the default printer. False when cancelled.
+// qn::ui::printDialog) or the default printer. False when cancelled. A print
+// to a file is written whole or not at all (printPages): a failure is thrown
+// ("無法寫入檔案 …") and an older file of that name stays as it was.
 bool printDocument(const Document& doc, bool withDialog);
 
 // The name a printed document goes by: the printer dialog proposes it,

@@ -12,6 +12,7 @@
 #include "platform/report/preview.h"
 #include "tests/admin/adminfixture.h"
 #include "tests/common/keys.h"
+#include "tests/common/reload.h"
 #include "tests/common/previewwatch.h"
 
 using qn::admin::frm公司基本資料;
@@ -132,9 +133,10 @@ class TestCompany : public QObject {
 
   // Another workstation saved the company row, deleted it, or (on an empty
   // table) added one after this window was filled: the save writes nothing,
-  // says why and keeps the boxes as typed; opened again, the window saves.
-  // The data fixes' mark (選項) moved meanwhile is not the screen's and
-  // stops nothing.
+  // says why and keeps the boxes as typed. 還原 reads the row again without
+  // closing the window (answered No, nothing changes), and the same change
+  // then saves over what is stored now. The data fixes' mark (選項) moved
+  // meanwhile is not the screen's and stops nothing.
   void aStaleScreenSavesNothing_data() {
     QTest::addColumn<bool>("emptyTable");
     QTest::addColumn<QString>("elsewhere");
@@ -160,7 +162,7 @@ class TestCompany : public QObject {
       QCOMPARE(stored(), QStringList({"新光上光", "舊請款", "地址", "02-1", "02-2", "12345678", "T1", "0980101", "1"}));
       return;
     }
-    QCOMPARE(t.ui->texts(), QStringList({"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(stored(), before);
@@ -168,14 +170,17 @@ class TestCompany : public QObject {
     QCOMPARE(w.txt公司名稱->text(), QString("新光上光"));
     QVERIFY(w.isVisible());
 
-    w.close();
-    t.ui->clear();
-    frm公司基本資料 again;
-    open(again);
-    typeOver(again.txt公司名稱, "新光上光");
-    QTest::keyClick(again.txt公司名稱, Qt::Key_F8);
+    const QStringList typed = emptyTable ? QStringList{"新光上光", "", "", "", "", "", "", ""}
+                                         : QStringList{"新光上光", "舊請款", "地址", "02-1", "02-2", "12345678", "T1", "0980101"};
+    const QStringList storedNow = before.isEmpty() ? QStringList(8, QString()) : before.mid(0, 8);
+    qn::test::reloadAsked(*t.ui, [&] { clickTool(w.Toolbar1, "reload"); }, [&] { return boxes(w); }, typed, storedNow);
+    if (QTest::currentTestFailed()) return;
+    typeOver(w.txt公司名稱, "新光上光");
+    QTest::keyClick(w.txt公司名稱, Qt::Key_F8);
     QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!"}));
-    QCOMPARE(stored()[0], QString("新光上光"));
+    QStringList saved = storedNow;
+    saved[0] = "新光上光";
+    QCOMPARE(stored().mid(0, 8), saved);
   }
 
   // Two windows show the row: the first saves, and the second, now stale,
@@ -190,7 +195,7 @@ class TestCompany : public QObject {
     open(second);
     typeOver(second.txt傳真, "02-8");
     QTest::keyClick(second.txt傳真, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"資料儲存完畢!", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(stored().mid(3, 2), QStringList({"02-7", "02-2"}));
     open(first);
     t.ui->clear();

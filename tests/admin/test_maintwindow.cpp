@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "admin/history.h"
 #include "admin/maintwindow.h"
+#include "core/startup.h"
 #include "platform/db/maintenance.h"
 #include "schema/builder.h"
 #include "tests/admin/adminfixture.h"
@@ -50,6 +52,16 @@ class TestMaintWindow : public QObject {
   void addPlaceholderOrder() { t.db->execute("INSERT INTO [訂單作業] ([訂單單號]) VALUES ('0981200#01')"); }
   int placeholders() { return t.db->scalar("SELECT count(*) FROM [訂單作業] WHERE [訂單單號] LIKE '%#%'").toInt(); }
   QString backupPath(const QString& name) { return QDir(t.home->path()).filePath(name); }
+  // Backs the database of g連線字串 up onto `target` from the window, as the
+  // clerk does, saying yes to a question: what the clerk was told.
+  QStringList backUp(const QString& target) {
+    t.ui->clear();
+    frm系統維護作業 w;
+    if (!qn::test::showActive(w)) return {"the window did not show"};
+    typeOver(w.txt資料備份目錄名稱, target);
+    QTest::mouseClick(w.cmd資料備份, Qt::LeftButton);
+    return t.ui->texts();
+  }
 
  private slots:
   void init() {
@@ -204,6 +216,44 @@ class TestMaintWindow : public QObject {
     t.ui->clear();
     QTest::mouseClick(w.cmd資料備份, Qt::LeftButton);
     QCOMPARE(t.ui->texts(), QStringList({"資料庫已備份成功!"}));
+  }
+
+  // A database copied by hand to another folder and started there is a
+  // database of its own: its backup over the original's asks first, and so
+  // does the original's over the copy's, while each one's backup over its
+  // own last one goes without a question. A database moved there asks once,
+  // at its first backup over the one it wrote before.
+  void aCopiedDatabaseAsksBeforeReplacingTheOriginalsBackup_data() {
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("copied by hand") << false;
+    QTest::newRow("moved by hand") << true;
+  }
+  void aCopiedDatabaseAsksBeforeReplacingTheOriginalsBackup() {
+    QFETCH(bool, moved);
+    const QString target = backupPath("shop.mdb");
+    const QString asked = "檔案「" + target + "」已經存在, 而且不是本系統資料庫的備份檔。\n要以這次的備份取代它嗎?";
+    const QString done = "資料庫已備份成功!";
+    const QString original = g連線字串;
+    QVERIFY(qn::core::upgradeDatabase());  // the program starts on it
+    QCOMPARE(backUp(target), QStringList({done}));
+    QCOMPARE(backUp(target), QStringList({done}));
+
+    QTemporaryDir elsewhere;
+    const QString file = QDir(elsewhere.path()).filePath("Quenlac.mdb");
+    qn::db::releasePool();
+    QVERIFY(moved ? QFile::rename(t.db->path(), file) : QFile::copy(t.db->path(), file));
+    g連線字串 = qn::db::connectionString(elsewhere.path(), qn::test::TempDatabase::kPassword);
+    QVERIFY(qn::core::upgradeDatabase());  // and on the file there
+    QCOMPARE(backUp(target), QStringList({asked, done}));
+    QCOMPARE(backUp(target), QStringList({done}));
+    QCOMPARE(qn::db::Connection(copyOf(target)).scalar("SELECT [識別碼] FROM [資料庫識別]"),
+             qn::db::Connection(g連線字串).scalar("SELECT [識別碼] FROM [資料庫識別]"));
+    if (moved) return;
+
+    g連線字串 = original;
+    QVERIFY(qn::core::upgradeDatabase());  // the original starts again
+    QCOMPARE(backUp(target), QStringList({asked, done}));
+    QCOMPARE(backUp(target), QStringList({done}));
   }
 
   void backupRefusesTheLiveDatabaseAndItsJournal_data() {

@@ -8,6 +8,7 @@
 #include "admin/pricefactor.h"
 #include "core/globals.h"
 #include "tests/common/keys.h"
+#include "tests/common/reload.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
@@ -168,7 +169,11 @@ class TestPriceFactor : public QObject {
     QTest::keyClick(w.txt設定值, Qt::Key_Return);
     QVERIFY(w.scmd確定->hasFocus());
     QTest::keyClick(w.scmd確定, Qt::Key_Return);  // moves on, does not press
+    QVERIFY(w.scmd還原->hasFocus());
+    QTest::keyClick(w.scmd還原, Qt::Key_Return);
     QVERIFY(w.scmd取消->hasFocus());
+    QVERIFY(ui->messages().isEmpty());
+    QCOMPARE(w.txt設定值->text(), QString("5"));
     QCOMPARE(storedRows(), QStringList{"1"});
     if (escape)
       QTest::keyClick(w.scmd取消, Qt::Key_Escape);
@@ -181,7 +186,9 @@ class TestPriceFactor : public QObject {
 
   // Another workstation saved its factor after this dialog read the table
   // (or, on an empty table, the first one): 確定 and F8 write nothing, say
-  // why and keep the dialog open as typed; opened again, it saves.
+  // why and keep the dialog open as typed. 還 原 reads the factor again
+  // without closing the dialog (answered No, nothing changes), and 確定 then
+  // saves.
   void aStaleDialogSavesNothing_data() {
     QTest::addColumn<QVariantList>("shown");
     QTest::addColumn<QVariantList>("elsewhere");
@@ -192,29 +199,30 @@ class TestPriceFactor : public QObject {
     QFETCH(QVariantList, shown);
     QFETCH(QVariantList, elsewhere);
     setStored(shown);
-    {
-      frm設定 w;
-      open(w);
-      setStored(elsewhere);
-      const QStringList before = storedRows();
-      typeOver(w, "8");
-      QTest::mouseClick(w.scmd確定, Qt::LeftButton);
-      QTest::keyClick(w.txt設定值, Qt::Key_F8);
-      QCOMPARE(ui->texts(), QStringList(2, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
-      QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
-      QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
-      QVERIFY(w.isVisible());
-      QCOMPARE(w.txt設定值->text(), QString("8"));
-      QCOMPARE(storedRows(), before);
-      QCOMPARE(g設定值, 1.0);
-    }
-    ui->clear();
     frm設定 w;
     open(w);
-    QCOMPARE(w.txt設定值->text(), QString::number(elsewhere.first().toInt()));
+    setStored(elsewhere);
+    const QStringList before = storedRows();
+    typeOver(w, "8");
+    QTest::mouseClick(w.scmd確定, Qt::LeftButton);
+    QTest::keyClick(w.txt設定值, Qt::Key_F8);
+    QCOMPARE(ui->texts(), QStringList(2, "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.txt設定值->text(), QString("8"));
+    QCOMPARE(storedRows(), before);
+    QCOMPARE(g設定值, 1.0);
+
+    qn::test::reloadAsked(*ui, [&] { QTest::mouseClick(w.scmd還原, Qt::LeftButton); },
+                          [&] { return QStringList{w.txt設定值->text()}; }, {"8"},
+                          {QString::number(elsewhere.first().toInt())});
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(w.isVisible());
     typeOver(w, "8");
     QTest::mouseClick(w.scmd確定, Qt::LeftButton);
     QVERIFY(ui->messages().isEmpty());
+    QVERIFY(!w.isVisible());
     QCOMPARE(storedRows(), QStringList{"8"});
     QCOMPARE(g設定值, 8.0);
   }

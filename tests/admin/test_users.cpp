@@ -19,6 +19,7 @@
 #include "platform/grid/sheetgrid.h"
 #include "tests/admin/adminfixture.h"
 #include "tests/common/keys.h"
+#include "tests/common/reload.h"
 
 using qn::admin::frm使用者設定;
 using qn::admin::frm系統權限管理;
@@ -152,6 +153,8 @@ class TestUsers : public QObject {
     edit(e, QString());
     std::unique_ptr<frm使用者設定> owner(e);
     QVERIFY(t.ui->messages().isEmpty());
+    // A new user has nothing stored to read again.
+    QVERIFY(!qn::admin::工具列按鈕(e->Toolbar1, "reload")->isEnabled());
     qn::test::typeKeys(e->txt使用者名稱, "Mary");
     QCOMPARE(e->txt使用者名稱->text(), QString("mary"));
     typeOver(e->txt密碼, "s3cret");
@@ -325,11 +328,14 @@ class TestUsers : public QObject {
 
   // The editor shows clerk; another workstation then changes the row, deletes
   // it and adds it anew, or deletes it: the save writes nothing, says why
-  // and keeps what was typed. Opened again, the editor saves.
+  // and keeps what was typed. 還原 reads the user again without closing the
+  // editor (answered No, nothing changes): the row as stored now, the
+  // password boxes empty, or an empty editor for a user gone. The same change
+  // then saves over what is stored now.
   void aStaleEditorSavesNothing_data() {
     QTest::addColumn<QStringList>("elsewhere");
     QTest::addColumn<QString>("message");
-    const QString changed = "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!";
+    const QString changed = "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!";
     QTest::newRow("rights changed") << QStringList{"UPDATE [使用者資料] SET [人事薪資權限] = '0' WHERE [使用者] = 'clerk'"}
                                     << changed;
     QTest::newRow("made an administrator") << QStringList{"UPDATE [使用者資料] SET [管理者] = 'Y' WHERE [使用者] = 'clerk'"}
@@ -352,6 +358,8 @@ class TestUsers : public QObject {
     const auto table = [&] { return t.db->query("SELECT * FROM [使用者資料] ORDER BY [使用者]"); };
     const QStringList before = qn::common::資料列文字(table());
     typeOver(e->txt使用者名稱, "clerk9");
+    typeOver(e->txt密碼, "new");
+    typeOver(e->txt確認密碼, "new");
     e->ssc系統維護權限[2]->setChecked(true);
     QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
     QCOMPARE(t.ui->texts(), QStringList({"確定儲存此筆資料?", message}));
@@ -361,17 +369,33 @@ class TestUsers : public QObject {
     QVERIFY(e->isVisible());
     QCOMPARE(e->txt使用者名稱->text(), QString("clerk9"));
     QVERIFY(e->ssc系統維護權限[2]->isChecked());
-    if (message.contains("不存在")) return;
 
-    // Read again, the user as stored now is saved.
-    owner.reset();
-    t.ui->clear();
-    edit(e, "clerk");
-    owner.reset(e);
+    // The editor's name, flag, two password boxes and ticks; what it shows
+    // of the row stored now: box i of a section ticked for a "1" at i.
+    const auto screen = [&] {
+      return QStringList{e->txt使用者名稱->text(), e->txt管理者->text(), e->txt密碼->text(), e->txt確認密碼->text()} +
+             ticks(*e);
+    };
+    QStringList typed{"clerk9", "N", "new", "new"}, storedNow{"", "", "", ""};
+    const qn::db::RecordArray row =
+        t.db->query("SELECT " + qn::test::kRightsColumns + ", [使用者], [管理者] FROM [使用者資料] WHERE [使用者] = 'clerk'");
+    if (!row.isEmpty()) storedNow = QStringList{row(10, 0), row(11, 0), "", ""};
+    for (int s = 0; s < kSizes.size(); ++s) {
+      typed << (s == 9 ? "101" : "1" + QString(kSizes[s] - 1, '0'));
+      QString shown;
+      for (int i = 0; i < kSizes[s]; ++i) shown += !row.isEmpty() && row(s, 0).mid(i, 1) == "1" ? '1' : '0';
+      storedNow << shown;
+    }
+    qn::test::reloadAsked(*t.ui, [&] { clickTool(e->Toolbar1, "reload"); }, screen, typed, storedNow);
+    if (QTest::currentTestFailed() || row.isEmpty()) return;
+
     typeOver(e->txt使用者名稱, "clerk9");
     QTest::keyClick(e->txt使用者名稱, Qt::Key_F8);
     QCOMPARE(t.ui->texts(), QStringList({"確定儲存此筆資料?", "資料儲存完畢!"}));
-    QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'clerk9'"), QString("1"));
+    QVERIFY(!e->isVisible());
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'clerk'"), QString("0"));
+    QCOMPARE(t.db->scalar("SELECT [管理者] FROM [使用者資料] WHERE [使用者] = 'clerk9'"), storedNow[1]);
+    QCOMPARE(t.rightsOf("clerk9"), storedNow.mid(4));
   }
 
   // Two editors show clerk: the first saves; the second, now stale, is refused
@@ -391,7 +415,7 @@ class TestUsers : public QObject {
     t.ui->clear();
     typeOver(second->txt使用者名稱, "other");
     QTest::keyClick(second->txt使用者名稱, Qt::Key_F8);
-    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(t.rightsOf("clerk")[0], QString("110000"));
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料] WHERE [使用者] = 'other'"), QString("0"));
   }
@@ -441,7 +465,7 @@ class TestUsers : public QObject {
     for (const QString& statement : elsewhere) t.db->execute(statement);
     clickTool(w.Toolbar1, "del");
     if (refused) {
-      QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+      QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
       QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
       QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
       QCOMPARE(t.db->scalar("SELECT count(*) FROM [使用者資料]"), QString("2"));

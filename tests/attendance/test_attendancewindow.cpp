@@ -224,12 +224,12 @@ class AttendanceWindowTest : public QObject {
     typeQuantity(*w);
     t.ui->clear();
     press(*w, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(w->lbl員工姓名->text(), QString("王小明"));
     t.ui->clear();
     press(*w, Qt::Key_F3);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(t.rows(table.表格), 1);
     QCOMPARE(t.stored(table.表格, "0981220001", "員工代號"), QString("E02"));

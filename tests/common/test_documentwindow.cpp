@@ -250,7 +250,7 @@ class TestDocumentWindow : public QObject {
     h.type(1, 2, "6");
     ui->clear();
     h.save();
-    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(lines("R1"), QStringList{"1|P1|8"});
     QCOMPARE(stock("P1"), QString("18"));
@@ -280,10 +280,10 @@ class TestDocumentWindow : public QObject {
     Hands h{w, *w.fml明細};
     ui->clear();
     h.save();
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
-    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(db->scalar("SELECT [備註] FROM [測試進貨] WHERE [單號] = 'R1'"), QString("ANEW"));
     QCOMPARE(lines("R1"), QStringList{});
@@ -309,7 +309,7 @@ class TestDocumentWindow : public QObject {
     Hands h2{second, *second.fml明細};
     ui->clear();
     h2.save();
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(lines("R1"), QStringList{"1|P1|7"});
     QCOMPARE(db->scalar("SELECT IFNULL([備註], '') FROM [測試進貨]"), QString());
     QCOMPARE(stock("P1"), QString("17"));
@@ -338,7 +338,7 @@ class TestDocumentWindow : public QObject {
     typeOver(w.box("txt狀態"), "X");
     ui->clear();
     h.save();
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(db->scalar("SELECT [狀態] FROM [測試進貨]"), QString("Z"));
   }
 

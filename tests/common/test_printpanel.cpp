@@ -3,6 +3,7 @@
 // name it reads, its messages, the preview and the printer.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "tests/common/keys.h"
 #include "tests/common/previewwatch.h"
 #include "tests/common/testwindow.h"
+#include "tests/support/disklimit.h"
 
 using qn::common::RecordPrintPanel;
 using qn::common::模式;
@@ -52,6 +54,19 @@ RecordPrintPanel* addPanel(TestWindow& w, int reports = 2) {
   auto* panel = new RecordPrintPanel(s);
   w.設定列印面板(panel);
   return panel;
+}
+
+// Sends what the printer dialog prints into a PDF file at `path`.
+void printInto(const QString& path) {
+  qn::report::setPrinterSetup([path](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+  });
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QColor textColour(QWidget* w) { return w->palette().color(QPalette::WindowText); }
@@ -366,10 +381,7 @@ class TestPrintPanel : public QObject {
     open(w);
     press(w, Qt::Key_F4);
     const QString path = dir_.filePath("panel.pdf");
-    qn::report::setPrinterSetup([path](QPrinter& printer) {
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(path);
-    });
+    printInto(path);
     PreviewWatch preview;
     t.ui->answerPrinter(false);
     QTest::mouseClick(p->ssc列印, Qt::LeftButton);
@@ -383,6 +395,35 @@ class TestPrintPanel : public QObject {
     QVERIFY(QFileInfo(path).size() > 0);
     QCOMPARE(preview.opened, 0);
     QVERIFY(t.ui->texts().isEmpty());
+  }
+
+  // A print to a file that the disk cannot take whole: the clerk is told
+  // under the panel's error title, and the file printed there before stays
+  // as it was.
+  void aPrintToAFileTheDiskCannotTakeIsReported() {
+    TestWindow w;
+    RecordPrintPanel* p = addPanel(w);
+    open(w);
+    press(w, Qt::Key_F4);
+    const QString path = dir_.filePath("kept.pdf");
+    printInto(path);
+    t.ui->answerPrinter(true);
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QVERIFY2(t.ui->texts().isEmpty(), qPrintable(t.ui->texts().join("|")));
+    const QByteArray before = bytesOf(path);
+    QVERIFY(before.startsWith("%PDF"));
+
+    t.ui->answerPrinter(true);
+    {
+      qn::test::DiskLimit full(before.size() / 2);
+      QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    }
+    QCOMPARE(t.ui->printerRequests(), 2);
+    QCOMPARE(t.ui->texts(), QStringList({"無法寫入檔案 " + path}));
+    QCOMPARE(t.ui->lastTitle(), QString("印表錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(bytesOf(path), before);
+    QVERIFY(!QApplication::overrideCursor());
   }
 };
 

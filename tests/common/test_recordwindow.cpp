@@ -562,7 +562,7 @@ class TestRecordWindow : public QObject {
     ui->clear();
     qn::test::typeOver(mine.txt備註, "我的");
     press(mine, Qt::Key_F8);
-    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(stored("A1"), QString("別台"));
@@ -572,7 +572,7 @@ class TestRecordWindow : public QObject {
     QCOMPARE(mine.目前模式(), 模式::修改);
     ui->clear();
     press(mine, Qt::Key_F3);
-    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(stored("A1"), QString("別台"));
     QCOMPARE(mine.txt備註->text(), QString("我的"));
@@ -589,7 +589,7 @@ class TestRecordWindow : public QObject {
     // The other workstation's screen is the stale one now.
     ui->clear();
     press(other, Qt::Key_F3);
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"));
     QCOMPARE(db->scalar("SELECT COUNT(*) FROM [測試資料]"), QString("1"));
   }
 
@@ -604,10 +604,10 @@ class TestRecordWindow : public QObject {
     qn::test::typeOver(w.txt備註, "我的");
     ui->clear();
     press(w, Qt::Key_F8);
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     ui->clear();
     press(w, Qt::Key_F3);
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"));
     QCOMPARE(db->scalar("SELECT [代號] || [名稱] || [備註] FROM [測試資料]"), QString("A1新ANEW"));
   }
 

@@ -2,9 +2,11 @@
 // through the registry, the status bar, and the two ways of leaving.
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -324,6 +326,88 @@ class TestMainWindow : public QObject {
       QCOMPARE(ui->texts(), QStringList({"你的權限無法使用該項功能!"}));
       QCOMPARE(ui->lastTitle(), QString("訊息"));
     }
+  }
+
+  // A window's key opens another window modally through the registry, which
+  // tests the launch table's right as the modeless route does; what the key
+  // hands over is set only once the right holds, before the window is made.
+  void modalOpeningTestsTheRight_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("right held") << "frm報價作業系統" << true;
+    QTest::newRow("right refused") << "frm報價基本資料" << false;
+    QTest::newRow("not governed") << "frm客戶輔助視窗" << true;
+  }
+  void modalOpeningTestsTheRight() {
+    QFETCH(QString, window);
+    QFETCH(bool, allowed);
+    g報價作業權限 = "10";
+    qn::core::registerWindow("frm客戶輔助視窗", [] {
+      ++g_made["frm客戶輔助視窗"];
+      return new QWidget;
+    });
+    QWidget caller;
+    QStringList steps;
+    int shown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+      if (QWidget* m = QApplication::activeModalWidget()) {
+        steps << "shown " + QString::number(g_made.value(window));
+        ++shown;
+        m->close();
+      }
+    });
+    closer.start(5);
+    const bool opened = qn::core::強制顯示視窗(window, &caller, [&] { steps << "handed " + QString::number(g_made.value(window)); });
+    QCOMPARE(opened, allowed);
+    QCOMPARE(g_made.value(window), allowed ? 1 : 0);
+    QCOMPARE(shown, allowed ? 1 : 0);
+    QCOMPARE(steps, allowed ? QStringList({"handed 0", "shown 1"}) : QStringList());
+    if (allowed) {
+      QVERIFY(ui->messages().isEmpty());
+    } else {
+      QCOMPARE(ui->texts(), QStringList({"你的權限無法使用該項功能!"}));
+      QCOMPARE(ui->lastTitle(), QString("訊息"));
+      QCOMPARE(ui->messages().last().icon, qn::ui::Icon::Warning);
+    }
+  }
+
+  // A dialog opened so runs through its own exec() (which may refuse to
+  // show at all) as a child window of the window whose key opened it, and is
+  // gone once it returns; an unknown name opens nothing and says nothing.
+  void modalOpeningOfADialog() {
+    struct 對話框 : QDialog {
+      int* runs;
+      bool refuses;
+      對話框(int* r, bool no) : runs(r), refuses(no) {}
+      int exec() override {
+        ++*runs;
+        return refuses ? QDialog::Rejected : QDialog::exec();
+      }
+    };
+    for (bool refuses : {false, true}) {
+      int runs = 0, shown = 0;
+      QPointer<QDialog> made;
+      qn::core::registerWindow("frm資料匯出", [&] { return made = new 對話框(&runs, refuses); });
+      QWidget caller;
+      QWidget* parentSeen = nullptr;
+      QTimer closer;
+      QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+          ++shown;
+          parentSeen = d->parentWidget();
+          d->reject();
+        }
+      });
+      closer.start(5);
+      QVERIFY(qn::core::強制顯示視窗("frm資料匯出", &caller));
+      QCOMPARE(runs, 1);
+      QCOMPARE(shown, refuses ? 0 : 1);
+      if (!refuses) QCOMPARE(parentSeen, &caller);
+      QVERIFY(!made);
+    }
+    QVERIFY(!qn::core::強制顯示視窗("frm沒有這個視窗", nullptr));
+    QVERIFY(ui->messages().isEmpty());
   }
 
   void administratorOpensAnything() {

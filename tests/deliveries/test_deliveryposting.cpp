@@ -300,7 +300,7 @@ class TestDeliveryPosting : public QObject {
     h.line(2, "098120003", "5");
     d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(d.lines("098120001").size(), 3);
     QCOMPARE(d.orderValue("098120003", "送貨狀態"), QString("N"));
     QCOMPARE(d.orderValue("098120004", "送貨狀態"), QString("Y"));
@@ -343,7 +343,7 @@ class TestDeliveryPosting : public QObject {
     // both its orders.
     d.ui->clear();
     QTest::keyClick(&w, Qt::Key_F3);
-    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(count("SELECT COUNT(*) FROM [送貨明細]"), QString("2"));
     QCOMPARE(d.orderValue("098120002", "送貨狀態"), QString("Y"));
     test::clickTool(w, "reload");

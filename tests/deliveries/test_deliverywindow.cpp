@@ -397,29 +397,34 @@ class TestDeliveryWindow : public QObject {
 
   // ---- The order window's link ---------------------------------------------------------------------
 
-  // The order window shows 098120001 while a delivery note on it is saved:
-  // the marks the note's posting keeps (delivered, its date, the finished
-  // quantity and date, priced) stop no save of the order, which writes none
-  // of them back.
+  // The order window shows 098120001 (機別 A機) while a delivery note on it
+  // is saved at the same workstation with 車別 B機: the marks the note's
+  // posting keeps (delivered, its date, the finished quantity and date,
+  // priced, the machine) stop no save of the order, which writes none of
+  // them back; the order then shows them. A machine the clerk changes in
+  // the order himself is written.
   void aNotePostedMeanwhileStopsNoSaveOfTheOrder() {
     d.price("C001", "亮油", "全開", "單面", 2.5);
+    d.db->execute("UPDATE [訂單作業] SET [機別] = 'A機' WHERE [訂單單號] = '098120001'");
     orders::frm訂單作業系統 o;
     QVERIFY(test::showActive(o));
     o.顯示所選資料("098120001");
     QCOMPARE(o.cbo送貨狀態->currentText(), QString("N"));
+    QCOMPARE(o.cbo機別->currentText(), QString("A機"));
     {
       frm送貨作業系統 w;
       QVERIFY(test::showActive(w));
       DeliveryHands h(w);
       h.customer("C001");
       h.line(1, "098120001", "900");
+      h.type(1, 8, "B機");
       h.save();
       QCOMPARE(d.ui->lastText(), QString("資料儲存完畢!"));
     }
-    const QStringList marks = {"送貨狀態", "送貨日期", "完工數量", "完工日期", "送貨"};
+    const QStringList marks = {"送貨狀態", "送貨日期", "完工數量", "完工日期", "送貨", "機別"};
     QStringList posted;
     for (const QString& m : marks) posted << d.orderValue("098120001", m);
-    QCOMPARE(posted, (QStringList{"Y", "0981221", "900", "0981221", "V"}));
+    QCOMPARE(posted, (QStringList{"Y", "0981221", "900", "0981221", "V", "B機"}));
     QVERIFY(test::showActive(o));
     typeOver(o.txt品名, "掛曆");
     d.ui->clear();
@@ -429,6 +434,14 @@ class TestDeliveryWindow : public QObject {
     QStringList kept;
     for (const QString& m : marks) kept << d.orderValue("098120001", m);
     QCOMPARE(kept, posted);
+    QCOMPARE(o.cbo機別->currentText(), QString("B機"));
+    // The clerk's own change of the machine is his to make.
+    o.cbo機別->setFocus();
+    o.cbo機別->lineEdit()->selectAll();
+    test::typeKeys(o.cbo機別->lineEdit(), "C機");
+    press(o, Qt::Key_F8);
+    QCOMPARE(d.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(d.orderValue("098120001", "機別"), QString("C機"));
   }
 
   void theOrderWindowOpensTheDeliveryWindow() {

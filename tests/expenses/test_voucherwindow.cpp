@@ -430,12 +430,12 @@ class TestVoucherWindow : public QObject {
     typeOver(b.txt備註, "B改");
     d.ui->clear();
     press(b, Qt::Key_F8);
-    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(b.txt備註->text(), QString("B改"));
     d.ui->clear();
     press(b, Qt::Key_F3);
-    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(d.header("098120002", "廠商代號"), QString("V02"));
     QCOMPARE(d.header("098120002", "備註"), QString("ANEW"));

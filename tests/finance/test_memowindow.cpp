@@ -278,12 +278,12 @@ class TestMemoWindow : public QObject {
     typeOver(w.txt對象, "乙三");
     t.ui->clear();
     press(w, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(w.txt對象->text(), QString("乙三"));
     t.ui->clear();
     press(w, Qt::Key_F3);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE((QStringList{t.cell("備忘錄", "代號", "098121501", "對象"), t.cell("備忘錄", "代號", "098121501", "摘要")}),
              stored);
     qn::test::clickTool(w, "reload");

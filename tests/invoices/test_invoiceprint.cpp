@@ -11,6 +11,7 @@
 #include "invoices/marginsdialog.h"
 #include "platform/report/preview.h"
 #include "tests/common/previewwatch.h"
+#include "tests/common/reload.h"
 #include "tests/invoices/invoicefixture.h"
 #include "tests/support/rows.h"
 
@@ -365,7 +366,8 @@ class TestInvoicePrint : public QObject {
 
   // Another workstation saved its settings after this dialog read them (or,
   // on an empty table, the first ones): 確定 writes nothing, says why and
-  // keeps the dialog open as typed; opened again, it saves.
+  // keeps the dialog open as typed. 還原 reads the settings again without
+  // closing the dialog (answered No, nothing changes), and 確定 then saves.
   void aStaleSettingsDialogSavesNothing_data() {
     QTest::addColumn<bool>("emptyTable");
     QTest::newRow("changed") << false;
@@ -374,26 +376,30 @@ class TestInvoicePrint : public QObject {
   void aStaleSettingsDialogSavesNothing() {
     QFETCH(bool, emptyTable);
     if (!emptyTable) d.db->execute("INSERT INTO [發票設定] VALUES ('450', '200', '1', '0')");
-    {
-      invoices::frm發票列印作業_邊界設定 dlg;
-      dlg.show();
-      d.db->execute("DELETE FROM [發票設定]");
-      d.db->execute("INSERT INTO [發票設定] VALUES ('500', '300', '2', '1')");
-      qn::test::typeOver(dlg.txt左, "250");
-      QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
-      QCOMPARE(d.ui->lastTitle(), QString("儲存資料錯誤"));
-      QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
-      QVERIFY(dlg.isVisible());
-      QCOMPARE(dlg.txt左->text(), QString("250"));
-      QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"500|300|2|1"});
-    }
-    d.ui->clear();
     invoices::frm發票列印作業_邊界設定 dlg;
-    QVERIFY(dlg.opt作業系統[1]->isChecked());
+    dlg.show();
+    d.db->execute("DELETE FROM [發票設定]");
+    d.db->execute("INSERT INTO [發票設定] VALUES ('500', '300', '2', '1')");
+    qn::test::typeOver(dlg.txt左, "250");
+    QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->lastTitle(), QString("儲存資料錯誤"));
+    QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.txt左->text(), QString("250"));
+    QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"500|300|2|1"});
+
+    const auto screen = [&] {
+      return QStringList{dlg.txt上->text(), dlg.txt左->text(), dlg.opt作業系統[1]->isChecked() ? "Win XP" : "Win 2000",
+                         dlg.chk不印時間->isChecked() ? "不印時間" : ""};
+    };
+    qn::test::reloadAsked(*d.ui, [&] { QTest::mouseClick(dlg.scmd還原, Qt::LeftButton); }, screen,
+                          {"450", "250", "Win 2000", ""}, {"500", "300", "Win XP", "不印時間"});
+    if (QTest::currentTestFailed()) return;
     qn::test::typeOver(dlg.txt左, "250");
     QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
     QVERIFY(d.ui->texts().isEmpty());
+    QVERIFY(!dlg.isVisible());
     QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"500|250|2|1"});
   }
 };

@@ -433,7 +433,7 @@ class TestInvoiceWindow : public QObject {
     d.ui->clear();
     d.ui->answer(Answer::Yes);
     h.save();
-    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(w.txt備註1->text(), QString("改過"));
     QCOMPARE(d.column("SELECT * FROM [發票列印作業]"), header);
@@ -441,7 +441,7 @@ class TestInvoiceWindow : public QObject {
     if (deleteRefused) {
       d.ui->clear();
       h.key(Qt::Key_F3);
-      QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+      QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
       QCOMPARE(d.ui->lastTitle(), QString("刪除錯誤"));
       QCOMPARE(d.column("SELECT * FROM [發票列印作業]"), header);
       QCOMPARE(d.column("SELECT * FROM [發票明細]"), lines);

@@ -6,6 +6,7 @@
 
 #include "invoices/rangewindow.h"
 #include "tests/common/gridhands.h"
+#include "tests/common/reload.h"
 #include "tests/invoices/invoicefixture.h"
 
 using namespace qn;
@@ -19,6 +20,12 @@ class TestRangeWindow : public QObject {
     explicit Hands(frm發票月份資料& w) : GridHands(w, *w.fml明細) {}
     QString cell(int r, int c) const { return g.cellText(r, c); }
   };
+  // A click on the toolbar key `key`.
+  static void clickAction(frm發票月份資料& w, const QString& key) {
+    for (QAction* a : w.Toolbar1->actions())
+      if (a->objectName() == key) return QTest::mouseClick(w.Toolbar1->widgetForAction(a), Qt::LeftButton);
+    QFAIL("no such key");
+  }
   QStringList stored() const { return d.column("SELECT [發票月份], [發票號碼] FROM [發票月份資料] ORDER BY rowid"); }
 
  private slots:
@@ -106,8 +113,9 @@ class TestRangeWindow : public QObject {
 
   // Another workstation saved the table after this grid was filled (a
   // booklet added, changed or removed): the save writes nothing, says why
-  // and keeps the grid as typed; opened again, the grid saves. A save after
-  // the window's own save goes through.
+  // and keeps the grid as typed. 還原 reads the table again without closing
+  // the window (answered No, nothing changes), and the grid then saves over
+  // what is stored now. A save after the window's own save goes through.
   void aStaleGridSavesNothing_data() {
     QTest::addColumn<QString>("elsewhere");
     QTest::newRow("added") << "INSERT INTO [發票月份資料] VALUES ('0990102', 'ZZ00000000')";
@@ -117,26 +125,33 @@ class TestRangeWindow : public QObject {
   void aStaleGridSavesNothing() {
     QFETCH(QString, elsewhere);
     d.booklet("0981112", "QZ12345000");
-    {
-      frm發票月份資料 w;
-      QVERIFY(qn::test::showActive(w));
-      d.db->execute(elsewhere);
-      const QStringList before = stored();
-      Hands h(w);
-      h.type(2, 1, "0981112");
-      h.type(2, 2, "QZ12345250");
-      QTest::keyClick(h.focused(), Qt::Key_F8);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
-      QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
-      QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
-      QCOMPARE(stored(), before);
-      QCOMPARE(h.cell(1, 2) + h.cell(2, 2), QString("QZ12345000QZ12345250"));
-      QCOMPARE(w.筆數->text(), QString("2"));
-    }
-    d.ui->clear();
     frm發票月份資料 w;
     QVERIFY(qn::test::showActive(w));
+    d.db->execute(elsewhere);
+    const QStringList before = stored();
     Hands h(w);
+    h.type(2, 1, "0981112");
+    h.type(2, 2, "QZ12345250");
+    QTest::keyClick(h.focused(), Qt::Key_F8);
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(stored(), before);
+    QCOMPARE(h.cell(1, 2) + h.cell(2, 2), QString("QZ12345000QZ12345250"));
+    QCOMPARE(w.筆數->text(), QString("2"));
+
+    // The grid's rows in use and its count, as "period|number" and "筆數 n".
+    const auto screen = [&] {
+      QStringList rows;
+      for (int r = 1; r <= w.明細().資料列數; ++r) rows << h.cell(r, 1) + "|" + h.cell(r, 2);
+      return rows << "筆數 " + w.筆數->text();
+    };
+    qn::test::reloadAsked(*d.ui, [&] { clickAction(w, "reload"); }, screen,
+                          {"0981112|QZ12345000", "0981112|QZ12345250", "筆數 2"},
+                          QStringList(before) << QString("筆數 %1").arg(before.size()), "確定要還原發票月份資料?");
+    if (QTest::currentTestFailed()) return;
+    // The cursor below the last booklet, as the window opens.
+    QCOMPARE(w.fml明細->row(), before.size() + 1);
     const int next = w.fml明細->row();
     h.type(next, 1, "0981112");
     h.type(next, 2, "QZ12345750");
@@ -145,7 +160,7 @@ class TestRangeWindow : public QObject {
     h.type(next + 1, 2, "QZ12346000");
     QTest::keyClick(h.focused(), Qt::Key_F8);
     QCOMPARE(d.ui->texts(), QStringList(2, "資料儲存完畢!"));
-    QCOMPARE(stored().mid(next - 1), (QStringList{"0981112|QZ12345750", "0981112|QZ12346000"}));
+    QCOMPARE(stored(), before + QStringList({"0981112|QZ12345750", "0981112|QZ12346000"}));
   }
 
   // Two workstations' grids: the first saves, the second is refused and the
@@ -164,7 +179,7 @@ class TestRangeWindow : public QObject {
     Hands h2(second);
     h2.type(1, 2, "QZ12345500");
     QTest::keyClick(h2.focused(), Qt::Key_F8);
-    QCOMPARE(d.ui->texts(), (QStringList{"資料儲存完畢!", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"資料儲存完畢!", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(stored(), (QStringList{"0981112|QZ12345000", "0981112|QZ12345250"}));
   }
 

@@ -363,13 +363,13 @@ class TestOrderWindow : public QObject {
     typeOver(b.txt品名, "掛曆");
     ui->clear();
     save(b);
-    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(ui->messages().last().icon, ui::Icon::Critical);
     QCOMPARE(b.txt品名->text(), QString("掛曆"));
     ui->clear();
     press(b, Qt::Key_F3);
-    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(stored("098120001", "客戶代號"), QString("C002"));
     QCOMPARE(stored("098120001", "品名"), QString("月曆"));
@@ -385,7 +385,7 @@ class TestOrderWindow : public QObject {
     typeOver(other.txt品名, "海報");
     ui->clear();
     save(other);
-    QCOMPARE(ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(stored("098120001", "品名"), QString("掛曆"));
   }
 

@@ -451,8 +451,9 @@ class TestScheduleWindow : public QObject {
 
   // The foreman changes a value of 098120001 that another workstation has
   // changed since the board was loaded: the save is refused, naming the
-  // order, nothing is written and the board keeps what was typed. A board
-  // loaded afresh saves the same change, and saves again after it.
+  // order, nothing is written and the board keeps what was typed. 還原
+  // reads the board again without closing it, and the same change then
+  // saves, and saves again after it.
   void aValueChangedElsewhereSinceLoadingRefusesTheSave_data() {
     QTest::addColumn<QString>("elsewhere");  // the other workstation's change
     QTest::addColumn<int>("column");         // the board's column the foreman changes
@@ -482,27 +483,30 @@ class TestScheduleWindow : public QObject {
       h.type(h.rowOf("098120002"), S::需求數量欄, "77");
       return w.fml明細->cellText(r, column);
     };
-    {
-      frm排程作業系統 w;
-      open(w);
-      Hands h(w);
-      db->execute(QString("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = '098120001'").arg(elsewhere));
-      const QString after = stored("098120001", checked);
-      QVERIFY(after != before);
-      const QString onBoard = change(w, h);
-      h.save();
-      QCOMPARE(ui->texts(), QStringList{"訂單單號「098120001」已被其他工作站修改, 請重新開啟排程作業後再修改!"});
-      QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
-      QCOMPARE(ui->messages().last().icon, ui::Icon::Critical);
-      QCOMPARE(stored("098120001", checked), after);
-      QCOMPARE(stored("098120002", "進紙數量"), QString("10"));
-      QCOMPARE(schedule(), QStringList{"098120001|A|1|1"});
-      QCOMPARE(w.fml明細->cellText(h.rowOf("098120001"), column), onBoard);
-    }
     frm排程作業系統 w;
     open(w);
     Hands h(w);
-    const QString onBoard = change(w, h);
+    db->execute(QString("UPDATE [訂單作業] SET %1 WHERE [訂單單號] = '098120001'").arg(elsewhere));
+    const QString after = stored("098120001", checked);
+    QVERIFY(after != before);
+    QString onBoard = change(w, h);
+    h.save();
+    QCOMPARE(ui->texts(), QStringList{"訂單單號「098120001」在排程顯示後已被修改, 請重新讀取後再修改!"});
+    QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(ui->messages().last().icon, ui::Icon::Critical);
+    QCOMPARE(stored("098120001", checked), after);
+    QCOMPARE(stored("098120002", "進紙數量"), QString("10"));
+    QCOMPARE(schedule(), QStringList{"098120001|A|1|1"});
+    QCOMPARE(w.fml明細->cellText(h.rowOf("098120001"), column), onBoard);
+    // 還原: the board as stored now.
+    ui->clear();
+    qn::common::工具列按鍵(w.Toolbar1, "reload")->trigger();
+    QCOMPARE(ui->texts(), QStringList{"確定要還原排程資料?"});
+    QCOMPARE(w.fml明細->cellText(h.rowOf("098120002"), S::需求數量欄), QString("10"));
+    if (column != S::送貨廠商欄) QCOMPARE(w.fml明細->cellText(h.rowOf("098120001"), column), after);
+    else QCOMPARE(w.fml明細->cellText(h.rowOf("098120001"), column), QString("東方廠"));
+    QVERIFY(enabled(w, "save"));
+    onBoard = change(w, h);
     ui->clear();
     h.save();
     QCOMPARE(ui->texts(), QStringList{kSaved});
@@ -513,6 +517,47 @@ class TestScheduleWindow : public QObject {
     h.save();
     QCOMPARE(ui->texts(), QStringList{kSaved});
     QCOMPARE(stored("098120001", "進紙數量"), QString("88"));
+  }
+
+  // The order window's own 排程 key opens the board; what the board stores
+  // into the order on screen is shown there and counts as shown, so the
+  // order's next save is neither refused nor undoes it, and a box the clerk
+  // typed before opening the board keeps his typing.
+  void theOrderOnScreenTakesWhatItsBoardStored() {
+    order("098120004", "B");
+    order("098120005", "B");
+    qn::core::registerWindow("frm排程作業系統", [] { return new frm排程作業系統; });
+    qn::orders::frm訂單作業系統 o;
+    QVERIFY(test::showActive(o));
+    o.顯示所選資料("098120005");
+    QCOMPARE(o.cbo機別->currentText(), QString("B"));
+    test::typeOver(o.txt客戶單號, "K-1");
+    {
+      ModalCatcher<frm排程作業系統> board([](frm排程作業系統& b) {
+        Hands h(b);
+        h.type(h.rowOf("098120005"), S::機別欄, "A");
+        h.type(h.rowOf("098120005"), S::需求數量欄, "25");
+        h.save();
+        b.close();
+      });
+      qn::common::工具列按鍵(o.Toolbar2, "排程資料")->trigger();
+      QCOMPARE(board.shown, 1);
+    }
+    QCOMPARE(ui->texts(), QStringList{kSaved});
+    QCOMPARE(stored("098120005", "機別"), QString("A"));
+    QCOMPARE(o.cbo機別->currentText(), QString("A"));
+    QCOMPARE(o.txt進紙數量->text(), QString("25"));
+    QCOMPARE(o.txt客戶單號->text(), QString("K-1"));
+    QCOMPARE(o.txt廠商簡稱->text(), QString("下游廠"));
+    ui->clear();
+    test::press(o, Qt::Key_F8);
+    QCOMPARE(ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(stored("098120005", "客戶單號"), QString("K-1"));
+    QCOMPARE(stored("098120005", "機別"), QString("A"));
+    QCOMPARE(stored("098120005", "進紙數量"), QString("25"));
+    QCOMPARE(stored("098120005", "廠商代號"), QString("V02"));
+    QCOMPARE(stored("098120004", "機別"), QString("B"));
+    qn::core::unregisterAll();
   }
 
   // A row removed from the board leaves the schedule at the save, not its

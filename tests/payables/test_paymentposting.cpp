@@ -100,12 +100,12 @@ class TestPaymentPosting : public QObject {
     h.line(2, "300", "20");
     d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(ledger(), (QStringList{"1050", "400"}));
     QCOMPARE(h.row(2).mid(4), (QStringList{"300", "20"}));
     d.ui->clear();
     press(w, Qt::Key_F3);
-    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(ledger(), (QStringList{"1050", "400"}));
     qn::test::clickTool(w, "reload");
     QCOMPARE(h.g.cellText(2, 8), QString("400"));

@@ -359,12 +359,12 @@ class PayWindowTest : public QObject {
     retype(w.txt特休, "3");
     t.ui->clear();
     press(w, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(w.txt特休->text(), QString("3"));
     t.ui->clear();
     press(w, Qt::Key_F3);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(t.ui->lastTitle(), QString("刪除錯誤"));
     QCOMPARE(t.taken("E01"), QString("7"));
     QCOMPARE(t.payslip("1130205E01", "特休"), QString("4"));

@@ -427,6 +427,45 @@ class TestEmployeeWindow : public QObject {
     QCOMPARE(t.stored("E1", "員工姓名"), QString("王二"));
   }
 
+  // Leave days corrected by hand are counted once, however often the
+  // employee is saved again, also after a refused save and 還原.
+  void correctedLeaveDaysAreCountedOnce_data() {
+    QTest::addColumn<bool>("refusedFirst");
+    QTest::newRow("saved at once") << false;
+    QTest::newRow("after a refusal and 還原") << true;
+  }
+  void correctedLeaveDaysAreCountedOnce() {
+    QFETCH(bool, refusedFirst);
+    addEmployee(*t.db, "E001", "王小明", {{"已休天數", "4"}});
+    frm人事管理系統 w;
+    open(w);
+    QCOMPARE(w.txt已休天數->text(), QString("4"));
+    if (refusedFirst) {
+      t.db->execute("UPDATE [員工資料] SET [員工姓名] = '王大明' WHERE [員工代號] = 'E001'");
+      retype(w.txt已休天數, "5");
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
+      QCOMPARE(t.stored("E001", "已休天數"), QString("4"));
+      t.ui->clear();
+      clickTool(w, "reload");
+      QCOMPARE(t.ui->texts(), QStringList{"確定要還原此筆資料?"});
+      QCOMPARE(w.txt員工姓名->text(), QString("王大明"));
+    }
+    retype(w.txt已休天數, "5");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(t.stored("E001", "已休天數"), QString("5"));
+    for (const char* phone : {"0911111111", "0922222222", "0933333333"}) {
+      retype(w.txt行動電話, phone);
+      t.ui->clear();
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+      QCOMPARE(t.stored("E001", "行動電話"), QString(phone));
+      QCOMPARE(t.stored("E001", "已休天數"), QString("5"));
+      QCOMPARE(w.txt已休天數->text(), QString("5"));
+    }
+  }
+
   // With no employee shown, 回前畫面 back to 修改 opens none of the row's keys,
   // and a delete or save asks and says nothing.
   void noRowShownMeansNothingToSaveOrDelete() {

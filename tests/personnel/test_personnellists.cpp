@@ -6,8 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QtTest>
 
+#include "common/toolbar.h"
 #include "core/windowutil.h"
 #include "personnel/customitems.h"
 #include "personnel/employeelookup.h"
@@ -18,6 +20,7 @@
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
+#include "tests/common/reload.h"
 #include "tests/personnel/personnelfixture.h"
 
 using namespace qn::personnel;
@@ -177,8 +180,9 @@ class TestPersonnelLists : public QObject {
 
   // Another workstation saved the names after this window showed them (or,
   // on an empty table, the first ones): the save writes nothing, says why
-  // and keeps the boxes as typed; opened again, the window saves, and saves
-  // again over its own save.
+  // and keeps the boxes as typed. 還原 reads the names again without closing
+  // the window (answered No, nothing changes); the window then saves, and
+  // saves again over its own save.
   void aStaleNamesWindowSavesNothing_data() {
     QTest::addColumn<bool>("emptyTable");
     QTest::newRow("changed") << false;
@@ -187,24 +191,25 @@ class TestPersonnelLists : public QObject {
   void aStaleNamesWindowSavesNothing() {
     QFETCH(bool, emptyTable);
     if (!emptyTable) t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('伙食', '交通')");
-    {
-      frm自訂加項 w;
-      open(w);
-      t.db->execute("DELETE FROM [自訂加項]");
-      t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('全勤', '交通')");
-      retype(w.txt項目[1], "夜班");
-      press(w, Qt::Key_F8);
-      QCOMPARE(t.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
-      QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
-      QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
-      QCOMPARE(w.txt項目[1]->text(), QString("夜班"));
-      QCOMPARE(t.db->query("SELECT [加項1],[加項2] FROM [自訂加項]").row(0), (QStringList{"全勤", "交通"}));
-      QCOMPARE(t.db->scalar("SELECT count(*) FROM [自訂加項]"), QString("1"));
-    }
-    t.ui->clear();
     frm自訂加項 w;
     open(w);
-    QCOMPARE(w.txt項目[0]->text(), QString("全勤"));
+    t.db->execute("DELETE FROM [自訂加項]");
+    t.db->execute("INSERT INTO [自訂加項] ([加項1],[加項2]) VALUES ('全勤', '交通')");
+    retype(w.txt項目[1], "夜班");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(w.txt項目[1]->text(), QString("夜班"));
+    QCOMPARE(t.db->query("SELECT [加項1],[加項2] FROM [自訂加項]").row(0), (QStringList{"全勤", "交通"}));
+    QCOMPARE(t.db->scalar("SELECT count(*) FROM [自訂加項]"), QString("1"));
+
+    qn::test::reloadAsked(
+        *t.ui,
+        [&] { QTest::mouseClick(w.Toolbar1->widgetForAction(qn::common::工具列按鍵(w.Toolbar1, "reload")), Qt::LeftButton); },
+        [&] { return QStringList{w.txt項目[0]->text(), w.txt項目[1]->text()}; },
+        {emptyTable ? "" : "伙食", "夜班"}, {"全勤", "交通"});
+    if (QTest::currentTestFailed()) return;
     for (const QString name : {"夜班", "加班"}) {
       retype(w.txt項目[1], name);
       press(w, Qt::Key_F8);

@@ -167,12 +167,12 @@ class TestBankWindow : public QObject {
     typeOver(typed, "改過");
     t.ui->clear();
     press(*w, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(typed->text(), QString("改過"));
     t.ui->clear();
     press(*w, Qt::Key_F3);
-    QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(rows(), before);
     qn::test::clickTool(*w, "reload");
     typeOver(typed, "改過");

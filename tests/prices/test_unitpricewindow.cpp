@@ -453,12 +453,12 @@ class TestUnitPriceWindow : public QObject {
     h.type(1, 4, "2");
     d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(h.g.cellText(1, 4), QString("2"));
     d.ui->clear();
     h.toolbar("del");
-    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(d.lines(kLines, "C001"), stored);
     QCOMPARE(d.headers(kHeaders), 1);
     h.toolbar("reload");

@@ -12,6 +12,7 @@
 #include "platform/grid/sheetgrid.h"
 #include "pricing/extracharges.h"
 #include "tests/common/gridhands.h"
+#include "tests/common/reload.h"
 #include "tests/pricing/pricingfixture.h"
 
 using namespace qn;
@@ -278,39 +279,61 @@ class TestExtraCharges : public QObject {
   }
 
   // Another workstation saved the order's extra charges after this window
-  // read them: the save writes nothing, says why and keeps what was typed;
-  // opened again, the window saves over what is stored now.
+  // read them (a line changed, or every line deleted): the save writes
+  // nothing, says why and keeps what was typed. 還　原 reads the lines again
+  // without closing the window (answered No, nothing changes), and a line
+  // typed then saves with what is stored now.
+  void linesChangedElsewhereSinceOpeningAreNotWrittenOver_data() {
+    QTest::addColumn<QStringList>("elsewhere");
+    QTest::addColumn<QStringList>("storedNow");  // the window's lines and total after 還　原
+    QTest::addColumn<QStringList>("saved");      // the lines stored by the save after it
+    QTest::addColumn<QString>("savedFlag");
+    QTest::newRow("a line changed") << QStringList{"UPDATE [訂單另計] SET [小計] = 250, [單價] = 250 WHERE [序] = 2",
+                                                   "UPDATE [訂單送貨] SET [另計金額] = 350"}
+                                    << QStringList{"打包|2|箱|50|100", "運費|1|件|250|250", "合計 350"}
+                                    << QStringList{"打包|2|箱|50|100|1", "運費|1|件|250|250|2", "加班|1||500|500|3"}
+                                    << "Y|850";
+    QTest::newRow("the lines deleted") << QStringList{"DELETE FROM [訂單另計]"} << QStringList{"合計 0"}
+                                       << QStringList{"加班|1||500|500|1"} << "Y|500";
+  }
   void linesChangedElsewhereSinceOpeningAreNotWrittenOver() {
+    QFETCH(QStringList, elsewhere);
+    QFETCH(QStringList, storedNow);
+    QFETCH(QStringList, saved);
+    QFETCH(QString, savedFlag);
     storeCharges();
     d.db->execute("UPDATE [訂單送貨] SET [另計] = 'Y', [另計金額] = 300");
     auto w = open();
     Hands h(*w);
     h.line(3, {"加班", "1", {}, "500"});
-    d.db->execute("UPDATE [訂單另計] SET [小計] = 250, [單價] = 250 WHERE [序] = 2");
-    d.db->execute("UPDATE [訂單送貨] SET [另計金額] = 350");
+    for (const QString& statement : elsewhere) d.db->execute(statement);
+    const QStringList before = stored();
+    const QString flagBefore = flag();
     click(w->scmd確定);
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
     QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
     QVERIFY(w->isVisible());
     QCOMPARE(h.row(3), (QStringList{"加班", "1", "", "500", "500"}));
-    QCOMPARE(stored(), (QStringList{"打包|2|箱|50|100|1", "運費|1|件|250|250|2"}));
-    QCOMPARE(flag(), QString("Y|350"));
-    // Lines deleted elsewhere are a change too.
-    d.db->execute("DELETE FROM [訂單另計]");
-    d.ui->clear();
-    click(w->scmd確定);
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
-    QCOMPARE(stored(), QStringList{});
+    QCOMPARE(stored(), before);
+    QCOMPARE(flag(), flagBefore);
 
-    auto again = open();
-    Hands h2(*again);
-    h2.line(1, {"加班", "1", {}, "500"});
-    d.ui->clear();
-    click(again->scmd確定);
+    // The rows in use as "內容|數量|單位|單價|小計", then the total.
+    const auto screen = [&] {
+      QStringList out;
+      for (int r = 1; r <= w->明細().資料列數; ++r) out << h.row(r).join('|');
+      return out << "合計 " + w->lbl合計->text();
+    };
+    qn::test::reloadAsked(*d.ui, [&] { click(w->scmd還原); }, screen,
+                          {"打包|2|箱|50|100", "運費|1|件|200|200", "加班|1||500|500", "合計 800"}, storedNow,
+                          "確定要還原另計資料?");
+    if (QTest::currentTestFailed()) return;
+    h.line(storedNow.size(), {"加班", "1", {}, "500"});
+    click(w->scmd確定);
     QCOMPARE(d.ui->texts(), QStringList{});
-    QCOMPARE(stored(), QStringList{"加班|1||500|500|1"});
-    QCOMPARE(flag(), QString("Y|500"));
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    QCOMPARE(stored(), saved);
+    QCOMPARE(flag(), savedFlag);
   }
 
   void noPricingLineNoExtraCharges() {

@@ -10,9 +10,11 @@
 #include <QToolBar>
 
 #include "common/toolbar.h"
+#include "core/general.h"
 #include "platform/grid/listgrid.h"
 #include "pricing/extracharges.h"
 #include "tests/common/previewwatch.h"
+#include "tests/common/reload.h"
 #include "tests/pricing/pricingfixture.h"
 #include "vendors/stafflookup.h"
 
@@ -402,7 +404,7 @@ class TestPricingWindow : public QObject {
     // The other window read the order before the first save: its save is
     // refused, and takes nothing.
     click(second->scmd確定);
-    QCOMPARE(d.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(d.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(d.stock(), QString("70"));
     d.db->execute("UPDATE [訂單作業] SET [出庫數量] = 50");  // another workstation
     auto third = d.openPricing();
@@ -412,7 +414,7 @@ class TestPricingWindow : public QObject {
     QCOMPARE(third->txt原出庫數量->text(), QString("50"));
     QCOMPARE(o->txt原出庫數量->text(), QString("50"));
     QCOMPARE(d.ui->texts(),
-             (QStringList{kSaved, kSaved, "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!", kSaved}));
+             (QStringList{kSaved, kSaved, "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!", kSaved}));
   }
 
   void anOrderWithoutMaterialMovesNoStock() {
@@ -447,21 +449,27 @@ class TestPricingWindow : public QObject {
 
   // Another workstation priced the order, or posted a delivery note on its
   // pricing line, after this window read it: the save writes nothing, says
-  // why and keeps what was typed. Opened afresh, the window saves over what
-  // is stored now, and saves again after that.
+  // why and keeps what was typed. 還   原 reads the pricing again without
+  // closing the window (answered No, nothing changes) and shows what a
+  // window opened now shows; the window then saves over what is stored now,
+  // and saves again after that.
   void aLineChangedElsewhereSinceOpeningIsNotWrittenOver_data() {
     QTest::addColumn<bool>("pricedBefore");
     QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("billedNow");  // 請款數量 as 還   原 shows it
     QTest::newRow("priced elsewhere") << false
                                       << "INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [單價], [小計], [另計], [另計金額]) "
-                                         "VALUES ('098120001', '09812', 1, 700, 'N', 0)";
+                                         "VALUES ('098120001', '09812', 1, 700, 'N', 0)"
+                                      << "0";
     QTest::newRow("a delivery note posted") << true
-                                            << "UPDATE [訂單送貨] SET [完工數量] = 650, [請款數量] = 650, [小計] = 520";
-    QTest::newRow("the line gone") << true << "DELETE FROM [訂單送貨]";
+                                            << "UPDATE [訂單送貨] SET [完工數量] = 650, [請款數量] = 650, [小計] = 520"
+                                            << "650";
+    QTest::newRow("the line gone") << true << "DELETE FROM [訂單送貨]" << "";
   }
   void aLineChangedElsewhereSinceOpeningIsNotWrittenOver() {
     QFETCH(bool, pricedBefore);
     QFETCH(QString, elsewhere);
+    QFETCH(QString, billedNow);
     if (pricedBefore)
       d.db->execute("INSERT INTO [訂單送貨] ([訂單單號], [請款年月], [上光尺寸], [上光種類], [上光面數], [請款數量], "
                     "[單價], [小計], [另計], [另計金額]) VALUES (?, '09812', '全開', '亮油', '單面', 500, 0.8, 500, 'N', 0)",
@@ -471,27 +479,47 @@ class TestPricingWindow : public QObject {
       return r.isEmpty() ? QStringList{} : r.row(0);
     };
     auto o = d.showOrder();
-    {
-      auto p = d.openPricing();
-      typeOver(p->txt請款數量, "2000");
-      d.db->execute(elsewhere);
-      const QStringList line = lineNow();
-      d.ui->clear();
-      click(p->scmd確定);
-      QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
-      QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
-      QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
-      QVERIFY(!g確認結果);
-      QVERIFY(p->isVisible());
-      QCOMPARE(p->txt請款數量->text(), QString("2000"));
-      QCOMPARE(lineNow(), line);
-      QCOMPARE(d.order("送貨"), QString(""));
-      QCOMPARE(d.order("原出庫數量"), QString("0"));
-      QCOMPARE(d.stock(), QString("100"));
-      QCOMPARE(d.count("客戶帳款"), QString("0"));
-      QCOMPARE(o->txt送貨->text(), QString());
-    }
     auto p = d.openPricing();
+    typeOver(p->txt請款數量, "2000");
+    d.db->execute(elsewhere);
+    const QStringList line = lineNow();
+    d.ui->clear();
+    click(p->scmd確定);
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->lastTitle(), QString("儲存錯誤"));
+    QCOMPARE(d.ui->messages().last().icon, ui::Icon::Critical);
+    QVERIFY(!g確認結果);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->txt請款數量->text(), QString("2000"));
+    QCOMPARE(lineNow(), line);
+    QCOMPARE(d.order("送貨"), QString(""));
+    QCOMPARE(d.order("原出庫數量"), QString("0"));
+    QCOMPARE(d.stock(), QString("100"));
+    QCOMPARE(d.count("客戶帳款"), QString("0"));
+    QCOMPARE(o->txt送貨->text(), QString());
+
+    // Every box and name of the window, the plate fee's showing and the red mark of extra charges.
+    const auto screen = [](frm訂單批價& w) {
+      QStringList out;
+      for (const QWidget* box : std::initializer_list<const QWidget*>{
+               w.cbo車別, w.txt領機人員, w.txt完工數量, w.txt送貨司機, w.cbo上光尺寸, w.cbo上光種類, w.cbo上光面數,
+               w.txt請款數量, w.txt單價, w.txt小計, w.txt備註, w.txt版費, w.txt請款年月, w.txt另計, w.txt物料代號,
+               w.txt出庫數量, w.txt原出庫數量})
+        out << 欄位文字(box);
+      return out << w.lbl領機人員->text() << w.lbl送貨司機->text() << (w.txt版費->isVisible() ? "版費" : "")
+                 << (w.line另計->isVisible() ? "另計" : "");
+    };
+    const QStringList typed = screen(*p);
+    QStringList opened;
+    {
+      auto q = d.openPricing();
+      opened = screen(*q);
+    }
+    QVERIFY(qn::test::showActive(*p));
+    qn::test::reloadAsked(*d.ui, [&] { click(p->scmd還原); }, [&] { return screen(*p); }, typed, opened);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(p->txt請款數量->text(), billedNow);
+    QVERIFY(p->isVisible());
     typeOver(p->txt請款數量, "2000");
     d.ui->clear();
     click(p->scmd確定);

@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 #include <QtTest>
 
 #include "common/printpanel.h"
@@ -19,6 +20,7 @@
 #include "quotations/quotationwindow.h"
 #include "quotations/remarkwindow.h"
 #include "quotations/wonlist.h"
+#include "tests/common/reload.h"
 #include "tests/quotations/quotationfixture.h"
 #include "tests/support/rows.h"
 
@@ -254,8 +256,9 @@ class TestQuotationMasters : public QObject {
   }
 
   // Another workstation saved the default remark after this window showed
-  // it: the save writes nothing, says why and keeps the text as typed; come
-  // back to the window, it shows the stored remark and saves, twice over.
+  // it: the save writes nothing, says why and keeps the text as typed. 還原
+  // reads the remark again (answered No, nothing changes), and the window
+  // then saves, twice over.
   void aStaleDefaultRemarkSavesNothing() {
     qn::test::insertRow(*d.db, "備註預設值", {{"備註", "舊的"}});
     frm備註預設值 w;
@@ -263,17 +266,15 @@ class TestQuotationMasters : public QObject {
     d.db->execute("UPDATE [備註預設值] SET [備註] = '別台的'");
     w.txt備註->setPlainText("我的");
     w.按鈕("save")->trigger();
-    QCOMPARE(d.ui->texts(), QStringList{"此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"});
+    QCOMPARE(d.ui->texts(), QStringList{"此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"});
     QCOMPARE(d.ui->lastTitle(), QString("錯誤"));
     QCOMPARE(d.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(w.txt備註->toPlainText(), QString("我的"));
     QCOMPARE(d.db->scalar("SELECT group_concat([備註]) FROM [備註預設值]"), QString("別台的"));
 
-    frm報價作業系統 q;
-    QVERIFY(showActive(q));
-    QVERIFY(showActive(w));
-    QCOMPARE(w.txt備註->toPlainText(), QString("別台的"));
-    d.ui->clear();
+    qn::test::reloadAsked(*d.ui, [&] { QTest::mouseClick(w.Toolbar1->widgetForAction(w.按鈕("reload")), Qt::LeftButton); },
+                          [&] { return QStringList{w.txt備註->toPlainText()}; }, {"我的"}, {"別台的"});
+    if (QTest::currentTestFailed()) return;
     for (const QString remark : {"我的", "再改"}) {
       w.txt備註->setPlainText(remark);
       QTest::keyClick(w.txt備註, Qt::Key_F8);

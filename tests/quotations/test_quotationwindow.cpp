@@ -534,12 +534,12 @@ class TestQuotationWindow : public QObject {
     typeOver(b.txt印件名稱, "B改");
     d.ui->clear();
     save(b);
-    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), QStringList({"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(d.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(b.txt印件名稱->text(), QString("B改"));
     d.ui->clear();
     b.按鈕("del")->trigger();
-    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(d.ui->texts(), QStringList({"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(d.header("098120001", "印件名稱"), QString("印件098120001"));
     QCOMPARE(d.lines("098120001"), QStringList{"|上光||3||10|30|1"});
     b.按鈕("reload")->trigger();

@@ -125,7 +125,7 @@ class TestReceiptPosting : public QObject {
     toLandBank();
     d.ui->clear();
     h.save();
-    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(ledger(), (QStringList{"2500", "300", "1050"}));
     QCOMPARE(d.balance("台灣銀行"), QString("14200"));
     QCOMPARE(d.balance("土地銀行"), QString("0"));

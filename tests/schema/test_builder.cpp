@@ -1,9 +1,12 @@
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "platform/base/clock.h"
 #include "platform/base/password.h"
 #include "platform/db/db.h"
+#include "platform/db/maintenance.h"
 #include "schema/builder.h"
 #include "schema/moneysql.h"
 #include "tests/support/tempdb.h"
@@ -101,6 +104,36 @@ class TestBuilder : public QObject {
     old.execute("PRAGMA user_version = 8");  // the step runs again: the identity stays
     QVERIFY(schema::upgrade(old.connectionString()));
     QCOMPARE(old.scalar(identity), given);
+  }
+
+  // A database keeps the paths it has been in use at: none when it is made;
+  // a database of version 9 gets the list on upgrade, empty, its identity
+  // and rows as they were, and at its first start it takes an identity of
+  // its own and its path; later starts change nothing.
+  void aDatabaseOfVersion9GetsItsListOfPathsOnUpgrade() {
+    const QString identity = "SELECT [識別碼] || ':' || ifnull([備份來源], '-') FROM [資料庫識別]";
+    const QString paths = "SELECT count(*) FROM [資料庫路徑]";
+    test::TempDatabase fresh;
+    QCOMPARE(fresh.scalar(paths), QString("0"));
+
+    test::TempDatabase old;
+    old.execute("DROP TABLE [資料庫路徑]");
+    old.execute("PRAGMA user_version = 9");
+    old.execute("INSERT INTO [客戶資料] ([客戶代號],[客戶簡稱]) VALUES ('C001','客一')");
+    const QString before = old.scalar(identity);
+    QVERIFY(schema::upgrade(old.connectionString()));
+    QCOMPARE(schema::versionOf(old.connectionString()), schema::kVersion);
+    QCOMPARE(old.scalar(paths), QString("0"));
+    QCOMPARE(old.scalar(identity), before);
+    QCOMPARE(old.scalar("SELECT [客戶簡稱] FROM [客戶資料] WHERE [客戶代號] = 'C001'"), QString("客一"));
+    QVERIFY(!schema::upgrade(old.connectionString()));
+
+    QVERIFY(db::takeIntoUse(old.connectionString()));
+    const QString own = old.scalar(identity);
+    QVERIFY2(own.contains(QRegularExpression("^[0-9a-f]{32}:-$")) && own != before, qPrintable(own));
+    QCOMPARE(old.scalar("SELECT group_concat([路徑], '|') FROM [資料庫路徑]"), QFileInfo(old.path()).canonicalFilePath());
+    QVERIFY(!db::takeIntoUse(old.connectionString()));
+    QCOMPARE(old.scalar(identity), own);
   }
 
   // A database made before the indexes (version 1, none of them) gets every one of them, and

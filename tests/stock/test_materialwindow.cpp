@@ -168,6 +168,61 @@ class TestMaterialWindow : public QObject {
     QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
   }
 
+  // A balance corrected by hand moves the stock once, however often the
+  // material is saved again: after each save the box and what the next
+  // change is measured from are the balance as stored. The same after a
+  // save refused (another change of the row since it was shown) and 還原.
+  void aCorrectedBalanceIsMovedOnce_data() {
+    QTest::addColumn<bool>("refusedFirst");
+    QTest::newRow("saved at once") << false;
+    QTest::newRow("after a refusal and 還原") << true;
+  }
+  void aCorrectedBalanceIsMovedOnce() {
+    QFETCH(bool, refusedFirst);
+    t.material("M001", "亮膜", "235");
+    frm物料管理系統 w;
+    QVERIFY(qn::test::showActive(w));
+    QCOMPARE(w.txt庫存->text(), QString("235"));
+    if (refusedFirst) {
+      t.db->execute("UPDATE [物料資料] SET [寬度] = '20' WHERE [物料代號] = 'M001'");
+      typeOver(w.txt庫存, "240");
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
+      QCOMPARE(t.stock("M001"), QString("235"));
+      t.ui->clear();
+      qn::test::clickTool(w, "reload");
+      QCOMPARE(t.ui->texts(), QStringList{"確定要還原此筆資料?"});
+      QCOMPARE(w.txt寬度->text(), QString("20"));
+      QCOMPARE(w.txt庫存->text(), QString("235"));
+    }
+    typeOver(w.txt庫存, "240");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(t.stock("M001"), QString("240"));
+    for (const char* remark : {"第一次", "第二次", "第三次"}) {
+      typeOver(w.txt說明, QString::fromUtf8(remark));
+      t.ui->clear();
+      press(w, Qt::Key_F8);
+      QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+      QCOMPARE(t.stock("M001"), QString("240"));
+      QCOMPARE(t.cell("物料資料", "物料代號", "M001", "說明1"), QString::fromUtf8(remark));
+      QCOMPARE(w.txt庫存->text(), QString("240"));
+    }
+    // A receipt elsewhere after the save: the box shows it after the next
+    // save, and a correction then is measured from it.
+    t.db->execute("UPDATE [物料資料] SET [庫存] = '250' WHERE [物料代號] = 'M001'");
+    typeOver(w.txt說明, "再一次");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.stock("M001"), QString("250"));
+    QCOMPARE(w.txt庫存->text(), QString("250"));
+    typeOver(w.txt庫存, "248");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.stock("M001"), QString("248"));
+    typeOver(w.txt說明, "最後");
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.stock("M001"), QString("248"));
+  }
+
   // A receipt and an issue saved in their windows after the material was
   // shown move its balance; they stop no save of the material, which writes
   // no balance back. Another workstation's change of the material itself
@@ -201,12 +256,12 @@ class TestMaterialWindow : public QObject {
     typeOver(w.txt物料名稱, "亮膜三");
     t.ui->clear();
     press(w, Qt::Key_F8);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定更新此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"}));
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(w.txt物料名稱->text(), QString("亮膜三"));
     t.ui->clear();
     press(w, Qt::Key_F3);
-    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料已被其他工作站修改或刪除, 請重新讀取後再刪除!"}));
+    QCOMPARE(t.ui->texts(), (QStringList{"確定要刪除此筆資料?", "此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再刪除!"}));
     QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
     QCOMPARE(t.cell("物料資料", "物料代號", "M1", "寬度"), QString("20"));
     QCOMPARE(t.stock("M1"), QString("35"));

@@ -156,7 +156,7 @@ class TestMovementWindow : public QObject {
     t.db->execute("UPDATE [物料資料] SET [庫存] = ? WHERE [物料代號] = 'M1'", {QString::number(10 + sign * 20)});
     typeOver(w->txt數量, "25");
     press(*w, Qt::Key_F8);
-    QCOMPARE(t.ui->lastText(), QString("此筆資料已被其他工作站修改或刪除, 請重新讀取後再修改!"));
+    QCOMPARE(t.ui->lastText(), QString("此筆資料在畫面顯示後已被修改或刪除, 請重新讀取後再修改!"));
     QCOMPARE(t.stock("M1"), QString::number(10 + sign * 20));
     QCOMPARE(w->txt數量->text(), QString("25"));
     qn::test::clickTool(*w, "reload");

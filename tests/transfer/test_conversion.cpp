@@ -304,6 +304,38 @@ class TestConversion : public QObject {
     QCOMPARE(column("SELECT [設定值] FROM [設定]"), QStringList({"1"}));
   }
 
+  // The identity and the paths belong to the database file: the old file's
+  // (an old program's has none) are not copied, and the converted database
+  // takes an identity of its own, so a backup of it asks before it goes
+  // over one of the database it replaced. Neither is listed as missing.
+  void theDatabaseTakesAnIdentityOfItsOwn_data() {
+    QTest::addColumn<bool>("oldFileHasOne");
+    QTest::newRow("an old program's file") << false;
+    QTest::newRow("a file of this program") << true;
+  }
+  void theDatabaseTakesAnIdentityOfItsOwn() {
+    QFETCH(bool, oldFileHasOne);
+    t.db->execute("INSERT OR IGNORE INTO [資料庫路徑] ([路徑]) VALUES ('/srv/shop/Quenlac.mdb')");
+    const QString before = t.db->scalar("SELECT [識別碼] FROM [資料庫識別]");
+    QCOMPARE(before.size(), 32);
+    FakeSource s = customers({{"C01", "a", "5", ""}});
+    if (oldFileHasOne) {
+      s.add("資料庫識別", {"識別碼", "備份來源"}, {{"0123456789abcdef0123456789abcdef", ""}});
+      s.add("資料庫路徑", {"路徑"}, {{"/elsewhere/Quenlac.mdb"}});
+    }
+    const 轉檔報告 r = convert(s);
+    const QStringList now = column("SELECT [識別碼] || '|' || ifnull([備份來源], 'NULL') FROM [資料庫識別]");
+    QCOMPARE(now.size(), 1);
+    QCOMPARE(now[0].size(), 32 + 5);
+    QVERIFY(now[0].endsWith("|NULL"));
+    QVERIFY(!now[0].startsWith(before));
+    QVERIFY(!now[0].startsWith("0123456789abcdef"));
+    QVERIFY(column("SELECT [路徑] FROM [資料庫路徑]").contains("/srv/shop/Quenlac.mdb"));
+    QVERIFY(!column("SELECT [路徑] FROM [資料庫路徑]").contains("/elsewhere/Quenlac.mdb"));
+    QVERIFY(!result(r, "資料庫識別"));
+    QVERIFY(!result(r, "資料庫路徑"));
+  }
+
   void theAdministrator_data() {
     QTest::addColumn<QList<QStringList>>("users");  // 使用者, 管理者, 訂單作業權限
     QTest::addColumn<QStringList>("after");         // 使用者|管理者|訂單作業權限|系統維護權限, by name

@@ -12,6 +12,7 @@
 #include "platform/base/big5.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
+#include "tests/support/disklimit.h"
 #include "tests/transfer/dbffixture.h"
 #include "tests/transfer/transferfixture.h"
 #include "transfer/exportwindow.h"
@@ -178,6 +179,30 @@ class TestExport : public QObject {
     if (existing) QCOMPARE(readFile(file), before);
     QCOMPARE(QDir(t.files->path()).entryList(QDir::Files | QDir::Hidden).filter("司機"),
              existing ? QStringList({"司機.TXT"}) : QStringList());
+  }
+
+  // A disk that fills up on the way: the clerk is told, and an older file
+  // of that name stays whole, nothing left beside it.
+  void aFullDiskLeavesAnOlderFileWhole() {
+    const QString file = t.path("客戶.TXT");
+    const QByteArray before(500, 'x');
+    QVERIFY(qn::test::writeFile(file, before));
+    t.db->execute("DELETE FROM [客戶資料]");
+    for (int i = 0; i < 100; ++i)
+      t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶全銜]) VALUES (?, '甲印刷股份有限公司')",
+                    {QString("C%1").arg(i, 3, 10, QChar('0'))});
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    t.ui->answer(qn::ui::Answer::Yes);
+    {
+      qn::test::DiskLimit full(2000);
+      run(w, 0, file);
+    }
+    QCOMPARE(t.ui->messages().size(), 2);
+    QVERIFY2(t.ui->lastText().startsWith("寫入檔案 " + file + " 失敗"), qPrintable(t.ui->lastText()));
+    QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(QDir(t.files->path()).entryList(QDir::Files | QDir::Hidden), QStringList({"客戶.TXT"}));
   }
 
   void aFileThatCannotBeMadeShowsWhy() {

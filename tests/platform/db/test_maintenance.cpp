@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,14 +46,28 @@ bool passesIntegrityCheck(const QString& connectionString) {
   return c.scalar("PRAGMA integrity_check") == "ok";
 }
 
-// The identity row a database of the system carries, as the schema makes it.
+// The file's path as the program records it: its folders' links resolved.
+QString pathOf(const QString& connectionString) {
+  return QFileInfo(ConnectionInfo::parse(connectionString).dataSource).canonicalFilePath();
+}
+
+// The identity row a database of the system carries, as the schema makes it,
+// and its list of paths, where it is in use already.
 void giveIdentity(const QString& connectionString) {
   Connection c(connectionString);
   c.executeScript("CREATE TABLE [資料庫識別] ([識別碼] TEXT NOT NULL, [備份來源] TEXT);"
-                  "INSERT INTO [資料庫識別] ([識別碼]) VALUES (lower(hex(randomblob(16))));");
+                  "INSERT INTO [資料庫識別] ([識別碼]) VALUES (lower(hex(randomblob(16))));"
+                  "CREATE TABLE [資料庫路徑] ([路徑] TEXT NOT NULL PRIMARY KEY);");
+  c.execute("INSERT INTO [資料庫路徑] ([路徑]) VALUES (?)", {pathOf(connectionString)});
 }
 QStringList identityOf(const QString& connectionString) {
   return Connection(connectionString).query("SELECT [識別碼], ifnull([備份來源], '-') FROM [資料庫識別]").row(0);
+}
+QStringList pathsOf(const QString& connectionString) {
+  const RecordArray r = Connection(connectionString).query("SELECT [路徑] FROM [資料庫路徑] ORDER BY [路徑]");
+  QStringList out;
+  for (int i = 0; i < r.rowCount(); ++i) out << r(0, i);
+  return out;
 }
 
 // The permission bits of a file.
@@ -273,6 +288,85 @@ class TestMaintenance : public QObject {
     QVERIFY(!takeIntoUse(copy));
     QCOMPARE(identityOf(copy), inUse);
     QCOMPARE(contentOf(copy), contentOf(conn));
+
+    // A database whose identity row went missing (an earlier conversion
+    // emptied the table) gets one at its start, and keeps it.
+    Connection(copy).execute("DELETE FROM [資料庫識別]");
+    QVERIFY(takeIntoUse(copy));
+    const QStringList renewed = identityOf(copy);
+    QCOMPARE(renewed.value(0).size(), 32);
+    QCOMPARE(renewed.value(1), QString("-"));
+    QVERIFY(!takeIntoUse(copy));
+    QCOMPARE(identityOf(copy), renewed);
+  }
+
+  // A database opened for use at a path it was never in use at takes an
+  // identity of its own, once, and the path joins its list: a file copied by
+  // hand to another folder (the original keeps its identity), one moved
+  // there, and one of an earlier release, whose list is still empty.
+  void aDatabaseAtAPathItWasNeverInUseAtTakesAnIdentityOfItsOwn_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("copied by hand to another folder") << "copied";
+    QTest::newRow("moved by hand to another folder") << "moved";
+    QTest::newRow("no path recorded yet") << "no path";
+  }
+  void aDatabaseAtAPathItWasNeverInUseAtTakesAnIdentityOfItsOwn() {
+    QFETCH(QString, kind);
+    giveIdentity(conn);
+    const QStringList original = identityOf(conn);
+    const QString originalPath = pathOf(conn), content = contentOf(conn);
+    QVERIFY(!takeIntoUse(conn));
+    QVERIFY(QDir(dir->path()).mkdir("elsewhere"));
+    const QString elsewhere = dir->filePath("elsewhere/Quenlac.mdb");
+    QString opened = conn;
+    releasePool();
+    if (kind == "copied") QVERIFY(QFile::copy(path, elsewhere));
+    if (kind == "moved") QVERIFY(QFile::rename(path, elsewhere));
+    if (kind == "no path") Connection(conn).execute("DELETE FROM [資料庫路徑]");
+    else opened = connectionStringForFile(elsewhere, kKey);
+
+    QVERIFY(takeIntoUse(opened));
+    const QStringList own = identityOf(opened);
+    QVERIFY(own.value(0) != original.value(0));
+    QVERIFY2(own.value(0).contains(QRegularExpression("^[0-9a-f]{32}$")), qPrintable(own.value(0)));
+    QCOMPARE(own.value(1), QString("-"));
+    QCOMPARE(pathsOf(opened), kind == "no path" ? QStringList({originalPath})
+                                                : QStringList({originalPath, pathOf(opened)}));
+    // From then on every start finds it as it was.
+    QVERIFY(!takeIntoUse(opened));
+    QCOMPARE(identityOf(opened), own);
+    if (kind == "copied") {
+      QVERIFY(!takeIntoUse(conn));
+      QCOMPARE(identityOf(conn), original);
+      // A backup of either is no backup of the other.
+      copyDatabase(conn, dir->filePath("backup.mdb"));
+      QVERIFY(isBackupOf(conn, dir->filePath("backup.mdb")));
+      QVERIFY(!isBackupOf(opened, dir->filePath("backup.mdb")));
+    }
+    QCOMPARE(contentOf(opened), content);
+  }
+
+  // Workstations that see the one shared file under paths of their own (two
+  // links to it stand for two mounts): each path gives it a new identity at
+  // its first start, and never again, however the starts alternate.
+  void oneFileUnderTwoPathsTakesANewIdentityOncePerPath() {
+    giveIdentity(conn);
+    QVERIFY(QDir(dir->path()).mkdir("mnt"));
+    const QString other = dir->filePath("mnt/Quenlac.mdb");
+    releasePool();
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+    const QString there = connectionStringForFile(other, kKey);
+    const QString first = identityOf(conn).value(0);
+    QVERIFY(!takeIntoUse(conn));
+    QVERIFY(takeIntoUse(there));
+    const QString second = identityOf(there).value(0);
+    QVERIFY(second != first);
+    for (int round = 0; round < 3; ++round) {
+      QVERIFY(!takeIntoUse(conn));
+      QVERIFY(!takeIntoUse(there));
+    }
+    QCOMPARE(identityOf(conn).value(0), second);
+    QCOMPARE(pathsOf(conn), QStringList({pathOf(conn), pathOf(there)}));
   }
 
   void copyRefusesTheDatabaseItsWorkFilesAndFolders_data() {

@@ -49,6 +49,17 @@ class HalfSheets : public Report {
   }
 };
 
+// A number alone on each A4 sheet: a file of a few kilobytes.
+class Slips : public Report {
+ public:
+  explicit Slips(int rows) {
+    detail().height = 450;
+    detail().newPage = NewPage::After;
+    detail().addField("fld序", {90, 90, 1170, 360}, "序");
+    取得欲列印陣列資料(numbers(rows));
+  }
+};
+
 struct PdfInfo {
   int pages = 0;
   QList<QSizeF> mediaBoxes;  // points
@@ -679,6 +690,70 @@ class TestReportOutput : public QObject {
     QCOMPARE(responder.lastTitle(), QString("印表錯誤"));
     QCOMPARE(responder.messages().last().icon, ui::Icon::Critical);
     QVERIFY(w.isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // A print to a file that cannot be written whole (the disk takes no more)
+  // leaves an older file of that name as it was, byte for byte, with nothing
+  // beside it, and says so, whether printed through the printer dialog or
+  // from the preview; a print that can be written replaces it. The file is
+  // smaller than a file's write buffer (16 KB), the size whose loss a
+  // buffered write would not see.
+  void aFailedPrintToAFileLeavesTheOlderFileAsItWas_data() {
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("the printer dialog") << false;
+    QTest::newRow("the preview's print") << true;
+  }
+  void aFailedPrintToAFileLeavesTheOlderFileAsItWas() {
+    QFETCH(bool, fromPreview);
+    test::ScriptedResponder responder;
+    QTemporaryDir folder;
+    const QString path = folder.filePath("list.pdf");
+    printInto(path);
+    // Prints `r` into the file as the clerk does; what the clerk is told of a
+    // failure (the preview shows it, the print helper throws it to its window).
+    auto print = [&](Report& r) {
+      responder.answerPrinter(true);
+      responder.clear();
+      if (fromPreview) {
+        PreviewWindow w(r.run());
+        w.show();
+        QTest::mouseClick(w.printButton(), Qt::LeftButton);
+        if (responder.messages().isEmpty()) return QString();
+        if (responder.lastTitle() != "印表錯誤" || responder.messages().last().icon != ui::Icon::Critical)
+          return "not an error box: " + responder.lastTitle();
+        return responder.lastText();
+      }
+      try {
+        if (!列印報表(r, 列印方式::列印)) return QString("cancelled");
+      } catch (const Error& e) {
+        return e.text();
+      }
+      return QString();
+    };
+    Slips older(1);
+    QCOMPARE(print(older), QString());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    QCOMPARE(readPdf(path).pages, 1);
+
+    Slips longer(2);
+    {
+      test::DiskLimit full(before.size() / 2);
+      QCOMPARE(print(longer), "無法寫入檔案 " + path);
+    }
+    QCOMPARE(responder.printerRequests(), 2);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"list.pdf"}));
+
+    QCOMPARE(print(longer), QString());
+    QCOMPARE(readPdf(path).pages, 2);
+    QVERIFY(QFileInfo(path).size() < 16 * 1024);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"list.pdf"}));
     QVERIFY(!QApplication::overrideCursor());
   }
 
