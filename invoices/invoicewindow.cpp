@@ -47,6 +47,11 @@ namespace {
 // kind, the third clear of the invoice date's box.
 constexpr int c1 = 1560, c2 = 5100, c3 = 9000;
 
+// A remark line prints only on the invoice forms, in a box that holds 19
+// Chinese characters at the smallest size: the box takes no more Big5
+// bytes than that (twice as many half-width characters), and says so.
+const 欄位規則 k備註規則 = {.位元組上限 = 38, .上限提示 = true};
+
 // The header, in tab order. 內稅 and 列印 are carried by hidden boxes: the
 // check box sets the first before a save, the second is "N" for a new
 // invoice and never written by a change (only printing sets it).
@@ -66,11 +71,11 @@ const QList<欄位> k欄位 = {
      .預設 = "應稅", .選項 = {"應稅", "零稅率", "免稅"}, .綁定 = 綁定成員(&frm發票列印作業::cbo課稅別)},
     {.欄名 = "作廢", .名稱 = "cbo作廢", .標題 = "作　　廢:", .列 = 2, .左 = c2, .寬 = 700, .種類 = 控制項::下拉,
      .預設 = "N", .選項 = {"N", "Y"}, .綁定 = 綁定成員(&frm發票列印作業::cbo作廢)},
-    {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+    {.欄名 = "備註1", .名稱 = "txt備註1", .標題 = "備　　註:", .列 = 3, .左 = c1, .寬 = 6000, .規則 = k備註規則,
      .綁定 = 綁定成員(&frm發票列印作業::txt備註1)},
-    {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+    {.欄名 = "備註2", .名稱 = "txt備註2", .列 = 4, .左 = c1, .寬 = 6000, .規則 = k備註規則,
      .綁定 = 綁定成員(&frm發票列印作業::txt備註2)},
-    {.欄名 = "備註3", .名稱 = "txt備註3", .列 = 5, .左 = c1, .寬 = 6000, .規則 = {.字元上限 = 50},
+    {.欄名 = "備註3", .名稱 = "txt備註3", .列 = 5, .左 = c1, .寬 = 6000, .規則 = k備註規則,
      .綁定 = 綁定成員(&frm發票列印作業::txt備註3)},
     // The buyer's tax id: fourteen characters, which the two-line forms'
     // box shows whole as digits; a fifteenth is refused with a word.
@@ -159,12 +164,13 @@ void frm發票列印作業::建立畫面() {
   connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 客戶按鈕(); });
   設定欄位行為(txt建檔日期, {.按下Enter = [this] { return 建檔日期Enter(); }, .字元上限 = 10});
   // Enter in the last remark goes into the first cell of the lines.
-  設定欄位行為(txt備註3, {.按下Enter = [this] {
-                             fml明細->setFocus();
-                             fml明細->setActiveCell(1, 1);
-                             return false;
-                           },
-                           .字元上限 = 50});
+  欄位規則 末行備註 = k備註規則;
+  末行備註.按下Enter = [this] {
+    fml明細->setFocus();
+    fml明細->setActiveCell(1, 1);
+    return false;
+  };
+  設定欄位行為(txt備註3, 末行備註);
 
   // The lines: four rows; quantity and price show two decimals.
   fml明細->setMaxRow(4);

@@ -570,9 +570,9 @@ bool shownWhole(const qn::report::TextItem& t) { return t.lines.isEmpty() || com
 
 // Boxes of the pre-printed invoice forms that hold less than their windows
 // take, even in the smallest size a text is made (7 points), and how many
-// characters of such a value they show: a remark line 19 of the 50
-// characters the invoice window takes, an item line 23 of an item name's 25,
-// the seller's address line 25 of the 40 the company window takes. What
+// characters of such a value they show: an item line 23 of an item name's 25,
+// the seller's address line 25 of the 40 the company window takes (both
+// print whole on their own lists). What
 // does not fit is cut cleanly at the box: whole characters from the start.
 // A number is never cut (the tax ids, digits, show whole).
 struct FormLimit {
@@ -581,8 +581,7 @@ struct FormLimit {
   int holds;            // characters shown at the least
 };
 const FormLimit kFormLimits[] = {
-    {"rpt發票列印作業", "fld備註1", 19},        {"rpt發票列印作業", "fld備註2", 19},
-    {"rpt發票列印作業", "fld備註3", 19},        {"rpt發票列印作業", "fld發票品名", 23},
+    {"rpt發票列印作業", "fld發票品名", 23},
     {"rpt發票列印作業", "fld公司地址", 25},
 };
 

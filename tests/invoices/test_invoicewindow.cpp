@@ -184,6 +184,29 @@ class TestInvoiceWindow : public QObject {
     QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入14個字!"});
   }
 
+  // A remark line stops where the forms' box shows it whole: nineteen
+  // Chinese characters, or twice as many half-width ones; more is refused
+  // with a word.
+  void aRemarkStopsWhereTheFormsShowItWhole_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("Chinese") << QString(20, QChar(0x570B)) << QString(19, QChar(0x570B));
+    QTest::newRow("half-width") << QString(39, QChar('8')) << QString(38, QChar('8'));
+  }
+  void aRemarkStopsWhereTheFormsShowItWhole() {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    for (QLineEdit* box : {w.txt備註1, w.txt備註2, w.txt備註3}) {
+      d.ui->clear();
+      typeOver(box, typed);
+      QApplication::processEvents();
+      QCOMPARE(box->text(), kept);
+      QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入38個字!"});
+    }
+  }
+
   void aChosenPeriodIsStoredAsTyped() {
     frm發票列印作業 w;
     QVERIFY(qn::test::showActive(w));
