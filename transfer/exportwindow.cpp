@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -12,6 +11,7 @@
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
+#include "platform/base/wholefile.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/exportformat.h"
 #include "transfer/tables.h"
@@ -96,11 +96,6 @@ void frm資料匯出::匯出資料() {
       const db::RecordArray r = 來源.讀取(表.表格, 表.欄位);
       // Written beside the chosen file and put in its place only once whole:
       // a failure on the way leaves a file that was there as it was.
-      // Unbuffered, so that the write itself says how much the disk took (a
-      // buffered write of a small file reports a cut as whole).
-      QSaveFile f(檔案);
-      if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw 轉檔失敗(失敗類別::Other, QStringLiteral("無法建立檔案 %1: %2").arg(檔案, f.errorString()));
       QByteArray 內容;
       for (int i = 0; i < r.rowCount(); ++i) {
         int 本列 = 0;
@@ -110,10 +105,10 @@ void frm資料匯出::匯出資料() {
           缺字列 << QStringLiteral("第 %1 筆 (%2)").arg(i + 1).arg(r(0, i));
         }
       }
-      if (f.write(內容) != 內容.size())
-        throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
-      if (!f.commit())
-        throw 轉檔失敗(失敗類別::Other, QStringLiteral("寫入檔案 %1 失敗: %2").arg(檔案, f.errorString()));
+      if (const auto 失敗 = qn::files::writeWhole(檔案, 內容))
+        throw 轉檔失敗(失敗類別::Other, (失敗->opening ? QStringLiteral("無法建立檔案 %1: %2")
+                                                      : QStringLiteral("寫入檔案 %1 失敗: %2"))
+                                           .arg(檔案, 失敗->reason));
       完成 = true;
     } catch (const 轉檔失敗& e) {
       switch (e.類別()) {

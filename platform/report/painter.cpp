@@ -8,7 +8,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include <vector>
 
 #include "platform/base/units.h"
+#include "platform/base/wholefile.h"
 #include "platform/report/report.h"
 
 namespace qn::report {
@@ -729,13 +729,8 @@ void writeSheets(const Document& doc, const std::vector<int>& sheets, const QStr
       painted = p.end();
     }
   }
-  // Unbuffered, so that the write itself says how much the disk took: a
-  // buffered one takes a file of less than the buffer (16 KB) whole, and its
-  // commit puts the part the disk took in place of the older file.
-  QSaveFile file(path);
-  const bool whole = painted && !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                     file.write(bytes) == bytes.size() && file.commit();
-  if (!whole) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  if (!painted || bytes.isEmpty() || files::writeWhole(path, bytes))
+    throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
 }
 }  // namespace
 
