@@ -109,10 +109,6 @@ void drawVertical(QPainter& p, const QRectF& r, const TextItem& t) {
   p.restore();
 }
 
-// Every page carries its own paper (the forms' custom sizes, A4 for lists),
-// so a queue's default paper never takes its place.
-void applyPaper(QPrinter& printer, const Page& page) { printer.setPageLayout(pageLayout(page)); }
-
 int textFlags(const TextItem& t) {
   // A single line a little wider than its box (the stand-in fonts run
   // wider than the forms' own) prints whole rather than losing characters.
@@ -692,6 +688,17 @@ QPageLayout pageLayout(const Page& page) {
                      QMarginsF(0, 0, 0, 0));
 }
 
+void setPaper(QPrinter& printer, const Page& page) {
+  // A size and an orientation, never the whole layout: a printer whose driver
+  // keeps margins the paper cannot be printed in (most do), or that lists no
+  // such size and takes no custom size, refuses a layout without margins, and
+  // the pages would go out on the paper the printer had (after the dialog, the
+  // queue's default). The margins do not matter: the pages print full page.
+  const QPageLayout layout = pageLayout(page);
+  printer.setPageSize(layout.pageSize());
+  printer.setPageOrientation(layout.orientation());
+}
+
 namespace {
 // Writes the pages `sheets` of `doc` (indexes, in order, a page as often as
 // it is listed) as PDF at `path`. The file is made in memory and written in
@@ -753,7 +760,7 @@ void printPages(const Document& doc, QPrinter& printer) {
     return;
   }
   printer.setFullPage(true);
-  applyPaper(printer, doc.page(first));
+  setPaper(printer, doc.page(first));
   QPainter p;
   if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
   const double scale = printer.resolution() / double(units::kTwipsPerInch);
@@ -761,7 +768,7 @@ void printPages(const Document& doc, QPrinter& printer) {
   bool firstSheet = true;
   for (int i : sheets) {
     if (!firstSheet) {
-      applyPaper(printer, doc.page(i));
+      setPaper(printer, doc.page(i));
       printer.newPage();
     }
     firstSheet = false;

@@ -40,6 +40,10 @@ void paintPage(QPainter& painter, const Page& page, double scale, QPointF origin
 QImage renderPage(const Page& page, double scale);
 // The paper and orientation of a page (zero margins: the model places everything).
 QPageLayout pageLayout(const Page& page);
+// Gives `printer` the paper and orientation of `page`, whatever paper the
+// queue or the printer dialog had chosen: a list's A4, a form's exact size
+// (sent as a custom size where the printer lists none like it).
+void setPaper(QPrinter& printer, const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
 // copies of the dialog are honoured). Throws Error when the printer cannot start.
 // A printer that prints into a file (its output file name set: the dialog's

@@ -33,8 +33,11 @@ bool printDocument(const Document& doc, bool withDialog) {
   // The queue last used for this printout, where it still exists.
   const QString last = settings::value(lastQueueKey(doc));
   if (!last.isEmpty() && QPrinterInfo::availablePrinterNames().contains(last)) printer.setPrinterName(last);
-  // The layout's own paper, whatever the queue's default is.
-  if (doc.pageCount() > 0) printer.setPageLayout(pageLayout(doc.page(0)));
+  // The layout's own paper, whatever the queue's default is. The dialog shows
+  // the queue's default paper again; printPages sets each page's own paper
+  // after it, so that only what the clerk chose there that is not the paper
+  // (the queue, copies, pages, …) stays.
+  if (doc.pageCount() > 0) setPaper(printer, doc.page(0));
   if (printerSetup()) printerSetup()(printer);
   if (withDialog && !ui::printDialog(printer)) return false;
   // A print to a file goes to no queue: printPages writes the file whole or not at all.

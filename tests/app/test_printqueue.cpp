@@ -2,15 +2,22 @@
 // (tests/support/printserver.h): the job arrives with as many pages as the
 // page model has, every page on the layout's own paper (A4 for a list, the
 // exact custom size of a form, never the queue's default Letter), and its
-// text intact; the printer dialog preselects the queue last used for that
-// printout on this workstation; a queue that refuses the job is reported in
-// plain words and the program carries on.
+// text intact, also through the toolkit's own printer dialog over a queue set
+// up with a printer's PPD (whose default is Letter, whose margins the page
+// model does not keep), where what the clerk chooses in the dialog that is
+// not the paper stays his; the printer dialog preselects the queue last used
+// for that printout on this workstation; a queue that refuses the job is
+// reported in plain words and the program carries on.
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/globals.h"
 #include "customers/customerreports.h"
+#include "deliveries/layouts.h"
 #include "orders/workticket.h"
 #include "payroll/payslips.h"
 #include "platform/base/clock.h"
@@ -20,6 +27,7 @@
 #include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
+#include "vendors/reports.h"
 
 using namespace qn;
 using test::PrintServer;
@@ -33,6 +41,34 @@ const QSizeF kStrip(7704 / 20.0, 2150 / 20.0);
 const QSizeF kHalfSize(12240 / 20.0, 7920 / 20.0);
 
 bool samePaper(const QSizeF& a, const QSizeF& b) { return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1; }
+
+// A queue set up with a printer's own PPD: cups-filters' Generic PDF Printer
+// (default Letter, A4 among its sizes, no custom size, unprintable margins).
+const char* const kPrinterQueue = "QUENLAC-GENERIC";
+
+// The printouts the tests send through the dialog, each made afresh.
+std::unique_ptr<report::Report> printout(const QString& name) {
+  if (name == "客戶名冊") return std::make_unique<customers::rpt客戶名冊資料表2>();
+  if (name == "司機名冊") return std::make_unique<vendors::rpt司機名冊資料表>();
+  if (name == "薪資表") {
+    g薪資月份 = "1130305";
+    return std::make_unique<payroll::rpt員工薪資表1_xp>();
+  }
+  // The pre-printed delivery note, fed one page of five lines as its print
+  // procedure feeds it (columns by position).
+  auto note = std::make_unique<deliveries::rpt送貨單_套表_xp>();
+  QStringList names;
+  std::vector<QStringList> columns(19);
+  for (int c = 0; c < 19; ++c) names << QString("c%1").arg(c);
+  for (int row = 1; row <= 5; ++row) {
+    const QStringList v{"098120001", "0981221", "C001", "晨光客戶1有限公司", "02-1111", "", "台中市", "王司機",
+                        QString("09812000%1").arg(row), QString("月曆%1").arg(row), "全開", "亮油", "單面", "",
+                        "1000", "小心輕放", "", "", "04-2222"};
+    for (int c = 0; c < 19; ++c) columns[c] << v[c];
+  }
+  note->取得欲列印陣列資料(db::RecordArray(names, columns));
+  return note;
+}
 }  // namespace
 
 class TestPrintQueue : public QObject {
@@ -48,6 +84,23 @@ class TestPrintQueue : public QObject {
     report::setPrinterSetup({});
     return server_->takeJob(QString::fromLatin1(queue));
   }
+  // Prints `layout` to `queue` through the toolkit's printer dialog, where
+  // `clerk` does what the clerk does before pressing Print.
+  PrintServer::Output printThroughTheDialog(report::Report& layout, const QString& queue,
+                                            std::function<void(QPrintDialog&)> clerk = {}) {
+    test::ScriptedResponder ui;
+    int shown = 0;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      ++shown;
+      if (clerk) clerk(dialog);
+      test::ScriptedResponder::pressPrint(dialog);
+    });
+    report::setPrinterSetup([queue](QPrinter& p) { p.setPrinterName(queue); });
+    const bool printed = report::列印報表(layout, report::列印方式::列印, true);
+    report::setPrinterSetup({});
+    if (!printed || shown != 1) return {};
+    return server_->takeJob(queue);
+  }
   void checkPages(const PrintServer::Output& out, const report::Document& doc, const QSizeF& paper) {
     QVERIFY(out.arrived);
     QCOMPARE(out.pages(), doc.pageCount());
@@ -62,6 +115,7 @@ class TestPrintQueue : public QObject {
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     server_ = std::make_unique<PrintServer>();
     QVERIFY2(server_->start(), qPrintable(server_->error()));
+    QVERIFY2(server_->addQueue(kPrinterQueue, PrintServer::kGenericPdfPpd), qPrintable(server_->error()));
     db_ = std::make_unique<test::TempDatabase>();
     for (int i = 1; i <= 70; ++i)
       db_->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [通訊地址]) VALUES (?, ?, ?, ?)",
@@ -76,6 +130,17 @@ class TestPrintQueue : public QObject {
       db_->execute("INSERT INTO [單價明細] ([種類], [尺寸], [面數], [單價], [單價底價], [基本價], [客戶代號]) "
                    "VALUES ('亮油', ?, '單面', 1.5, 1, 300, 'C001')",
                    {QString("S%1").arg(i)});
+    // The staff of the landscape list (an address reaching past the width of a
+    // portrait sheet) and the payslips printed through the dialog.
+    for (int i = 1; i <= 3; ++i)
+      db_->execute("INSERT INTO [司機資料] ([司機代號], [司機名稱], [通訊地址], [建檔日期]) VALUES (?, ?, ?, '0981201')",
+                   {QString("D%1").arg(i, 2, 10, QChar('0')), QString("司機%1").arg(i), QString("台北市中正區重慶南路一段一二二號三樓之%1").arg(i)});
+    for (const char* code : {"E21", "E22"}) {
+      test::insertRow(*db_, "員工資料", {{"員工代號", code}, {"員工姓名", QString("員工") + code}});
+      test::insertRow(*db_, "發薪資料",
+                      {{"薪資單號", QString("1130305") + code}, {"薪資月份", "1130305"}, {"員工代號", code},
+                       {"本薪", 30000}, {"實發金額", 28500}});
+    }
   }
   void cleanupTestCase() {
     server_.reset();
@@ -154,6 +219,86 @@ class TestPrintQueue : public QObject {
     QVERIFY2(out.pageTexts[0].contains("員工E01"), qPrintable(out.pageTexts[0]));
     QVERIFY2(out.pageTexts[1].contains("員工E02"), qPrintable(out.pageTexts[1]));
     QVERIFY2(out.pageTexts[1].contains("1130205"), qPrintable(out.pageTexts[1]));
+  }
+
+  // Through the toolkit's own printer dialog, over a queue whose paper is
+  // Letter by default, each printout reaches the queue asking for its own
+  // paper and arrives as it does without the dialog: the lists on A4 (the
+  // landscape one whole, its far right too), the forms on their exact size
+  // where the queue takes any size; a printer whose PPD has no such size and
+  // takes no custom size is asked for the form's size all the same and puts
+  // it on the paper it has, as it does without the dialog.
+  void eachPrintoutKeepsItsPaperThroughTheDialog_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("media");    // the paper the job asks for
+    QTest::addColumn<QSizeF>("arrives");   // empty: whatever the printer gives for it without the dialog
+    QTest::addColumn<QString>("lastText");  // on the last page, drawn whole
+    const QString any = QString::fromLatin1(PrintServer::kQueue), printer = QString::fromLatin1(kPrinterQueue);
+    const QString half = "Custom.612x396";
+    QTest::newRow("A4 list, printer's PPD") << printer << "客戶名冊" << "A4" << kA4 << "客戶70";
+    QTest::newRow("landscape list, printer's PPD") << printer << "司機名冊" << "A4" << kA4 << "三樓之3";
+    QTest::newRow("half-size payslips, printer's PPD") << printer << "薪資表" << half << QSizeF() << "員工E22";
+    QTest::newRow("送貨單(套表), printer's PPD") << printer << "送貨單(套表)" << half << QSizeF() << "月曆5";
+    QTest::newRow("landscape list, any size") << any << "司機名冊" << "A4" << kA4 << "三樓之3";
+    QTest::newRow("half-size payslips, any size") << any << "薪資表" << half << kHalfSize << "員工E22";
+    QTest::newRow("送貨單(套表), any size") << any << "送貨單(套表)" << half << kHalfSize << "月曆5";
+  }
+  void eachPrintoutKeepsItsPaperThroughTheDialog() {
+    QFETCH(QString, queue);
+    QFETCH(QString, name);
+    QFETCH(QString, media);
+    QFETCH(QSizeF, arrives);
+    QFETCH(QString, lastText);
+    const std::unique_ptr<report::Report> plainLayout = printout(name);
+    const PrintServer::Output plain = print(*plainLayout, qPrintable(queue));
+    const std::unique_ptr<report::Report> layout = printout(name);
+    const PrintServer::Output out = printThroughTheDialog(*layout, queue);
+    const report::Document& doc = layout->document();
+    for (const PrintServer::Output* o : {&plain, &out}) {
+      const char* way = o == &plain ? "without the dialog" : "through the dialog";
+      QVERIFY2(o->arrived, way);
+      QVERIFY2(o->media == media, qPrintable(QString("%1: media=%2").arg(way, o->media)));
+      QCOMPARE(o->pages(), doc.pageCount());
+      for (int p = 0; p < o->pages(); ++p) {
+        const QSizeF paper = arrives.isEmpty() ? plain.pageSizes[p] : arrives;
+        QVERIFY2(samePaper(o->pageSizes[p], paper),
+                 qPrintable(QString("%1, page %2: %3 x %4").arg(way).arg(p + 1).arg(o->pageSizes[p].width())
+                                .arg(o->pageSizes[p].height())));
+      }
+      QVERIFY2(o->pageTexts.last().contains(lastText), qPrintable(QString("%1:\n%2").arg(way, o->pageTexts.last())));
+    }
+  }
+
+  // What the clerk sets in the dialog that is not the paper stays his: two
+  // copies of the second page only, on the list's own A4.
+  void theClerksCopiesAndPagesStayThroughTheDialog() {
+    customers::rpt客戶名冊資料表2 layout;
+    const PrintServer::Output out = printThroughTheDialog(layout, kPrinterQueue, [](QPrintDialog& dialog) {
+      auto* copies = dialog.findChild<QSpinBox*>("copies");
+      auto* range = dialog.findChild<QRadioButton*>("printRange");
+      auto* from = dialog.findChild<QSpinBox*>("from");
+      auto* to = dialog.findChild<QSpinBox*>("to");
+      QVERIFY(copies && range && from && to);
+      copies->setValue(2);
+      range->setChecked(true);
+      from->setValue(2);
+      to->setValue(2);
+    });
+    QVERIFY(out.arrived);
+    QCOMPARE(out.media, QString("A4"));
+    QCOMPARE(out.pages(), 2);
+    // The first customer code of the second page, which the first page does not hold.
+    const report::Document& doc = layout.document();
+    QVERIFY(doc.pageCount() >= 3);
+    QString second;
+    for (const report::TextItem& t : doc.page(1).texts)
+      if (second.isEmpty() && t.text.startsWith("C0")) second = t.text;
+    QVERIFY(!second.isEmpty() && !doc.find(second, 0));
+    for (int p = 0; p < 2; ++p) {
+      QVERIFY2(samePaper(out.pageSizes[p], kA4), qPrintable(QString("%1 x %2").arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
+      QVERIFY2(out.pageTexts[p].contains(second) && !out.pageTexts[p].contains("C001"), qPrintable(out.pageTexts[p]));
+    }
   }
 
   void theDialogPreselectsTheLastQueue() {

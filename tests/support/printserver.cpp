@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
+
+#include <cups/cups.h>
 
 namespace qn::test {
 
@@ -82,11 +85,18 @@ bool PrintServer::start() {
   }
   qputenv("CUPS_SERVER", socket.toUtf8());
   for (const char* queue : {kQueue, kSecondQueue})
-    if (!run(QStringLiteral("lpadmin"),
-             {"-p", QString::fromLatin1(queue), "-v", "file://" + root + "/out/" + queue + ".pdf", "-P",
-              QStringLiteral(QUENLAC_TEST_SOURCE_DIR "/support/printserver/forms-pdf.ppd"), "-E"}))
+    if (!addQueue(QString::fromLatin1(queue), QStringLiteral(QUENLAC_TEST_SOURCE_DIR "/support/printserver/forms-pdf.ppd")))
       return false;
   return true;
+}
+
+bool PrintServer::addQueue(const QString& name, const QString& ppd) {
+  if (!QFile::exists(ppd)) {
+    error_ = QStringLiteral("missing PPD: ") + ppd;
+    return false;
+  }
+  return run(QStringLiteral("lpadmin"),
+             {"-p", name, "-v", "file://" + dir_.path() + "/out/" + name + ".pdf", "-P", ppd, "-E"});
 }
 
 void PrintServer::refuseJobs(bool refuse) {
@@ -105,7 +115,28 @@ PrintServer::Output PrintServer::takeJob(const QString& queue) {
   const QString file = dir_.path() + QStringLiteral("/out/") + queue + QStringLiteral(".pdf");
   out = readPdf(file);
   if (out.arrived) QFile::remove(file);
+  out.media = lastMedia(queue);
   return out;
+}
+
+QString PrintServer::lastMedia(const QString& queue) {
+  const QByteArray name = queue.toUtf8();
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ALL);
+  int last = 0;
+  for (int i = 0; i < count; ++i) last = std::max(last, jobs[i].id);
+  cupsFreeJobs(count, jobs);
+  if (last == 0) return {};
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(last);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+  QString media;
+  if (ipp_attribute_t* a = response ? ippFindAttribute(response, "media", IPP_TAG_ZERO) : nullptr)
+    media = QString::fromUtf8(ippGetString(a, 0, nullptr));
+  ippDelete(response);
+  return media;
 }
 
 PrintServer::Output PrintServer::readPdf(const QString& file) {

@@ -1,5 +1,12 @@
 #include "tests/support/scripted.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
 #include "platform/base/units.h"
 
 namespace qn::test {
@@ -38,7 +45,34 @@ QString ScriptedResponder::file(const ui::FileRequest& r) {
 bool ScriptedResponder::printer(QPrinter& p) {
   ++printerRequests_;
   if (onPrinter) onPrinter(p);
-  return printers_.isEmpty() ? false : printers_.dequeue();
+  if (!printerClerk_) return printers_.isEmpty() ? false : printers_.dequeue();
+  // The user's own responder runs the dialog; the clerk takes it over once
+  // it is the modal window, however long it takes to show.
+  QTimer watch;
+  watch.setInterval(20);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    watch.stop();
+    printerClerk_(*dialog);
+  });
+  watch.start();
+  ui::setResponder(nullptr);
+  const bool accepted = ui::responder()->printer(p);
+  ui::setResponder(this);
+  return accepted;
+}
+
+void ScriptedResponder::pressPrint(QPrintDialog& dialog) {
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  QPushButton* print = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+  if (!print) {
+    // Never left open: the test would wait for it for ever.
+    dialog.reject();
+    QTest::qFail("the printer dialog has no Print button", __FILE__, __LINE__);
+    return;
+  }
+  print->click();
 }
 
 QString ScriptedResponder::input(const ui::InputRequest&, bool* ok) {

@@ -7,6 +7,8 @@
 
 #include "platform/ui/dialogs.h"
 
+class QPrintDialog;
+
 namespace qn::test {
 
 // The look the program starts with: its fonts (Chinese, 10 points by default)
@@ -25,6 +27,13 @@ class ScriptedResponder : public ui::Responder {
   void answerFile(const QString& path) { files_.enqueue(path); }
   void answerInput(const QString& text, bool ok = true) { inputs_.enqueue({text, ok}); }
   void answerPrinter(bool accept) { printers_.enqueue(accept); }
+  // From here on the printer dialog is the toolkit's own, as the user gets it
+  // (QPrintDialog over the print server's queues, modal), handed to `clerk`
+  // once it shows: what a clerk does in it (picks a queue, sets the copies, …)
+  // and its Print or Cancel button (pressPrint). Its answer is the request's.
+  void answerPrinterWithDialog(std::function<void(QPrintDialog&)> clerk) { printerClerk_ = std::move(clerk); }
+  // Presses the dialog's Print button, as the clerk does.
+  static void pressPrint(QPrintDialog& dialog);
 
   const QList<ui::Message>& messages() const { return messages_; }
   QStringList texts() const;
@@ -53,6 +62,7 @@ class ScriptedResponder : public ui::Responder {
   QQueue<QString> files_;
   QQueue<std::pair<QString, bool>> inputs_;
   QQueue<bool> printers_;
+  std::function<void(QPrintDialog&)> printerClerk_;
   int fileRequests_ = 0;
   int printerRequests_ = 0;
 };
