@@ -3,7 +3,8 @@
 // longest its window accepts (a number at the most digits its window takes):
 // each printed text shows whole inside its box in the font and size the
 // painter draws it with, at the printer's resolution as in the page model's
-// twips, a number whole on one line, no two printed texts of a line run into
+// twips, a number whole on one line, a text made smaller on the line it has
+// in its layout's size, no two printed texts of a line run into
 // each other, a text broken into lines stands clear of the texts above and
 // below it, no rule runs through a text or touches it, and each printout
 // proposes a file name of its own when printed to a file.
