@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/grid/colours.h"
+
 namespace qn::grid {
 
 // The rows of the binding that have arrived; a cell's text is made when the
@@ -250,7 +252,10 @@ void ListGrid::applyLook() {
   };
   set(QPalette::Base, colors_.background);
   set(QPalette::Highlight, colors_.selectionBack);
-  set(QPalette::HighlightedText, colors_.selectionText);
+  // The highlighted row's text where it reads over the highlight.
+  set(QPalette::HighlightedText, readableOn(colors_.selectionText.isValid() ? colors_.selectionText
+                                                                              : p.color(QPalette::Active, QPalette::HighlightedText),
+                                            p.color(QPalette::Active, QPalette::Highlight)));
   set(QPalette::Mid, colors_.gridLines);  // the table's grid-line colour
   setPalette(p);
   model_->setCellBack(colors_.cellBack);

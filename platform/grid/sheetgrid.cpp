@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/base/typedtext.h"
+#include "platform/grid/colours.h"
 
 namespace qn::grid {
 
@@ -100,7 +101,12 @@ class SheetModel : public QAbstractTableModel {
       font.setStrikeOut(f.font->strikeOut);
       return font;
     }
-    if (role == Qt::ForegroundRole && f.font) return QBrush(f.font->color);
+    if (role == Qt::ForegroundRole && (f.font || f.pattern == 1)) {
+      // The cell's text colour where it reads over the fill drawn under it.
+      const QColor text = f.font ? f.font->color : g_->palette().color(QPalette::Text);
+      const QColor back = f.pattern == 1 ? f.fill : g_->palette().color(QPalette::Base);
+      return QBrush(readableOn(text, back));
+    }
     return {};
   }
   QVariant headerData(int s, Qt::Orientation o, int role) const override {

@@ -545,10 +545,12 @@ void Engine::settle(const Pending& p, const QString* text) {
 void Engine::fit(TextItem& t, const Control& c) {
   t.middle = c.middle;
   t.number = readsAsNumber(t.text);
+  t.drop = 0;
   if (!c.fit || t.text.isEmpty()) return;
   FittedText f = fitText(t, c.fitFloor);
   t.fontSize = f.fontSize;
   t.lines = std::move(f.lines);
+  t.drop = f.drop;
 }
 
 void Engine::advanceReady() {

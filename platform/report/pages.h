@@ -51,6 +51,12 @@ struct TextItem {
   // The text reads as one number (painter.h's readsAsNumber): it shows on
   // one line, whole, smaller where it must be, never broken or cut.
   bool number = false;
+  // How far below the box's top its lines stand, in twips (0: at its top;
+  // not for a text in the middle of its box). A text the run made smaller
+  // than its layout's size keeps the baseline it has in that size, the line
+  // its neighbours stand on, as far as the box has room below (painter.h's
+  // baselineOf reads where that is).
+  double drop = 0;
 };
 
 struct LineItem {

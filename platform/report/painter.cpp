@@ -262,8 +262,8 @@ class TextPainter {
   }
 
   // The lines of a fitted text one under the other, each one line aligned
-  // in the box, the block at the top of the box or in its middle; nothing
-  // past the box, but a number, which is never cut.
+  // in the box, the block its drop below the box's top or in its middle;
+  // nothing past the box, but a number, which is never cut.
   void drawLines(const TextItem& t, const QRectF& r) {
     useFont(t);
     const QFontMetricsF fm(p_.font(), p_.device());
@@ -271,6 +271,9 @@ class TextPainter {
     const qsizetype n = t.lines.size();
     qreal y = r.top();
     if (t.middle) y += (r.height() - (n * height + (n - 1) * leading)) / 2;
+    // Its first baseline where the page model puts it (this device rounds
+    // the fonts' ascents its own way).
+    else if (t.drop > 0) y += (baselineOf(t) - t.rect.top()) * scale_ - fm.ascent();
     TextItem line = t;
     line.lines.clear();
     line.wordWrap = false;
@@ -407,6 +410,7 @@ class ModelMeasure {
       const QFontMetricsF fm(f->font, &device());
       f->height = fm.height();
       f->leading = fm.leading();
+      f->ascent = fm.ascent();
       it = all.insert(key, f);
     }
     font_ = it->get();
@@ -432,6 +436,10 @@ class ModelMeasure {
   qreal height(qsizetype n) const {
     return n * (font_->height + kFineDot) + std::max<qsizetype>(0, n - 1) * font_->leading;
   }
+  // One line's height, its leading and ascent, as the font has them (no dots added).
+  qreal lineHeight() const { return font_->height; }
+  qreal leading() const { return font_->leading; }
+  qreal ascent() const { return font_->ascent; }
   static constexpr qreal kDot = 2.4;       // twips: one dot of 600 to the inch
 
  private:
@@ -445,7 +453,7 @@ class ModelMeasure {
   };
   struct Font {
     QFont font;
-    qreal height = 0, leading = 0;
+    qreal height = 0, leading = 0, ascent = 0;
     QHash<char32_t, qreal> advances;
   };
   static QImage& device() {
@@ -578,7 +586,9 @@ bool readsAsNumber(QStringView text) {
   return i == n;
 }
 
-FittedText fitText(const TextItem& t, double floor) {
+namespace {
+// fitText's size and lines.
+FittedText fitInto(const TextItem& t, double floor) {
   FittedText out{t.fontSize, {}};
   if (t.text.isEmpty()) return out;
   const bool wrap = t.wordWrap;
@@ -668,6 +678,31 @@ FittedText fitText(const TextItem& t, double floor) {
   out.fontSize = low;
   out.lines = lines.mid(0, n);
   return out;
+}
+}  // namespace
+
+FittedText fitText(const TextItem& t, double floor) {
+  FittedText out = fitInto(t, floor);
+  // Made smaller, it stays on the line it stands on in its own size.
+  if (out.fontSize < t.fontSize && !out.lines.isEmpty() && !t.middle) {
+    ModelMeasure own(t, t.fontSize);
+    const qreal ownAscent = own.ascent(), ownHeight = own.lineHeight();
+    ModelMeasure small(t, out.fontSize);
+    const qreal want = t.vertical ? (ownHeight - small.lineHeight()) / 2 : ownAscent - small.ascent();
+    const qreal room = t.rect.height() - small.height(out.lines.size());
+    out.drop = std::max<qreal>(0, std::min(want, room));
+  }
+  return out;
+}
+
+double baselineOf(const TextItem& t) {
+  ModelMeasure m(t, t.fontSize);
+  double below = t.drop;
+  if (t.middle) {
+    const qsizetype n = std::max<qsizetype>(1, t.lines.size());
+    below = (t.rect.height() - (n * m.lineHeight() + (n - 1) * m.leading())) / 2;
+  }
+  return t.rect.top() + below + m.ascent();
 }
 
 QImage renderPage(const Page& page, double scale) {

@@ -9,7 +9,9 @@
 // TextItem::middle), aligned left, centred or right, broken into lines
 // inside the box when wordWrap is on and cut off at its edges. A text the
 // run fitted into its box (TextItem::lines) is drawn as those lines, one
-// under the other, each aligned in the box; nothing of it is drawn past the box.
+// under the other, each aligned in the box, its first baseline where the
+// page model puts it (baselineOf: a text made smaller stands its drop lower);
+// nothing of it is drawn past the box.
 // Fonts go through qn::fonts (新細明體 → AR PL UMing TW, 標楷體 → AR PL UKai TW).
 // A text in an "@" font is vertical writing on a sheet meant to be turned a
 // quarter turn clockwise: it runs along its box as any text does, but every
@@ -84,13 +86,26 @@ QSizeF textExtent(const TextItem& text, int dpi = 1440);
 // (report.h) whatever `floor` is; one too long even there keeps the floor's
 // size, whole (the painter draws it past its box rather than cut it: a number
 // shown in part reads as another number).
+// A text made smaller keeps the baseline its first line has in its own size
+// (the line its neighbours stand on): its lines stand lower in the box by the
+// difference of the two sizes' ascents (vertical writing: by half the
+// difference of their line heights, so that its column keeps its middle), as
+// far as the box has room below them, never past its foot. A text in the
+// middle of its box stays in the middle.
 struct FittedText {
   double fontSize = 0;
   // The lines to draw; empty when the text shows as it stands (one line at
   // its own size, no line break in it).
   QStringList lines;
+  // How far below the box's top the lines stand, twips (TextItem::drop).
+  double drop = 0;
 };
 FittedText fitText(const TextItem& text, double floor);
+// Where the painter puts the baseline of a text's first line, in twips from
+// the top of the paper, measured on the page model's device (1440 dots to
+// the inch): the box's top, the text's drop (or, in the middle of its box,
+// half the room its lines leave) and the ascent of its font in its size.
+double baselineOf(const TextItem& text);
 // Whether a text reads as one number: its digits (thousands separators
 // between them), a decimal point with digits after it, a sign, a currency
 // mark ("$", "NT$") before them and blanks around it, nothing else:

@@ -70,8 +70,11 @@
 // smaller size down to 7 points, a text too long even then cut cleanly at
 // the box. A number ("$ 1,234,567", "-12.50") is never broken or cut: it
 // stays on one line and only gets smaller, down to 5 points; the windows
-// refuse a value too long for the boxes that print it. The page model
-// carries the size, the lines drawn and whether a text is a number (pages.h).
+// refuse a value too long for the boxes that print it. A text made smaller
+// keeps the baseline of its own size, the line its neighbours stand on (in
+// the middle of its box it stays in the middle). The page model carries the
+// size, the lines drawn, how far below the box's top they stand and whether
+// a text is a number (pages.h).
 //
 // ── Events, in the order they fire ────────────────────────────────────────
 //   onReportStart     the run begins (set page set-up, reset counters)

@@ -20,6 +20,7 @@
 #include "tests/admin/adminfixture.h"
 #include "tests/common/keys.h"
 #include "tests/common/reload.h"
+#include "tests/support/ink.h"
 
 using qn::admin::frm使用者設定;
 using qn::admin::frm系統權限管理;
@@ -224,6 +225,34 @@ class TestUsers : public QObject {
     for (const char* key : {"add", "edit", "del"}) QVERIFY(qn::admin::工具列按鈕(w.Toolbar1, key)->isEnabled());
     QTest::keyClick(w.fml資料, Qt::Key_Escape);
     QVERIFY(!w.isVisible());
+  }
+
+  // The current row stands on light yellow between magenta rules, and its
+  // texts read there: the mark gives them the window's background colour
+  // (white), which would vanish into the yellow, and the grid draws them in
+  // a colour that reads over it. The row it leaves is plain again, black
+  // on white.
+  void theCurrentRowReadsOnItsLightYellow() {
+    t.addUser("amy", "N", "pw", same("10"));
+    t.addUser("zed", "N", "pw", same("1"));
+    frm系統權限管理 w;
+    openList(w);
+    selectRow(w, 3);
+    selectRow(w, 2);
+    QCoreApplication::processEvents();
+    const QImage drawn = w.fml資料->viewport()->grab().toImage();
+    for (int row : {1, 2, 3})
+      for (int col : {1, 2, 3}) {
+        // Inside the cell: clear of the rules and of the current cell's frame.
+        const QRect cell = w.fml資料->visualRect(w.fml資料->model()->index(row - 1, col - 1)).adjusted(4, 4, -4, -4);
+        const qn::test::Ink ink = qn::test::inkIn(drawn, cell);
+        QCOMPARE(ink.back, row == 2 ? QColor(255, 255, 192) : QColor(Qt::white));
+        QVERIFY2(ink.contrast >= 3, qPrintable(QString("row %1 column %2 \"%3\": %4 on %5, contrast %6")
+                                                   .arg(row)
+                                                   .arg(col)
+                                                   .arg(w.fml資料->cellText(row, col), ink.text.name(), ink.back.name())
+                                                   .arg(ink.contrast)));
+      }
   }
 
   void addEditAndDeleteThroughTheList() {

@@ -3,7 +3,8 @@
 // longest its window accepts (a number at the most digits its window takes):
 // each printed text shows whole inside its box in the font and size the
 // painter draws it with, at the printer's resolution as in the page model's
-// twips, a number whole on one line, no two printed texts of a line run into
+// twips, a number whole on one line, a text made smaller on the line it has
+// in its layout's size, no two printed texts of a line run into
 // each other, a text broken into lines stands clear of the texts above and
 // below it, no rule runs through a text or touches it, and each printout
 // proposes a file name of its own when printed to a file.
@@ -633,17 +634,40 @@ QSizeF printedExtent(const qn::report::TextItem& t) {
 }
 
 // Where a text's ink lies on the paper: its extent placed in its box as the
-// box aligns it (wrapped lines begin at the box's top, or stand in the middle
-// of its height; a text wider than its box runs past it on the side its
-// alignment leaves open).
+// box aligns it (wrapped lines begin their drop below the box's top, or
+// stand in the middle of its height; a text wider than its box runs past it
+// on the side its alignment leaves open).
 QRectF ink(const qn::report::TextItem& t, const QSizeF& need) {
   const double w = need.width();
   double x = t.rect.left();
   if (t.align == qn::report::Align::Right) x = t.rect.left() + t.rect.width() - w;
   else if (t.align == qn::report::Align::Center) x = t.rect.left() + (t.rect.width() - w) / 2;
   const double h = std::min<double>(need.height(), t.rect.height());
-  const double y = t.rect.top() + (t.middle ? (t.rect.height() - h) / 2 : 0);
+  const double y = t.rect.top() + (t.middle ? (t.rect.height() - h) / 2 : t.drop);
   return QRectF(x, y, w, h);
+}
+
+// Where a text made smaller than its layout's size (`size`) stands wrong,
+// or "" where it stands on the line it has in that size, the line of its
+// neighbours in that size: its baseline where it is in that size (vertical
+// writing: the middle of its column where it is), or, in a box without the
+// room below for that, its lines down at the box's foot.
+QString offItsLine(const qn::report::TextItem& t, double size) {
+  using qn::report::baselineOf;
+  using qn::report::textExtent;
+  qn::report::TextItem own = t;
+  own.fontSize = size;
+  own.lines.clear();
+  own.drop = 0;
+  qn::report::TextItem first = t;  // its first line (column) alone
+  first.lines = t.lines.mid(0, 1);
+  const double at = t.vertical ? t.rect.top() + t.drop + textExtent(first).height() / 2 : baselineOf(t);
+  const double want = t.vertical ? t.rect.top() + textExtent(own).height() / 2 : baselineOf(own);
+  if (qAbs(at - want) < 0.5) return {};
+  // The lines' foot, with the dot of room fitting leaves each line.
+  const double foot = t.rect.top() + t.drop + textExtent(t).height() + 1.2 * t.lines.size();
+  if (at < want && qAbs(foot - (t.rect.top() + t.rect.height())) < 0.5) return {};
+  return QString("stands %1 twips %2 its line").arg(qAbs(at - want)).arg(at < want ? "above" : "below");
 }
 
 }  // namespace
@@ -962,6 +986,14 @@ class TestPrintouts : public QObject {
                         .arg(need.height())
                         .arg(t.rect.width())
                         .arg(t.rect.height());
+        // A text made smaller stands on the line of its layout's size.
+        if (!t.middle && !t.lines.isEmpty()) {
+          const qn::report::Control* c = r->section(t.section).find(t.control);
+          if (!c) faults << QString("%1 \"%2\" has no control in %3").arg(t.control, t.text, t.section);
+          else if (t.fontSize < c->fontSize)
+            if (const QString off = offItsLine(t, c->fontSize); !off.isEmpty())
+              faults << QString("%1 \"%2\" in %3 pt of %4 %5").arg(t.control, t.text).arg(t.fontSize).arg(c->fontSize).arg(off);
+        }
         inked.emplace_back(ink(t, need), &t);
       }
       // Two texts of one line never run into each other: a gap of at least

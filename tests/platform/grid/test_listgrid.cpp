@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/grid/listgrid.h"
+#include "tests/support/ink.h"
 
 using qn::db::RecordArray;
 using qn::db::Rows;
@@ -49,6 +50,15 @@ struct List {
     g.onReadFailed = [this](const qn::db::Error& e) { failures << e.text(); };
   }
   QPoint centre(int row, int col = 0) const { return g.visualRect(g.model()->index(row - 1, col)).center(); }
+  // Three customers in `colours`, code and name shown, row 2 highlighted.
+  void showThree(const QStringList& colours) {
+    g.setColors(colours);
+    g.setRecords(customers(3));
+    g.setColumnWidthTwips(0, 1000);
+    g.setColumnWidthTwips(1, 1000);
+    g.setColumnWidthTwips(2, 0);
+    g.setCurrentRow(2);
+  }
 };
 
 // The seven colours as the start-up stores them.
@@ -310,12 +320,7 @@ class TestListGrid : public QObject {
     QVERIFY(!ListGrid::colorFromText("abc").isValid());
 
     List l;
-    l.g.setColors(kColours);
-    l.g.setRecords(customers(3));
-    l.g.setColumnWidthTwips(0, 1000);
-    l.g.setColumnWidthTwips(1, 1000);
-    l.g.setColumnWidthTwips(2, 0);
-    l.g.setCurrentRow(2);
+    l.showThree(kColours);
     QCOMPARE(l.g.colors().gridLines, QColor(255, 74, 74));
     const QImage img = l.g.grab().toImage();
     auto at = [&](QPoint viewportPoint) { return QColor(img.pixel(l.g.viewport()->mapTo(&l.g, viewportPoint))); };
@@ -324,6 +329,40 @@ class TestListGrid : public QObject {
     QCOMPARE(at(QPoint(l.g.viewport()->width() - 3, l.g.viewport()->height() - 3)), QColor(0, 192, 192));  // outside
     const QRect head = l.g.horizontalHeader()->geometry();
     QCOMPARE(QColor(img.pixel(head.left() + 5, head.top() + 3)), QColor(0, 0, 217));
+  }
+
+  // The highlighted row's text reads over the highlight: the shop's white
+  // on blue is drawn as it is set; a text colour that would vanish into a
+  // light highlight (white on light yellow, white on white) is drawn in one
+  // that reads there.
+  void theHighlightedRowsTextReads_data() {
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asSet");  // the text is drawn in the colour set
+    QTest::newRow("white on the shop's blue") << "16747326" << "16777215" << true;
+    QTest::newRow("white on light yellow") << "12648447" << "16777215" << false;
+    QTest::newRow("white on white") << "16777215" << "16777215" << false;
+    QTest::newRow("black on light yellow") << "12648447" << "0" << true;
+  }
+  void theHighlightedRowsTextReads() {
+    QFETCH(QString, back);
+    QFETCH(QString, text);
+    QFETCH(bool, asSet);
+    QStringList colours = kColours;
+    colours[4] = back;
+    colours[5] = text;
+    List l;
+    l.showThree(colours);
+    const QImage img = l.g.viewport()->grab().toImage();
+    for (int col : {0, 1}) {
+      const QRect cell = l.g.visualRect(l.g.model()->index(1, col)).adjusted(2, 2, -2, -2);
+      const qn::test::Ink ink = qn::test::inkIn(img, cell);
+      QCOMPARE(ink.back, ListGrid::colorFromText(back));
+      QVERIFY2(ink.contrast >= 3, qPrintable(QString("%1 on %2: %3").arg(ink.text.name(), ink.back.name()).arg(ink.contrast)));
+      // Drawn as set: its ink goes all the way to the colour set.
+      QCOMPARE(ink.text == ListGrid::colorFromText(text), asSet);
+    }
+    QCOMPARE(l.g.colors().selectionText, ListGrid::colorFromText(text));  // the setting itself stays
   }
 };
 

@@ -605,6 +605,69 @@ class TestReport : public QObject {
     QCOMPARE(t.lines, lines);
   }
 
+  // A text made smaller stands on the line it stands on in its layout's
+  // size, the line its neighbours of that size stand on: its first line's
+  // baseline stays where it is in that size, as far as its box has room
+  // below its lines (in a box lower than its own line it stands at the
+  // box's foot). A text in its own size stands at the top of its box, one
+  // in the middle of its box stays there, and vertical writing keeps the
+  // middle of its column.
+  void aTextMadeSmallerKeepsItsLine_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("middle");
+    QTest::addColumn<QString>("stands");  // line, foot, top, middle, column
+    const QString sixteen = QString(16, QChar(0x570B));
+    QTest::newRow("a number made smaller") << "1234567890123" << QRect(0, 300, 800, 270) << "新細明體" << false << "line";
+    QTest::newRow("an amount made smaller") << "$ 9,999,999,999" << QRect(0, 300, 1080, 270) << "新細明體" << false << "line";
+    QTest::newRow("a text made smaller") << sixteen.left(12) << QRect(0, 300, 2000, 270) << "新細明體" << false << "line";
+    QTest::newRow("a text made smaller, in 標楷體") << sixteen.left(12) << QRect(0, 300, 2000, 270) << "標楷體" << false << "line";
+    QTest::newRow("a number in a box lower than its line") << "12345" << QRect(0, 300, 2000, 150) << "新細明體" << false << "foot";
+    QTest::newRow("in its own size") << "上光加工" << QRect(0, 300, 2000, 270) << "新細明體" << false << "top";
+    QTest::newRow("broken into lines in its own size") << sixteen << QRect(0, 300, 2000, 450) << "新細明體" << false << "top";
+    QTest::newRow("a number in the middle of its box") << "1234567890123" << QRect(0, 300, 800, 600) << "新細明體" << true << "middle";
+    QTest::newRow("vertical writing") << sixteen.left(12) << QRect(0, 300, 2000, 270) << "@新細明體" << false << "column";
+  }
+  void aTextMadeSmallerKeepsItsLine() {
+    QFETCH(QString, text);
+    QFETCH(QRect, box);
+    QFETCH(QString, font);
+    QFETCH(bool, middle);
+    QFETCH(QString, stands);
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 2000;
+    r.reportHeader().addLabel("txt", text, box).setFont(font, 10).setMiddle(middle);
+    const TextItem t = r.run().page(0).texts.at(0);
+    // The same text in its layout's size, as it stands.
+    TextItem own = t;
+    own.fontSize = 10;
+    own.lines.clear();
+    own.drop = 0;
+    const double lineAt = baselineOf(own), at = baselineOf(t);
+    const QString where = QString("size %1, drop %2, baseline %3 (in its own size %4)").arg(t.fontSize).arg(t.drop).arg(at).arg(lineAt);
+    if (stands == "top" || stands == "middle") {
+      QCOMPARE(t.drop, 0.0);
+      if (stands == "top") QCOMPARE(at, lineAt);
+      return;
+    }
+    QVERIFY2(t.fontSize < 10 && !t.lines.isEmpty(), qPrintable(where));
+    if (stands == "line") {
+      QVERIFY2(qAbs(at - lineAt) < 0.5, qPrintable(where));
+    } else if (stands == "foot") {
+      // Its line ends at the box's foot, with the dot of room fitting leaves a line.
+      const double foot = t.rect.top() + t.drop + textExtent(t).height() + 1.2 * t.lines.size();
+      QVERIFY2(at < lineAt && qAbs(foot - (t.rect.top() + t.rect.height())) < 0.5, qPrintable(where + QString(", foot %1").arg(foot)));
+    } else {
+      // The middle of its (first) column where the middle is in its own size.
+      TextItem first = t;
+      first.lines = t.lines.mid(0, 1);
+      const double column = t.drop + textExtent(first).height() / 2, ownColumn = textExtent(own).height() / 2;
+      QVERIFY2(qAbs(column - ownColumn) < 0.5, qPrintable(where + QString(", middle %1 (%2)").arg(column).arg(ownColumn)));
+    }
+  }
+
   // A number is known by its text: digits (separators between them), a
   // decimal point with digits after it, a sign, a currency mark before them;
   // anything else makes it a text. The page model says which texts are numbers.

@@ -534,6 +534,49 @@ class TestReportOutput : public QObject {
              qPrintable(QString("%1…%2").arg(number.left()).arg(number.right())));
   }
 
+  // A number and a text made smaller stand on the line of their neighbours
+  // in the layout's size: the feet of their digits and characters where
+  // the neighbours' are, not higher up in their boxes; drawn so on the
+  // screen's image and in the PDF (read back through poppler's rendering).
+  void textsMadeSmallerStandOnTheirNeighboursLine() {
+    QVERIFY2(!QStandardPaths::findExecutable("pdftoppm").isEmpty(), "pdftoppm (poppler-utils) missing");
+    Report r;
+    r.page.setMargins(0, 0, 0, 0);
+    r.reportHeader().height = 3000;
+    // One row of boxes 360 twips high: a caption and an amount in their own
+    // size, an amount and a caption made smaller to fit theirs.
+    r.reportHeader().addLabel("Own", "12", {1440, 1440, 900, 360}).setFont("新細明體", 12);
+    r.reportHeader().addLabel("Number", "1234567890123", {2500, 1440, 900, 360}).setFont("新細明體", 12);
+    r.reportHeader().addLabel("Caption", "國國國", {3600, 1440, 900, 360}).setFont("新細明體", 12);
+    r.reportHeader().addLabel("Text", QString(8, QChar(0x570B)), {4700, 1440, 1500, 360}).setFont("新細明體", 12);
+    const Document& doc = r.run();
+    QVERIFY(doc.find("1234567890123")->fontSize < 9);
+    const TextItem* text = doc.find(QString(8, QChar(0x570B)));
+    QVERIFY(text->fontSize < 10 && text->lines.size() == 1);
+    // Five twips a dot: 288 dots to the inch.
+    auto feet = [](const QImage& img) {
+      QList<int> out;
+      for (int left : {1440, 2500, 3600, 4700}) out << ink(img, QRect(left / 5, 1400 / 5, 200, 100)).bottom();
+      return out;
+    };
+    auto onOneLine = [](const QList<int>& f) {
+      return qAbs(f[0] - f[1]) <= 1 && qAbs(f[2] - f[3]) <= 1;
+    };
+    const QList<int> drawn = feet(renderPage(doc.page(0), 0.2));
+    QTemporaryDir dir;
+    writePdf(doc, dir.filePath("row.pdf"));
+    int code = -1;
+    run("pdftoppm", {"-r", "288", "-png", "-singlefile", dir.filePath("row.pdf"), dir.filePath("row")}, &code);
+    QCOMPARE(code, 0);
+    const QImage pdf(dir.filePath("row.png"));
+    QVERIFY(!pdf.isNull());
+    const QList<int> written = feet(pdf);
+    auto said = [](const QList<int>& f) { return QString("%1 %2, %3 %4").arg(f[0]).arg(f[1]).arg(f[2]).arg(f[3]); };
+    QVERIFY2(onOneLine(drawn) && onOneLine(written),
+             qPrintable("the feet of the own and smaller number, caption and text: drawn " + said(drawn) + "; in the PDF " +
+                        said(written)));
+  }
+
   void verticalFontsTurnFullWidthCharactersOnly() {
     auto inkOf = [](const QString& font, const QString& text) {
       Report r;
