@@ -269,11 +269,11 @@ QVariant 欄位表::值(const 欄位& f) const {
 
 namespace {
 // A field a save writes: in 修改 a column other windows own only when the
-// clerk changed it on screen.
+// clerk changed it on screen, and a running figure never (it is moved).
 bool 要寫入(const 欄位& f, bool 新增, const QString& 畫面, const QString& 顯示) {
   if (f.欄名.isEmpty() || f.寫入時機 == 寫入::不寫) return false;
   if (新增) return true;
-  if (f.寫入時機 == 寫入::僅新增) return false;
+  if (f.寫入時機 == 寫入::僅新增 || f.累計) return false;
   return !f.他處所有 || 畫面 != 顯示;
 }
 }  // namespace
@@ -288,7 +288,17 @@ QStringList 欄位表::寫入欄(bool 新增) const {
 QStringList 欄位表::修改必寫欄() const {
   QStringList out;
   for (const 欄位& f : 欄位_)
-    if (!f.欄名.isEmpty() && f.寫入時機 == 寫入::新增與修改 && !f.他處所有) out << f.欄名;
+    if (!f.欄名.isEmpty() && f.寫入時機 == 寫入::新增與修改 && !f.他處所有 && !f.累計) out << f.欄名;
+  return out;
+}
+
+QList<欄位表::累計變動> 欄位表::累計變動清單() const {
+  QList<累計變動> out;
+  for (const 欄位& f : 欄位_) {
+    if (!f.累計 || f.欄名.isEmpty()) continue;
+    const double change = db::val(文字(f)) - db::val(顯示值_.value(f.欄名));
+    if (change != 0) out << 累計變動{&f, change};
+  }
   return out;
 }
 

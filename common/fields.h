@@ -61,6 +61,11 @@ enum class 寫入 { 新增與修改, 僅新增, 不寫 };
 // on screen every box is locked anyway.
 enum class 唯讀 { 從不, 新增時, 顯示時, 總是 };
 
+// How a running figure moves (欄位::累計): by `變動` (negative to take off) on
+// the record of `代號`, inside the caller's transaction, in the figure's
+// stored form. Throws db::Error.
+using 累計移動 = std::function<void(db::Connection& c, const QString& 代號, double 變動)>;
+
 class 欄位表;
 // Puts a field's control into a member of the window (綁定成員), when the
 // window binds its table (欄位表::綁定). A member of a derived window is
@@ -168,6 +173,14 @@ struct 欄位 {
   // row was shown, so another workstation's value is never overwritten with
   // a stale copy.
   bool 他處所有 = false;
+  // A running figure other documents move while the record is on screen (a
+  // material's 庫存 by its receipts and issues, an employee's 已休天數 by the
+  // payslips), and how it moves. A new record stores it as typed. A save in
+  // 修改 never writes it as shown: left as shown it is left to the postings
+  // (and never stops the save); changed by the clerk it is moved by typed −
+  // shown, so it is stored as typed, and only while the stored figure is
+  // still the one shown (RecordWindow::比對欄), else the save is refused.
+  累計移動 累計 = {};
   // Only the blanks at the end are dropped (a remark's indentation stays).
   bool 保留前空白 = false;
   // The caption's width, twips; 0: the panel's.
@@ -258,13 +271,21 @@ class 欄位表 {
   QStringList 寫入欄(bool 新增) const;
   db::Params 寫入值(bool 新增) const;
   // The columns every save in 修改 writes, whatever the screen holds: the
-  // columns other windows own too, and those written only when new, left out.
+  // columns other windows own too, the running figures, and those written
+  // only when new, left out.
   QStringList 修改必寫欄() const;
+  // A running figure (欄位::累計) the clerk changed since the last 顯示, and
+  // by how much: what the box holds less what it showed, both as numbers.
+  struct 累計變動 {
+    const 欄位* 欄;
+    double 變動;
+  };
+  QList<累計變動> 累計變動清單() const;
 
   // The columns of row 0 of `r` into their boxes, each then counting as
   // shown (values just stored); every other box keeps what it holds.
   void 顯示已存欄(const db::RecordArray& r);
-  // The values shown by the last 顯示, by column (for 他處所有).
+  // The values shown by the last 顯示, by column (for 他處所有 and 累計).
   QString 顯示值(const QString& 欄名) const { return 顯示值_.value(欄名); }
   // What the box of `欄名` holds now counts as shown (it was set to a value
   // just stored).

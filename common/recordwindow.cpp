@@ -695,6 +695,7 @@ void RecordWindow::儲存資料() {
           確認未經變更(c, oldKey);
           if (寫入修改資料(c, oldKey, newKey, rename) == 0)
             throw db::Error(0, 已不存在訊息(false));
+          移動累計(c, newKey);
           // What the screen shows from now on; a window that stores the
           // record under the key its boxes make has it in the key box.
           saved = 讀取已存資料(c, newKey);
@@ -739,7 +740,15 @@ RecordWindow::已存資料 RecordWindow::讀取已存資料(db::Connection& c, c
 
 QStringList RecordWindow::比對欄(bool 刪除) const {
   if (!欄位表_) return {};
-  return 刪除 ? 欄位表_->修改必寫欄() : 欄位表_->寫入欄(false);
+  if (刪除) return 欄位表_->修改必寫欄();
+  QStringList columns = 欄位表_->寫入欄(false);
+  for (const 欄位表::累計變動& m : 欄位表_->累計變動清單()) columns << m.欄->欄名;
+  return columns;
+}
+
+void RecordWindow::移動累計(db::Connection& c, const QString& key) const {
+  if (!欄位表_) return;
+  for (const 欄位表::累計變動& m : 欄位表_->累計變動清單()) m.欄->累計(c, key, m.變動);
 }
 
 比對結果 RecordWindow::比對已存資料(db::Connection& c, const QString& key, bool 刪除) const {

@@ -298,10 +298,12 @@ class RecordWindow : public QWidget {
   // What is read: by default the table's row of `key`; a window whose record
   // keeps rows elsewhere adds them.
   virtual 已存資料 讀取已存資料(db::Connection& c, const QString& key) const;
-  // The columns of the row compared: for a save, those it writes (running
-  // figures and the marks other documents keep are never written back, so
-  // they never stop a save); for a delete, those every save in 修改 writes.
-  // Every column for a window without a field table.
+  // The columns of the row compared: for a save, those it writes (the marks
+  // other documents keep are never written back, so they never stop a
+  // save) and the running figures the clerk changed (欄位::累計: moved by his
+  // change, so only while they stand as shown; one left as shown never
+  // stops a save); for a delete, those every save in 修改 writes. Every
+  // column for a window without a field table.
   virtual QStringList 比對欄(bool 刪除) const;
   // The record of `key` as stored now against the one shown.
   比對結果 比對已存資料(db::Connection& c, const QString& key, bool 刪除) const;
@@ -370,6 +372,10 @@ class RecordWindow : public QWidget {
   int keyPos_ = -1;   // its current row; -1 without one
   // Reads the key set; false after a failure (shown).
   bool 讀取鍵集();
+  // Inside a save's transaction in 修改, the row written under `key`: each
+  // running figure the clerk changed moves by his change (typed − shown),
+  // the comparison having found it stored as shown, so it is stored as typed.
+  void 移動累計(db::Connection& c, const QString& key) const;
 };
 
 }  // namespace qn::common

@@ -23,7 +23,7 @@ namespace {
 void 調整特休(db::Connection& c, const QString& 員工代號, double days) {
   if (days == 0 || 員工代號.isEmpty()) return;
   if (!c.exists(QStringLiteral("SELECT 1 FROM [員工資料] WHERE [員工代號] = ?"), {員工代號})) return;
-  qn::personnel::調整已休天數(c, 員工代號, db::numberText(days), QStringLiteral("0"));
+  qn::personnel::調整已休天數(c, 員工代號, days);
 }
 
 // Gives back what the stored record of `key` counted; false when there is none.

@@ -57,12 +57,11 @@ std::optional<QStringList> 讀取員工薪資設定(db::Connection& c, const QSt
   return r.row(0);
 }
 
-void 調整已休天數(db::Connection& c, const QString& 員工代號, const QString& 輸入值, const QString& 載入值) {
-  const double delta = db::val(輸入值) - db::val(載入值);
-  if (delta == 0) return;
+void 調整已休天數(db::Connection& c, const QString& 員工代號, double 天數) {
+  if (天數 == 0) return;
   const QString stored = c.scalar(QStringLiteral("SELECT [已休天數] FROM [員工資料] WHERE [員工代號] = ?"), {員工代號});
   const int n = c.execute(QStringLiteral("UPDATE [員工資料] SET [已休天數] = ? WHERE [員工代號] = ?"),
-                          {db::numberText(db::val(stored) + delta), 員工代號});
+                          {db::numberText(db::val(stored) + 天數), 員工代號});
   if (n == 0) throw db::Error(0, qn::common::已不存在訊息(false));
 }
 

@@ -80,11 +80,11 @@ QString 員工代號名稱語法();
 
 // ── The master's own statements ────────────────────────────────────────────
 
-// 已休天數 is a running figure payroll moves too: a master's save adds what
-// the clerk changed on screen (typed − loaded) to the stored value, read on
-// `c` inside the save's transaction; an untouched box (typed equal to
-// loaded, as numbers) writes nothing. Values are read as db::val reads them.
-void 調整已休天數(db::Connection& c, const QString& 員工代號, const QString& 輸入值, const QString& 載入值);
+// 已休天數 is a running figure the payslips and the master's save move: adds
+// `天數` (negative to take off) to the stored value, read on `c` inside the
+// caller's transaction as db::val reads it, and stores the sum's plain
+// decimal text; 0 writes nothing. Throws 已不存在訊息 when the employee is gone.
+void 調整已休天數(db::Connection& c, const QString& 員工代號, double 天數);
 
 // The names of the custom pay items, trimmed, from the first row of
 // 自訂加項 (`減項` false) or 自訂減項 (true); nullopt when the table has no row.

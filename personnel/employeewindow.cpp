@@ -1,5 +1,6 @@
 // The employee master window: its field table, the unit combos, the daily pay, the custom
-// items' captions, the checks of a save, the leave days taken by delta and the print panel.
+// items' captions, the checks of a save, the leave days taken as a running figure and the print
+// panel.
 #include "personnel/employeewindow.h"
 
 #include <QComboBox>
@@ -23,7 +24,6 @@
 namespace qn::personnel {
 
 using qn::common::存值;
-using qn::common::寫入;
 using qn::common::控制項;
 using qn::common::欄位;
 using qn::common::綁定成員;
@@ -102,8 +102,8 @@ QList<欄位> 欄位表() {
       數字欄("特休天數", "txt特休天數", &W::txt特休天數, "特休天數:", 4, c1),
       數字欄("已休天數", "txt已休天數", &W::txt已休天數, "已休天數:", 4, c2),
   };
-  // 已休天數 moves by what the clerk changed (寫入修改資料), never as shown.
-  f.last().寫入時機 = 寫入::僅新增;
+  // 已休天數, which the payslips move: a stored employee's moves by its own count.
+  f.last().累計 = 調整已休天數;
   return f;
 }
 
@@ -270,12 +270,6 @@ bool frm人事管理系統::檢核資料() {
     return false;
   }
   return true;
-}
-
-int frm人事管理系統::寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) {
-  const int n = RecordWindow::寫入修改資料(c, oldKey, newKey, rename);
-  if (n > 0) 調整已休天數(c, newKey, fields()->文字(QStringLiteral("已休天數")), fields()->顯示值(QStringLiteral("已休天數")));
-  return n;
 }
 
 void frm人事管理系統::設定列印畫面() {

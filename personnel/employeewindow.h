@@ -9,8 +9,10 @@
 //  - Enter in 通訊地址 copies it into an empty 戶籍地址;
 //  - the custom pay items take their captions from 自訂加項 / 自訂減項 and
 //    show only when named; a hidden item is still shown and saved;
-//  - 已休天數, which payroll moves too, is saved as the stored value plus
-//    what the clerk changed on screen;
+//  - 已休天數, which payroll moves too, is a running figure of the field
+//    table (欄位::累計): left as shown it is left to the payslips; typed
+//    over, it is stored as typed while it stands as shown, and refused like
+//    a stale screen once a payslip elsewhere moved it;
 //  - the print panel offers the roster (one, all or a range of codes, the
 //    range boxes locked on entry) and the birthday list over a month-day range.
 // A save of a changed employee carries the code and the name into the pay
@@ -97,7 +99,6 @@ class frm人事管理系統 : public qn::common::RecordWindow {
  protected:
   void 首次啟動() override;
   bool 檢核資料() override;
-  int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) override;
 
  private:
   void 列印壽星明細表();

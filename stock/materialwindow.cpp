@@ -1,5 +1,5 @@
-// The material master window and its print panel: the field table, the balance moved by the
-// stock box, the query of the window's own option and the stock list's hand-over.
+// The material master window and its print panel: the field table (its balance a running
+// figure), the query of the window's own option and the stock list's hand-over.
 #include "stock/materialwindow.h"
 
 #include <QCheckBox>
@@ -32,7 +32,6 @@ const QString k上光種類 = QStringLiteral("B-上光種類");
 
 QList<欄位> 欄位表() {
   using qn::common::控制項;
-  using qn::common::寫入;
   return {
       {.欄名 = "物料代號", .名稱 = "txt物料代號", .標題 = "物料代號:", .列 = 0, .左 = kLeft, .寬 = 1935,
        .規則 = 代號規則(15), .必填 = true, .綁定 = 綁定成員(&frm物料管理系統::txt物料代號)},
@@ -42,9 +41,10 @@ QList<欄位> 欄位表() {
        .種類 = 控制項::下拉, .綁定 = 綁定成員(&frm物料管理系統::cbo上光種類)},
       {.欄名 = "寬度", .名稱 = "txt寬度", .標題 = "寬　　度:", .列 = 3, .左 = kLeft, .寬 = 1395, .規則 = 金額規則(10),
        .靠右 = true, .綁定 = 綁定成員(&frm物料管理系統::txt寬度)},
-      // A stored material's balance moves by what the clerk changes here (寫入修改資料).
+      // The balance, which receipts, issues, orders and pricing move: a
+      // stored material's moves by the stock posting.
       {.欄名 = "庫存", .名稱 = "txt庫存", .標題 = "庫　　存:", .列 = 4, .左 = kLeft, .寬 = 1395, .規則 = 金額規則(10),
-       .寫入時機 = 寫入::僅新增, .靠右 = true, .單位 = "M", .綁定 = 綁定成員(&frm物料管理系統::txt庫存)},
+       .靠右 = true, .單位 = "M", .累計 = qn::common::調整庫存, .綁定 = 綁定成員(&frm物料管理系統::txt庫存)},
       {.欄名 = "說明1", .名稱 = "txt說明", .標題 = "備　　註:", .列 = 5, .左 = kLeft, .寬 = 8715, .規則 = 文字規則(100),
        .綁定 = 綁定成員(&frm物料管理系統::txt說明)},
   };
@@ -172,17 +172,6 @@ bool frm物料管理系統::檢核資料() {
   txt寬度->setText(qn::common::庫存數字文字(txt寬度->text()));
   txt庫存->setText(qn::common::庫存數字文字(txt庫存->text()));
   return true;
-}
-
-// The row and the copies elsewhere as the pattern writes them (the balance
-// left as stored), then the balance moved by what the clerk changed in the
-// stock box since the material was shown.
-int frm物料管理系統::寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) {
-  const int n = RecordWindow::寫入修改資料(c, oldKey, newKey, rename);
-  if (n == 0) return 0;
-  const double 變動 = db::val(txt庫存->text()) - db::val(fields()->顯示值(QStringLiteral("庫存")));
-  if (變動 != 0) qn::common::調整庫存(c, newKey, 變動);
-  return n;
 }
 
 void frm物料管理系統::顯示刪除拒絕() {

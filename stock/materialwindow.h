@@ -4,9 +4,11 @@
 // "總筆數", "新增中..." while adding). A change of code is carried into the
 // receipts, issues and orders that name it, and every edit save writes the
 // name, coating kind and width again into the receipts and issues; a
-// material that a receipt or issue names cannot be deleted. The stock box
-// of a stored material moves the balance by what the clerk changed in it,
-// so a movement saved meanwhile at another workstation stays counted.
+// material that a receipt or issue names cannot be deleted. The balance is
+// a running figure of the field table (欄位::累計): left as shown it is left
+// to the movements; a count typed over it is stored as typed while the
+// balance stands as shown, and refused like a stale screen once a movement
+// elsewhere moved it.
 
 #include <QString>
 #include <array>
@@ -58,7 +60,6 @@ class frm物料管理系統 : public qn::common::RecordWindow {
  protected:
   bool 讀取資料(db::Connection& c, const QString& key) override;
   bool 檢核資料() override;
-  int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString& newKey, bool rename) override;
   void 顯示刪除拒絕() override;
 };
 

@@ -1,7 +1,9 @@
 // The employee window driven as a clerk drives it: the 34 columns typed and
 // stored, the proposed code, the daily pay, the unit combos, the custom
 // items, a rename reaching the payslips and the attendance records, the
-// delete guard, the annual-leave days taken kept by deltas, the print panel.
+// delete guard, the annual-leave days taken corrected once over later saves
+// (typed over days that moved, or left alone: the running-figure table of
+// tests/common/test_runningfigures.cpp), the print panel.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -399,32 +401,6 @@ class TestEmployeeWindow : public QObject {
       QCOMPARE(t.stored("E1", "員工姓名"), QString("王"));
       QCOMPARE(w.txt員工代號->text(), QString("E1"));
     }
-  }
-
-  // Payroll moves 已休天數 while the employee is on screen: the save adds what
-  // the clerk changed, and an untouched box writes nothing.
-  void leaveDaysTakenMoveByTheClerksChange_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("untouched") << "2" << "5";
-    QTest::newRow("one more") << "3" << "6";
-    QTest::newRow("half a day less") << "1.5" << "4.5";
-    QTest::newRow("emptied") << "" << "3";
-  }
-  void leaveDaysTakenMoveByTheClerksChange() {
-    QFETCH(QString, typed);
-    QFETCH(QString, stored);
-    addEmployee(*t.db, "E1", "王", {{"已休天數", "2"}});
-    frm人事管理系統 w;
-    open(w);
-    QCOMPARE(w.txt已休天數->text(), QString("2"));
-    t.db->execute("UPDATE [員工資料] SET [已休天數] = '5' WHERE [員工代號] = 'E1'");  // a payslip saved meanwhile
-    retype(w.txt員工姓名, "王二");
-    if (typed != "2") retype(w.txt已休天數, typed);
-    press(w, Qt::Key_F8);
-    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
-    QCOMPARE(t.stored("E1", "已休天數"), stored);
-    QCOMPARE(t.stored("E1", "員工姓名"), QString("王二"));
   }
 
   // Leave days corrected by hand are counted once, however often the

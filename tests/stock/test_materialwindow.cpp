@@ -1,8 +1,8 @@
 // The material master: the key-set form and its status bar, the next code,
-// the save that moves the balance by what the clerk changed (never writing
-// back a figure another workstation has moved since), the code carried into
-// movements and orders, the delete refused by a movement, the query and the
-// stock list.
+// a corrected balance moved once over later saves (a balance typed over one
+// that moved, or left alone, is the running-figure table of
+// tests/common/test_runningfigures.cpp), the code carried into movements and
+// orders, the delete refused by a movement, the query and the stock list.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -140,32 +140,6 @@ class TestMaterialWindow : public QObject {
     press(w, Qt::Key_F8);
     QCOMPARE(t.ui->lastText(), QString("「物料代號」、「物料名稱」欄位不可為空白!"));
     QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜"));
-  }
-
-  // The stock box moves the balance by what the clerk changed in it since
-  // the material was shown; a receipt saved meanwhile elsewhere stays counted.
-  void theStockBoxMovesByTheChange_data() {
-    QTest::addColumn<QString>("typed");  // "" leaves the box as shown
-    QTest::addColumn<QString>("after");
-    QTest::newRow("untouched") << "" << "40";
-    QTest::newRow("raised by 2") << "12" << "42";
-    QTest::newRow("lowered to 0") << "0" << "30";
-  }
-  void theStockBoxMovesByTheChange() {
-    QFETCH(QString, typed);
-    QFETCH(QString, after);
-    t.material("M1", "亮膜", "10");
-    frm物料管理系統 w;
-    QVERIFY(qn::test::showActive(w));
-    QCOMPARE(w.txt庫存->text(), QString("10"));
-    // Another workstation's receipt of 30.
-    t.db->execute("UPDATE [物料資料] SET [庫存] = '40' WHERE [物料代號] = 'M1'");
-    typeOver(w.txt物料名稱, "亮膜二");
-    if (!typed.isEmpty()) typeOver(w.txt庫存, typed);
-    press(w, Qt::Key_F8);
-    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
-    QCOMPARE(t.stock("M1"), after);
-    QCOMPARE(t.cell("物料資料", "物料代號", "M1", "物料名稱"), QString("亮膜二"));
   }
 
   // A balance corrected by hand moves the stock once, however often the
