@@ -86,6 +86,14 @@ QString 整理序號(const QString& 文字) {
     return !piece.isEmpty();
   };
   fml.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
+  // A key past the cell's limit goes without a word; a hint by the cell
+  // names its room and takes no key.
+  fml.onInputCut = [this] {
+    const 明細欄位* f = 目前欄位();
+    if (!f || f->位元組 <= 0) return;
+    // A column whose keys refuse a Chinese character counts half-width characters.
+    提示輸入上限(fml.editor(), 輸入上限文字(f->位元組, 按鍵規則(f, 0x570B) != 0));
+  };
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }
 
@@ -182,7 +190,6 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
     } else if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
       截斷 = true;
       e.text = 截取字串長度(e.text, f->位元組);
-      提示輸入上限(f->位元組);
     } else {
       if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
       else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);

@@ -6,9 +6,11 @@
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
 //  - a number column takes digits (and "." where it has decimals); a piece
 //    pasted or dropped into a cell is taken whole or refused whole;
-//  - a finished edit is held to the column's Big5 byte limit
-//    ("最多只可輸入20個字!"), prices are rounded to three decimals and written
-//    in their shortest form, whole numbers to whole numbers;
+//  - a cell is held to the column's Big5 byte limit: a key past it goes
+//    without a word, with a hint by the cell that names the room
+//    ("最多只可輸入10個中文字或20個英數字!", 提示輸入上限); prices are rounded
+//    to three decimals and written in their shortest form, whole numbers to
+//    whole numbers;
 //  - a column with a pick-list category offers its entries in a drop-down list;
 //  - a click on a 面數 cell of a row in use switches 單面 / 雙面;
 //  - a click on an empty sequence cell (序) of a row in use numbers it with

@@ -13,13 +13,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 
 #include "core/general.h"
 #include "core/windowutil.h"
 #include "platform/base/typedtext.h"
-#include "platform/ui/dialogs.h"
 
 namespace {
 
@@ -35,6 +35,14 @@ int mapKey(const 欄位規則& rule, int code) {
     if (code == k退格鍵 || code == kEnter鍵) code = 0;
   }
   return code;
+}
+
+// The room the rule leaves, as the hint by a full box tells it.
+QString roomOf(const 欄位規則& rule) {
+  if (rule.字元上限 > 0) return 輸入上限文字(rule.字元上限, false);
+  // A box of digits takes half-width keys only: its bytes are its characters.
+  const bool chinese = !rule.有號數字 && mapKey(rule, 0x570B) != 0;
+  return 輸入上限文字(rule.位元組上限, chinese);
 }
 
 // Applies the rule to an inserted piece: a one-line text of printable
@@ -100,11 +108,10 @@ class RuleValidator : public QValidator {
 
     const int byteRoom = rule_.位元組上限 - 位元組長度(input.left(prefix)) - 位元組長度(input.right(suffix));
     const int charRoom = std::max(0, rule_.字元上限 - int(input.size() - inserted.size()));
-    // What the limit refuses is told after the edit, where the rule asks.
+    // What the limit refuses goes without a word, as in any box; where the
+    // rule asks, a hint by the box names its room and takes no key.
     auto refused = [this] {
-      if (!rule_.上限提示) return;
-      const int most = rule_.字元上限 > 0 ? rule_.字元上限 : rule_.位元組上限;
-      QMetaObject::invokeMethod(edit_.data(), [most] { 提示輸入上限(most); }, Qt::QueuedConnection);
+      if (rule_.上限提示) 提示輸入上限(edit_.data(), roomOf(rule_));
     };
     QString kept;
     if ((rule_.按鍵模式 != 0 || rule_.有號數字) && inserted.size() > 1) {
@@ -223,9 +230,16 @@ void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
     edit->setValidator(new RuleValidator(edit, 規則));
 }
 
-void 提示輸入上限(int 字數) {
-  qn::ui::show(QStringLiteral("最多只可輸入%1個字!").arg(字數), QStringLiteral("訊息"), qn::ui::Buttons::Ok,
-               qn::ui::Icon::Warning);
+QString 輸入上限文字(int 上限, bool 位元組含中文) {
+  if (!位元組含中文) return QStringLiteral("最多只可輸入%1個字!").arg(上限);
+  if (上限 < 2) return QStringLiteral("最多只可輸入%1個英數字!").arg(上限);
+  return QStringLiteral("最多只可輸入%1個中文字或%2個英數字!").arg(上限 / 2).arg(上限);
+}
+
+void 提示輸入上限(QWidget* 欄位, const QString& 文字) {
+  if (!欄位) return;
+  // Just under the box, where the eye is; the tip window never takes the focus.
+  QToolTip::showText(欄位->mapToGlobal(QPoint(0, 欄位->height())), 文字, 欄位);
 }
 
 int 欄位位元組上限(const QWidget* 欄位) {

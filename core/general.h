@@ -87,8 +87,8 @@ int 轉小寫(int 按鍵);
 // text held to a number of Big5 bytes. Whatever the rule, the box holds one
 // line of printable text: a line break or tab that comes in becomes a blank,
 // other control characters and characters the program's fonts cannot print
-// are refused without a word, as a character past the byte limit is (told,
-// where the rule says 上限提示). In a
+// are refused without a word, as a character past the byte limit is (with a
+// hint by the box where the rule says 上限提示). In a
 // box with a key mode, a piece that comes in at once (pasted, dropped) is
 // taken whole or refused whole, the box left as it was (過濾插入文字); in a
 // box of digits and "." (mode 3) a piece that would leave two points in it
@@ -108,9 +108,9 @@ struct 欄位規則 {
   // A signed number: digits, one "-" (only as the first character) and one
   // "." are all the box takes, so "1,200" can never stand in it.
   bool 有號數字 = false;
-  // A key or a piece the limit refuses is told (提示輸入上限) rather than
-  // dropped without a word: a box held short of what its column stores, so
-  // that its printouts show the value whole.
+  // A box held short of what its column stores, so that its printouts show
+  // the value whole: a key or a piece the limit refuses is refused as in any
+  // box, and a hint by the box names the room it has (提示輸入上限).
   bool 上限提示 = false;
 };
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
@@ -119,9 +119,16 @@ struct 欄位規則 {
 void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則 = {});
 // The byte limit the behaviours hold the box to; 0 when none.
 int 欄位位元組上限(const QWidget* 欄位);
-// Tells the clerk a box or a grid's cell takes no more than `字數` characters:
-// "最多只可輸入<字數>個字!" (warning, titled "訊息").
-void 提示輸入上限(int 字數);
+// The room a box or a grid's cell has, in what the clerk counts: a limit of
+// Big5 bytes where Chinese characters can be typed names both counts
+// ("最多只可輸入19個中文字或38個英數字!" for 38 bytes); a limit of characters,
+// or of bytes where only half-width keys pass, names its count
+// ("最多只可輸入9個字!").
+QString 輸入上限文字(int 上限, bool 位元組含中文);
+// Shows `文字` by the box (or a grid's cell editor) as a tooltip: it takes no
+// key and no focus, so the clerk types on; it goes when the focus moves.
+// Never a message box: one would take the keys typed meanwhile.
+void 提示輸入上限(QWidget* 欄位, const QString& 文字);
 // The rule installed on the box (an empty rule when none).
 欄位規則 取得欄位規則(const QWidget* 欄位);
 

@@ -49,7 +49,8 @@ constexpr int c1 = 1560, c2 = 5100, c3 = 9000;
 
 // A remark line prints only on the invoice forms, in a box that holds 19
 // Chinese characters at the smallest size: the box takes no more Big5
-// bytes than that (twice as many half-width characters), and says so.
+// bytes than that (twice as many half-width characters), with a hint by
+// the box that names both counts.
 const 欄位規則 k備註規則 = {.位元組上限 = 38, .上限提示 = true};
 
 // The header, in tab order. 內稅 and 列印 are carried by hidden boxes: the
@@ -78,7 +79,7 @@ const QList<欄位> k欄位 = {
     {.欄名 = "備註3", .名稱 = "txt備註3", .列 = 5, .左 = c1, .寬 = 6000, .規則 = k備註規則,
      .綁定 = 綁定成員(&frm發票列印作業::txt備註3)},
     // The buyer's tax id: fourteen characters, which the two-line forms'
-    // box shows whole as digits; a fifteenth is refused with a word.
+    // box shows whole as digits; a fifteenth is refused, with a hint by the box.
     {.欄名 = "統一編號", .名稱 = "txt統一編號", .標題 = "統一編號:", .列 = 2, .左 = c3, .寬 = 1500,
      .規則 = {.字元上限 = 14, .上限提示 = true}, .綁定 = 綁定成員(&frm發票列印作業::txt統一編號)},
     {.欄名 = "建檔時間", .名稱 = "lbl建檔時間", .標題 = "建檔時間:", .列 = 0, .左 = c3, .寬 = 800, .種類 = 控制項::標籤,

@@ -30,7 +30,7 @@ using qn::common::明細欄位;
 using qn::grid::SheetGrid;
 
 namespace {
-constexpr int k月份 = 1, k號碼 = 2;
+constexpr int k月份 = 1;
 }  // namespace
 
 frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) {
@@ -87,16 +87,13 @@ frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) 
   // limits, rows in use, the delete button), with the period's digits kept
   // whole and the number's letters in upper case.
   明細_ = std::make_unique<qn::common::明細表格>(
-      *fml明細, *cmd刪除, QList<明細欄位>{{.標題 = "發票月份", .寬度 = 16, .位元組 = 7}, {.標題 = "發票號碼", .寬度 = 20, .位元組 = 10}}, 2);
+      *fml明細, *cmd刪除,
+      QList<明細欄位>{{.標題 = "發票月份", .寬度 = 16, .位元組 = 7, .按鍵模式 = 1},
+                      {.標題 = "發票號碼", .寬度 = 20, .位元組 = 10, .大寫 = true}},
+      2);
   設定表格列高(400, *fml明細);
   清除表格(*fml明細);
   SheetGrid& g = *fml明細;
-  g.onKeyPress = [this, base = g.onKeyPress](int& ch) {
-    base(ch);
-    if (ch == 0 || ch == 9 || ch == 27) return;
-    if (fml明細->col() == k月份) ch = 過濾按鍵(ch, 1);
-    else if (fml明細->col() == k號碼) ch = 轉大寫(ch);
-  };
   g.onEditEnded = [this, base = g.onEditEnded](SheetGrid::EditEnd& e) {
     // A period that lost its leading zero gets it back.
     if (e.col == k月份 && !e.truncated && 位元組長度(e.text) <= 7 && !e.text.trimmed().isEmpty())

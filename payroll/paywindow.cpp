@@ -51,7 +51,7 @@ using W = frm薪資發放系統;
 
 // A quantity (hours, minutes, days) before its amount: the payslips print it
 // in brackets, "#,##0.00", where "999,999,999.00" is the widest that shows
-// whole; a tenth character is refused with a word.
+// whole; a tenth character is refused, with a hint by the box.
 constexpr int k數量位數 = 9;
 欄位 數量欄(const QString& 欄名, const QString& 名稱, QLineEdit* W::*成員, const QString& 標題, int 列, int 左,
            const QString& 單位 = {}) {

@@ -675,6 +675,7 @@ void SheetGrid::editorTextChanged(const QString& t) {
   editor_->setText(result);
   editor_->setCursorPosition(cursor);
   fixingEditor_ = false;
+  if (over && onInputCut) onInputCut();
 }
 
 void SheetGrid::finishEdit(bool accept) {

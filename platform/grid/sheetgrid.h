@@ -242,6 +242,9 @@ class SheetGrid : public QTableView {
   // (pasted, dropped, an input method's commit), one line already: the hook
   // may change it; false refuses it whole and the editor keeps its text.
   std::function<bool(QString& piece)> onPieceInserted;
+  // What came into the editor was cut to the column's byte limit (the
+  // editor already holds what fits); the edit goes on.
+  std::function<void()> onInputCut;
   std::function<void()> onSelectionChanged;
   std::function<void(int row, int col)> onClick;
   std::function<void(std::uint32_t listId)> onListPicked;

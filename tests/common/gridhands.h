@@ -4,6 +4,7 @@
 // began), whole lines typed cell by cell, and the cells as they stand.
 
 #include <QApplication>
+#include <QToolTip>
 #include <QtTest>
 
 #include "platform/grid/sheetgrid.h"
@@ -31,10 +32,14 @@ struct GridHands {
     for (QChar c : text) typeKeys(focused(), QString(c));
   }
   void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(focused(), k, m); }
+  // The hint (a tooltip) that stood by the cell when the last `type` pressed
+  // Enter; "" when none did.
+  QString hint;
   // Clicks the cell, types and presses Enter.
   void type(int row, int col, const QString& text) {
     click(row, col);
     keys(text);
+    hint = QToolTip::isVisible() ? QToolTip::text() : QString();
     key(Qt::Key_Return);
   }
   // Clicks the cell and ends an edit begun with Backspace (on an empty or

@@ -7,6 +7,7 @@
 // the step a window takes after a finished edit.
 #include <QApplication>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -175,7 +176,7 @@ class TestLineGrid : public QObject {
   void typedSequencesKeepOneDecimal_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
     QTest::newRow("whole") << "3" << "3" << "";
     QTest::newRow("one decimal") << "2.5" << "2.5" << "";
     QTest::newRow("rounded") << "3.27" << "3.3" << "";
@@ -189,15 +190,61 @@ class TestLineGrid : public QObject {
   void typedSequencesKeepOneDecimal() {
     QFETCH(QString, typed);
     QFETCH(QString, cell);
-    QFETCH(QString, message);
     測試視窗 w;
     QVERIFY(test::showActive(w));
     w.載入(1);
     Hands h{w, *w.fml};
     h.type(1, 序, typed);
     QCOMPARE(w.fml->cellText(1, 序), cell);
-    QCOMPARE(ui->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(ui->texts(), QStringList{});
+    QTEST(h.hint, "hint");
     QCOMPARE(qn::common::整理序號(cell), cell);  // a normalised text stays as it is
+  }
+
+  // A key past a cell's limit is refused without a message box (one would
+  // take the keys the clerk types on): a hint by the cell, which takes no
+  // key, names the room in what he counts; Enter moves on to the next cell
+  // and what he types there lands in it.
+  void aFullCellRefusesWithAHintAndTheClerkTypesOn_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<int>("next");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Chinese held to bytes") << int(數量) << "國國國國國" << "國a" << "最多只可輸入5個中文字或10個英數字!"
+                                           << int(序) << "7";
+    QTest::newRow("half-width held to bytes") << int(數量) << "1234567890" << "1國" << "最多只可輸入5個中文字或10個英數字!"
+                                              << int(序) << "7";
+    QTest::newRow("digits") << int(序) << "1234" << "56" << "最多只可輸入4個字!" << int(面數) << "雙面";
+  }
+  void aFullCellRefusesWithAHintAndTheClerkTypesOn() {
+    QFETCH(int, col);
+    QFETCH(QString, filled);
+    QFETCH(QString, past);
+    QFETCH(int, next);
+    QFETCH(QString, after);
+    測試視窗 w;
+    QVERIFY(test::showActive(w));
+    w.載入(1);
+    Hands h{w, *w.fml};
+    h.click(1, col);
+    h.keys(filled);
+    QCOMPARE(w.fml->editText(), filled);
+    QVERIFY(!QToolTip::isVisible());  // room left: no hint yet
+    h.keys(past.left(1));
+    QCOMPARE(w.fml->editText(), filled);
+    QTEST(QToolTip::isVisible() ? QToolTip::text() : QString(), "hint");
+    // The clerk types on at the full cell, presses Enter and types the next.
+    h.keys(past.mid(1));
+    h.key(Qt::Key_Return);
+    QCOMPARE(w.fml->cellText(1, col), filled);
+    QCOMPARE(w.fml->col(), next);
+    h.keys(after);
+    h.key(Qt::Key_Return);
+    QCOMPARE(w.fml->cellText(1, next), after);
+    QCOMPARE(w.fml->cellText(1, col), filled);
+    QCOMPARE(ui->texts(), QStringList{});
   }
 
   // A piece dropped or pasted (middle button) into a cell's editor passes the

@@ -4,6 +4,7 @@
 // tests' own.
 #include <QApplication>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/linegrid.h"
@@ -41,9 +42,12 @@ class TestLineGridHooks : public QObject {
     void click(int row, int col) {
       QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(row - 1, col - 1)).center());
     }
+    // The hint (a tooltip) by the cell when the last `type` pressed Enter; "" when none.
+    QString hint;
     void type(int row, int col, const QString& text) {
       click(row, col);
       typeKeys(focused(), text);
+      hint = QToolTip::isVisible() ? QToolTip::text() : QString();
       QTest::keyClick(focused(), Qt::Key_Return);
     }
   };
@@ -105,10 +109,13 @@ class TestLineGridHooks : public QObject {
     f.type(2, 1, "X");
     QCOMPARE(f.g->cellText(2, 1), QString());
     QCOMPARE(f.lines->資料列數, 1);
-    // An over-long text is cut, said so, and never reaches the window's look-up.
+    // An over-long text is cut, with a hint by the cell and no message box,
+    // and never reaches the window's look-up.
+    ui->clear();
     f.type(2, 1, "ABCDEFGHIJK");
     QCOMPARE(f.g->cellText(2, 1), QString("ABCDEFGHI"));
-    QCOMPARE(ui->lastText(), QString("最多只可輸入9個字!"));
+    QCOMPARE(f.hint, QString("最多只可輸入4個中文字或9個英數字!"));
+    QCOMPARE(ui->texts(), QStringList{});
     QVERIFY(!calls.contains("檢核:ABCDEFGHI"));
     QCOMPARE(calls.mid(0, 2), (QStringList{"檢核:A1", "完成:1:098120001"}));
     QVERIFY(calls.contains("Delete"));

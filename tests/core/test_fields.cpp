@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSpinBox>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -311,34 +312,82 @@ class TestFields : public QObject {
     QCOMPARE(full.text(), QString("abcd"));  // no room for a whole character
   }
 
-  // A box held short for its printouts' sake (上限提示) tells the clerk what
-  // it refuses, typed or pasted, and keeps what it held; a box without it
-  // refuses in silence.
-  void aBoxHeldShortSaysWhatItRefuses() {
+  // A box held short for its printouts' sake (上限提示) refuses a key or a
+  // piece past its limit as any box does, without a message box (one would
+  // take the keys typed meanwhile): a tooltip by the box, which takes no key,
+  // names the room in what the clerk counts. Enter then moves on and what is
+  // typed after it lands in the next box. A box without it says nothing.
+  void aFullBoxRefusesWithAHintAndTheClerkTypesOn_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("filled");
+    QTest::addColumn<QString>("past");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("hint");
+    const QString nineteen(19, QChar(0x570B));
+    QTest::newRow("digits held to bytes") << "digits 9" << "123456789" << "05" << false << "最多只可輸入9個字!";
+    QTest::newRow("a piece into digits") << "digits 9" << "123456789" << "12" << true << "最多只可輸入9個字!";
+    QTest::newRow("characters") << "characters 14" << "12345678901234" << "5國" << false << "最多只可輸入14個字!";
+    QTest::newRow("Chinese into characters") << "characters 4" << "國國國國" << "國a" << false << "最多只可輸入4個字!";
+    QTest::newRow("Chinese held to bytes") << "bytes 38" << nineteen << "國a" << false
+                                           << "最多只可輸入19個中文字或38個英數字!";
+    QTest::newRow("half-width held to bytes") << "bytes 38" << QString(38, QChar('8')) << "8國" << false
+                                              << "最多只可輸入19個中文字或38個英數字!";
+    QTest::newRow("a piece held to bytes") << "bytes 38" << nineteen << "國國" << true
+                                           << "最多只可輸入19個中文字或38個英數字!";
+    QTest::newRow("an odd byte left") << "bytes 7" << "國國國" << "國" << false << "最多只可輸入3個中文字或7個英數字!";
+    QTest::newRow("a box without the hint") << "silent" << "123456789" << "05" << false << "";
+  }
+  void aFullBoxRefusesWithAHintAndTheClerkTypesOn() {
+    QFETCH(QString, rule);
+    QFETCH(QString, filled);
+    QFETCH(QString, past);
+    QFETCH(bool, pasted);
+    QFETCH(QString, hint);
+    const int most = rule.section(' ', 1).toInt();
+    const 欄位規則 rules = rule.startsWith("digits")       ? 欄位規則{.按鍵模式 = 3, .位元組上限 = most, .上限提示 = true}
+                          : rule.startsWith("characters") ? 欄位規則{.字元上限 = most, .上限提示 = true}
+                          : rule.startsWith("bytes")      ? 欄位規則{.位元組上限 = most, .上限提示 = true}
+                                                          : 金額規則(9);
     qn::test::ScriptedResponder ui;
-    QLineEdit told, silent, characters;
-    設定欄位行為(&told, {.按鍵模式 = 3, .位元組上限 = 9, .上限提示 = true});
-    設定欄位行為(&silent, 金額規則(9));
-    設定欄位行為(&characters, {.字元上限 = 14, .上限提示 = true});
-    type(&told, "12345678");
-    type(&silent, "1234567890");
-    type(&characters, "12345678901234");
+    Window win;
+    auto* box = win.add<QLineEdit>();
+    auto* next = win.add<QLineEdit>();
+    設定欄位行為(box, rules);
+    設定欄位行為(next);
+    win.showActive();
+    box->setFocus();
+    type(box, filled);
+    QCOMPARE(box->text(), filled);
+    QVERIFY(!QToolTip::isVisible());  // room left: no hint yet
+    if (pasted) {
+      box->setCursorPosition(0);
+      paste(box, past);
+    } else {
+      type(box, past);
+    }
     QCoreApplication::processEvents();
+    QCOMPARE(box->text(), filled);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
+    // The clerk types on at the full box and presses Enter: nothing stands
+    // in the way of his keys.
+    type(box, past);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(!QToolTip::isVisible());  // the hint goes with the focus
+    type(next, "12");
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), filled);
+    QCOMPARE(next->text(), QString("12"));
     QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
-    type(&told, "9");
-    type(&told, "0");
-    QCoreApplication::processEvents();
-    QCOMPARE(told.text(), QString("123456789"));
-    QCOMPARE(silent.text(), QString("123456789"));
-    QCOMPARE(ui.texts(), QStringList{"最多只可輸入9個字!"});
-    QCOMPARE(ui.lastTitle(), QString("訊息"));
-    told.setCursorPosition(0);
-    paste(&told, "12");
-    type(&characters, "5");
-    QCoreApplication::processEvents();
-    QCOMPARE(told.text(), QString("123456789"));
-    QCOMPARE(characters.text(), QString("12345678901234"));
-    QCOMPARE(ui.texts(), (QStringList{"最多只可輸入9個字!", "最多只可輸入9個字!", "最多只可輸入14個字!"}));
+  }
+
+  // The room as a hint names it: both counts where Chinese characters can
+  // be typed into a byte limit, the count alone otherwise.
+  void theRoomIsNamedInWhatTheClerkCounts() {
+    QCOMPARE(輸入上限文字(38, true), QString("最多只可輸入19個中文字或38個英數字!"));
+    QCOMPARE(輸入上限文字(20, true), QString("最多只可輸入10個中文字或20個英數字!"));
+    QCOMPARE(輸入上限文字(1, true), QString("最多只可輸入1個英數字!"));
+    QCOMPARE(輸入上限文字(9, false), QString("最多只可輸入9個字!"));
   }
 
   // A box whose limit counts characters takes as many Chinese characters as letters.

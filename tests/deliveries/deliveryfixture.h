@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -118,10 +119,14 @@ struct DeliveryHands {
   void click(int row, int col) {
     QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.visualRect(g.model()->index(row - 1, col - 1)).center());
   }
+  // The hint (a tooltip) that stood by the cell when the last `type` pressed
+  // Enter; "" when none did.
+  QString hint;
   // Types into a cell and ends the edit with Enter.
   void type(int row, int col, const QString& text) {
     click(row, col);
     for (QChar c : text) typeKeys(focused(), QString(c));
+    hint = QToolTip::isVisible() ? QToolTip::text() : QString();
     QTest::keyClick(focused(), Qt::Key_Return);
   }
   void customer(const QString& code) {

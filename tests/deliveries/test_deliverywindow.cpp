@@ -248,8 +248,10 @@ class TestDeliveryWindow : public QObject {
     h.type(2, 7, "7.50");
     QCOMPARE(w.fml明細->cellText(2, 7), QString("7.5"));
     QCOMPARE(w.fml明細->cellText(2, 6), QString("7.5"));
+    d.ui->clear();
     h.type(2, 6, "12345678901");
-    QCOMPARE(d.ui->lastText(), QString("最多只可輸入10個字!"));
+    QCOMPARE(d.ui->texts(), QStringList{});  // no message box takes the keys typed on
+    QCOMPARE(h.hint, QString("最多只可輸入10個字!"));
     QCOMPARE(w.fml明細->cellText(2, 6), QString("1234567890"));
     // The product columns take no typing.
     h.click(1, 2);
@@ -266,7 +268,7 @@ class TestDeliveryWindow : public QObject {
   }
 
   // The order column holds an order number's full ten characters; a longer
-  // text is cut at its end and the clerk is told.
+  // text is cut at its end, with a hint by the cell and no message box.
   void theOrderColumnHoldsTenCharacters() {
     d.order("O000011975", "C001", "全開", "亮油", "單面", "3");
     d.order("1140607021", "C001", "全開", "亮油", "單面", "4");
@@ -280,7 +282,8 @@ class TestDeliveryWindow : public QObject {
     QCOMPARE(row(w, 2).mid(0, 2), (QStringList{"1140607021", "月曆1"}));
     QCOMPARE(d.ui->texts(), QStringList{});
     h.type(3, 1, "11406070219");
-    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入10個字!"});
+    QCOMPARE(d.ui->texts(), QStringList{});
+    QCOMPARE(h.hint, QString("最多只可輸入5個中文字或10個英數字!"));
     QCOMPARE(w.fml明細->cellText(3, 1), QString("1140607021"));
   }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/querypanel.h"
@@ -474,7 +475,8 @@ class TestVoucherWindow : public QObject {
   // ---- The line grid -------------------------------------------------------------------------
 
   // A cell typed and left: what it keeps, what it shows, the line amount
-  // and the message.
+  // and the message; past its limit, the hint by the cell that names the
+  // room (never a message box, which would take the keys typed on).
   void cells_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
@@ -482,21 +484,22 @@ class TestVoucherWindow : public QObject {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
     const QString t25 = QString(25, QChar(0x5149));
     // The line before: quantity 2 at 12.5, amount 25.
-    QTest::newRow("quantity 3 at 12.5") << int(數量) << "3" << "3.00" << "3" << "38" << "";
-    QTest::newRow("quantity with decimals") << int(數量) << "2.345" << "2.35" << "2" << "29" << "";
-    QTest::newRow("quantity erased") << int(數量) << "" << "" << "" << "0" << "";
-    QTest::newRow("letters refused in a quantity") << int(數量) << "1a2" << "12.00" << "12" << "150" << "";
+    QTest::newRow("quantity 3 at 12.5") << int(數量) << "3" << "3.00" << "3" << "38" << "" << "";
+    QTest::newRow("quantity with decimals") << int(數量) << "2.345" << "2.35" << "2" << "29" << "" << "";
+    QTest::newRow("quantity erased") << int(數量) << "" << "" << "" << "0" << "" << "";
+    QTest::newRow("letters refused in a quantity") << int(數量) << "1a2" << "12.00" << "12" << "150" << "" << "";
     QTest::newRow("quantity of 9 bytes") << int(數量) << "123456789" << "12345678" << "12345678" << "25"
-                                         << "最多只可輸入8個字!";
-    QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "7" << "";
+                                         << "" << "最多只可輸入8個字!";
+    QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "7" << "" << "";
     QTest::newRow("content of 26 characters") << int(內容) << t25 + "光" << t25 << t25 << "25"
-                                              << "最多只可輸入50個字!";
+                                              << "" << "最多只可輸入25個中文字或50個英數字!";
     QTest::newRow("typed unit of 8 bytes") << int(單位) << "平方公尺" << "平方公" << "平方公" << "25"
-                                           << "最多只可輸入6個字!";
-    QTest::newRow("typed unit of three characters") << int(單位) << "立方米" << "立方米" << "立方米" << "25" << "";
-    QTest::newRow("amount takes digits only") << int(小計) << "100.7" << "1007" << "1007" << "1007" << "";
+                                           << "" << "最多只可輸入3個中文字或6個英數字!";
+    QTest::newRow("typed unit of three characters") << int(單位) << "立方米" << "立方米" << "立方米" << "25" << "" << "";
+    QTest::newRow("amount takes digits only") << int(小計) << "100.7" << "1007" << "1007" << "1007" << "" << "";
   }
   void cells() {
     QFETCH(int, col);
@@ -520,11 +523,13 @@ class TestVoucherWindow : public QObject {
     } else {
       h.keys(typed);
     }
+    const QString hint = QToolTip::isVisible() ? QToolTip::text() : QString();
     h.key(Qt::Key_Return);
     QCOMPARE(h.g.cellText(1, col), cell);
     QCOMPARE(h.shown(1, col), shown);
     QCOMPARE(h.g.cellText(1, 小計), amount);
     QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(hint, "hint");
   }
 
   // A unit from the pick list with F9 or the button: cut to four bytes,

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "common/querypanel.h"
 #include "common/toolbar.h"
@@ -173,38 +174,60 @@ class TestInvoiceWindow : public QObject {
   }
 
   // The buyer's tax id stops at fourteen characters, which the forms show
-  // whole as digits: a fifteenth is refused with a word.
-  void theTaxIdStopsWhereTheFormsShowItWhole() {
-    frm發票列印作業 w;
-    QVERIFY(qn::test::showActive(w));
-    d.ui->clear();
-    typeOver(w.txt統一編號, "123456781234567");
-    QApplication::processEvents();
-    QCOMPARE(w.txt統一編號->text(), QString("12345678123456"));
-    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入14個字!"});
-  }
-
-  // A remark line stops where the forms' box shows it whole: nineteen
-  // Chinese characters, or twice as many half-width ones; more is refused
-  // with a word.
-  void aRemarkStopsWhereTheFormsShowItWhole_data() {
+  // whole as digits, and a remark line where the forms' box shows it whole:
+  // nineteen Chinese characters, or twice as many half-width ones. A key
+  // past the limit is refused without a message box, which would take the
+  // keys the clerk types on; a hint by the box names the room, and Enter
+  // takes him to the next box (from the tax id and the last remark: the
+  // lines) with what he types there.
+  void aBoxStopsWhereTheFormsShowItWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("next");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("Chinese") << QString(20, QChar(0x570B)) << QString(19, QChar(0x570B));
-    QTest::newRow("half-width") << QString(39, QChar('8')) << QString(38, QChar('8'));
+    QTest::addColumn<QString>("hint");
+    const QString room = "最多只可輸入19個中文字或38個英數字!";
+    const QString chinese(21, QChar(0x570B)), halfWidth(40, QChar('8'));
+    QTest::newRow("tax id") << "txt統一編號" << "fml明細" << "12345678123456789" << "12345678123456" << "最多只可輸入14個字!";
+    QTest::newRow("remark 1, Chinese") << "txt備註1" << "txt備註2" << chinese << chinese.left(19) << room;
+    QTest::newRow("remark 1, half-width") << "txt備註1" << "txt備註2" << halfWidth << halfWidth.left(38) << room;
+    QTest::newRow("remark 2, Chinese") << "txt備註2" << "txt備註3" << chinese << chinese.left(19) << room;
+    QTest::newRow("remark 2, half-width") << "txt備註2" << "txt備註3" << halfWidth << halfWidth.left(38) << room;
+    QTest::newRow("remark 3, Chinese") << "txt備註3" << "fml明細" << chinese << chinese.left(19) << room;
+    QTest::newRow("remark 3, half-width") << "txt備註3" << "fml明細" << halfWidth << halfWidth.left(38) << room;
   }
-  void aRemarkStopsWhereTheFormsShowItWhole() {
+  void aBoxStopsWhereTheFormsShowItWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, next);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(QString, hint);
     frm發票列印作業 w;
     QVERIFY(qn::test::showActive(w));
-    for (QLineEdit* box : {w.txt備註1, w.txt備註2, w.txt備註3}) {
-      d.ui->clear();
-      typeOver(box, typed);
-      QApplication::processEvents();
-      QCOMPARE(box->text(), kept);
-      QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入38個字!"});
+    auto* held = w.findChild<QLineEdit*>(box);
+    QVERIFY(held);
+    d.ui->clear();
+    typeOver(held, kept);
+    QVERIFY(!QToolTip::isVisible());
+    // At clerk speed: on past the full box, Enter, and the next box's text.
+    qn::test::typeKeys(held, typed.mid(kept.size(), 1));
+    QCOMPARE(held->text(), kept);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
+    qn::test::typeKeys(held, typed.mid(kept.size() + 1));
+    QTest::keyClick(held, Qt::Key_Return);
+    QWidget* after = w.findChild<QWidget*>(next);
+    QCOMPARE(QApplication::focusWidget() == w.fml明細->editor() ? w.fml明細 : QApplication::focusWidget(), after);
+    qn::test::typeKeys(QApplication::focusWidget(), "12");
+    QApplication::processEvents();
+    QCOMPARE(held->text(), kept);
+    if (after == w.fml明細) {
+      QCOMPARE(w.fml明細->editText(), QString("12"));
+    } else {
+      auto* afterBox = qobject_cast<QLineEdit*>(after);
+      QVERIFY(afterBox);
+      QCOMPARE(afterBox->text(), QString("12"));
     }
+    QVERIFY2(d.ui->messages().isEmpty(), qPrintable(d.ui->lastText()));
   }
 
   void aChosenPeriodIsStoredAsTyped() {
@@ -262,21 +285,23 @@ class TestInvoiceWindow : public QObject {
     QCOMPARE(g發票稅率, 5.0);
   }
 
-  // What a clerk types into a cell, and what the row then holds.
+  // What a clerk types into a cell, and what the row then holds; a text past
+  // its column's limit is cut with a hint by the cell, no message box.
   void cellRules_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QString>("message");
-    QTest::newRow("quantity to two places") << 3 << "1.234" << QStringList{"", "", "1.23", "", "0"} << "";
-    QTest::newRow("price to three places") << 4 << "1.2344" << QStringList{"", "", "", "1.234", "0"} << "";
-    QTest::newRow("digits alone in the amount") << 5 << "12.5" << QStringList{"", "", "", "", "125"} << "";
-    QTest::newRow("code in upper case") << 1 << "a001" << QStringList{"A001", "上光", "", "12.5", ""} << "";
-    QTest::newRow("a quantity too long") << 3 << "12345678901" << QStringList{"", "", "1234567890", "", "0"}
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("quantity to two places") << 3 << "1.234" << QStringList{"", "", "1.23", "", "0"} << "" << "";
+    QTest::newRow("price to three places") << 4 << "1.2344" << QStringList{"", "", "", "1.234", "0"} << "" << "";
+    QTest::newRow("digits alone in the amount") << 5 << "12.5" << QStringList{"", "", "", "", "125"} << "" << "";
+    QTest::newRow("code in upper case") << 1 << "a001" << QStringList{"A001", "上光", "", "12.5", ""} << "" << "";
+    QTest::newRow("a quantity too long") << 3 << "12345678901" << QStringList{"", "", "1234567890", "", "0"} << ""
                                          << "最多只可輸入10個字!";
     QTest::newRow("a name too long") << 2 << QString(26, QChar(0x570B)) << QStringList{"", QString(25, QChar(0x570B)), "", "", ""}
-                                     << "最多只可輸入50個字!";
-    QTest::newRow("letters refused in a price") << 4 << "1a2" << QStringList{"", "", "", "12", "0"} << "";
+                                     << "" << "最多只可輸入25個中文字或50個英數字!";
+    QTest::newRow("letters refused in a price") << 4 << "1a2" << QStringList{"", "", "", "12", "0"} << "" << "";
   }
   void cellRules() {
     QFETCH(int, col);
@@ -288,6 +313,7 @@ class TestInvoiceWindow : public QObject {
     h.type(1, col, typed);
     QTEST(h.row(1), "row");
     QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(h.hint, "hint");
   }
 
   void theAmountFollowsQuantityAndPrice() {

@@ -68,12 +68,14 @@ class TestRangeWindow : public QObject {
     Hands h(w);
     h.type(1, 1, "0981a112");  // letters never reach a period
     QCOMPARE(h.cell(1, 1), QString("0981112"));
+    // Past a cell's limit: cut, with a hint by the cell and no message box.
     h.type(1, 1, "09811123");
     QCOMPARE(h.cell(1, 1), QString("0981112"));
-    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入7個字!"});
+    QCOMPARE(h.hint, QString("最多只可輸入7個字!"));  // a period takes digits only
     h.type(1, 2, "QZ123456789");
     QCOMPARE(h.cell(1, 2), QString("QZ12345678"));
-    QCOMPARE(d.ui->lastText(), QString("最多只可輸入10個字!"));
+    QCOMPARE(h.hint, QString("最多只可輸入5個中文字或10個英數字!"));
+    QCOMPARE(d.ui->texts(), QStringList{});
     d.ui->clear();
     h.type(3, 1, "0");
     QCOMPARE(d.ui->texts(), QStringList{"前一列資料尚未輸入!"});

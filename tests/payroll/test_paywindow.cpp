@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -278,23 +279,46 @@ class PayWindowTest : public QObject {
   }
 
   // The quantities the payslips print in brackets stop at nine characters,
-  // the widest a payslip shows whole ("999,999,999.00"): a tenth is refused
-  // with a word. The amounts beside them take their ten without one.
+  // the widest a payslip shows whole ("999,999,999.00"): a tenth key is
+  // refused without a message box, which would take the keys the clerk types
+  // on; a hint by the box names the room, and Enter takes him to the amount
+  // beside it with the keys he types there. The amounts take their ten.
+  void quantitiesStopWhereThePayslipShowsThemWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("overtime 1") << "txt加班費1時" << "txt加班費1元";
+    QTest::newRow("overtime 2") << "txt加班費2時" << "txt加班費2元";
+    QTest::newRow("personal leave") << "txt事假1" << "txt事假2";
+    QTest::newRow("sick leave") << "txt病假1" << "txt病假2";
+    QTest::newRow("lateness") << "txt遲到扣款1" << "txt遲到扣款2";
+    QTest::newRow("absence") << "txt曠職1" << "txt曠職2";
+  }
   void quantitiesStopWhereThePayslipShowsThemWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, next);
     frm薪資發放系統 w;
     QVERIFY(showActive(w));
     pick(w, "E02");
-    for (QLineEdit* box : {w.txt加班費1時, w.txt加班費2時, w.txt事假1, w.txt病假1, w.txt遲到扣款1, w.txt曠職1}) {
-      t.ui->clear();
-      retype(box, "1234567890");
-      QApplication::processEvents();
-      QCOMPARE(box->text(), QString("123456789"));
-      QCOMPARE(t.ui->texts(), QStringList{"最多只可輸入9個字!"});
-    }
+    auto* held = w.findChild<QLineEdit*>(box);
+    auto* after = w.findChild<QLineEdit*>(next);
+    QVERIFY(held && after);
     t.ui->clear();
-    retype(w.txt加班費1元, "1234567890");
+    retype(held, "123456789");
+    QVERIFY(!QToolTip::isVisible());
+    typeKeys(held, "0");
+    QCOMPARE(held->text(), QString("123456789"));
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), QString("最多只可輸入9個字!"));
+    // At clerk speed: more keys at the full box, Enter, and the next figure.
+    typeKeys(held, "12");
+    QTest::keyClick(held, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), after);
+    typeKeys(after, "75");
     QApplication::processEvents();
-    QCOMPARE(w.txt加班費1元->text(), QString("1234567890"));
+    QCOMPARE(held->text(), QString("123456789"));
+    QCOMPARE(after->text(), QString("75"));
+    QVERIFY2(t.ui->messages().isEmpty(), qPrintable(t.ui->lastText()));
+    retype(after, "1234567890");
+    QCOMPARE(after->text(), QString("1234567890"));
     QVERIFY(t.ui->messages().isEmpty());
   }
 

@@ -108,7 +108,7 @@ inline void cellRuleColumns() {
   QTest::addColumn<QString>("cell");
   QTest::addColumn<QString>("shown");
   QTest::addColumn<QString>("stored");
-  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("hint");
 }
 
 // One row of such a table on a new list of C001 in window `w`, saved; the
@@ -119,15 +119,17 @@ inline void checkCellRule(PriceData& d, prices::價格表視窗& w) {
   QFETCH(QString, cell);
   QFETCH(QString, shown);
   QFETCH(QString, stored);
-  QFETCH(QString, message);
+  QFETCH(QString, hint);
   QVERIFY(showActive(w));
   PriceHands h(w);
   h.customer("C001");
   h.type(1, col, typed);
   QCOMPARE(h.g.cellText(1, col), cell);
   QCOMPARE(h.shown(1, col), shown);
-  QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
-  if (!message.isEmpty()) QCOMPARE(d.ui->lastTitle(), QString("訊息"));
+  // A text past the limit is cut with a hint by the cell: no message box
+  // takes the keys the clerk types on.
+  QCOMPARE(d.ui->texts(), QStringList());
+  QCOMPARE(h.hint, hint);
   QCOMPARE(int(w.明細().資料列數), 1);
   d.ui->clear();
   h.save();

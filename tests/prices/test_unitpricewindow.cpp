@@ -55,7 +55,8 @@ class TestUnitPriceWindow : public QObject {
 
   void gridRules_data() {
     qn::test::cellRuleColumns();
-    const QString cut20 = "最多只可輸入20個字!", cut10 = "最多只可輸入10個字!";
+    const QString cut20 = "最多只可輸入10個中文字或20個英數字!", sides10 = "最多只可輸入5個中文字或10個英數字!",
+                  cut10 = "最多只可輸入10個字!";
     QTest::newRow("kind as typed") << 1 << "亮油" << "亮油" << "亮油" << "亮油" << "";
     QTest::newRow("kind of 22 bytes") << 1 << "一二三四五六七八九十壹" << "一二三四五六七八九十" << "一二三四五六七八九十"
                                       << "一二三四五六七八九十" << cut20;
@@ -64,7 +65,7 @@ class TestUnitPriceWindow : public QObject {
     QTest::newRow("kind of 20 bytes") << 1 << "一二三四五六七八九A" << "一二三四五六七八九A" << "一二三四五六七八九A"
                                       << "一二三四五六七八九A" << "";
     QTest::newRow("size with a separator") << 2 << "31*43" << "31*43" << "31*43" << "31*43" << "";
-    QTest::newRow("sides of 12 bytes") << 3 << "單面單面單面" << "單面單面單" << "單面單面單" << "單面單面單" << cut10;
+    QTest::newRow("sides of 12 bytes") << 3 << "單面單面單面" << "單面單面單" << "單面單面單" << "單面單面單" << sides10;
     QTest::newRow("price rounded") << 4 << "12.3456" << "12.346" << "12.346" << "12.346" << "";
     QTest::newRow("price in its shortest form") << 4 << "12.50" << "12.5" << "12.500" << "12.5" << "";
     QTest::newRow("price with two points") << 4 << "1.2.3" << "1.2" << "1.200" << "1.2" << "";

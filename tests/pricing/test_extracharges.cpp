@@ -115,17 +115,20 @@ class TestExtraCharges : public QObject {
     QCOMPARE(d.ui->texts(), QStringList{});
   }
 
+  // A text past its column's limit is cut with a hint by the cell that
+  // names the room, never a message box (which would take the keys typed on).
   void cellRules_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("amount");
     const QString twentySix = QString(26, QChar(0x6253));  // 26 × 打, 52 bytes
-    QTest::newRow("content of 52 bytes") << 1 << twentySix << twentySix.left(25) << "最多只可輸入50個字!" << "10";
+    const QString content = "最多只可輸入25個中文字或50個英數字!";
+    QTest::newRow("content of 52 bytes") << 1 << twentySix << twentySix.left(25) << content << "10";
     QTest::newRow("content of 49 bytes and a character")
-        << 1 << QString(49, 'a') + "打" << QString(49, 'a') << "最多只可輸入50個字!" << "10";
-    QTest::newRow("unit of 6 bytes") << 3 << "箱箱箱" << "箱箱" << "最多只可輸入4個字!" << "10";
+        << 1 << QString(49, 'a') + "打" << QString(49, 'a') << content << "10";
+    QTest::newRow("unit of 6 bytes") << 3 << "箱箱箱" << "箱箱" << "最多只可輸入2個中文字或4個英數字!" << "10";
     QTest::newRow("quantity digits only") << 2 << "1a.5" << "15" << "" << "75";
     QTest::newRow("quantity of 11 digits: the amount stays") << 2 << "12345678901" << "1234567890"
                                                              << "最多只可輸入10個字!" << "10";
@@ -137,7 +140,7 @@ class TestExtraCharges : public QObject {
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, cell);
-    QFETCH(QString, message);
+    QFETCH(QString, hint);
     QFETCH(QString, amount);
     auto w = open();
     Hands h(*w);
@@ -145,8 +148,8 @@ class TestExtraCharges : public QObject {
     QCOMPARE(h.g.cellText(1, 5), QString("10"));
     h.type(1, col, typed);
     QCOMPARE(h.g.cellText(1, col), cell);
-    QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
-    if (!message.isEmpty()) QCOMPARE(d.ui->lastTitle(), QString("訊息"));
+    QCOMPARE(d.ui->texts(), QStringList{});
+    QCOMPARE(h.hint, hint);
     QCOMPARE(h.g.cellText(1, 5), amount);
   }
 

@@ -134,24 +134,32 @@ class TestQuotationWindow : public QObject {
 
   // ---- The line grid.
 
+  // A text past its column's limit is cut without a message box (which
+  // would take the keys typed on); a hint by the cell names the room.
   void gridRules_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");
     const QString fifteen = "一二三四五六七八九十一二三四五";
-    QTest::newRow("content of 32 bytes") << int(內容) << fifteen + "六" << fifteen << fifteen << "最多只可輸入30個字!";
-    QTest::newRow("content of 31 bytes") << int(內容) << fifteen + "A" << fifteen << fifteen << "最多只可輸入30個字!";
-    QTest::newRow("content of 30 bytes") << int(內容) << fifteen << fifteen << fifteen << "";
-    QTest::newRow("code of 5 bytes") << int(代號) << "ABCDE" << "ABCD" << "ABCD" << "最多只可輸入4個字!";
+    QTest::newRow("content of 32 bytes") << int(內容) << fifteen + "六" << fifteen << fifteen << ""
+                                         << "最多只可輸入15個中文字或30個英數字!";
+    QTest::newRow("content of 31 bytes") << int(內容) << fifteen + "A" << fifteen << fifteen << ""
+                                         << "最多只可輸入15個中文字或30個英數字!";
+    QTest::newRow("content of 30 bytes") << int(內容) << fifteen << fifteen << fifteen << "" << "";
+    QTest::newRow("code of 5 bytes") << int(代號) << "ABCDE" << "ABCD" << "ABCD" << ""
+                                     << "最多只可輸入2個中文字或4個英數字!";
     QTest::newRow("size of 22 bytes") << int(規格) << "一二三四五六七八九十壹" << "一二三四五六七八九十"
-                                      << "一二三四五六七八九十" << "最多只可輸入20個字!";
-    QTest::newRow("quantity keeps two decimals, shows none") << int(數量) << "12.5" << "12.50" << "13" << "";
-    QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "";
-    QTest::newRow("letters refused in a price") << int(單價) << "1a2" << "12.00" << "12.00" << "";
-    QTest::newRow("a price of two points refused") << int(單價) << "1.2.3" << "" << "" << "「單價」數字輸入錯誤!";
-    QTest::newRow("amount takes digits only") << int(金額) << "100.7" << "1007" << "1007" << "";
+                                      << "一二三四五六七八九十" << "" << "最多只可輸入10個中文字或20個英數字!";
+    QTest::newRow("quantity keeps two decimals, shows none") << int(數量) << "12.5" << "12.50" << "13" << "" << "";
+    QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "" << "";
+    QTest::newRow("letters refused in a price") << int(單價) << "1a2" << "12.00" << "12.00" << "" << "";
+    QTest::newRow("a price of two points refused") << int(單價) << "1.2.3" << "" << "" << "「單價」數字輸入錯誤!" << "";
+    QTest::newRow("a price of nine digits") << int(單價) << "123456789" << "12345678" << "12345678.00" << ""
+                                            << "最多只可輸入8個字!";
+    QTest::newRow("amount takes digits only") << int(金額) << "100.7" << "1007" << "1007" << "" << "";
   }
   void gridRules() {
     QFETCH(int, col);
@@ -166,6 +174,7 @@ class TestQuotationWindow : public QObject {
     QCOMPARE(h.g.cellText(1, col), cell);
     QCOMPARE(h.shown(1, col), shown);
     QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QTEST(h.hint, "hint");
   }
 
   void theAmountIsQuantityTimesPriceRounded() {
