@@ -243,7 +243,9 @@ void DocumentWindow::存檔完成(bool 修改, bool 改號) {
   else ui::info(存檔完畢訊息(false), settings().savedTitle);
   const QString key = 代號欄位() ? 代號欄位()->text().trimmed() : 目前代號();
   if (取得所有代號() == k失敗) return;
-  顯示所選資料(key);
+  // A change goes on where the clerk was; a new document stands on its first box.
+  if (修改) 存檔後顯示([this, &key] { 顯示所選資料(key); });
+  else 顯示所選資料(key);
 }
 
 }  // namespace qn::common

@@ -143,8 +143,9 @@ class DocumentWindow : public RecordWindow {
   // The numbering given by 設定單號配發; without one the record window's.
   void 配發代號(db::Connection& c) override;
   // After a save that committed: "資料儲存完畢!" (a change: "資料更新完畢!"),
-  // then the document as saved, in 修改. A renumbered document, and every
-  // save under Settings::newAfterSave, end the record window's way.
+  // then the document as saved, in 修改 (a change where the clerk left it,
+  // 存檔後顯示). A renumbered document, and every save under
+  // Settings::newAfterSave, end the record window's way.
   void 存檔完成(bool 修改, bool 改號) override;
   // The lines read for the save, checked for clashing keys.
   bool 存檔前檢核(const QString& 標題) override;

@@ -8,12 +8,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "common/printpanel.h"
 #include "common/querypanel.h"
@@ -26,6 +33,7 @@
 #include "core/windowutil.h"
 #include "platform/base/clock.h"
 #include "platform/grid/listgrid.h"
+#include "platform/grid/sheetgrid.h"
 #include "platform/ui/dialogs.h"
 
 namespace qn::common {
@@ -70,6 +78,87 @@ void setBevel(QLabel* l, Bevel b) {
 }
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+// Where the clerk is on a record panel: the box that has the window's focus
+// (its cursor, the end of its selection the cursor is not at, how far its
+// text is scrolled) and each line grid's current cell, selection and scroll.
+// Taken before a redisplay and put back after it, since a box given its text
+// again loses its selection and has its cursor at the end, and an emptied
+// grid stands on its first cell.
+class 畫面位置 {
+ public:
+  畫面位置(QWidget* focus, QWidget* panel) : focus_(focus) {
+    if (QLineEdit* e = 單行(focus)) {
+      cursor_ = e->cursorPosition();
+      anchor_ = !e->hasSelectedText()            ? cursor_
+                : e->selectionStart() == cursor_ ? e->selectionEnd()
+                                                 : e->selectionStart();
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(focus)) {
+      記住(*p);
+    } else if (auto* t = qobject_cast<QTextEdit*>(focus)) {
+      記住(*t);
+    }
+    for (qn::grid::SheetGrid* g : panel->findChildren<qn::grid::SheetGrid*>())
+      grids_.push_back({g, g->row(), g->col(), g->selection(), g->topRow(), g->leftCol()});
+  }
+
+  void 還原() const {
+    for (const Grid& s : grids_) {
+      if (!s.grid) continue;
+      qn::grid::SheetGrid& g = *s.grid;
+      g.select(s.selection);
+      if (s.row <= g.maxRow() && s.col <= g.maxCol()) g.setActiveCell(s.row, s.col);
+      g.setTopRow(s.top);
+      g.setLeftCol(s.left);
+      // The clerk works in that cell again: its drop-down and helper button
+      // are as when the grid was entered there.
+      if (focus_ && (focus_ == &g || g.isAncestorOf(focus_)) && g.onEntered) g.onEntered();
+    }
+    if (!focus_ || cursor_ < 0) return;
+    if (QLineEdit* e = 單行(focus_)) {
+      const int n = int(e->text().size());
+      const int anchor = std::min(anchor_, n), cursor = std::min(cursor_, n);
+      if (anchor == cursor) e->setCursorPosition(cursor);
+      else e->setSelection(anchor, cursor - anchor);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(focus_.data())) {
+      放回(*p);
+    } else if (auto* t = qobject_cast<QTextEdit*>(focus_.data())) {
+      放回(*t);
+    }
+  }
+
+ private:
+  struct Grid {
+    QPointer<qn::grid::SheetGrid> grid;
+    int row, col;
+    qn::grid::Block selection;
+    int top, left;
+  };
+  static QLineEdit* 單行(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(w);
+  }
+  template <class Edit>
+  void 記住(Edit& e) {
+    const QTextCursor c = e.textCursor();
+    anchor_ = c.anchor();
+    cursor_ = c.position();
+    scroll_ = e.verticalScrollBar()->value();
+  }
+  template <class Edit>
+  void 放回(Edit& e) const {
+    QTextCursor c(e.document());
+    const int last = std::max(0, e.document()->characterCount() - 1);
+    c.setPosition(std::min(anchor_, last));
+    c.setPosition(std::min(cursor_, last), QTextCursor::KeepAnchor);
+    e.setTextCursor(c);
+    e.verticalScrollBar()->setValue(scroll_);
+  }
+
+  QPointer<QWidget> focus_;
+  int anchor_ = -1, cursor_ = -1, scroll_ = 0;
+  std::vector<Grid> grids_;
+};
 
 }  // namespace
 
@@ -623,7 +712,7 @@ int RecordWindow::顯示資料(const QString& key) {
   setEnabled(true);
   shown_ = true;
   更新預覽按鈕();
-  if (首欄_) {
+  if (首欄_ && !原位顯示_) {
     首欄_->setFocus();
     選取全部文字(首欄_);
   }
@@ -787,8 +876,19 @@ void RecordWindow::存檔完成(bool 修改, bool 改號) {
   }
   // The record as stored is shown again: a figure the window moves by what
   // the clerk changed since it was shown is measured from it next time, and
-  // the next save compares with it.
-  if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+  // the next save compares with it. The clerk goes on where he was.
+  存檔後顯示([this] {
+    if (顯示資料(currentKey_) == k失敗) 顯示失敗();
+  });
+}
+
+void RecordWindow::存檔後顯示(const std::function<void()>& 顯示) {
+  const 畫面位置 where(focusWidget(), pic基本資料);
+  const bool outer = 原位顯示_;
+  原位顯示_ = true;
+  顯示();
+  原位顯示_ = outer;
+  where.還原();
 }
 
 // ---- What the field table and the reference map give every window ------------------------

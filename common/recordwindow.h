@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -237,7 +238,8 @@ class RecordWindow : public QWidget {
   // The current key, for a window that finds its rows in an order of its own
   // or keeps its own list of keys to move along.
   void 設定目前代號(const QString& key) { currentKey_ = key; }
-  // The box that takes the focus when a row has been shown.
+  // The box that takes the focus, its text selected, when a row has been
+  // shown (but by the redisplay after a save, 存檔後顯示).
   void 設定首欄(QWidget* box) { 首欄_ = box; }
   // Fills the boxes from the row of `key` (trimmed): false when there is none.
   // By default every field from the table's row.
@@ -279,8 +281,16 @@ class RecordWindow : public QWidget {
   virtual void 配發代號(db::Connection& c);
   // After a save that committed: by default a new record saved shows
   // "資料儲存完畢!" and starts the next one, a change "資料更新完畢!" and the
-  // record as stored (after a rename, the first record).
+  // record as stored where the clerk left it (存檔後顯示; after a rename,
+  // the first record).
   virtual void 存檔完成(bool 修改, bool 改號);
+  // The redisplay after a good save in 修改: `顯示` shows the record as
+  // stored (the boxes, the values shown, the copy the next save compares
+  // with), and the clerk stays where he was: the box that has the focus
+  // keeps it, with its cursor and selection, and the line grids keep their
+  // current cells. No display step moves the focus meanwhile (顯示資料 puts
+  // it into no box), so no box is left or entered.
+  void 存檔後顯示(const std::function<void()>& 顯示);
   // The text 存檔完成 shows: "資料儲存完畢!" for a new row, "資料更新完畢!" for
   // an edit; a window may add what the clerk must know of the row saved.
   virtual QString 存檔完畢訊息(bool 修改) const;
@@ -365,6 +375,7 @@ class RecordWindow : public QWidget {
   QString lastProposal_;
   QLineEdit* 代號欄位_ = nullptr;
   QWidget* 首欄_ = nullptr;
+  bool 原位顯示_ = false;  // 存檔後顯示 runs: a display leaves the focus where it is
   PrintPanel* printPanel_ = nullptr;
   // The record as read when it was shown; empty while none is shown.
   std::optional<已存資料> 顯示時資料_;

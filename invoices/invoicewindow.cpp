@@ -313,16 +313,6 @@ void frm發票列印作業::移動(const QString& 方向) {
 
 // ---- Showing an invoice -------------------------------------------------------------------------
 
-int frm發票列印作業::顯示資料(const QString& key) {
-  const int r = DocumentWindow::顯示資料(key);
-  if (r == k完成) {
-    QWidget* box = 可編輯_ ? static_cast<QWidget*>(txt建檔日期) : static_cast<QWidget*>(cbo作廢);
-    box->setFocus();
-    選取全部文字(box);
-  }
-  return r;
-}
-
 bool frm發票列印作業::讀取資料(qn::db::Connection& c, const QString& key) {
   可編輯_ = false;
   顯示中_ = true;
@@ -344,6 +334,8 @@ bool frm發票列印作業::讀取資料(qn::db::Connection& c, const QString& k
   chk內稅->setChecked(qn::db::val(fields()->文字(QStringLiteral("內稅"))) == 1);
   可編輯_ = fields()->文字(QStringLiteral("列印")) != QStringLiteral("Y");
   套用編輯狀態(可編輯_);
+  // A shown invoice takes the focus at its date, a printed one at 作廢.
+  設定首欄(可編輯_ ? static_cast<QWidget*>(txt建檔日期) : static_cast<QWidget*>(cbo作廢));
   if (目前模式() == 模式::修改) {
     scmd輔助->setEnabled(false);
     cmd刪除->setEnabled(false);

@@ -86,7 +86,6 @@ class frm發票列印作業 : public qn::common::DocumentWindow {
   int 取得所有代號() override;
   int 移動資料(const QString& 方向) override;
   void 移動(const QString& 方向) override;
-  int 顯示資料(const QString& key) override;
   int 取得所有發票號碼() { return 取得所有代號(); }
   int 顯示發票資料(const QString& 號碼) { return 顯示資料(號碼); }
   void 儲存發票資料() { 儲存資料(); }
