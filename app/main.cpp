@@ -4,9 +4,13 @@
 #include "core/startup.h"
 #include "platform/base/settings.h"
 #include "platform/base/units.h"
+#include "platform/base/wholefile.h"
 #include "platform/ui/dialogs.h"
 
 int main(int argc, char** argv) {
+  // A write past the account's file-size limit fails and is told, as on a
+  // full disk, instead of ending the program with every window's work.
+  qn::files::failWritesPastSizeLimit();
   // The passwords leave the environment before the toolkit can start any
   // helper process of its own.
   qn::settings::takeFromEnvironment();

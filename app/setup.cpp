@@ -6,9 +6,12 @@
 #include <cstdio>
 
 #include "app/installation.h"
+#include "platform/base/wholefile.h"
 #include "platform/db/db.h"
 
 int main(int argc, char** argv) {
+  // A database that would grow past the file-size limit fails and is told.
+  qn::files::failWritesPastSizeLimit();
   QCoreApplication app(argc, argv);
   QStringList args = app.arguments();
   QString folder;

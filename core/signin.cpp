@@ -57,8 +57,13 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
 
     if (!qn::password::isHashed(stored)) {
       // A password still kept in the clear (an older database) is stored as
-      // its hash from now on.
-      qn::core::改存密碼雜湊(*c, rows.value("使用者", 0), stored, qn::password::hash(密碼));
+      // its hash from now on; on a database this workstation may only read,
+      // at the first sign-in that can write it.
+      try {
+        qn::core::改存密碼雜湊(*c, rows.value("使用者", 0), stored, qn::password::hash(密碼));
+      } catch (const qn::db::Error& e) {
+        if (!e.isReadOnly()) throw;
+      }
     }
     g使用者 = 名稱.trimmed();
     g是管理者 = rows.value("管理者", 0) == QLatin1String("Y");
@@ -78,7 +83,7 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
     }
   } catch (const qn::db::Error& e) {
     clearIdentity();
-    qn::ui::error(e.text(), QStringLiteral("檢查使用者密碼錯誤"));
+    qn::ui::error(e.words(), QStringLiteral("檢查使用者密碼錯誤"), e.detail());
     result = 9;
   } catch (const std::exception& e) {
     clearIdentity();

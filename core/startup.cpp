@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <optional>
 
 #include "core/globals.h"
 #include "core/mainwindow.h"
@@ -31,19 +32,21 @@ void watchDatabaseWaits() {
 }
 
 bool upgradeDatabase() {
-  QString error;
+  std::optional<db::Error> failure;
   try {
     ui::Hourglass wait;
     schema::upgrade(g連線字串);
     // A backup restored over the database, or copied to start this
     // installation with, is a backup no more; a database copied or moved
-    // here by hand is told from the one it was copied from.
+    // here by hand is told from the one it was copied from. A file this
+    // workstation may only read is left for the first start that can write.
     db::takeIntoUse(g連線字串);
   } catch (const db::Error& e) {
-    error = e.text();
+    failure = e;
   }
-  if (error.isEmpty()) return true;
-  ui::error(error, QStringLiteral("開啟資料庫錯誤"));
+  if (!failure) return true;
+  // The engine's own words go to the message log, not before the clerk.
+  ui::error(failure->words(), QStringLiteral("開啟資料庫錯誤"), failure->detail());
   return false;
 }
 }

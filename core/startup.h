@@ -21,7 +21,9 @@ void watchDatabaseWaits();
 // Brings the database of g連線字串 up to this release (schema::upgrade) before
 // anyone signs in, and takes it into use (db::takeIntoUse: a backup put in its
 // place is a backup no more, and a database copied or moved to this path takes
-// an identity of its own). When that fails, says why under "開啟資料庫錯誤"
-// and returns false.
+// an identity of its own; a file that can only be read here is left for the
+// first start that can write it). When that fails, says why under
+// "開啟資料庫錯誤" (the engine's own message to the message log) and returns
+// false.
 bool upgradeDatabase();
 }

@@ -34,7 +34,10 @@ int 處理登入人數(bool 登入) {
     qn::core::登記登入(*c, 登入, id, date, time);
     return 0;
   } catch (const qn::db::Error& e) {
-    qn::ui::error(e.text(), QStringLiteral("處理登入人數錯誤"));
+    // A database this workstation may only read takes no row of it: the
+    // clerk signs in and reads, and is told at the first save why it fails.
+    if (e.isReadOnly()) return 0;
+    qn::ui::error(e.words(), QStringLiteral("處理登入人數錯誤"), e.detail());
     return 9;
   }
 }

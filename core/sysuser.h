@@ -21,6 +21,7 @@ QString 取得登入識別碼();
 // Signs this workstation in (true) or out (false); 0 done, 9 failed (the user
 // has seen "處理登入人數錯誤"). Signing in empties the register first when no row
 // is of today, then replaces this workstation's row, all in one transaction.
+// On a database this workstation may only read nothing is registered: 0.
 int 處理登入人數(bool 登入);
 // The number of rows of SYSUSER, -1 when it cannot be read (no message).
 int 取得登入人數();

@@ -71,7 +71,9 @@ void applySteps(db::Connection& c, int from) {
     try {
       c.executeScript(readResource(step.file));
     } catch (const db::Error& e) {
-      throw db::Error(e.code(), e.text() + " (" + step.file + ")");
+      // The step's file joins the engine's words, for the administrator.
+      const QString where = "(" + step.file + ")";
+      throw db::Error(e.code(), e.words(), e.detail().isEmpty() ? where : e.detail() + " " + where);
     }
   }
   c.execute(QString("PRAGMA user_version = %1").arg(kVersion));

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <condition_variable>
@@ -18,10 +19,15 @@
 #include <thread>
 
 #include "platform/base/decimal.h"
+#include "platform/base/wholefile.h"
 
 namespace qn::db {
 
-Error::Error(int code, const QString& text) : std::runtime_error(text.toStdString()), code_(code), text_(text) {}
+Error::Error(int code, const QString& text, const QString& detail)
+    : std::runtime_error((detail.isEmpty() ? text : text + QLatin1Char('\n') + detail).toStdString()),
+      code_(code),
+      words_(text),
+      detail_(detail) {}
 
 bool Error::refusesRow() const {
   if (code_ == kDuplicateKey) return true;
@@ -31,6 +37,10 @@ bool Error::refusesRow() const {
 }
 
 bool Error::isDamaged() const { return code_ >= 0 && (code_ & 0xff) == SQLITE_CORRUPT; }
+
+bool Error::isReadOnly() const {
+  return code_ >= 0 && ((code_ & 0xff) == SQLITE_READONLY || (code_ & 0xff) == SQLITE_PERM);
+}
 
 RecordArray::RecordArray(QStringList names, std::vector<QStringList> columns)
     : names_(std::move(names)), columns_(std::move(columns)) {}
@@ -238,8 +248,10 @@ int mapCode(sqlite3* db, int rc) {
   return rc;
 }
 
-// What happened and what to do, by the class of the engine's failure.
-QString whatToDo(int rc, int code) {
+// What happened and what to do, by the class of the engine's failure. The
+// words stand on their own: the start's boxes show them without the
+// engine's message, which goes to the message log there.
+QString whatToDo(int rc, int code, int systemError) {
   if (code == kDuplicateKey) return QStringLiteral("已有相同鍵值的資料, 無法存入。");
   switch (rc & 0xff) {
     case SQLITE_BUSY:
@@ -258,6 +270,11 @@ QString whatToDo(int rc, int code) {
     case SQLITE_CANTOPEN:
       return QStringLiteral("無法開啟資料庫檔案。請確認資料庫所在的資料夾連得上、檔案還在, 或洽系統管理員。");
     case SQLITE_IOERR:
+      // The file may grow no further for this account (ulimit -f).
+      if (systemError == EFBIG)
+        return QStringLiteral("寫入資料庫檔案失敗: %1, 資料無法存入, 這次的作業沒有完成。請洽系統管理員。")
+            .arg(files::failureWords(EFBIG));
+      [[fallthrough]];
     case SQLITE_NOLFS:
     case SQLITE_PROTOCOL:
       return QStringLiteral("讀寫資料庫檔案時發生錯誤 (磁碟或網路的問題), 這次的作業沒有完成。"
@@ -268,7 +285,7 @@ QString whatToDo(int rc, int code) {
     case SQLITE_NOMEM:
       return QStringLiteral("記憶體不足, 這次的作業沒有完成。請關閉其他程式後再試一次。");
     default:
-      return QStringLiteral("資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。");
+      return QStringLiteral("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。");
   }
 }
 
@@ -276,7 +293,7 @@ QString whatToDo(int rc, int code) {
 Error engineError(sqlite3* db, int rc) {
   const int code = db ? mapCode(db, rc) : (rc == SQLITE_CANTOPEN ? kCannotOpen : rc);
   const QString engine = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-  return Error(code, whatToDo(rc, code) + QLatin1Char('\n') + engine);
+  return Error(code, whatToDo(rc, code, db ? sqlite3_system_errno(db) : 0), engine);
 }
 
 struct Statement {
@@ -412,7 +429,7 @@ Connection::Connection(const QString& connectionString, Mode mode) {
     Error e = engineError(db_, rc);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw Error(e.code(), e.text() + QStringLiteral(": ") + info.dataSource);
+    throw Error(e.code(), e.words(), e.detail() + QStringLiteral(": ") + info.dataSource);
   }
   const QByteArray secret = info.password.toUtf8();
   if (!secret.isEmpty()) {

@@ -29,23 +29,32 @@ constexpr int kCannotOpen = -2;
 
 // An error of the engine carries, as its text, what happened and what to do in
 // the clerk's words, then on a line of its own the engine's own message for the
-// administrator. Its code stays the engine's result code, apart from the three
-// codes above.
+// administrator (its detail). Its code stays the engine's result code, apart
+// from the three codes above.
 class Error : public std::runtime_error {
  public:
-  Error(int code, const QString& text);
+  Error(int code, const QString& text, const QString& detail = {});
   int code() const { return code_; }
-  QString text() const { return text_; }
+  // The clerk's words, then the detail on a line of its own.
+  QString text() const { return detail_.isEmpty() ? words_ : words_ + QLatin1Char('\n') + detail_; }
+  // The clerk's words alone: what happened and what to do.
+  QString words() const { return words_; }
+  // The engine's own message (in English) and the file it concerns, for the
+  // administrator; "" for an error of the program's own.
+  QString detail() const { return detail_; }
   bool isDuplicateKey() const { return code_ == kDuplicateKey; }
   // The table refused the row: a key it holds already, an empty key, a value
   // of the wrong kind or size, or another of its rules.
   bool refusesRow() const;
   // The engine found the file damaged (a page it cannot make sense of).
   bool isDamaged() const;
+  // The file can only be read here: a read-only file, share or disk.
+  bool isReadOnly() const;
 
  private:
   int code_;
-  QString text_;
+  QString words_;
+  QString detail_;
 };
 
 using Params = QVariantList;

@@ -10,11 +10,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
+
+#include "platform/base/wholefile.h"
 
 namespace qn::db {
 
@@ -31,8 +31,9 @@ const QString kDamagedText = QStringLiteral(
     "資料庫檔案已損壞 (完整性檢查發現錯誤), 本次作業已停止, 沒有寫入或覆蓋任何檔案。"
     "請保留原有的備份檔, 並請系統管理人員處理。");
 
-// What an engine failure means to the person at the screen.
-Error engineError(int rc, const QString& engineText) {
+// What an engine failure means to the person at the screen; `systemError`
+// is the system's error number behind a failed read or write.
+Error engineError(int rc, const QString& engineText, int systemError = 0) {
   switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -40,7 +41,9 @@ Error engineError(int rc, const QString& engineText) {
     case SQLITE_FULL:
       return Error(rc, QStringLiteral("磁碟空間不足, 無法寫入。"));
     case SQLITE_IOERR:
-      return Error(rc, QStringLiteral("磁碟寫入失敗 (磁碟可能已滿或無法寫入): ") + engineText);
+      if (systemError == EFBIG)
+        return Error(rc, QStringLiteral("磁碟寫入失敗: %1。").arg(files::failureWords(EFBIG)), engineText);
+      return Error(rc, QStringLiteral("磁碟寫入失敗 (磁碟可能已滿或無法寫入)。"), engineText);
     case SQLITE_READONLY:
       return Error(rc, QStringLiteral("檔案或磁碟是唯讀的, 無法寫入。"));
     case SQLITE_CANTOPEN:
@@ -114,7 +117,7 @@ class Handle {
  private:
   [[noreturn]] void fail(int rc) {
     const QString text = QString::fromUtf8(sqlite3_errmsg(db_));
-    throw engineError(rc, text);
+    throw engineError(rc, text, sqlite3_system_errno(db_));
   }
   void close() {
     if (!db_) return;
@@ -183,7 +186,9 @@ bool syncFile(const QString& path, bool folder) {
   const int fd = ::open(QFile::encodeName(path).constData(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
   if (fd < 0) return false;
   const bool ok = ::fsync(fd) == 0;
+  const int err = errno;
   ::close(fd);
+  errno = err;  // what the sync said, for the caller's words
   return ok;
 }
 
@@ -285,7 +290,7 @@ ExclusiveUse::ExclusiveUse(const QString& connectionString) : path_(lockPathOf(c
   const bool own = s.shared;
   const int fd = own ? s.fd : openLockFile(path_, false);
   if (fd < 0) {
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = files::failureWords(errno);
     if (!own) g_locks.erase(path_);
     throw Error(kCannotOpen,
                 QStringLiteral("無法確認其他電腦是否正在使用資料庫 (無法開啟鎖定檔 %1: %2), 本次作業已停止。")
@@ -300,8 +305,8 @@ ExclusiveUse::ExclusiveUse(const QString& connectionString) : path_(lockPathOf(c
     if (heldByOthers(err))
       throw Error(kInUseElsewhere,
                   QStringLiteral("其他電腦正在使用本系統, 無法執行。請先確認其他人都離開本系統, 再執行一次。"));
-    throw Error(kCannotOpen, QStringLiteral("無法確認其他電腦是否正在使用資料庫 (%1), 本次作業已停止。")
-                                 .arg(QString::fromLocal8Bit(std::strerror(err))));
+    throw Error(kCannotOpen,
+                QStringLiteral("無法確認其他電腦是否正在使用資料庫 (%1), 本次作業已停止。").arg(files::failureWords(err)));
   }
   s.fd = fd;
   s.exclusive = 1;
@@ -397,8 +402,7 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
       if (!sound(copy)) throw Error(kDamaged, QStringLiteral("寫好的備份檔檢查未通過, 原有的檔案沒有被覆蓋。"));
     }
     if (!syncFile(work, false))
-      throw Error(SQLITE_IOERR,
-                  QStringLiteral("無法把備份檔寫入磁碟: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+      throw Error(SQLITE_IOERR, QStringLiteral("無法把備份檔寫入磁碟: %1").arg(files::failureWords(errno)));
     const bool moved =
         replaceExisting
             ? ::rename(QFile::encodeName(work).constData(), QFile::encodeName(target.absoluteFilePath()).constData()) == 0
@@ -406,9 +410,7 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
     if (!moved && errno == EEXIST && !replaceExisting)
       throw Error(kTargetExists, QStringLiteral("已有檔案 %1, 沒有覆蓋它。").arg(targetPath));
     if (!moved)
-      throw Error(
-          SQLITE_IOERR,
-          QStringLiteral("無法把備份檔改名為 %1: %2").arg(targetPath, QString::fromLocal8Bit(std::strerror(errno))));
+      throw Error(SQLITE_IOERR, QStringLiteral("無法把備份檔改名為 %1: %2").arg(targetPath, files::failureWords(errno)));
     syncFile(target.absolutePath(), true);
   } catch (...) {
     removeWork();
@@ -476,12 +478,20 @@ bool takeIntoUse(const QString& connectionString) {
            (!hasPaths || c.exists(QStringLiteral("SELECT 1 FROM [資料庫路徑] WHERE [路徑] = ?"), {path}));
   };
   if (asBefore()) return false;
-  Transaction t(c);
-  // Read again under the write lock: another workstation may have done it meanwhile.
-  if (asBefore()) return false;
-  renewIdentity(c);
-  if (hasPaths) c.execute(QStringLiteral("INSERT OR IGNORE INTO [資料庫路徑] ([路徑]) VALUES (?)"), {path});
-  t.commit();
+  try {
+    Transaction t(c);
+    // Read again under the write lock: another workstation may have done it meanwhile.
+    if (asBefore()) return false;
+    renewIdentity(c);
+    if (hasPaths) c.execute(QStringLiteral("INSERT OR IGNORE INTO [資料庫路徑] ([路徑]) VALUES (?)"), {path});
+    t.commit();
+  } catch (const Error& e) {
+    // A file this workstation may only read (a read-only share, a user
+    // allowed to read it) starts as it is: nothing of it can change here,
+    // and the first start that can write takes it into use.
+    if (e.isReadOnly()) return false;
+    throw;
+  }
   return true;
 }
 

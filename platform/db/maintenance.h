@@ -116,7 +116,9 @@ void renewIdentity(Connection& c);
 // at their first start, and never again. All of it in one transaction.
 // Returns true when it changed the file; a database without the identity
 // table is left as it is, one without its row gets one (without the list of
-// paths, only a backup's mark counts).
+// paths, only a backup's mark counts). A file that can only be read here
+// (Error::isReadOnly) is left as it is too, and the first start that can
+// write it takes it into use.
 bool takeIntoUse(const QString& connectionString);
 
 }  // namespace qn::db

@@ -26,6 +26,7 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <cmath>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -303,20 +304,23 @@ void closeToOthers(int fd) {
 
 // Each box shown, with what it said and how it was answered, one line to the
 // file QUENLAC_MESSAGE_LOG names (the main-road test reads it); nothing when
-// it is unset. Tabs and line breaks inside a text are written as \t and \n.
-// The file is made readable by its user alone.
-void logShown(const QString& title, const QString& text, const QString& answer) {
+// it is unset. A box's detail for the administrator (Message::detail) follows
+// as a fourth field. Tabs and line breaks inside a text are written as \t and
+// \n. The file is made readable by its user alone. True when it was written.
+bool logShown(const QString& title, const QString& text, const QString& answer, const QString& detail = {}) {
   const QString path = qEnvironmentVariable("QUENLAC_MESSAGE_LOG");
-  if (path.isEmpty()) return;
+  if (path.isEmpty()) return false;
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) return false;
   closeToOthers(f.handle());
   auto flat = [](QString s) {
     return s.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
         .replace(QLatin1Char('\t'), QLatin1String("\\t"))
         .replace(QLatin1Char('\n'), QLatin1String("\\n"));
   };
-  f.write((flat(title) + QLatin1Char('\t') + flat(text) + QLatin1Char('\t') + flat(answer) + QLatin1Char('\n')).toUtf8());
+  QString line = flat(title) + QLatin1Char('\t') + flat(text) + QLatin1Char('\t') + flat(answer);
+  if (!detail.isEmpty()) line += QLatin1Char('\t') + flat(detail);
+  return f.write((line + QLatin1Char('\n')).toUtf8()) > 0;
 }
 }
 
@@ -336,6 +340,12 @@ Answer showList(const QString& text, const QStringList& list, const QString& tit
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
 void error(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Critical); }
+void error(const QString& text, const QString& title, const QString& detail) {
+  Message m{title, text, Icon::Critical, Buttons::Ok, {}, detail};
+  const Answer a = responder()->message(m);
+  if (!logShown(title, text, QString::fromUtf8(answerName(a)), detail) && !detail.isEmpty())
+    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(detail));
+}
 bool ask(const QString& text, const QString& title, Icon icon) {
   return show(text, title, Buttons::YesNo, icon) == Answer::Yes;
 }

@@ -26,6 +26,9 @@ struct Message {
   // Lines listed under the text, in a list that scrolls when they are many
   // (the box always fits the screen); none for a plain box.
   QStringList list;
+  // What the box says for the administrator alone (an engine's own message
+  // in English): never shown, written to the message log with the box.
+  QString detail;
 };
 
 struct FileRequest {
@@ -74,6 +77,10 @@ Answer showList(const QString& text, const QStringList& list, const QString& tit
 void info(const QString& text, const QString& title = QStringLiteral("訊息"));
 // An error box titled "錯誤" unless told.
 void error(const QString& text, const QString& title = QStringLiteral("錯誤"));
+// An error box that shows `text`; `detail`, for the administrator (see
+// Message::detail), goes to the message log, or without one to the error
+// channel.
+void error(const QString& text, const QString& title, const QString& detail);
 // A Yes/No question; true for Yes.
 bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 

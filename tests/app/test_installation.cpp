@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "app/installation.h"
 #include "platform/base/password.h"
@@ -150,6 +152,39 @@ class TestInstallation : public QObject {
     usage.start(QUENLAC_SETUP_PROGRAM, {});
     QVERIFY(usage.waitForFinished(60000));
     QCOMPARE(usage.exitCode(), 2);
+  }
+
+  // Past the account's file-size limit (ulimit -f) the new database cannot
+  // be written: the set-up says why in the clerk's words and ends, where the
+  // kernel's signal would end it without a word, and leaves no database
+  // behind. The signal is as a shell leaves it, whatever this test inherited.
+  void aDatabasePastTheFileSizeLimitIsTold() {
+    useFreshSettings();
+    QTemporaryDir folder;
+    // The set-up alone in a folder of its own: no program beside it to copy.
+    const QString setup = folder.filePath("quenlac-setup");
+    QVERIFY(QFile::copy(QUENLAC_SETUP_PROGRAM, setup));
+    QVERIFY(QFile::setPermissions(setup, QFile::permissions(QUENLAC_SETUP_PROGRAM)));
+    const QString target = folder.filePath("shop");
+    QProcess p;
+    QProcessEnvironment env = test::programEnvironment();
+    env.insert("QUENLAC_DB_PASSWORD", "cmd-key");
+    env.insert("QUENLAC_ADMIN_PASSWORD", "cmd-admin");
+    // The checkers' leak report is not what this test reads.
+    env.insert("ASAN_OPTIONS", "detect_leaks=0");
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      rlimit small{64 * 1024, 64 * 1024};
+      setrlimit(RLIMIT_FSIZE, &small);
+    });
+    p.start(setup, {"--folder", target});
+    QVERIFY(p.waitForFinished(60000));
+    const QString errors = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(errors.contains("檔案超過這個帳號可寫入的檔案大小上限"), qPrintable(errors));
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden).filter("Quenlac.mdb"), QStringList());
   }
 };
 

@@ -234,9 +234,10 @@ class TestMainRoad : public QObject {
   }
 
   // A box, question or dialog the program showed: its title, its text and
-  // the answer it got, as the program wrote them to its message log.
+  // the answer it got, as the program wrote them to its message log, and
+  // what it kept for the administrator (never shown).
   struct Shown {
-    QString title, text, answer;
+    QString title, text, answer, detail;
   };
   // The next box the program logged, once it has logged it.
   std::optional<Shown> nextShown() {
@@ -263,8 +264,8 @@ class TestMainRoad : public QObject {
       }
       f = plain;
     }
-    if (fields.size() != 3) return std::nullopt;
-    return Shown{fields[0], fields[1], fields[2]};
+    if (fields.size() != 3 && fields.size() != 4) return std::nullopt;
+    return Shown{fields[0], fields[1], fields[2], fields.value(3)};
   }
   // What the program logged after the boxes read so far.
   QString unreadLog() const {

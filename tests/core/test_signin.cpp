@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 #include <QLineEdit>
@@ -18,7 +19,9 @@
 #include "platform/base/clock.h"
 #include "platform/base/instance.h"
 #include "platform/base/password.h"
+#include "platform/db/maintenance.h"
 #include "schema/builder.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
@@ -41,6 +44,21 @@ void addUser(const TempDatabase& db, const QString& name, const QString& admin, 
 }
 
 QString me() { return 取得登入識別碼(); }
+
+const QString kWrongKeyWords = "無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。請洽系統管理員確認資料庫密碼; 若檔案已損壞, 請以備份檔還原。";
+const QString kReadOnlyWords = "資料庫檔案只能讀取, 無法寫入, 這次的作業沒有完成。請洽系統管理員開放資料庫檔案的寫入權限。";
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Whether a text holds a Latin letter: none of the engine's English reaches the clerk.
+bool hasLatin(const QString& text) {
+  for (QChar c : text)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  return false;
+}
 }
 
 class TestSignIn : public QObject {
@@ -188,12 +206,14 @@ class TestSignIn : public QObject {
     QCOMPARE(g設定值, factor);
   }
 
+  // The clerk reads what happened and what to do; the engine's own words
+  // are kept for the administrator, out of the box.
   void databaseErrorIsShown() {
     g連線字串 = qn::db::connectionString(db->folder(), "wrong key");
     QCOMPARE(檢查使用者密碼("clerk", "secret"), 9);
     QCOMPARE(ui->lastTitle(), QString("檢查使用者密碼錯誤"));
-    QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
-    QVERIFY(ui->lastText().endsWith("\nfile is encrypted or is not a database"));
+    QCOMPARE(ui->lastText(), kWrongKeyWords);
+    QCOMPARE(ui->messages().last().detail, QString("file is encrypted or is not a database"));
     QVERIFY(g使用者.isEmpty());
   }
 
@@ -262,6 +282,120 @@ class TestSignIn : public QObject {
     QVERIFY(!qn::core::upgradeDatabase());
     QCOMPARE(ui->lastTitle(), QString("開啟資料庫錯誤"));
     QVERIFY(ui->lastText().startsWith("無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。"));
+  }
+
+  // A database this workstation may only read (a read-only share, a user
+  // allowed to read it), copied to a path it was never in use at: the
+  // program starts on it and the clerk signs in, a user whose password is
+  // still kept in the clear too, and nothing of the file changes; the first
+  // start that can write it takes it into use. A database of an earlier
+  // release cannot be brought up to this one there, and says so.
+  void startOnADatabaseThatCanOnlyBeRead_data() {
+    QTest::addColumn<bool>("earlier");
+    QTest::newRow("of this release") << false;
+    QTest::newRow("of an earlier release") << true;
+  }
+  void startOnADatabaseThatCanOnlyBeRead() {
+    QFETCH(bool, earlier);
+    addUser(*db, "old", "N", "legacy");
+    const QString identity = db->scalar("SELECT [識別碼] FROM [資料庫識別]");
+    QTemporaryDir share;
+    const QString file = QDir(share.path()).filePath("Quenlac.mdb");
+    qn::db::releasePool();
+    QVERIFY(QFile::copy(db->path(), file));
+    g連線字串 = qn::db::connectionString(share.path(), TempDatabase::kPassword);
+    if (earlier) qn::db::Connection(g連線字串).execute("PRAGMA user_version = 1");
+    qn::db::releasePool();
+    // Readable by everyone, writable by nobody (root meets the permissions as anyone else).
+    QVERIFY(QFile::setPermissions(share.path(), QFile::permissions(share.path()) | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QByteArray before = bytesOf(file);
+    {
+      qn::test::OrdinaryUser reader;
+      QVERIFY2(!QFile(file).open(QIODevice::ReadWrite), "the file should not be writable here");
+      QVERIFY2(QFile(file).open(QIODevice::ReadOnly), "the file should be readable here");
+      if (earlier) {
+        QVERIFY(!qn::core::upgradeDatabase());
+        QCOMPARE(ui->lastTitle(), QString("開啟資料庫錯誤"));
+        QCOMPARE(ui->lastText(), kReadOnlyWords);
+        QCOMPARE(ui->messages().last().detail, QString("attempt to write a readonly database"));
+      } else {
+        QVERIFY2(qn::core::upgradeDatabase(), qPrintable(ui->lastText() + " / " + (ui->messages().isEmpty() ? QString() : ui->messages().last().detail)));
+        QVERIFY(ui->messages().isEmpty());
+        {
+          frm登入畫面 w;
+          open(w);
+          attempt(w, "clerk", "secret");
+          QVERIFY2(ui->messages().isEmpty(), qPrintable(ui->texts().join(" | ")));
+          QVERIFY(g登入成功);
+        }
+        QCOMPARE(檢查使用者密碼("old", "legacy"), 0);
+        QCOMPARE(處理登入人數(true), 0);
+        QCOMPARE(處理登入人數(false), 0);
+        QVERIFY(ui->messages().isEmpty());
+      }
+      qn::db::releasePool();
+    }
+    QCOMPARE(bytesOf(file), before);
+    if (earlier) return;
+
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QVERIFY(qn::core::upgradeDatabase());
+    QVERIFY(ui->messages().isEmpty());
+    qn::db::Connection c(g連線字串);
+    const QString taken = c.scalar("SELECT [識別碼] || ':' || ifnull([備份來源], '-') FROM [資料庫識別]");
+    QVERIFY2(taken.endsWith(":-") && !taken.startsWith(identity), qPrintable(taken));
+    QVERIFY(c.exists("SELECT 1 FROM [資料庫路徑] WHERE [路徑] = ?", {QFileInfo(file).canonicalFilePath()}));
+    // The password kept in the clear is stored as its hash at the first sign-in that can write.
+    QCOMPARE(檢查使用者密碼("old", "legacy"), 0);
+    QVERIFY(qn::password::isHashed(c.scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'old'")));
+  }
+
+  // The boxes of the start say what happened and what to do in the clerk's
+  // words; the engine's own words go with the box to the message log, which
+  // never holds the database's password.
+  void theStartsBoxesLeaveTheEnginesWordsToTheLog_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("opening the database") << "open" << "開啟資料庫錯誤"
+                                          << "file is encrypted or is not a database";
+    QTest::newRow("the password check") << "check" << "檢查使用者密碼錯誤" << "file is encrypted or is not a database";
+    QTest::newRow("the sign-in register") << "register" << "處理登入人數錯誤" << "register refused";
+  }
+  void theStartsBoxesLeaveTheEnginesWordsToTheLog() {
+    QFETCH(QString, step);
+    QFETCH(QString, title);
+    QFETCH(QString, detail);
+    QTemporaryDir logs;
+    const QString log = QDir(logs.path()).filePath("messages.log");
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    const QString wrongKey = "the-wrong-key-42";
+    if (step == "register") {
+      db->execute("CREATE TRIGGER refuse BEFORE INSERT ON [SYSUSER] BEGIN SELECT RAISE(ABORT, 'register refused'); END");
+      QCOMPARE(處理登入人數(true), 9);
+    } else {
+      g連線字串 = qn::db::connectionString(db->folder(), wrongKey);
+      if (step == "open") QVERIFY(!qn::core::upgradeDatabase());
+      else QCOMPARE(檢查使用者密碼("clerk", "secret"), 9);
+    }
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    QCOMPARE(ui->messages().size(), 1);
+    const qn::ui::Message& shown = ui->messages().first();
+    QCOMPARE(shown.title, title);
+    QVERIFY2(!hasLatin(shown.text), qPrintable(shown.text));
+    if (step != "register") QCOMPARE(shown.text, kWrongKeyWords);
+    QVERIFY2(shown.detail.startsWith(detail), qPrintable(shown.detail));
+    const QString logged = QString::fromUtf8(bytesOf(log));
+    QCOMPARE(logged.split('\n', Qt::SkipEmptyParts).size(), 1);
+    const QStringList fields = logged.trimmed().split('\t');
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields[0], title);
+    QCOMPARE(fields[2], QString("確定"));
+    QVERIFY2(fields[3].startsWith(detail), qPrintable(logged));
+    QVERIFY(!logged.contains(wrongKey));
+    QVERIFY(!logged.contains(TempDatabase::kPassword));
   }
 
   // ---- the sign-in window ----

@@ -329,7 +329,7 @@ class TestCustomerWindow : public QObject {
     QTest::newRow("database refuses midway")
         << "N001"
         << "CREATE TRIGGER refuse BEFORE UPDATE ON [送貨資料] BEGIN SELECT RAISE(ABORT, '送貨資料已鎖定'); END"
-        << "資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。\n送貨資料已鎖定";
+        << "資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n送貨資料已鎖定";
   }
   void aFailedRenameLeavesEveryTableAsItWas() {
     QFETCH(QString, newCode);

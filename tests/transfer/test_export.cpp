@@ -2,6 +2,7 @@
 // asks, what it does on a cancel, an existing file (asked, replaced whole or
 // left), a database or table it cannot read and a character Big5 lacks; and the maintenance window's
 // buttons that open the export and the import.
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/disklimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/transfer/dbffixture.h"
 #include "tests/transfer/transferfixture.h"
 #include "transfer/exportwindow.h"
@@ -212,6 +214,52 @@ class TestExport : public QObject {
     QCOMPARE(t.ui->messages().size(), 1);
     QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
     QVERIFY(t.ui->lastText().contains("no/such/folder"));
+  }
+
+  // A file that cannot be written says in the clerk's words what failed,
+  // from the system's own reason, and nothing is left beside it.
+  void aFailedExportSaysWhatFailed_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("words");  // %1 the file
+    QTest::newRow("past the disk's limit") << "limit" << "寫入檔案 %1 失敗: 檔案超過這個帳號可寫入的檔案大小上限";
+    QTest::newRow("the folder is gone") << "gone" << "無法建立檔案 %1: 資料夾不存在";
+    QTest::newRow("a folder the clerk may not write") << "denied" << "無法建立檔案 %1: 沒有寫入這個檔案或資料夾的權限";
+  }
+  void aFailedExportSaysWhatFailed() {
+    QFETCH(QString, kind);
+    QFETCH(QString, words);
+    t.db->execute("DELETE FROM [客戶資料]");
+    for (int i = 0; i < 100; ++i)
+      t.db->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶全銜]) VALUES (?, '甲印刷股份有限公司')",
+                    {QString("C%1").arg(i, 3, 10, QChar('0'))});
+    const QString folder = t.path(kind == "gone" ? "已移除" : "匯出");
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath("客戶.TXT");
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    if (kind == "limit") {
+      qn::test::DiskLimit full(2000);
+      run(w, 0, file);
+    } else if (kind == "gone") {
+      QVERIFY(QDir(folder).removeRecursively());
+      run(w, 0, file);
+    } else {
+      // The clerk may read the database and enter the folders, and write none of them.
+      for (const QString& open : {t.files->path(), t.db->folder()})
+        QVERIFY(QFile::setPermissions(open, QFile::permissions(open) | QFileDevice::ReadOther | QFileDevice::ExeOther));
+      QVERIFY(QFile::setPermissions(t.db->path(), QFile::permissions(t.db->path()) | QFileDevice::ReadOther));
+      QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther));
+      {
+        qn::test::OrdinaryUser clerk;
+        run(w, 0, file);
+      }
+      QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner));
+    }
+    QCOMPARE(t.ui->lastTitle(), QString("匯出資料錯誤"));
+    QCOMPARE(t.ui->lastText(), words.arg(file));
+    QVERIFY(!QFile::exists(file));
+    if (kind != "gone") QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
   }
 
   void charactersBig5LacksAreCountedAndTheirRowsNamed() {

@@ -106,7 +106,9 @@ class TestBase : public QObject {
 
   // Unless QUENLAC_LOCK_FILE names one, the lock lies in the user's own
   // runtime folder: $XDG_RUNTIME_DIR when it is this user's alone, else a
-  // folder of this user alone that is not the shared temporary folder.
+  // folder of this user alone that is not the shared temporary folder. The
+  // temporary folder is the test's own too (TMPDIR), so that the lock of a
+  // copy of the program open for this user never meets the test's.
   void theLockLiesInTheUsersOwnFolder_data() {
     QTest::addColumn<QString>("runtime");  // "" unset, "own" a private folder, "open" one others can enter
     QTest::addColumn<bool>("inRuntime");   // the lock lies in that folder
@@ -124,17 +126,31 @@ class TestBase : public QObject {
     const QFileDevice::Permissions open = QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                           QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(folder, runtime == "open" ? own | open : own));
+    const QString temporary = dir.filePath("tmp");
+    QVERIFY(QDir().mkdir(temporary));
     const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray temporaryBefore = qgetenv("TMPDIR");
+    const QByteArray lockBefore = qgetenv("QUENLAC_LOCK_FILE");
     qunsetenv("QUENLAC_LOCK_FILE");
+    qputenv("TMPDIR", temporary.toUtf8());
     if (runtime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
     else qputenv("XDG_RUNTIME_DIR", folder.toUtf8());
     const QString lock = qn::SingleInstance::defaultLockPath();
-    qputenv("XDG_RUNTIME_DIR", before);
-    if (before.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    const QString shared = QFileInfo(QDir::tempPath()).absoluteFilePath();
+    for (const auto& [name, value] : {std::pair{"XDG_RUNTIME_DIR", before}, std::pair{"TMPDIR", temporaryBefore},
+                                      std::pair{"QUENLAC_LOCK_FILE", lockBefore}}) {
+      if (value.isEmpty()) qunsetenv(name);
+      else qputenv(name, value);
+    }
 
     const QFileInfo where(QFileInfo(lock).absolutePath());
+    // A folder of the test's own, whichever rule chose it.
+    QVERIFY2(where.absoluteFilePath().startsWith(QFileInfo(dir.path()).absoluteFilePath() + "/") ||
+                 where.absoluteFilePath().startsWith(QFileInfo(config_.path()).absoluteFilePath() + "/"),
+             qPrintable(lock));
     QCOMPARE(where.absoluteFilePath() == QFileInfo(folder).absoluteFilePath(), inRuntime);
-    QVERIFY2(where.absoluteFilePath() != QFileInfo(QDir::tempPath()).absoluteFilePath(), qPrintable(lock));
+    QCOMPARE(shared, QFileInfo(temporary).absoluteFilePath());
+    QVERIFY2(where.absoluteFilePath() != shared, qPrintable(lock));
     QVERIFY(where.isDir());
     QCOMPARE(where.ownerId(), uint(::geteuid()));
     struct stat st;

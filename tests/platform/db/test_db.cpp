@@ -7,7 +7,6 @@
 #include <csignal>
 #include <future>
 #include <optional>
-#include <sys/fsuid.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -15,6 +14,7 @@
 
 #include "platform/db/db.h"
 #include "platform/db/prefix.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/rows.h"
 
 using namespace qn::db;
@@ -26,9 +26,11 @@ const QString kFull = "磁碟空間已滿, 資料無法存入, 這次的作業�
 const QString kReadOnly = "資料庫檔案只能讀取, 無法寫入, 這次的作業沒有完成。請洽系統管理員開放資料庫檔案的寫入權限。";
 const QString kDamaged = "資料庫檔案已損壞。請停止輸入資料, 並請系統管理員以備份檔還原資料庫。";
 const QString kCannotOpenText = "無法開啟資料庫檔案。請確認資料庫所在的資料夾連得上、檔案還在, 或洽系統管理員。";
-const QString kInputOutput = "讀寫資料庫檔案時發生錯誤 (磁碟或網路的問題), 這次的作業沒有完成。請確認網路連線後再試一次; 若一再發生, 請洽系統管理員。";
+// A file that may grow no further for this account (ulimit -f).
+const QString kPastSizeLimit =
+    "寫入資料庫檔案失敗: 檔案超過這個帳號可寫入的檔案大小上限, 資料無法存入, 這次的作業沒有完成。請洽系統管理員。";
 const QString kNotOurs = "無法開啟資料庫: 資料庫密碼錯誤, 或檔案不是資料庫。請洽系統管理員確認資料庫密碼; 若檔案已損壞, 請以備份檔還原。";
-const QString kOther = "資料庫發生錯誤, 這次的作業沒有完成。請將下列訊息告知系統管理員。";
+const QString kOther = "資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。";
 
 template <class F>
 std::optional<Error> failureOf(F&& f) {
@@ -44,21 +46,6 @@ QByteArray bytesOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// The file-system identity of this thread, for the length of a scope: root
-// checks file permissions as an ordinary user would.
-struct OrdinaryUser {
-  bool changed = false;
-  OrdinaryUser() {
-    if (geteuid() == 0) {
-      setfsuid(65534);
-      changed = true;
-    }
-  }
-  ~OrdinaryUser() {
-    if (changed) setfsuid(0);
-  }
-};
 
 // The largest file this process may write, for the length of a scope.
 struct FileSizeLimit {
@@ -470,7 +457,7 @@ class TestDb : public QObject {
     QTest::newRow("truncated file") << "truncated" << 11 << kDamaged << "database disk image is malformed";
     QTest::newRow("not a database") << "not a database" << kNotADatabase << kNotOurs
                                     << "file is encrypted or is not a database";
-    QTest::newRow("file size limit") << "write refused" << 10 << kInputOutput << "disk I/O error";
+    QTest::newRow("file size limit") << "write refused" << 10 << kPastSizeLimit << "disk I/O error";
     QTest::newRow("missing folder") << "cannot open" << kCannotOpen << kCannotOpenText << "unable to open database file";
     QTest::newRow("no such table") << "other" << 1 << kOther << "no such table: 無此表";
   }
@@ -526,7 +513,7 @@ class TestDb : public QObject {
       QVERIFY(::chmod(QFile::encodeName(dir_.path()).constData(), 0755) == 0);
       QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
       {
-        OrdinaryUser user;
+        qn::test::OrdinaryUser user;
         QVERIFY2(!QFile(path).open(QIODevice::ReadWrite), "the file should not be writable here");
         QVERIFY2(QFile(path).open(QIODevice::ReadOnly), "the file should be readable here");
         failure = failureOf([&] {
@@ -572,7 +559,11 @@ class TestDb : public QObject {
     QVERIFY2(failure.has_value(), "no failure reported");
     QCOMPARE(failure->code(), code);
     QCOMPARE(failure->text(), clerk + "\n" + engine);
+    // Each part on its own: the clerk's words, the engine's for the administrator.
+    QCOMPARE(failure->words(), clerk);
+    QCOMPARE(failure->detail(), engine);
     QVERIFY(!failure->isDuplicateKey());
+    QCOMPARE(failure->isReadOnly(), kind == "read-only");
 
     if (kind == "truncated" || kind == "not a database" || kind == "cannot open") {
       QCOMPARE(bytesOf(path), before);

@@ -170,13 +170,14 @@ class TestMaintenance : public QObject {
     }
     const QByteArray previous = bytesOf(target);
 
-    // A disk that takes no more: the previous copy stays whole.
+    // A disk that takes no more: the previous copy stays whole, and the
+    // clerk reads why (the file-size limit the tests' disk limit sets).
     try {
       DiskLimit full(16 * 1024);
       copyDatabase(conn, target);
       QFAIL("the copy succeeded on a full disk");
     } catch (const Error& e) {
-      QVERIFY(!e.text().isEmpty());
+      QVERIFY2(e.words().contains("檔案超過這個帳號可寫入的檔案大小上限"), qPrintable(e.text()));
     }
     QCOMPARE(bytesOf(target), previous);
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),

@@ -78,6 +78,30 @@ class TestUi : public QObject {
     QVERIFY(!text.contains("secret-typed"));
   }
 
+  // An error box with words for the administrator (an engine's own
+  // message) shows the clerk's words alone; its detail goes with it to the
+  // log, as a fourth field.
+  void anErrorsDetailGoesToTheLogNotToTheBox() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("messages.log");
+    test::ScriptedResponder r;
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    ui::error("資料庫檔案只能讀取, 無法寫入。", "開啟資料庫錯誤", "attempt to write a readonly database\t: /x");
+    ui::error("「建檔日期」日期輸入錯誤!");
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    QCOMPARE(r.messages().size(), 2);
+    QCOMPARE(r.messages()[0].text, QString("資料庫檔案只能讀取, 無法寫入。"));
+    QCOMPARE(r.messages()[0].title, QString("開啟資料庫錯誤"));
+    QCOMPARE(r.messages()[0].icon, ui::Icon::Critical);
+    QCOMPARE(r.messages()[0].detail, QString("attempt to write a readonly database\t: /x"));
+    QCOMPARE(r.messages()[1].detail, QString());
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+             QStringList({"開啟資料庫錯誤\t資料庫檔案只能讀取, 無法寫入。\t確定\tattempt to write a readonly database\\t: /x",
+                          "錯誤\t「建檔日期」日期輸入錯誤!\t確定"}));
+  }
+
   // The log is made readable by its user alone; one of this user's that
   // others could read is closed to them, and keeps what it held.
   void theLogIsForItsUserAlone_data() {
