@@ -182,15 +182,15 @@ void 明細表格::按下儲存格(int 列, int 欄) {
 }
 
 void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
-  bool 截斷 = false;
   if (const 明細欄位* f = 目前欄位()) {
     if (f->方式 == 輸入方式::唯讀) {
       // Nothing typed reaches a read-only cell: it keeps what it held.
       e.cancel = true;
-    } else if (f->位元組 > 0 && (e.truncated || 位元組長度(e.text) > f->位元組)) {
-      截斷 = true;
-      e.text = 截取字串長度(e.text, f->位元組);
     } else {
+      // The keys past the limit were refused as the clerk typed them (the
+      // hint said so): the cell holds what he sees, and it is taken as any
+      // edit is, its number put in order and its line worked out again.
+      if (f->位元組 > 0 && 位元組長度(e.text) > f->位元組) e.text = 截取字串長度(e.text, f->位元組);
       if (f->方式 == 輸入方式::三位小數) e.text = 整理單價(e.text);
       else if (f->方式 == 輸入方式::整數) e.text = 整理整數(e.text);
       else if (f->方式 == 輸入方式::二位小數) e.text = f->固定位數 ? 整理兩位小數(e.text) : 整理數量(e.text);
@@ -200,7 +200,7 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
   }
   fml.setFocus();
   if (e.cancel) return;
-  if (!截斷 && 編輯完成) 編輯完成(e.row, e.col, e.text);
+  if (編輯完成) 編輯完成(e.row, e.col, e.text);
   遞增資料列數(資料列數, fml);
   設定按鈕();
   if (列規則) {

@@ -102,8 +102,8 @@ class 明細表格 {
   // F9 in a cell: the look-up of its column (row and column from 1). The
   // window sets it; a cell whose row may not be typed into yet opens nothing.
   std::function<void(int 列, int 欄)> 開啟查詢;
-  // After an edit that ended within its column's byte limit and was not
-  // cancelled: the cell (row and column from 1) and the text it takes, which
+  // After an edit that was not cancelled (the keys past the column's byte
+  // limit were refused as they were typed, so it ends within it): the cell (row and column from 1) and the text it takes, which
   // is not in the cell yet. The window may work on the row's other cells
   // (a line amount from its quantity and price).
   std::function<void(int 列, int 欄, const QString& 文字)> 編輯完成;
@@ -117,12 +117,10 @@ class 明細表格 {
 
   // The window's own rules, each run only where the grid's rules let the
   // action through (a row that may be typed into):
-  //  - 檢核輸入: an edit that ended within its column's limit, after the
-  //    column's own rule and before 編輯完成; it may look the text up, fill
+  //  - 檢核輸入: an edit that ended, after the column's own rule and before 編輯完成; it may look the text up, fill
   //    other cells of the row, replace the text or cancel the edit (the cell
   //    keeps its text);
-  //  - 列規則: after every edit that was not cancelled (one cut to its limit
-  //    too), once the cell holds its text and the count of rows in use is up
+  //  - 列規則: after every edit that was not cancelled, once the cell holds its text and the count of rows in use is up
   //    to date: rules between the row's cells; what they leave in the edited
   //    cell is what it keeps;
   //  - 按鍵處理: a key down the grid's own rules let through; 0 takes it.

@@ -50,6 +50,10 @@ DocumentWindow::明細設定 沖帳明細規格(const QString& 表格, const QSt
 
 沖帳明細::沖帳明細(DocumentWindow& 視窗, const QString& 未欄) : w_(視窗), g_(*視窗.fml明細), 未欄_(未欄) {
   for (int c = 7; c <= 9; ++c) g_.setColumnHidden(c, true);
+  // An amount takes ten characters: a key past them goes without a word, a
+  // hint by the cell saying so.
+  for (const char* column : {"本次沖帳", "折讓金額"}) g_.setColumnByteLimit(欄(QString::fromUtf8(column)), k金額位數);
+  g_.onInputCut = [this] { 提示輸入上限(g_.editor(), QStringLiteral("最多只可輸入10個字元!")); };
   g_.onKeyPress = [this](int& ch) { 按鍵(ch); };
   g_.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
   g_.onEditEnded = [this](qn::grid::SheetGrid::EditEnd& e) { 結束編輯(e); };
@@ -110,18 +114,11 @@ void 沖帳明細::按鍵按下(int& 按鍵) {
   if (g_.col() >= 1 && g_.col() <= 欄(未欄_)) 按鍵 = 0;
 }
 
-// A finished amount is a whole number (halves away from zero); more than ten
-// characters typed are cut to ten with a warning.
+// A finished amount is a whole number (halves away from zero) of at most ten
+// characters (the keys past them were refused as they were typed).
 void 沖帳明細::結束編輯(qn::grid::SheetGrid::EditEnd& e) {
-  if (e.col == 欄(QStringLiteral("本次沖帳")) || e.col == 欄(QStringLiteral("折讓金額"))) {
-    const QString whole = 整理整數(e.text.trimmed());
-    if (e.truncated || 位元組長度(e.text) > k金額位數) {
-      e.text = 截取字串長度(whole, k金額位數);
-      ui::show(QStringLiteral("最多只可輸入10個字元!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
-    } else {
-      e.text = whole;
-    }
-  }
+  if (e.col == 欄(QStringLiteral("本次沖帳")) || e.col == 欄(QStringLiteral("折讓金額")))
+    e.text = 截取字串長度(整理整數(e.text.trimmed()), k金額位數);
   g_.setFocus();
   if (e.cancel) return;
   遞增資料列數(w_.明細().資料列數, g_);

@@ -103,6 +103,14 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* parent) : QWidget(parent, 
     fml明細->setColumnWidthTwips(c, columns[c - 1].width);
   }
   fml明細->setColumnAlignment(列印欄, Qt::AlignHCenter);
+  // The contact takes 20 characters, the print mark one: a key past them
+  // goes without a word, a hint by the cell saying so.
+  fml明細->setColumnByteLimit(聯絡人欄, 20);
+  fml明細->setColumnByteLimit(列印欄, 1);
+  fml明細->onInputCut = [this] {
+    提示輸入上限(fml明細->editor(),
+                 QStringLiteral("最多只可輸入%1個字元!").arg(fml明細->columnByteLimit(fml明細->col())));
+  };
   cmd刪除 = 按鈕(this, "cmd刪除", "明細刪除");
   cmd輔助 = 按鈕(this, "cmd輔助", "輔助(F9)");
   auto* 明細按鈕 = new QVBoxLayout;
@@ -372,13 +380,7 @@ void frm大宗郵件明細::結束編輯(SheetGrid::EditEnd& e) {
       break;
     case 聯絡人欄:
     case 列印欄: {
-      const int 上限 = e.col == 聯絡人欄 ? 20 : 1;
-      if (位元組長度(t) > 上限) {
-        fml明細->setCellText(e.row, e.col, 截取字串長度(t, 上限));
-        警告(QStringLiteral("最多只可輸入%1個字元!").arg(上限), k訊息);
-      } else {
-        fml明細->setCellText(e.row, e.col, t);
-      }
+      fml明細->setCellText(e.row, e.col, 截取字串長度(t, fml明細->columnByteLimit(e.col)));
       break;
     }
     default: break;

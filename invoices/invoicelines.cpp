@@ -60,8 +60,8 @@ void frm發票列印作業::接管明細規則() {
   };
   g.onEditEnded = [this, base = g.onEditEnded](SheetGrid::EditEnd& e) {
     SheetGrid& g = *fml明細;
-    const bool 過長 = e.truncated || 位元組長度(e.text) > 10;
-    if (e.col == k品名代號 && !e.truncated && 位元組長度(e.text) <= 20) {
+    const bool 過長 = 位元組長度(e.text) > 10;
+    if (e.col == k品名代號 && 位元組長度(e.text) <= 20) {
       // An item's code or name typed: the item, else the look-up; nothing
       // chosen keeps the cell as it was.
       if (選取品名(this, e.text)) {

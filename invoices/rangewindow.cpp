@@ -96,7 +96,7 @@ frm發票月份資料::frm發票月份資料(QWidget* parent) : QWidget(parent) 
   SheetGrid& g = *fml明細;
   g.onEditEnded = [this, base = g.onEditEnded](SheetGrid::EditEnd& e) {
     // A period that lost its leading zero gets it back.
-    if (e.col == k月份 && !e.truncated && 位元組長度(e.text) <= 7 && !e.text.trimmed().isEmpty())
+    if (e.col == k月份 && 位元組長度(e.text) <= 7 && !e.text.trimmed().isEmpty())
       e.text = QStringLiteral("%1").arg(qint64(qn::db::val(e.text)), 7, 10, QLatin1Char('0'));
     base(e);
     顯示筆數();

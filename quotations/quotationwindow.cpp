@@ -338,9 +338,8 @@ void frm報價作業系統::建立明細規則() {
       fml明細->setFocus();
       return;
     }
-    const bool 截斷 = e.truncated || 位元組長度(e.text) > fml明細->columnByteLimit(e.col);
     結束(e);
-    if (!e.cancel && !截斷 && (h == k數量 || h == k單價)) 計算金額(e.row, e.col, e.text);
+    if (!e.cancel && (h == k數量 || h == k單價)) 計算金額(e.row, e.col, e.text);
   };
   // The totals follow every change of the lines.
   g.onChanged = [this] { 計算合計(); };

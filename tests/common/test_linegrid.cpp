@@ -227,6 +227,9 @@ class TestLineGrid : public QObject {
     測試視窗 w;
     QVERIFY(test::showActive(w));
     w.載入(1);
+    // The edit is taken as any edit is: the window works out its line from it.
+    QStringList ended;
+    w.明細->編輯完成 = [&](int 列, int 欄, const QString& 文字) { ended << QString("%1,%2:%3").arg(列).arg(欄).arg(文字); };
     Hands h{w, *w.fml};
     h.click(1, col);
     h.keys(filled);
@@ -239,6 +242,7 @@ class TestLineGrid : public QObject {
     h.keys(past.mid(1));
     h.key(Qt::Key_Return);
     QCOMPARE(w.fml->cellText(1, col), filled);
+    QCOMPARE(ended.value(0), QString("1,%1:%2").arg(col).arg(filled));
     QCOMPARE(w.fml->col(), next);
     h.keys(after);
     h.key(Qt::Key_Return);
@@ -400,8 +404,9 @@ class TestLineGrid : public QObject {
     QTest::newRow("letters refused") << 1 << "1x2" << "12" << "12.00" << QStringList{"1,1:12"};
     QTest::newRow("keys of the column's own mode: digits only") << 2 << "1.5" << "15" << "15.00"
                                                                  << QStringList{"1,2:15"};
-    QTest::newRow("cut to the limit: no finished step") << 1 << "12345678901" << "1234567890" << "1234567890.00"
-                                                        << QStringList{};
+    // The keys past the limit refused as typed: the edit of what stands is taken as any edit.
+    QTest::newRow("keys past the limit: the finished step on what stands")
+        << 1 << "12345678901" << "1234567890" << "1234567890.00" << QStringList{"1,1:1234567890"};
     QTest::newRow("whole numbers") << 3 << "37" << "37" << "37" << QStringList{"1,3:37"};
   }
   void quantities() {

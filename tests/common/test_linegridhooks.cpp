@@ -109,14 +109,15 @@ class TestLineGridHooks : public QObject {
     f.type(2, 1, "X");
     QCOMPARE(f.g->cellText(2, 1), QString());
     QCOMPARE(f.lines->資料列數, 1);
-    // An over-long text is cut, with a hint by the cell and no message box,
-    // and never reaches the window's look-up.
+    // Keys past the limit are refused as they are typed, with a hint by the
+    // cell and no message box; what stands reaches the window's look-up as
+    // any typed code does.
     ui->clear();
     f.type(2, 1, "ABCDEFGHIJK");
-    QCOMPARE(f.g->cellText(2, 1), QString("ABCDEFGHI"));
     QCOMPARE(f.hint, QString("最多只可輸入4個中文字或9個英數字!"));
     QCOMPARE(ui->texts(), QStringList{});
-    QVERIFY(!calls.contains("檢核:ABCDEFGHI"));
+    QVERIFY(calls.contains("檢核:ABCDEFGHI"));
+    QCOMPARE(f.g->cellText(2, 1), QString("098120001"));
     QCOMPARE(calls.mid(0, 2), (QStringList{"檢核:A1", "完成:1:098120001"}));
     QVERIFY(calls.contains("Delete"));
     QVERIFY(!calls.contains("完成:2:"));  // a cancelled edit ran no row rules

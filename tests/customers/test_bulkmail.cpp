@@ -473,7 +473,7 @@ class TestBulkMail : public QObject {
     QTest::addColumn<QString>("before");  // null: the cell as loaded
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("cell");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("hint");  // the tooltip by the cell; no message box
     const QString asLoaded;
     QTest::newRow("contact of 22 bytes") << int(欄::聯絡人欄) << "" << "一二三四五六七八九十壹"
                                          << "一二三四五六七八九十" << "最多只可輸入20個字元!";
@@ -492,16 +492,18 @@ class TestBulkMail : public QObject {
     QFETCH(QString, before);
     QFETCH(QString, typed);
     QFETCH(QString, cell);
-    QFETCH(QString, message);
+    QFETCH(QString, hint);
     addCustomers(1);
     auto w = open();
     load(*w, "C001", "C001");
     if (!before.isNull()) w->fml明細->setCellText(1, col, before);
     click(*w, 1, col);
     typeKeys(w->fml明細, typed);
+    // The keys past the limit went without a word; the hint by the cell says why.
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
     QTest::keyClick(w->fml明細, Qt::Key_Return);
     QCOMPARE(w->fml明細->cellText(1, col), cell);
-    QCOMPARE(ui_->lastText(), message);
+    QCOMPARE(ui_->texts(), QStringList{});
   }
 
   // An unknown code opens the look-up with it; Esc leaves the cell as it was.

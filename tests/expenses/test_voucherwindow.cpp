@@ -491,7 +491,8 @@ class TestVoucherWindow : public QObject {
     QTest::newRow("quantity with decimals") << int(數量) << "2.345" << "2.35" << "2" << "29" << "" << "";
     QTest::newRow("quantity erased") << int(數量) << "" << "" << "" << "0" << "" << "";
     QTest::newRow("letters refused in a quantity") << int(數量) << "1a2" << "12.00" << "12" << "150" << "" << "";
-    QTest::newRow("quantity of 9 bytes") << int(數量) << "123456789" << "12345678" << "12345678" << "25"
+    // The ninth key refused: the quantity that stands is taken as any, and the amount follows it.
+    QTest::newRow("quantity of 9 bytes") << int(數量) << "123456789" << "12345678.00" << "12345678" << "154320975"
                                          << "" << "最多只可輸入8個字!";
     QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "7" << "" << "";
     QTest::newRow("content of 26 characters") << int(內容) << t25 + "光" << t25 << t25 << "25"

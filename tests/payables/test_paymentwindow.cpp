@@ -205,25 +205,27 @@ class TestPaymentWindow : public QObject {
   }
 
   // Only 本次沖帳 and 折讓金額 take digits; a finished amount drops its
-  // leading zeros and is cut to ten characters with a word.
+  // leading zeros; a key past ten characters is refused without a word, a
+  // hint by the cell saying so.
   void theCellRules_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::addColumn<QStringList>("said");
-    QTest::newRow("the month") << 1 << "12" << "09810" << QStringList{};
-    QTest::newRow("the amount due") << 2 << "9" << "300" << QStringList{};
-    QTest::newRow("the open amount") << 4 << "9" << "300" << QStringList{};
-    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << QStringList{};
-    QTest::newRow("leading zeros") << 5 << "000150" << "150" << QStringList{};
-    QTest::newRow("an allowance") << 6 << "0045" << "45" << QStringList{};
-    QTest::newRow("twelve digits") << 5 << "123456789012" << "1234567890" << QStringList{"最多只可輸入10個字元!"};
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("the month") << 1 << "12" << "09810" << "";
+    QTest::newRow("the amount due") << 2 << "9" << "300" << "";
+    QTest::newRow("the open amount") << 4 << "9" << "300" << "";
+    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << "";
+    QTest::newRow("leading zeros") << 5 << "000150" << "150" << "";
+    QTest::newRow("an allowance") << 6 << "0045" << "45" << "";
+    QTest::newRow("twelve digits") << 5 << "123456789012" << "1234567890" << "最多只可輸入10個字元!";
+    QTest::newRow("twelve digits of an allowance") << 6 << "123456789012" << "1234567890" << "最多只可輸入10個字元!";
   }
   void theCellRules() {
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
-    QFETCH(QStringList, said);
+    QFETCH(QString, hint);
     vendors();
     frm付款銷帳作業 w;
     open(w);
@@ -232,7 +234,8 @@ class TestPaymentWindow : public QObject {
     d.ui->clear();
     h.type(1, col, typed);
     QCOMPARE(h.g.cellText(1, col), kept);
-    QCOMPARE(d.ui->texts(), said);
+    QCOMPARE(h.hint, hint);
+    QCOMPARE(d.ui->texts(), QStringList{});
   }
 
   // Delete keeps the month and the fetched amounts; no line is added below.

@@ -157,7 +157,7 @@ class TestQuotationWindow : public QObject {
     QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "" << "";
     QTest::newRow("letters refused in a price") << int(單價) << "1a2" << "12.00" << "12.00" << "" << "";
     QTest::newRow("a price of two points refused") << int(單價) << "1.2.3" << "" << "" << "「單價」數字輸入錯誤!" << "";
-    QTest::newRow("a price of nine digits") << int(單價) << "123456789" << "12345678" << "12345678.00" << ""
+    QTest::newRow("a price of nine digits") << int(單價) << "123456789" << "12345678.00" << "12345678.00" << ""
                                             << "最多只可輸入8個字!";
     QTest::newRow("amount takes digits only") << int(金額) << "100.7" << "1007" << "1007" << "" << "";
   }
@@ -191,6 +191,12 @@ class TestQuotationWindow : public QObject {
     QCOMPARE(h.g.cellText(3, 金額), QString("100"));
     h.type(3, 數量, "2");
     QCOMPARE(h.g.cellText(3, 金額), QString("20"));
+    // A price typed past its eight characters: the ninth key refused, the
+    // line worked out from the price that stands.
+    h.type(3, 單價, "123456789");
+    QCOMPARE(h.hint, QString("最多只可輸入8個字!"));
+    QCOMPARE(h.g.cellText(3, 單價), QString("12345678.00"));
+    QCOMPARE(h.g.cellText(3, 金額), QString("24691356"));
     QCOMPARE(int(w.明細().資料列數), 3);
   }
 

@@ -233,12 +233,12 @@ class TestReceiptWindow : public QObject {
     h.click(1, 4);
     h.key(Qt::Key_Delete);
     QCOMPARE(w.fml明細->cellText(1, 4), QString("3000"));
-    // Eleven digits: cut to ten, with the message.
+    // Eleven digits: the eleventh refused without a word, a hint by the cell saying so.
     d.ui->clear();
     h.type(2, 6, "12345678901");
     QCOMPARE(w.fml明細->cellText(2, 6), QString("1234567890"));
-    QCOMPARE(d.ui->texts(), QStringList{"最多只可輸入10個字元!"});
-    QCOMPARE(d.ui->lastTitle(), QString("訊息"));
+    QCOMPARE(h.hint, QString("最多只可輸入10個字元!"));
+    QCOMPARE(d.ui->texts(), QStringList{});
     // Below the months only Enter passes; 明細刪除 removes no month.
     h.click(3, 5);
     h.keys("5");

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 
@@ -103,10 +104,14 @@ struct WriteOffHands {
     for (QChar c : text) typeKeys(focused(), QString(c));
   }
   void key(Qt::Key k) { QTest::keyClick(focused(), k); }
+  // The hint (a tooltip) that stood by the cell when the last `type` pressed
+  // Enter; "" when none did.
+  QString hint;
   // Types into a cell and ends the edit with Enter.
   void type(int row, int col, const QString& text) {
     click(row, col);
     keys(text);
+    hint = QToolTip::isVisible() ? QToolTip::text() : QString();
     key(Qt::Key_Return);
   }
   void line(int row, const QString& written, const QString& allowed = {}) {
