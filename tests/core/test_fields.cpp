@@ -568,6 +568,42 @@ class TestFields : public QObject {
     QCOMPARE(QApplication::focusWidget(), next);
   }
 
+  // The box that holds the focus as its window opens selects its text, as
+  // a box entered by Tab does: the first key typed replaces it. A mere
+  // return to the window leaves the cursor where the clerk left it; the
+  // window shown again opens on its text selected again.
+  void theBoxAWindowOpensOnSelectsItsText() {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* top = new QLineEdit(QStringLiteral("500"), &dialog);
+    auto* left = new QLineEdit(QStringLiteral("200"), &dialog);
+    for (QLineEdit* box : {top, left}) {
+      layout->addWidget(box);
+      設定欄位行為(box, 數字規則(8));
+    }
+    QWidget other;
+    const auto toFront = [](QWidget& w) {
+      w.show();
+      w.activateWindow();
+      return QTest::qWaitForWindowActive(&w);
+    };
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "47");
+    QCOMPARE(top->text(), QString("47"));
+    QVERIFY(toFront(other));
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "0");
+    QCOMPARE(top->text(), QString("470"));
+    dialog.hide();
+    QVERIFY(toFront(other));
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "5");
+    QCOMPARE(top->text(), QString("5"));
+  }
+
   void wholeTextSelectedWhenClickedInto() {
     Window win;
     auto* first = win.add<QLineEdit>();
