@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 #include "core/general.h"
 #include "core/windowutil.h"
@@ -181,9 +182,19 @@ class RuleFilter : public QObject {
         QCoreApplication::sendEvent(box, &tab);
         return true;
       }
+      case QEvent::Show:
+        // Shown anew (its window opened, or its panel): the next entry is a
+        // first one. A window restored from the task bar is only returned to.
+        if (!e->spontaneous()) 初次進入_ = true;
+        return false;
       case QEvent::FocusIn: {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        const bool first = std::exchange(初次進入_, false);
+        // The window coming back to the front, or a popup closing, hands the
+        // box back its focus: the clerk's cursor stays where he left it. The
+        // box that holds the focus as its window opens gets that same
+        // reason, and selects its text as any entry does.
+        if (!first && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)) return false;
         if (reason == Qt::MouseFocusReason) {
           // After the click has placed the cursor.
           QTimer::singleShot(0, box, [box] { 選取全部文字(box); });
@@ -205,6 +216,7 @@ class RuleFilter : public QObject {
 
  private:
   欄位規則 rule_;
+  bool 初次進入_ = true;  // no focus yet since the box was last shown
 };
 
 QLineEdit* lineEditOf(QWidget* box) {

@@ -95,7 +95,9 @@ int 轉小寫(int 按鍵);
 // is refused too, for the box would hold no number. These
 // rules hold for keys, input-method commits, pastes and drops alike; a text
 // the program sets itself is never cut. On leaving the box its text gets its lost leading
-// zero back when 補零位數 is 0 or more (日期補零).
+// zero back when 補零位數 is 0 or more (日期補零). The box that holds the focus
+// as its window opens selects its text too; a mere return to the window (from
+// a message box, another window, a popup) keeps the cursor where it was.
 struct 欄位規則 {
   int 按鍵模式 = 0;     // 過濾按鍵 mode; 0 none
   bool 大寫 = false;

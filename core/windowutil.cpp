@@ -2,7 +2,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -50,5 +52,49 @@ void 設定清單列距(QComboBox* list) {
   QAbstractItemDelegate* drawn = list->itemDelegate();
   if (qobject_cast<QStyledItemDelegate*>(drawn) && !dynamic_cast<RoomyRows*>(drawn))
     list->setItemDelegate(new RoomyRows(list));
+}
+
+void 重填清單(QComboBox* 清單, const std::function<void()>& 填入) {
+  const QString text = 清單->currentText();
+  const bool chosen = 清單->currentIndex() >= 0;
+  QLineEdit* edit = 清單->lineEdit();
+  const int cursor = edit ? edit->cursorPosition() : 0;
+  const int selectionStart = edit ? edit->selectionStart() : -1;
+  const int selectionLength = edit ? edit->selectionLength() : 0;
+  const bool modified = edit && edit->isModified();
+  const QSignalBlocker quiet(清單);
+  const auto restore = [&] {
+    // An empty box that chose nothing chooses nothing again.
+    int k = !chosen && text.isEmpty() ? -1 : 清單->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (k < 0 && !text.isEmpty() && !清單->isEditable()) {
+      清單->addItem(text);
+      k = 清單->count() - 1;
+    }
+    清單->setCurrentIndex(k);
+    if (k < 0) 清單->setEditText(text);
+    if (!edit) return;
+    if (selectionLength > 0) {
+      // The cursor stays at the end of the selection it stood at.
+      if (cursor == selectionStart)
+        edit->setSelection(selectionStart + selectionLength, -selectionLength);
+      else
+        edit->setSelection(selectionStart, selectionLength);
+    } else {
+      edit->setCursorPosition(cursor);
+    }
+    edit->setModified(modified);
+  };
+  清單->clear();
+  try {
+    填入();
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void 重填清單(QComboBox* 清單, const QStringList& 項目) {
+  重填清單(清單, [&] { 清單->addItems(項目); });
 }
 }

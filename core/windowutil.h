@@ -2,6 +2,9 @@
 // Twips to pixels for the core's own windows, and the parts of a window's
 // frame that every window builds the same way.
 
+#include <QStringList>
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QStatusBar;
@@ -30,4 +33,16 @@ QVBoxLayout* 建立選項欄(QLabel* 標題);
 // the frame of the highlighted row does not touch its characters (call it
 // after the box is made editable).
 void 設定清單列距(QComboBox* list);
+
+// Fills the list of a drop-down box anew while the box keeps what it shows:
+// `填入` adds the items to the emptied list, and the box's text, chosen or
+// typed, stands as it stood, with its cursor and selection; a text of the
+// new list is its chosen item again. A text the new list lacks stays the
+// text of a box that takes typing, and becomes an item of its own in one
+// that takes only its items. The box sends no signal of a change: a list
+// read again while a record is on screen (a pick list edited meanwhile) is
+// no change of the clerk's, and the next save writes what he saw.
+void 重填清單(QComboBox* 清單, const std::function<void()>& 填入);
+// The same with the items given.
+void 重填清單(QComboBox* 清單, const QStringList& 項目);
 }

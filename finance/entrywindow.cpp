@@ -153,19 +153,13 @@ frm其他收支作業::frm其他收支作業(QWidget* parent)
 
 QString frm其他收支作業::取得收支單號流水號() { return 單號_.流水號(); }
 
+// Read afresh at every new entry and every entry shown, both boxes keeping
+// what they show.
 void frm其他收支作業::取得收支內容() {
-  for (QComboBox* c : {cbo內容, cbo內容查詢}) {
-    c->clear();
-    c->setEditText(QString());
-  }
   qn::common::執行讀取(QStringLiteral("取得所有收支資料錯誤"), [this](db::Connection& c) {
-    for (const QString& text : 收支內容清單(c)) {
-      cbo內容->addItem(text);
-      cbo內容查詢->addItem(text);
-    }
+    const QStringList 內容 = 收支內容清單(c);
+    for (QComboBox* box : {cbo內容, cbo內容查詢}) qn::core::重填清單(box, 內容);
   });
-  cbo內容->setCurrentIndex(-1);
-  cbo內容->setEditText(QString());
 }
 
 void frm其他收支作業::新增資料() {

@@ -312,23 +312,20 @@ void frm訂單作業系統::設定工具列2(bool 顯示中) {
 
 // ---- Pick lists ------------------------------------------------------------------------------
 
+// Read again after the pick-list window, while an order (or the clerk's
+// typing, or a query's condition) is on screen: each box keeps its text, so
+// the next save writes what the clerk saw, never an emptied box or the
+// list's first entry (and the machine a delivery posted stays unwritten).
 void frm訂單作業系統::取得所有片語資料() {
   qn::common::執行讀取(QStringLiteral("取得所有片語資料錯誤"), [this](db::Connection& c) {
     auto category = [&](const char* name) { return qn::picklists::讀取片語內容(c, QString::fromUtf8(name)); };
-    auto fill = [](std::initializer_list<QComboBox*> boxes, const QStringList& items, bool emptyFirst) {
-      for (QComboBox* box : boxes) {
-        box->clear();
-        if (emptyFirst) box->addItem(QString());
-        box->addItems(items);
-        if (!emptyFirst) box->addItem(QString());
-      }
+    auto fill = [](std::initializer_list<QComboBox*> boxes, const QStringList& items) {
+      for (QComboBox* box : boxes) qn::core::重填清單(box, items);
     };
     // The query panel offers the same sizes and kinds as the order.
-    fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸"), false);
-    fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類"), false);
-    fill({cbo機別}, category("C-機別"), true);
-    cbo上光尺寸->setCurrentIndex(-1);
-    cbo上光尺寸->clearEditText();
+    fill({cbo上光尺寸, cbo上光尺寸查詢}, category("A-上光尺寸") << QString());
+    fill({cbo上光種類, cbo上光種類查詢}, category("B-上光種類") << QString());
+    fill({cbo機別}, QStringList{QString()} + category("C-機別"));
   });
 }
 

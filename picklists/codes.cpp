@@ -4,6 +4,7 @@
 
 #include "common/linegrid.h"
 #include "common/transaction.h"
+#include "core/windowutil.h"
 
 namespace qn::picklists {
 
@@ -18,12 +19,16 @@ const QStringList& 片語類別() {
 void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題) {
   方塊->clear();
   方塊->setEditText(QString());
+  依類別項目重填片語資料(類別, 方塊, 錯誤標題);
+}
+
+void 依類別項目重填片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題) {
   qn::common::執行讀取(錯誤標題.isEmpty() ? QStringLiteral("依類別項目取得片語資料錯誤") : 錯誤標題,
                        [&](qn::db::Connection& c) {
-                         for (const QString& item : 讀取片語內容(c, 類別)) 方塊->addItem(item.trimmed());
+                         QStringList 項目;
+                         for (const QString& item : 讀取片語內容(c, 類別)) 項目 << item.trimmed();
+                         qn::core::重填清單(方塊, 項目);
                        });
-  方塊->setCurrentIndex(-1);
-  方塊->setEditText(QString());
 }
 
 void 取得所有片語資料(qn::common::明細表格& 明細) {

@@ -20,9 +20,12 @@ const QStringList& 片語類別();
 
 // Fills a drop-down box with the 內容 (trimmed) of one 片語資料 category in
 // 代號 order; its items and text are cleared first. A failure is shown under
-// `錯誤標題` ("依類別項目取得片語資料錯誤" unless given) and the box keeps what
-// was added so far.
+// `錯誤標題` ("依類別項目取得片語資料錯誤" unless given) and the box is left
+// empty.
 void 依類別項目取得片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題 = {});
+// The same, the box keeping its text and choice (core::重填清單): a list read
+// again while a record is on screen. A failure leaves the box as it was.
+void 依類別項目重填片語資料(const QString& 類別, QComboBox* 方塊, const QString& 錯誤標題 = {});
 
 // Reads every 片語資料 row into the line grid's pick-list cache (片語快取),
 // which its drop-down lists offer. A failure is shown under

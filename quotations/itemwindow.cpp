@@ -242,13 +242,12 @@ void frm報價基本資料::設定列印畫面() {
   列印設定->txt列印範圍[1]->setText(代號_.isEmpty() ? QString() : 代號_.last());
 }
 
+// Read afresh at every new item and every item shown, the box keeping what
+// it shows.
 void frm報價基本資料::取得所有單位資料() {
-  cbo單位->clear();
   qn::common::執行讀取(QStringLiteral("取得所有單位資料錯誤"), [this](db::Connection& c) {
-    cbo單位->addItems(qn::picklists::讀取片語內容(c, QStringLiteral("D-單位")));
+    qn::core::重填清單(cbo單位, qn::picklists::讀取片語內容(c, QStringLiteral("D-單位")));
   });
-  cbo單位->setCurrentIndex(-1);
-  cbo單位->setEditText(QString());
 }
 
 bool frm報價基本資料::檢核資料() {

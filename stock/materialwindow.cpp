@@ -139,8 +139,10 @@ frm物料管理系統::frm物料管理系統(QWidget* parent) : RecordWindow(記
   resize(qn::core::twips(11910), qn::core::twips(8205));
 }
 
+// Read afresh at every new record and every record shown, the box keeping
+// what it shows.
 void frm物料管理系統::依類別取得片語資料(const QString& 類別, QComboBox* 方塊) {
-  qn::picklists::依類別項目取得片語資料(類別, 方塊, QStringLiteral("依類別取得片語資料錯誤"));
+  qn::picklists::依類別項目重填片語資料(類別, 方塊, QStringLiteral("依類別取得片語資料錯誤"));
 }
 
 void frm物料管理系統::新增資料() {

@@ -12,12 +12,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include "core/general.h"
+#include "core/windowutil.h"
 #include "tests/support/scripted.h"
 
 namespace {
@@ -615,6 +617,126 @@ class TestFields : public QObject {
     found = true;
     QTest::keyClick(code, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), next);
+  }
+
+  // The box that holds the focus as its window opens selects its text, as
+  // a box entered by Tab does: the first key typed replaces it. A mere
+  // return to the window leaves the cursor where the clerk left it; the
+  // window shown again opens on its text selected again.
+  void theBoxAWindowOpensOnSelectsItsText() {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* top = new QLineEdit(QStringLiteral("500"), &dialog);
+    auto* left = new QLineEdit(QStringLiteral("200"), &dialog);
+    for (QLineEdit* box : {top, left}) {
+      layout->addWidget(box);
+      設定欄位行為(box, 數字規則(8));
+    }
+    QWidget other;
+    const auto toFront = [](QWidget& w) {
+      w.show();
+      w.activateWindow();
+      return QTest::qWaitForWindowActive(&w);
+    };
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "47");
+    QCOMPARE(top->text(), QString("47"));
+    QVERIFY(toFront(other));
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "0");
+    QCOMPARE(top->text(), QString("470"));
+    dialog.hide();
+    QVERIFY(toFront(other));
+    QVERIFY(toFront(dialog));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(top));
+    type(top, "5");
+    QCOMPARE(top->text(), QString("5"));
+  }
+
+  // A list filled again keeps the box's text and choice, says nothing of a
+  // change, and keeps a typed text with its cursor, selection and mark of
+  // the clerk's typing.
+  void aListFilledAgainKeepsTheBoxsText_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<int>("chosen");     // the item chosen before; -1 none
+    QTest::addColumn<QString>("typed");  // typed over the choice; null: nothing typed
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("text");   // the text afterwards
+    QTest::addColumn<int>("index");      // the item chosen afterwards
+    const QStringList sizes = {"全開", "菊全", ""};
+    const QStringList more = {"對開", "全開", "菊全", ""};
+    QTest::newRow("an item, now elsewhere") << true << sizes << 1 << QString() << more << "菊全" << 2;
+    QTest::newRow("a typed item") << true << sizes << -1 << "全開" << more << "全開" << 1;
+    QTest::newRow("typed, of no list") << true << sizes << 0 << "特大" << more << "特大" << -1;
+    QTest::newRow("an item no longer listed") << true << sizes << 0 << QString() << QStringList{"對開", ""} << "全開"
+                                              << -1;
+    QTest::newRow("nothing chosen") << true << sizes << -1 << QString() << more << "" << -1;
+    QTest::newRow("the empty item") << true << QStringList{"", "A"} << 0 << QString() << QStringList{"", "A", "B"}
+                                    << "" << 0;
+    QTest::newRow("a fixed choice") << false << QStringList{"N", "Y"} << 1 << QString() << QStringList{"Y", "N"}
+                                    << "Y" << 0;
+    QTest::newRow("a fixed choice no longer listed") << false << QStringList{"單面", "雙面"} << 1 << QString()
+                                                     << QStringList{"單面"} << "雙面" << 1;
+  }
+  void aListFilledAgainKeepsTheBoxsText() {
+    QFETCH(bool, editable);
+    QFETCH(QStringList, before);
+    QFETCH(int, chosen);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, after);
+    QFETCH(QString, text);
+    QFETCH(int, index);
+    Window win;
+    auto* list = win.add<QComboBox>();
+    list->setEditable(editable);
+    if (editable) list->setCompleter(nullptr);
+    設定欄位行為(list);
+    list->addItems(before);
+    list->setCurrentIndex(chosen);
+    win.showActive();
+    list->setFocus();
+    if (!typed.isNull()) {
+      list->lineEdit()->selectAll();
+      type(list->lineEdit(), typed);
+    }
+    QSignalSpy index1(list, &QComboBox::currentIndexChanged), text1(list, &QComboBox::currentTextChanged),
+        edit1(list, &QComboBox::editTextChanged);
+    qn::core::重填清單(list, after);
+    QCOMPARE(list->count(), after.size() + (index >= after.size() ? 1 : 0));
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(list->currentIndex(), index);
+    if (editable) QCOMPARE(list->lineEdit()->isModified(), !typed.isNull());
+    QCOMPARE(index1.count() + text1.count() + edit1.count(), 0);
+  }
+
+  void aListFilledAgainKeepsTheCursorAndSelection() {
+    Window win;
+    auto* list = win.add<QComboBox>();
+    list->setEditable(true);
+    list->addItems({"全開", "菊全"});
+    win.showActive();
+    list->setFocus();
+    list->lineEdit()->selectAll();
+    type(list->lineEdit(), "菊對開");
+    list->lineEdit()->setSelection(3, -2);  // "對開" selected, the cursor before it
+    qn::core::重填清單(list, {"對開", "菊全"});
+    QCOMPARE(list->currentText(), QString("菊對開"));
+    QCOMPARE(list->lineEdit()->selectedText(), QString("對開"));
+    QCOMPARE(list->lineEdit()->cursorPosition(), 1);
+    list->lineEdit()->setCursorPosition(2);
+    qn::core::重填清單(list, QStringList{"全開"});
+    QVERIFY(!list->lineEdit()->hasSelectedText());
+    QCOMPARE(list->lineEdit()->cursorPosition(), 2);
+    // A failed fill leaves the box as it stood.
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, qn::core::重填清單(list, [&] {
+      list->addItem("菊全");
+      throw std::runtime_error("read failed");
+    }));
+    QCOMPARE(list->currentText(), QString("菊對開"));
+    QCOMPARE(list->lineEdit()->cursorPosition(), 2);
   }
 
   void wholeTextSelectedWhenClickedInto() {

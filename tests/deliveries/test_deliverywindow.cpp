@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolBar>
 #include <QtTest>
 
@@ -19,6 +20,8 @@
 #include "deliveries/deliveries.h"
 #include "deliveries/lookups.h"
 #include "orders/orderwindow.h"
+#include "picklists/phrasewindow.h"
+#include "picklists/picklists.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
 #include "tests/deliveries/deliveryfixture.h"
@@ -39,6 +42,19 @@ using qn::test::typeOver;
 class TestDeliveryWindow : public QObject {
   Q_OBJECT
   test::DeliveryData d;
+
+  // A delivery note of 900 on order 098120001 with the machine given, saved
+  // at this workstation.
+  void postNote(const QString& machine) {
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    DeliveryHands h(w);
+    h.customer("C001");
+    h.line(1, "098120001", "900");
+    h.type(1, 8, machine);
+    h.save();
+    QCOMPARE(d.ui->lastText(), QString("資料儲存完畢!"));
+  }
 
   QStringList row(frm送貨作業系統& w, int r) {
     QStringList out;
@@ -414,16 +430,8 @@ class TestDeliveryWindow : public QObject {
     o.顯示所選資料("098120001");
     QCOMPARE(o.cbo送貨狀態->currentText(), QString("N"));
     QCOMPARE(o.cbo機別->currentText(), QString("A機"));
-    {
-      frm送貨作業系統 w;
-      QVERIFY(test::showActive(w));
-      DeliveryHands h(w);
-      h.customer("C001");
-      h.line(1, "098120001", "900");
-      h.type(1, 8, "B機");
-      h.save();
-      QCOMPARE(d.ui->lastText(), QString("資料儲存完畢!"));
-    }
+    postNote("B機");
+    if (QTest::currentTestFailed()) return;
     const QStringList marks = {"送貨狀態", "送貨日期", "完工數量", "完工日期", "送貨", "機別"};
     QStringList posted;
     for (const QString& m : marks) posted << d.orderValue("098120001", m);
@@ -445,6 +453,41 @@ class TestDeliveryWindow : public QObject {
     press(o, Qt::Key_F8);
     QCOMPARE(d.ui->lastText(), QString("資料更新完畢!"));
     QCOMPARE(d.orderValue("098120001", "機別"), QString("C機"));
+  }
+
+  // The order's pick-list key never takes the machine a note posted: the
+  // order shows A機 while a note posts B機, its pick lists are read again
+  // (the pick-list window opened and closed) and the clerk changes only the
+  // product and saves: B機 stays, and the order then shows it. Shown so,
+  // the key again and a save keep it still.
+  void aPostedMachineOutlivesTheOrdersPickListKey() {
+    d.price("C001", "亮油", "全開", "單面", 2.5);
+    d.db->execute("UPDATE [訂單作業] SET [機別] = 'A機' WHERE [訂單單號] = '098120001'");
+    picklists::registerWindows();
+    const auto unregister = qScopeGuard([] { core::unregisterAll(); });
+    orders::frm訂單作業系統 o;
+    QVERIFY(test::showActive(o));
+    o.顯示所選資料("098120001");
+    QCOMPARE(o.cbo機別->currentText(), QString("A機"));
+    postNote("B機");
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(d.orderValue("098120001", "機別"), QString("B機"));
+    QVERIFY(test::showActive(o));
+    for (const QString product : {"掛曆", "桌曆"}) {
+      {
+        ModalCatcher<picklists::frm片語基本資料> lists([](picklists::frm片語基本資料& l) { l.close(); });
+        QAction* key = common::工具列按鍵(o.Toolbar2, "片語資料");
+        QTest::mouseClick(o.Toolbar2->widgetForAction(key), Qt::LeftButton);
+        QCOMPARE(lists.shown, 1);
+      }
+      typeOver(o.txt品名, product);
+      d.ui->clear();
+      press(o, Qt::Key_F8);
+      QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+      QCOMPARE(d.orderValue("098120001", "品名"), product);
+      QCOMPARE(d.orderValue("098120001", "機別"), QString("B機"));
+      QCOMPARE(o.cbo機別->currentText(), QString("B機"));
+    }
   }
 
   void theOrderWindowOpensTheDeliveryWindow() {

@@ -303,6 +303,26 @@ class TestEntryWindow : public QObject {
     QVERIFY(!p->scmd看此資料->isEnabled());
   }
 
+  // The query's content list, filled again at every entry shown, offers the
+  // contents with nothing chosen: the content option run without a value
+  // lists every entry of the range.
+  void theQuerysContentListStartsWithNothingChosen() {
+    t.entry("0981215001", "0981215", "水電費", 3);
+    t.entry("0981216001", "0981216", "房租", 4);
+    t.entry("0981217001", "0981217", "廢料收入", 5);
+    frm其他收支作業 w;
+    QVERIFY(qn::test::showActive(w));
+    QCOMPARE(w.cbo內容->currentText(), QString("廢料收入"));
+    press(w, Qt::Key_F2);
+    auto* p = w.pic查詢明細表;
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(p->sopt查詢條件[1], Qt::LeftButton);
+    QCOMPARE(w.cbo內容查詢->count(), 3);
+    QCOMPARE(w.cbo內容查詢->currentText(), QString());
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(p->MSHFlexGrid1->dataRows(), 3);
+  }
+
   // The list by date: date order, the stored seven digits, the count and the
   // sum with a negative entry; an open end takes every later date.
   void listByDate() {

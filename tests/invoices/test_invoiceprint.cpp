@@ -10,6 +10,7 @@
 #include "invoices/invoiceforms.h"
 #include "invoices/marginsdialog.h"
 #include "platform/report/preview.h"
+#include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
 #include "tests/common/reload.h"
 #include "tests/invoices/invoicefixture.h"
@@ -362,6 +363,36 @@ class TestInvoicePrint : public QObject {
     }
     QCOMPARE(d.column("SELECT * FROM [發票設定]"), QStringList{"450|123|2|1"});
     QVERIFY(d.ui->texts().isEmpty());
+  }
+
+  // The settings key opens the dialog with the focus in 上 and its text
+  // selected: the clerk's margin typed straight away replaces the stored
+  // one (or the default an empty table shows), and 確定 stores it.
+  void theSettingsDialogOpensOnItsTopMarginSelected_data() {
+    QTest::addColumn<QString>("stored");  // 上邊界 stored, or "" for no row
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("stored 500") << "500" << "470";
+    QTest::newRow("an empty table (450)") << "" << "460";
+  }
+  void theSettingsDialogOpensOnItsTopMarginSelected() {
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    if (!stored.isEmpty()) d.db->execute("INSERT INTO [發票設定] VALUES (?, '300', '1', '0')", {stored});
+    frm發票列印作業 w;
+    QVERIFY(test::showActive(w));
+    QString shown;
+    test::ModalCatcher<invoices::frm發票列印作業_邊界設定> dialog([&](invoices::frm發票列印作業_邊界設定& dlg) {
+      QVERIFY(QTest::qWaitForWindowActive(&dlg));
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.txt上));
+      shown = dlg.txt上->selectedText();
+      test::typeKeys(QApplication::focusWidget(), typed);
+      QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
+    });
+    test::clickTool(w, "設定");
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(shown, stored.isEmpty() ? QString("450") : stored);
+    QCOMPARE(d.column("SELECT [上邊界] || '|' || [左邊界] FROM [發票設定]"),
+             QStringList{typed + (stored.isEmpty() ? "|200" : "|300")});
   }
 
   // Another workstation saved its settings after this dialog read them (or,

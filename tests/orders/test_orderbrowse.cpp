@@ -11,9 +11,13 @@
 #include <QtTest>
 
 #include "common/querypanel.h"
+#include "common/toolbar.h"
 #include "core/general.h"
 #include "orders/orderwindow.h"
+#include "picklists/phrasewindow.h"
+#include "picklists/picklists.h"
 #include "platform/grid/listgrid.h"
+#include "tests/common/modal.h"
 #include "tests/orders/orderfixture.h"
 
 using qn::common::QueryPanel;
@@ -396,6 +400,59 @@ class TestOrderBrowse : public QObject {
     QVERIFY(w.pic查詢明細表->sopt查詢條件[6]->isChecked());
     QCOMPARE(w.cbo上光面數查詢->currentText(), QString());
     QCOMPARE(listed(w), (QStringList{"098120001", "098110001", "098100001"}));
+  }
+
+  // The query's size and kind lists offer the pick lists with nothing
+  // chosen: the option run without a value lists every order of the range.
+  void theQueryListsStartWithNothingChosen_data() {
+    QTest::addColumn<int>("option");
+    QTest::newRow("上光尺寸") << 4;
+    QTest::newRow("上光種類") << 5;
+  }
+  void theQueryListsStartWithNothingChosen() {
+    QFETCH(int, option);
+    fill();
+    frm訂單作業系統 w;
+    open(w);
+    press(w, Qt::Key_F2);
+    QueryPanel* p = w.pic查詢明細表;
+    QTest::mouseClick(p->scmd查詢條件, Qt::LeftButton);
+    QTest::mouseClick(p->sopt查詢條件[option], Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(input(w, option)->text(), QString());
+    QCOMPARE(qobject_cast<QComboBox*>(input(w, option)->parentWidget())->count(), 3);
+    QTest::mouseClick(p->scmd確定, Qt::LeftButton);
+    QCOMPARE(listed(w), (QStringList{"098120002", "098120001", "098110001", "098100001"}));
+  }
+
+  // The pick-list key of an order opened from the query reads the lists
+  // again (the query's among them); the size the query ran with stays in its
+  // box, and the query entered again runs with it.
+  void thePickListKeyKeepsTheQuerysCondition() {
+    fill();
+    qn::picklists::registerWindows();
+    frm訂單作業系統 w;
+    open(w);
+    run(w, 4, "菊全");
+    QCOMPARE(listed(w), (QStringList{"098120001", "098110001"}));
+    QueryPanel* p = w.pic查詢明細表;
+    p->MSHFlexGrid1->setFocus();
+    QTest::keyClick(p->MSHFlexGrid1, Qt::Key_Return);
+    QCOMPARE(w.目前模式(), 模式::修改);
+    {
+      qn::test::ModalCatcher<qn::picklists::frm片語基本資料> lists([this](qn::picklists::frm片語基本資料& l) {
+        t.db->execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES ('A-003', 'A-上光尺寸', '菊對')");
+        l.close();
+      });
+      QAction* key = qn::common::工具列按鍵(w.Toolbar2, "片語資料");
+      QTest::mouseClick(w.Toolbar2->widgetForAction(key), Qt::LeftButton);
+      QCOMPARE(lists.shown, 1);
+    }
+    QVERIFY(w.cbo上光尺寸查詢->findText("菊對") >= 0);
+    QCOMPARE(w.cbo上光尺寸查詢->currentText(), QString("菊全"));
+    press(w, Qt::Key_F2);
+    QVERIFY(p->sopt查詢條件[4]->isChecked());
+    QCOMPARE(w.cbo上光尺寸查詢->currentText(), QString("菊全"));
+    QCOMPARE(listed(w), (QStringList{"098120001", "098110001"}));
   }
 
   // A listed order opens in 修改 with Enter or 看此資料; with nothing listed

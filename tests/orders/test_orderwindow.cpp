@@ -17,6 +17,7 @@
 #include "customers/customerlookup.h"
 #include "orders/copydialog.h"
 #include "orders/orderwindow.h"
+#include "picklists/phrasewindow.h"
 #include "picklists/picklists.h"
 #include "platform/base/clock.h"
 #include "tests/common/keys.h"
@@ -619,6 +620,64 @@ class TestOrderWindow : public QObject {
   }
 
   // ---- The second toolbar ------------------------------------------------------------------------------
+
+  // The pick-list key, the pick-list window closed after an entry was added
+  // there: the lists offer it, and every box keeps what it showed, of the
+  // lists or not (a delivery's machine), on an order shown or a new one
+  // typed. The save then stores the one change the clerk made with all
+  // three, and nothing more is said.
+  void thePickListKeyKeepsWhatTheBoxesShow_data() {
+    QTest::addColumn<bool>("newOrder");
+    QTest::newRow("an order shown") << false;
+    QTest::newRow("a new order typed") << true;
+  }
+  void thePickListKeyKeepsWhatTheBoxesShow() {
+    QFETCH(bool, newOrder);
+    db->execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES ('A-002', 'A-上光尺寸', '對開'), "
+                "('B-002', 'B-上光種類', '霧油')");
+    qn::picklists::registerWindows();
+    const QString number = "098120001";
+    if (!newOrder) {
+      storeOrder(number);
+      db->execute("UPDATE [訂單作業] SET [上光尺寸] = '對開', [上光種類] = '霧油', [機別] = 'B機', [客戶單號] = 'PO-1'");
+    }
+    frm訂單作業系統 w;
+    open(w);
+    if (newOrder) {
+      pickCustomer(w, "C001");
+      typeOver(w.txt品名, "月曆");
+      for (auto [box, text] : {std::pair{w.cbo上光尺寸, "對開"}, {w.cbo上光種類, "霧油"}, {w.cbo機別, "B機"}}) {
+        box->setFocus();
+        typeOver(box->lineEdit(), QString::fromUtf8(text));
+      }
+    } else {
+      test::clickTool(w, "edit");
+      QCOMPARE(w.txt訂單單號->text(), number);
+    }
+    const auto boxes = [&] {
+      return QStringList{w.cbo上光尺寸->currentText(), w.cbo上光種類->currentText(), w.cbo機別->currentText()};
+    };
+    QCOMPARE(boxes(), (QStringList{"對開", "霧油", "B機"}));
+    {
+      ModalCatcher<picklists::frm片語基本資料> lists([this](picklists::frm片語基本資料& l) {
+        db->execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES ('A-003', 'A-上光尺寸', '菊對')");
+        l.close();
+      });
+      QAction* key = qn::common::工具列按鍵(w.Toolbar2, "片語資料");
+      QTest::mouseClick(w.Toolbar2->widgetForAction(key), Qt::LeftButton);
+      QCOMPARE(lists.shown, 1);
+    }
+    QVERIFY(w.cbo上光尺寸->findText("菊對") >= 0);
+    QCOMPARE(boxes(), (QStringList{"對開", "霧油", "B機"}));
+    typeOver(w.txt客戶單號, "PO-77");
+    ui->clear();
+    save(w);
+    QCOMPARE(ui->lastText(), newOrder ? kNew : kUpdated);
+    QStringList kept;
+    for (const char* column : {"上光尺寸", "上光種類", "機別", "客戶單號", "品名"}) kept << stored(number, column);
+    QCOMPARE(kept, (QStringList{"對開", "霧油", "B機", "PO-77", "月曆"}));
+    QCOMPARE(boxes(), (QStringList{"對開", "霧油", "B機"}));
+  }
 
   void aLinkWithoutTheRightSaysSo() {
     qn::picklists::registerWindows();
