@@ -8,6 +8,8 @@
 //   QCOMPARE(lookup.shown, 1);
 
 #include <QApplication>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -22,7 +24,11 @@ class ModalCatcher {
       if (!w || w->isHidden()) return;
       timer_.stop();
       ++shown;
+      QPointer<W> alive(w);
       act(*w);
+      // A check that failed inside `act` left the window open: it is closed,
+      // so the step that opened it returns and the test fails rather than waits.
+      if (alive && alive->isVisible() && QTest::currentTestFailed()) alive->close();
     });
     timer_.start(5);
   }

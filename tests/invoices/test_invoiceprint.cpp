@@ -382,8 +382,8 @@ class TestInvoicePrint : public QObject {
     QVERIFY(test::showActive(w));
     QString shown;
     test::ModalCatcher<invoices::frm發票列印作業_邊界設定> dialog([&](invoices::frm發票列印作業_邊界設定& dlg) {
-      QVERIFY(QTest::qWaitForWindowActive(&dlg));
-      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.txt上));
+      // The box the dialog opens on has the focus once the dialog is active.
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.txt上));
       shown = dlg.txt上->selectedText();
       test::typeKeys(QApplication::focusWidget(), typed);
       QTest::mouseClick(dlg.scmd確定, Qt::LeftButton);
