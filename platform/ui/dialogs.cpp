@@ -75,8 +75,28 @@ QMessageBox::Icon boxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A modal box or dialog hands the keyboard back to the window it stood over
+// once it closes: on a display without a window manager nothing else does,
+// and the window, taken for inactive, would let Enter move its focus without
+// the box that gets it hearing of it, so the clerk's next keys were added to
+// that box's text instead of replacing it.
+class KeyboardBack {
+ public:
+  KeyboardBack() : window_(QApplication::activeWindow()) {}
+  ~KeyboardBack() {
+    // Not past another modal window that came up meanwhile.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (window_ && window_->isVisible() && !window_->isActiveWindow() && (!modal || modal == window_))
+      window_->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> window_;
+};
+
 // Runs a modal box; one opened over the hourglass shows the normal pointer.
 void runModal(QDialog& box) {
+  const KeyboardBack back;
   const bool waiting = QApplication::overrideCursor() != nullptr;
   if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
@@ -169,6 +189,7 @@ class UserResponder : public Responder {
   }
 
   QString file(const FileRequest& r) override {
+    const KeyboardBack back;
     std::unique_ptr<QFileDialog> dialog = fileDialog(r, parentWindow());
     // A window closed meanwhile takes its dialog with it.
     const QPointer<QFileDialog> open(dialog.get());
@@ -181,11 +202,13 @@ class UserResponder : public Responder {
   }
 
   bool printer(QPrinter& p) override {
+    const KeyboardBack back;
     QPrintDialog dialog(&p, parentWindow());
     return dialog.exec() == QDialog::Accepted;
   }
 
   QString input(const InputRequest& r, bool* ok) override {
+    const KeyboardBack back;
     return QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.initial, ok);
   }
 };
