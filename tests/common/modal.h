@@ -25,6 +25,11 @@ class ModalCatcher {
       timer_.stop();
       ++shown;
       QPointer<W> alive(w);
+      // The clerk's keys reach a window once it is active: so do the test's,
+      // or the window's activation, coming in among them, selects a box's
+      // text again halfway through the typing.
+      (void)QTest::qWaitForWindowActive(w);
+      if (!alive) return;
       act(*w);
       // A check that failed inside `act` left the window open: it is closed,
       // so the step that opened it returns and the test fails rather than waits.
