@@ -28,7 +28,7 @@ class ModalCatcher {
       // The clerk's keys reach a window once it is active: so do the test's,
       // or the window's activation, coming in among them, selects a box's
       // text again halfway through the typing.
-      (void)QTest::qWaitForWindowActive(w);
+      (void)QTest::qWaitFor([&] { return !alive || QApplication::activeWindow() == alive.data(); }, 5000);
       if (!alive) return;
       act(*w);
       // A check that failed inside `act` left the window open: it is closed,
