@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
   // The toolkit's dialogs (printer, files) in Traditional Chinese; without
   // the translations installed they stay in English and the program runs on.
   qn::ui::installToolkitTranslations();
+  // Keys typed on while the program works reach the box or window that
+  // comes to take them.
+  qn::ui::keepKeysTypedAhead();
   registerAllWindows();
   return Main(app);
 }

@@ -3,7 +3,7 @@
 # are missing (xvfb and xdotool: the main-road test on a private X display).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools libqt6printsupport6
-          libsqlcipher-dev sqlcipher libsodium-dev mdbtools-dev libcups2-dev cups cups-client cups-filters poppler-utils libgl-dev fonts-arphic-uming fonts-arphic-ukai
+          libsqlcipher-dev sqlcipher libsodium-dev mdbtools-dev libcups2-dev cups cups-client cups-filters poppler-utils libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai
           qt6-translations-l10n xvfb xdotool)
 missing=()
 for p in "${packages[@]}"; do

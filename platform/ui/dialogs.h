@@ -113,6 +113,16 @@ void repaint();
 // texts were found and are in use.
 bool installToolkitTranslations();
 
+// On the X display: keys typed ahead of the program, while it works (a save,
+// a look-up being read), reach the windows in the order typed, each the
+// window that has the keyboard when the program comes to it, instead of
+// those that the toolkit drops: keys addressed to a window that a modal box
+// now blocks (the Enter typed during a save, meant for the box that says it
+// is stored), and keys read with the key that raises or closes a box. Keys
+// typed into an idle program go on at once, as they stand. Call once after
+// the application object exists; nothing on other platforms (offscreen).
+void keepKeysTypedAhead();
+
 // While the database waits for another workstation (the database's wait hook,
 // installed at start-up): keeps the windows painted and their timers running,
 // user input held back until the wait is over, and once the wait passes half a

@@ -33,120 +33,17 @@
 #include "tests/support/printserver.h"
 #include "tests/support/programenv.h"
 #include "tests/support/scripted.h"
+#include "tests/support/xdisplay.h"
+#include "tests/app/ondisplay.h"
 
 namespace {
 
+using qn::test::menuSpot;
+using qn::test::run;
+using qn::test::spotOf;
+using qn::test::XDisplay;
+
 const QString kPassword = QStringLiteral("Road-2026-pass");
-
-// Runs a program to its end; its output, or a null string when it failed.
-QString run(const QString& program, const QStringList& args, const QProcessEnvironment& env) {
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program, args);
-  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return {};
-  const QString out = QString::fromUtf8(p.readAllStandardOutput());
-  return out.isNull() ? QStringLiteral("") : out;
-}
-
-// A private X server and the keyboard of its clerk.
-class XDisplay {
- public:
-  ~XDisplay() {
-    if (server_.state() != QProcess::NotRunning) {
-      server_.terminate();
-      server_.waitForFinished(5000);
-    }
-  }
-  QString error;
-
-  bool start() {
-    for (const char* tool : {"Xvfb", "xdotool"})
-      if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty()) {
-        error = QStringLiteral("missing program: %1 (scripts/deps.sh installs it)").arg(tool);
-        return false;
-      }
-    for (int n = 90; n < 190; ++n) {
-      if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
-      name_ = QStringLiteral(":%1").arg(n);
-      // The display's clients, the program among them, get no workstation's settings.
-      env_ = qn::test::programEnvironment();
-      env_.insert(QStringLiteral("DISPLAY"), name_);
-      server_.setProcessChannelMode(QProcess::MergedChannels);
-      server_.start(QStringLiteral("Xvfb"), {name_, "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
-      if (!server_.waitForStarted(10000)) continue;
-      // Up once a client can ask it its size; another server taking the
-      // number first ends this one.
-      if (QTest::qWaitFor([this] { return server_.state() == QProcess::NotRunning || !xdo({"getdisplaygeometry"}).isNull(); }, 20000) &&
-          server_.state() == QProcess::Running)
-        return true;
-      server_.kill();
-      server_.waitForFinished(5000);
-    }
-    error = QStringLiteral("no X server came up");
-    return false;
-  }
-  const QProcessEnvironment& environment() const { return env_; }
-
-  // xdotool's answer, or a null string when it failed.
-  QString xdo(const QStringList& args) const { return run(QStringLiteral("xdotool"), args, env_); }
-
-  // The visible window whose title matches `title`, once there is one.
-  QString waitWindow(const QString& title, int ms = 30000) const {
-    QString id;
-    (void)QTest::qWaitFor(
-        [&] {
-          const QString ids = xdo({"search", "--onlyvisible", "--name", title});
-          id = ids.isNull() ? QString() : ids.split('\n', Qt::SkipEmptyParts).value(0);
-          return !id.isEmpty();
-        },
-        ms);
-    return id;
-  }
-  // True once no visible window's title matches `title`.
-  bool waitGone(const QString& title, int ms = 30000) const {
-    return QTest::qWaitFor([&] { return xdo({"search", "--onlyvisible", "--name", title}).trimmed().isEmpty(); }, ms);
-  }
-  // The titles of the visible windows (for a failure's message).
-  QStringList titles() const {
-    QStringList out;
-    for (const QString& id : xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
-      out << xdo({"getwindowname", id}).trimmed();
-    return out;
-  }
-  // Gives the window the keyboard.
-  bool focus(const QString& id) const { return !xdo({"windowfocus", "--sync", id}).isNull(); }
-  // Keys by their X names ("F8", "Return", "alt+s"), one after another.
-  bool keys(const QStringList& names) const {
-    QStringList args{"key", "--clearmodifiers", "--delay", "40"};
-    return !xdo(args + names).isNull();
-  }
-  // Types a text key by key. (Characters the keyboard has no key for, such
-  // as Chinese ones, xdotool types by remapping a key for the moment, and a
-  // program may read the last of them after the key is mapped back: the road
-  // types what a keyboard has.)
-  bool type(const QString& text) const { return !xdo({"type", "--delay", "40", text}).isNull(); }
-  // A click of the mouse at `at` in the window (the launcher's pictures take
-  // clicks only): the pointer goes there first, then the button goes down and up.
-  bool click(const QString& id, const QPoint& at) const {
-    return !xdo({"mousemove", "--sync", "--window", id, QString::number(at.x()), QString::number(at.y())}).isNull() &&
-           !xdo({"click", "1"}).isNull();
-  }
-
- private:
-  QProcess server_;
-  QString name_;
-  QProcessEnvironment env_;
-};
-
-// Where the main window shows the key or picture `name`: the program lays its
-// main window out from fixed places, so a main window made here, of the same
-// fonts, shows where the clerk's pointer goes.
-QPoint spotOf(const QString& name) {
-  frm主畫面 main;
-  main.layout()->activate();
-  auto* w = main.findChild<QWidget*>(name);
-  return w ? w->mapTo(&main, w->rect().center()) : QPoint(-1, -1);
-}
 
 // Where the working window `name` shows its toolbar key or button `key`
 // (its caption or its name): the window made here, over the same database,
@@ -164,16 +61,6 @@ QPoint keyOf(const QString& name, const QString& key) {
         return b->mapTo(w.get(), b->rect().center());
       }
   return {-1, -1};
-}
-
-// Where the main window shows the title of its menu `name` ("m報價").
-QPoint menuSpot(const QString& name) {
-  frm主畫面 main;
-  main.layout()->activate();
-  auto* menu = main.findChild<QMenu*>(name);
-  if (!menu || !main.menuBar()) return {-1, -1};
-  const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
-  return title.isEmpty() ? QPoint(-1, -1) : main.menuBar()->mapTo(&main, title.center());
 }
 
 // Where the grid `grid` of the shown window `w` shows its cell (row, col),
@@ -393,22 +280,9 @@ class TestMainRoad : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(config_.isValid() && folder_.isValid() && home_.isValid());
-    // The installation is this test's own, whatever the shell running it set
-    // for a workstation.
-    qn::test::leaveWorkstationVariables();
     messageLog_ = QDir(config_.path()).filePath(QStringLiteral("messages.log"));
-    qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
-    qputenv("QUENLAC_ADMIN_PASSWORD", kPassword.toUtf8());
-    qn::password::useMinimumCost(true);
-    // The program placed in its folder, with a new database, as the set-up does.
-    const qn::install::Result r = qn::install::setUp(folder_.path(), QStringLiteral(QUENLAC_PROGRAM));
-    QVERIFY(r.databaseCreated);
-    qunsetenv("QUENLAC_ADMIN_PASSWORD");
-    connection_ = qn::db::connectionString(folder_.path(), qn::settings::databasePassword());
-    // The windows made here to find where a key stands take the program's fonts and database.
-    qn::fonts::install();
-    g連線字串 = connection_;
-    registerAllWindows();
+    connection_ = qn::test::setUpInstallation(config_.path(), folder_.path(), kPassword);
+    QVERIFY(!connection_.isEmpty());
 
     QVERIFY2(printer_.start(), qPrintable(printer_.error()));
     // The print server's queue is the workstation's printer.
@@ -467,21 +341,11 @@ class TestMainRoad : public QObject {
   }
 
   void signsIn() {
-    QProcessEnvironment env = x_.environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    QProcessEnvironment env = qn::test::programEnvironment(x_, config_.path(), home_.path(), messageLog_);
     env.insert(QStringLiteral("CUPS_SERVER"), qEnvironmentVariable("CUPS_SERVER"));
-    // Every box the program shows, with its words and answer, goes to the log.
-    env.insert(QStringLiteral("QUENLAC_MESSAGE_LOG"), messageLog_);
     // The printer dialog proposes its file for a print to a file in the
     // working folder under the home folder.
-    env.insert(QStringLiteral("HOME"), home_.path());
-    // The copy of the program of this run only: another run of this test on
-    // the machine does not keep it from starting.
-    env.insert(QStringLiteral("QUENLAC_LOCK_FILE"), QDir(home_.path()).filePath(QStringLiteral("quenlac.lock")));
     program_.setWorkingDirectory(home_.path());
-    // The checkers' leak report would only slow the end of the program.
-    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     program_.setProcessEnvironment(env);
     connect(&program_, &QProcess::readyReadStandardError, this, &TestMainRoad::readProgramErrors);
     program_.start(QDir(folder_.path()).filePath(QStringLiteral("quenlac")), {});

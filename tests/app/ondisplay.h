@@ -1,0 +1,88 @@
+#pragma once
+// The program itself on a private X display, for the tests that drive it as
+// a clerk does (test_mainroad, test_typeahead): an installation of the
+// test's own, the program's environment, and where the main window shows its
+// launcher's keys and pictures and its menus. Each such test defines
+// QUENLAC_PROGRAM, the program it places in its installation.
+
+#include <QDir>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QString>
+
+#include "app/installation.h"
+#include "app/windows.h"
+#include "core/globals.h"
+#include "core/mainwindow.h"
+#include "platform/base/password.h"
+#include "platform/base/settings.h"
+#include "platform/base/units.h"
+#include "platform/db/db.h"
+#include "tests/support/programenv.h"
+#include "tests/support/xdisplay.h"
+
+namespace qn::test {
+
+// An installation of the test's own in `folder`, its settings under
+// `config`, whatever the shell running the test set for a workstation: the
+// program placed there, as the set-up does, with a new database whose
+// administrator signs in with `password`. The windows the test makes (to find
+// where a key stands) take the program's fonts and this database. Its
+// connection string, or "" when no database was made.
+inline QString setUpInstallation(const QString& config, const QString& folder, const QString& password) {
+  leaveWorkstationVariables();
+  qputenv("XDG_CONFIG_HOME", config.toUtf8());
+  qputenv("QUENLAC_ADMIN_PASSWORD", password.toUtf8());
+  qn::password::useMinimumCost(true);
+  const qn::install::Result r = qn::install::setUp(folder, QStringLiteral(QUENLAC_PROGRAM));
+  qunsetenv("QUENLAC_ADMIN_PASSWORD");
+  if (!r.databaseCreated) return {};
+  const QString connection = qn::db::connectionString(folder, qn::settings::databasePassword());
+  qn::fonts::install();
+  g連線字串 = connection;
+  registerAllWindows();
+  return connection;
+}
+
+// The environment of the program on the display: its settings under
+// `config`, every box it shows (its words and answer) written to
+// `messageLog`, `home` its home folder, where a print to a file is proposed,
+// and a lock of this run's own, so that another run of the test on the
+// machine does not keep it from starting.
+inline QProcessEnvironment programEnvironment(const XDisplay& x, const QString& config, const QString& home,
+                                              const QString& messageLog) {
+  QProcessEnvironment env = x.environment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  env.insert(QStringLiteral("QUENLAC_MESSAGE_LOG"), messageLog);
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("QUENLAC_LOCK_FILE"), QDir(home).filePath(QStringLiteral("quenlac.lock")));
+  // The checkers' leak report would only slow the end of the program.
+  env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+  return env;
+}
+
+// Where the main window shows the key or picture `name`: the program lays its
+// main window out from fixed places, so a main window made here, of the same
+// fonts, shows where the clerk's pointer goes.
+inline QPoint spotOf(const QString& name) {
+  frm主畫面 main;
+  main.layout()->activate();
+  auto* w = main.findChild<QWidget*>(name);
+  return w ? w->mapTo(&main, w->rect().center()) : QPoint(-1, -1);
+}
+
+// Where the main window shows the title of its menu `name` ("m報價").
+inline QPoint menuSpot(const QString& name) {
+  frm主畫面 main;
+  main.layout()->activate();
+  auto* menu = main.findChild<QMenu*>(name);
+  if (!menu || !main.menuBar()) return {-1, -1};
+  const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
+  return title.isEmpty() ? QPoint(-1, -1) : main.menuBar()->mapTo(&main, title.center());
+}
+
+}  // namespace qn::test

@@ -1,0 +1,58 @@
+#pragma once
+// A private X server (Xvfb) and the keyboard and pointer of its clerk
+// (xdotool), for tests that run the program itself on a real display: every
+// key the program reads is delivered by the window system, as a clerk's are.
+
+#include <QPoint>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace qn::test {
+
+// Runs a program to its end; its output, or a null string when it failed.
+QString run(const QString& program, const QStringList& args, const QProcessEnvironment& env);
+
+class XDisplay {
+ public:
+  ~XDisplay();
+  QString error;
+
+  // Starts the server on a free display; false (and `error`) when none came up.
+  bool start();
+  // The environment of the display's clients: the program among them gets
+  // no workstation's settings.
+  const QProcessEnvironment& environment() const { return env_; }
+
+  // xdotool's answer, or a null string when it failed.
+  QString xdo(const QStringList& args) const;
+
+  // The visible window whose title matches `title`, once there is one.
+  QString waitWindow(const QString& title, int ms = 30000) const;
+  // True once no visible window's title matches `title`.
+  bool waitGone(const QString& title, int ms = 30000) const;
+  // The titles of the visible windows (for a failure's message).
+  QStringList titles() const;
+  // Gives the window the keyboard.
+  bool focus(const QString& id) const;
+  // Keys by their X names ("F8", "Return", "alt+s"), one after another,
+  // `delayMs` apart; 0 types them all at once, as fast as the display takes
+  // them, ahead of a program that is still busy with the first.
+  bool keys(const QStringList& names, int delayMs = 40) const;
+  // Types a text key by key. (Characters the keyboard has no key for, such
+  // as Chinese ones, xdotool types by remapping a key for the moment, and a
+  // program may read the last of them after the key is mapped back: a test
+  // types what a keyboard has.)
+  bool type(const QString& text) const;
+  // A click of the mouse at `at` in the window (the launcher's pictures take
+  // clicks only): the pointer goes there first, then the button goes down and up.
+  bool click(const QString& id, const QPoint& at) const;
+
+ private:
+  QProcess server_;
+  QString name_;
+  QProcessEnvironment env_;
+};
+
+}  // namespace qn::test
