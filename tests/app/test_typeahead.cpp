@@ -7,7 +7,8 @@
 // typed ahead: keys read while a save works, keys read with the F8 whose save
 // raises a box, keys read with the Enter that closes it. Every record is
 // stored as typed, each box that said so took its Enter, nothing else was
-// said, and no box is left open.
+// said, and no box is left open. And a box closed gives the keyboard back to
+// the window it stood over, so the clerk's next keys work there as before it.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -210,6 +211,28 @@ class TestTypeAhead : public QObject {
     QCOMPARE(x_.titles().filter(QRegularExpression(pattern)).size(), 1);
     QVERIFY(x_.focus(w) && x_.keys({"Escape"}));
     QVERIFY(x_.waitGone(pattern));
+  }
+
+  // A box closed hands the keyboard back to the window it stood over, on a
+  // display without a window manager too: Enter then moves the focus as in a
+  // window the clerk is in, and the box it reaches has its text selected, so
+  // what he types next replaces it.
+  void theWindowHasTheKeyboardAgainAfterABox() {
+    const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString full = scalar(QStringLiteral("SELECT [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key));
+    QVERIFY(!full.isEmpty());
+    QVERIFY(launch(QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1")));
+    const QString w = x_.waitWindow(QStringLiteral("^客戶管理系統$"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(x_.focus(w));
+    // The window opens on the highest code with 客戶簡稱 in hand. F3 asks
+    // whether to delete, Esc says no; two Enters reach 客戶全銜, whose text
+    // the typing replaces; F8, yes, and the box that says it is stored.
+    QVERIFY(x_.keys({"F3", "Escape", "Return", "Return", "z", "z", "F8", "Return", "Return"}));
+    const QString stored = QStringLiteral("SELECT [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
+    (void)QTest::qWaitFor([&] { return scalar(stored) != full; }, 30000);
+    QCOMPARE(scalar(stored), QStringLiteral("zz"));
+    QVERIFY(x_.waitGone(QStringLiteral("^(資料更新|訊息|錯誤|警告|詢問|刪除詢問)$"), 10000));
   }
 };
 
