@@ -14,14 +14,16 @@ int main(int argc, char** argv) {
   // The passwords leave the environment before the toolkit can start any
   // helper process of its own.
   qn::settings::takeFromEnvironment();
+  // The input methods answer each key before the toolkit goes on.
+  qn::ui::prepareInput();
   QApplication app(argc, argv);
   qn::fonts::install();
   // The toolkit's dialogs (printer, files) in Traditional Chinese; without
   // the translations installed they stay in English and the program runs on.
   qn::ui::installToolkitTranslations();
-  // Keys typed on while the program works reach the box or window that
-  // comes to take them.
-  qn::ui::keepKeysTypedAhead();
+  // Keys, clicks and input-method text reach the program in the order the
+  // clerk made them, busy or idle.
+  qn::ui::keepInputInOrder();
   registerAllWindows();
   return Main(app);
 }

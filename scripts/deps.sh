@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, only when some
-# are missing (xvfb and xdotool: the main-road test on a private X display).
+# are missing (xvfb and xdotool: the tests on a private X display; the input
+# methods fcitx5 and ibus with chewing, a session bus, openbox and xprop: the
+# tests of what the clerk types there through each input method, with a
+# window manager and without).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache qt6-base-dev qt6-base-dev-tools libqt6printsupport6
           libsqlcipher-dev sqlcipher libsodium-dev mdbtools-dev libcups2-dev cups cups-client cups-filters poppler-utils libgl-dev libxcb1-dev fonts-arphic-uming fonts-arphic-ukai
-          qt6-translations-l10n xvfb xdotool)
+          qt6-translations-l10n xvfb xdotool
+          fcitx5 fcitx5-chewing fcitx5-frontend-qt6 ibus ibus-chewing dbus-daemon dbus-bin openbox x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

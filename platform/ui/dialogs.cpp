@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -162,6 +163,7 @@ Answer listBox(const Message& m) {
   wanted.rwidth() += std::max(0, listWidth - list->sizeHint().width());
   wanted.rheight() += listHeight - list->sizeHint().height();
   box.resize(wanted.boundedTo(most).expandedTo(box.minimumSizeHint()));
+  if (m.buttons != Buttons::Ok) markQuestion(&box);
   runModal(box);
   for (auto& [button, answer] : made)
     if (clicked == button) return answer;
@@ -182,6 +184,7 @@ class UserResponder : public Responder {
                         b.answer);
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
     if (m.buttons == Buttons::Ok) box.setEscapeButton(made.front().first);
+    else markQuestion(&box);
     runModal(box);
     for (auto& [button, answer] : made)
       if (box.clickedButton() == button) return answer;
@@ -415,7 +418,19 @@ Hourglass::~Hourglass() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
 }
 
-void repaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+namespace {
+// Repaints without the clerk's input, which the display's queue sets aside
+// for the next round of the event loop. It does not count as waiting there,
+// so the event loop is woken to take it: else a key or click set aside while
+// nothing else comes (the last key typed, a click's release) waits until the
+// next event from the display, a moved pointer.
+void processAllButInput() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
+}
+}  // namespace
+
+void repaint() { processAllButInput(); }
 
 std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.initial, r.filter);
@@ -523,7 +538,7 @@ void databaseWait(int waitedMs) {
   // keeps repainting.
   if (g_waitRepainting) return;
   g_waitRepainting = true;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  processAllButInput();
   g_waitRepainting = false;
 }
 

@@ -1,36 +1,62 @@
-// Keys typed ahead of a busy program, on the X display.
+// The clerk's keys, clicks and input-method text on the X display, in the
+// order he made them, busy program or idle.
 //
-// The display addresses each key to the window that has the keyboard when the
-// key is typed, and the toolkit binds each key it reads to a window at once,
-// before the keys read with it are delivered. It drops a key bound to a
-// window that a modal box blocks by the time it is delivered, or to a window
-// that is gone or hidden. So a clerk who types on while the program works
-// (F8, the Enter for the box that will say the record is stored, F1 and the
-// next record) loses keys: the keys read with F8 are bound to the record
-// window and dropped once its save raises the box; the Enter typed while the
-// save works is addressed to the record window and dropped too; the box then
-// takes the next record's keys and closes on its Enter, and that record is
-// never stored, without a word. Keys read with the Enter that closes a box
-// are bound to the box and go nowhere.
+// Alone, the toolkit reads everything the display has queued in one batch,
+// binds each key to the window that holds the keyboard at that moment and
+// hands it to the input method with the focus of that moment, before any key
+// of the batch has acted. So a clerk who types on while the program works
+// meets three faults. Keys read with the F8 whose save raises a box are bound
+// to the record window, which the box then blocks, and are dropped. A click
+// read in the batch acts at once, before the keys typed ahead of it have
+// reached their box. And the input method, which answers each key later over
+// D-Bus, composes a key for the box the focus stood in when the key was read,
+// while the keys before it have moved the focus on.
 //
-// The router takes every key as the toolkit reads it, and lets it on only
-// when the window it will be bound to can take it (shown, not blocked by a
-// modal window), and only once the key before it has been delivered: a key
-// that raises or closes a box has done so before the next key is bound. A key
-// that cannot go on yet waits here, and the keys typed after it wait behind
-// it, in the order typed; once it can go on it is handed back through the
-// display (the toolkit reads keys only from there), bound to the window that
-// has the keyboard then, and the next one follows once it is delivered. A
-// key typed into an idle program goes on at once, as it stands.
-#include <QAbstractEventDispatcher>
+// Here every input event the display sends (a key, a button, a wheel turn,
+// the pointer's moves) waits its turn in one queue, and goes on to the
+// toolkit only once the event before it has acted to the end: the toolkit
+// has taken it, the input method has answered it (main asks both input
+// methods to answer each key before the toolkit goes on: prepareInput) and
+// what it set going in the program (the commit of a composition, a box's
+// selection, a window opening or closing) has run. A waiting event is handed
+// back through the display, to be read again behind whatever the events
+// before it asked of the display (a window mapped, the keyboard given to it).
+// An event into an idle program goes on at once, as it stands.
+//
+// A key goes on only to a window that can take it, as the toolkit binds it:
+// the window that holds the keyboard, neither hidden nor blocked by a modal
+// window. While the keyboard is on no window of the program (a window closed
+// on a display without a window manager leaves it on the display's root,
+// where the input method does not engage) or on a window a modal box blocks,
+// the key waits and the keyboard is given back to the window that should
+// have it: the modal box, else the window beneath. A box that asks (more
+// than one answer) takes only keys typed after it appeared: a key typed
+// before it was meant for the window beneath it and is dropped, so that no
+// question is ever answered by a key typed before the clerk saw it. A notice
+// (確定 alone) takes the keys typed ahead of it, as the Enter typed during a
+// save is meant for the box that says the record is stored.
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <deque>
+#include <optional>
 #include <xcb/xcb.h>
 
 #include "platform/ui/dialogs.h"
@@ -38,58 +64,152 @@
 namespace qn::ui {
 namespace {
 
-// How long a key that has been let on may go unseen before the next one
-// follows anyway (the toolkit dropped it or an input method took it unseen),
-// and how long the first waiting key may wait for a window that can take it
-// before it goes on as it stands, as the toolkit alone would take it: a wrong
-// guess about where it would go costs a pause, never the keyboard.
-constexpr int kUnseenMs = 500;
-constexpr int kLongestWaitMs = 2000;
-// How often a waiting key looks again while the program is never idle.
+// How often a waiting event looks again while nothing else wakes it, how
+// long a window asked for the keyboard has before it is asked again, and how
+// long the first waiting key waits for a window that can take it before it
+// goes on as it stands, as the toolkit alone would take it: a wrong guess
+// costs a pause, never the keyboard.
 constexpr int kRetryMs = 20;
+constexpr int kAskAgainMs = 300;
+constexpr int kLongestWaitMs = 3000;
+// The rounds of the program's posted work an event has to itself before the
+// next one goes on: the first runs what the event posted (the input method's
+// answer: its commit, or the key it hands back to be delivered; a selection
+// put off to the next round), the second what that posted, the third what
+// the key handed back set going. The display's events and the toolkit's own
+// queue of them (where a key handed back waits) are taken between rounds: a
+// posted round wakes the event loop, which takes them on each pass.
+constexpr int kSettleRounds = 3;
 
-class KeyRouter final : public QObject, public QAbstractNativeEventFilter {
+const char* const kQuestionProperty = "qn-question";
+
+bool isInput(uint8_t kind) {
+  switch (kind) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE:
+    case XCB_BUTTON_PRESS:
+    case XCB_BUTTON_RELEASE:
+    case XCB_MOTION_NOTIFY:
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY: return true;
+    default: return false;
+  }
+}
+bool isKey(uint8_t kind) { return kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE; }
+
+// Every core input event has the layout of a key's up to its window fields
+// (kind, detail, sequence, time, root, event window, child, positions, state),
+// in the display's 32 bytes.
+using InputEvent = xcb_key_press_event_t;
+static_assert(sizeof(InputEvent) == 32 && sizeof(xcb_button_press_event_t) == 32 &&
+              sizeof(xcb_motion_notify_event_t) == 32 && sizeof(xcb_enter_notify_event_t) == 32);
+
+// Whether display time `a` comes before `b` (the clock wraps after 49 days).
+bool before(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) < 0; }
+
+// The input method's own line to the program: the toolkit's input-method
+// module talks to the input method over a bus connection of its own, and
+// everything the input method sent on it (a composition committed, a key
+// handed back, a window's input context made) reaches the program ahead of
+// the answer to a call made after it. So a call of ours on that line, once
+// answered, says the input method has answered all that went before.
+class InputMethodLine {
  public:
-  explicit KeyRouter(xcb_connection_t* c) : QObject(QCoreApplication::instance()), c_(c) {
-    // A window of our own that the keys handed back through the display are
-    // addressed to: no one else's key carries its number.
+  InputMethodLine() {
+    const QString module = qEnvironmentVariable("QT_IM_MODULE");
+    if (module.startsWith(QLatin1String("fcitx"))) {
+      connection_ = QStringLiteral("fcitx");
+      service_ = QStringLiteral("org.fcitx.Fcitx5");
+      path_ = QStringLiteral("/");
+    } else if (module == QLatin1String("ibus")) {
+      connection_ = QStringLiteral("QIBusProxy");
+      service_ = QStringLiteral("org.freedesktop.IBus");
+      path_ = QStringLiteral("/org/freedesktop/IBus");
+    }
+  }
+  // fcitx makes an input context for each window the first time it has the
+  // keyboard, and composes there only once it is made.
+  bool contextPerWindow() const { return connection_ == QLatin1String("fcitx"); }
+  // The call, or nothing when no input method is on its line.
+  std::optional<QDBusPendingCall> call(int timeoutMs) const {
+    if (connection_.isEmpty()) return std::nullopt;
+    QDBusConnection line(connection_);
+    if (!line.isConnected()) return std::nullopt;
+    return line.asyncCall(
+        QDBusMessage::createMethodCall(service_, path_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+        timeoutMs);
+  }
+  bool inUse() const { return !connection_.isEmpty(); }
+  // Waits for the answer to such a call (a moment at most).
+  void waitForAll() const {
+    if (std::optional<QDBusPendingCall> c = call(300)) c->waitForFinished();
+  }
+
+ private:
+  QString connection_, service_, path_;
+};
+
+class InputQueue final : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit InputQueue(xcb_connection_t* c)
+      : QObject(QCoreApplication::instance()), c_(c), settle_(static_cast<QEvent::Type>(QEvent::registerEventType())) {
+    // A window of our own that waiting events are handed back through, and
+    // whose property changes tell the display's time: no one else's event
+    // carries its number.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    root_ = screen->root;
     bounce_ = xcb_generate_id(c_);
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, bounce_, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, bounce_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c_);
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
-    connect(&retry_, &QTimer::timeout, this, [this] { again(); });
+    connect(&retry_, &QTimer::timeout, this, [this] { pump(); });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
       if (!w) return;
       focused_.removeAll(w);
       focused_.removeAll(nullptr);
       focused_.append(w);
       while (focused_.size() > 16) focused_.removeFirst();
+      // A window that has had the keyboard hands it on as it hides.
+      if (!watched_.contains(w)) {
+        watched_.insert(w);
+        connect(w, &QWindow::visibleChanged, this, [this, w](bool visible) {
+          if (!visible) handOver(w);
+        });
+        connect(w, &QObject::destroyed, this, [this, w] { watched_.remove(w); });
+      }
     });
-    // Once the program is idle, every key let on has been delivered or dropped.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-      delivering_ = false;
-      release();
-    });
+    // A window that takes the keyboard for the first time: fcitx makes its
+    // input context, and its keys wait until that is done.
+    if (line_.contextPerWindow())
+      connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] { awaitContext(QGuiApplication::focusWindow()); });
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
   }
   // The display closes with the toolkit, before this object goes: its window
   // goes with the connection.
-  ~KeyRouter() override = default;
+  ~InputQueue() override = default;
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
-    switch (event->response_type & 0x7f) {
+    const uint8_t kind = event->response_type & 0x7f;
+    if (isInput(kind)) return input(reinterpret_cast<InputEvent*>(event));
+    switch (kind) {
       case XCB_FOCUS_IN: {
-        // Where the toolkit binds keys: the window that took the keyboard, unless a
-        // modal window blocks it (the toolkit hands the keyboard on to the modal window).
+        // The window the toolkit binds keys to: the one that took the keyboard,
+        // unless a modal window blocks it (the toolkit then hands the keyboard
+        // on to the modal window and binds nothing meanwhile).
         const auto* f = reinterpret_cast<xcb_focus_in_event_t*>(event);
         if (f->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-        if (QWindow* w = windowOf(f->event); w && !blocked(w)) keyboard_ = f->event;
+        if (QWindow* w = windowOf(f->event); w && !blocked(w)) {
+          keyboard_ = f->event;
+          // A box that asks has appeared by the time it has the keyboard.
+          noteAppearing(w);
+        }
+        wake();
         return false;
       }
       case XCB_FOCUS_OUT: {
@@ -97,85 +217,264 @@ class KeyRouter final : public QObject, public QAbstractNativeEventFilter {
         if (f->detail != XCB_NOTIFY_DETAIL_POINTER && windowOf(f->event)) keyboard_ = 0;
         return false;
       }
-      case XCB_KEY_PRESS:
-      case XCB_KEY_RELEASE: return key(reinterpret_cast<xcb_key_press_event_t*>(event));
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(event);
+        if (p->window != bounce_) return false;
+        // The display's time when a box that asks had appeared.
+        if (!timing_.empty()) {
+          if (QWindow* w = timing_.front()) appeared_.insert(w, p->time);
+          timing_.pop_front();
+        }
+        wake();
+        return true;
+      }
       default: return false;
     }
   }
 
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (!delivering_) return false;
+  bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
-      case QEvent::ShortcutOverride:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease: {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->nativeScanCode() == delivered_.detail && k->timestamp() == delivered_.time) settled();
+      case QEvent::Expose:
+        // A box that asks has appeared once it is first drawn.
+        if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed()) noteAppearing(w);
         break;
-      }
-      // An input method took the key.
-      case QEvent::InputMethod: settled(); break;
+      case QEvent::Hide:
+        // A window of the program that had the keyboard closed: once the display
+        // has unmapped it, the keyboard goes back to the window beneath, unless
+        // it went to another program's window.
+        if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->handle() && w->winId() == keyboard_)
+          QTimer::singleShot(0, this, [this] { keyboardAfterClose(); });
+        appeared_.remove(qobject_cast<QWindow*>(o));
+        break;
       default: break;
     }
     return false;
   }
 
+ protected:
+  void customEvent(QEvent* e) override {
+    if (e->type() != settle_) return;
+    if (++rounds_ < kSettleRounds) {
+      QCoreApplication::postEvent(this, new QEvent(settle_), Qt::LowEventPriority);
+      return;
+    }
+    inFlight_ = false;
+    pump();
+  }
+
  private:
-  // A key read from the display (a release has the same shape as a press).
-  bool key(xcb_key_press_event_t* k) {
-    if ((k->response_type & 0x80) && k->event == bounce_) {
-      // A key of ours back from the display: the first of those waiting.
-      sent_ = false;
-      if (waiting_.empty()) return true;
-      if (!delivering_) {
-        QWindow* to = route(waiting_.front().event);
-        if (to || waitedLong()) {
-          const uint8_t sent = k->response_type;
-          *k = waiting_.front();
-          // The toolkit reads the modifiers of a key handed back from the key itself.
-          k->response_type = sent;
-          if (to) k->event = to->winId();
-          waiting_.pop_front();
-          refusedSince_.invalidate();
-          letOn(*k);
+  enum class Verdict { Go, Wait, Drop };
+
+  // An input event read from the display.
+  bool input(InputEvent* e) {
+    if ((e->response_type & 0x80) && e->event == bounce_) return bounced(e);
+    if (waiting_.empty() && !inFlight_ && !sent_) {
+      switch (verdict(*e)) {
+        case Verdict::Go:
+          bind(*e);
+          letOn();
           return false;
-        }
-      }
-      retry_.start();
-      return true;
-    }
-    // A key as typed: straight on when nothing waits and its window can take it.
-    if (waiting_.empty() && !delivering_) {
-      if (QWindow* to = route(k->event)) {
-        k->event = to->winId();
-        letOn(*k);
-        return false;
+        case Verdict::Drop: return true;
+        case Verdict::Wait: break;
       }
     }
-    waiting_.push_back(*k);
-    release();
+    hold(*e);
+    pump();
     return true;
   }
 
-  // The window a key addressed to `addressed` goes to now, or none while
-  // that window cannot take keys. The toolkit binds a key to the window that
-  // holds the keyboard, if any; else to the window the key is addressed to,
-  // which is rewritten here to the window that has the program's focus, or
-  // had it last and can take keys: with no window of the program holding the
-  // keyboard (a box just closed, on a display without a window manager) the
-  // display addresses keys to whatever window the pointer is over.
-  QWindow* route(xcb_window_t addressed) {
-    if (keyboard_) {
-      QWindow* w = windowOf(keyboard_);
-      // A window destroyed lets the keyboard go with it.
-      if (!w) keyboard_ = 0;
-      else return takesKeys(w) ? w : nullptr;
+  // The first waiting event, back from the display: it goes on now if it can.
+  bool bounced(InputEvent* e) {
+    sent_ = false;
+    if (waiting_.empty()) return true;
+    switch (verdict(waiting_.front())) {
+      case Verdict::Go: {
+        // The toolkit reads the modifiers of an event handed back from the event
+        // itself: the keyboard's state has moved on since it was typed.
+        const uint8_t sent = e->response_type;
+        *e = waiting_.front();
+        e->response_type = sent;
+        bind(*e);
+        waiting_.pop_front();
+        waitingSince_.invalidate();
+        letOn();
+        return false;
+      }
+      case Verdict::Drop:
+        waiting_.pop_front();
+        waitingSince_.invalidate();
+        pump();
+        return true;
+      case Verdict::Wait: retry_.start(); return true;
     }
-    if (QWindow* w = QGuiApplication::focusWindow(); takesKeys(w)) return w;
+    return true;
+  }
+
+  void hold(const InputEvent& e) {
+    // The pointer's moves between two other events count as their last.
+    const uint8_t kind = e.response_type & 0x7f;
+    if (kind == XCB_MOTION_NOTIFY && !waiting_.empty()) {
+      InputEvent& last = waiting_.back();
+      if ((last.response_type & 0x7f) == XCB_MOTION_NOTIFY && last.event == e.event && last.state == e.state &&
+          waiting_.size() > 1) {
+        last = e;
+        return;
+      }
+    }
+    waiting_.push_back(e);
+  }
+
+  // Hands the first waiting event back through the display, once the event
+  // before it has acted and it can go on; drops those that may not.
+  void pump() {
+    while (!inFlight_ && !sent_ && !waiting_.empty()) {
+      switch (verdict(waiting_.front())) {
+        case Verdict::Drop:
+          waiting_.pop_front();
+          waitingSince_.invalidate();
+          continue;
+        case Verdict::Wait: retry_.start(); return;
+        case Verdict::Go: {
+          InputEvent out = waiting_.front();
+          out.event = bounce_;
+          xcb_send_event(c_, false, bounce_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&out));
+          xcb_flush(c_);
+          sent_ = true;
+          return;
+        }
+      }
+    }
+  }
+
+  void wake() {
+    if (!inFlight_ && !sent_ && !waiting_.empty()) QTimer::singleShot(0, this, [this] { pump(); });
+  }
+
+  // An event has gone on: the next one waits until the program has worked
+  // through what it posted.
+  void letOn() {
+    inFlight_ = true;
+    rounds_ = 0;
+    QCoreApplication::postEvent(this, new QEvent(settle_), Qt::LowEventPriority);
+  }
+
+  // A key is addressed to the window that holds the keyboard, where the
+  // toolkit binds it, so that the window it was typed into may be gone.
+  void bind(InputEvent& e) const {
+    if (isKey(e.response_type & 0x7f) && keyboard_) e.event = keyboard_;
+  }
+
+  // Where the event may go now. The pointer's events go to the window the
+  // display sent them to, in their turn; a key to the window that has the
+  // keyboard, once one can take it.
+  Verdict verdict(const InputEvent& e) {
+    if (!isKey(e.response_type & 0x7f)) return Verdict::Go;
+    QWindow* w = windowOf(keyboard_);
+    if (!w) keyboard_ = 0;
+    const bool ready = w && w->isVisible() && !blocked(w) && contextsComing_ == 0;
+    if (ready) {
+      if (isQuestion(w)) {
+        const auto at = appeared_.constFind(w);
+        if (at != appeared_.cend()) return before(e.time, *at) ? Verdict::Drop : Verdict::Go;
+        // Its time is on its way from the display.
+      } else {
+        return Verdict::Go;
+      }
+    } else if (!w || !w->isVisible()) {
+      giveKeyboardTo(beneath());
+    } else if (blocked(w)) {
+      giveKeyboardTo(QGuiApplication::modalWindow());
+    }
+    if (!waitingSince_.isValid()) waitingSince_.start();
+    if (waitingSince_.elapsed() < kLongestWaitMs) return Verdict::Wait;
+    // Long enough: as the toolkit alone would take it.
+    return ready ? Verdict::Drop : Verdict::Go;
+  }
+
+  // The input method is making `w`'s input context (asked for as the focus
+  // came to it, before this): its keys wait until the line answers.
+  void awaitContext(QWindow* w) {
+    if (!w || withContext_.contains(w)) return;
+    std::optional<QDBusPendingCall> c = line_.call(1000);
+    if (!c) return;
+    withContext_.insert(w);
+    connect(w, &QObject::destroyed, this, [this, w] { withContext_.remove(w); });
+    ++contextsComing_;
+    auto* answer = new QDBusPendingCallWatcher(*c, this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+      answer->deleteLater();
+      --contextsComing_;
+      wake();
+    });
+  }
+
+  // Asks for the keyboard for `w`, unless it was asked for lately.
+  void giveKeyboardTo(QWindow* w) {
+    if (!w || !w->isVisible()) return;
+    if (asked_ == w && askedAt_.isValid() && askedAt_.elapsed() < kAskAgainMs) return;
+    asked_ = w;
+    askedAt_.start();
+    w->requestActivate();
+  }
+
+  // The window the keyboard belongs to when none of the program's has it:
+  // the modal window, else the last one that had the focus and can take keys.
+  // (`leaving`, a window that is hiding, is none of them.)
+  QWindow* beneath(QWindow* leaving = nullptr) const {
+    const auto can = [leaving](QWindow* w) {
+      return w && w != leaving && w->isTopLevel() && takesKeys(w, leaving) && w->type() != Qt::Popup &&
+             w->type() != Qt::ToolTip && !(w->flags() & Qt::WindowDoesNotAcceptFocus);
+    };
+    if (QWindow* m = QGuiApplication::modalWindow(); m && m != leaving && m->isVisible()) return m;
     for (auto it = focused_.crbegin(); it != focused_.crend(); ++it)
-      if (takesKeys(*it)) return *it;
-    if (QWindow* w = windowOf(addressed); takesKeys(w)) return w;
+      if (can(*it)) return *it;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+      if (can(w)) return w;
     return nullptr;
+  }
+
+  // A window that holds the keyboard is hiding (it is still on the display):
+  // the keyboard goes straight to the window beneath, before the display
+  // takes it from the window as it goes. Else, for as long as the display
+  // or a window manager takes to give it to another window, the keyboard is
+  // on no window, and what the clerk types meanwhile goes to the display's
+  // root, or nowhere.
+  void handOver(QWindow* hiding) {
+    if (!hiding->handle() || hiding->winId() != keyboard_) return;
+    QWindow* to = beneath(hiding);
+    if (!to || !to->handle()) return;
+    xcb_set_input_focus(c_, XCB_INPUT_FOCUS_PARENT, xcb_window_t(to->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c_);
+  }
+
+  // After a window that had the keyboard closed: the keyboard back to the
+  // window beneath, when the display left it on no window (a display without
+  // a window manager puts it on its root).
+  void keyboardAfterClose() {
+    if (QWindow* w = windowOf(keyboard_); w && takesKeys(w)) return;
+    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
+    if (!r) return;
+    const xcb_window_t focus = r->focus;
+    std::free(r);
+    // None, PointerRoot or the root: nobody has the keyboard.
+    const bool nobody = focus == XCB_NONE || focus == 1 || focus == root_;
+    QWindow* mine = windowOf(focus);
+    if (nobody || (mine && !takesKeys(mine))) giveKeyboardTo(beneath());
+  }
+
+  bool isQuestion(QWindow* w) const {
+    for (QWidget* t : QApplication::topLevelWidgets())
+      if (t->windowHandle() == w) return t->property(kQuestionProperty).toBool();
+    return false;
+  }
+
+  // A box that asks is appearing: the display's time is taken once, from a
+  // property changed on our own window.
+  void noteAppearing(QWindow* w) {
+    if (!isQuestion(w) || appeared_.contains(w) || timing_.contains(w)) return;
+    timing_.push_back(w);
+    xcb_change_property(c_, XCB_PROP_MODE_APPEND, bounce_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c_);
   }
 
   static QWindow* windowOf(xcb_window_t id) {
@@ -185,92 +484,181 @@ class KeyRouter final : public QObject, public QAbstractNativeEventFilter {
     return nullptr;
   }
 
-  static bool takesKeys(QWindow* w) { return w && w->handle() && w->isVisible() && !blocked(w); }
+  static bool takesKeys(QWindow* w, QWindow* leaving = nullptr) {
+    return w && w->handle() && w->isVisible() && !blocked(w, leaving);
+  }
 
-  // Whether a modal window keeps keys from `w`, as the toolkit decides it: the
-  // newest modal window keeps them from every window that does not stand in
-  // it, or only from the windows it stands on when it is modal to its window.
-  static bool blocked(QWindow* w) {
+  // Whether a modal window keeps keys from `w`, as the toolkit decides it: a
+  // modal window keeps them from every window that does not stand in it, or
+  // only from the windows it stands on when it is modal to its window.
+  // (`leaving`, a modal window that is hiding, keeps nothing.)
+  static bool blocked(QWindow* w, QWindow* leaving = nullptr) {
     if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return false;
-    QWindow* newest = QGuiApplication::modalWindow();
-    if (!newest || w == newest || newest->isAncestorOf(w, QWindow::IncludeTransients)) return false;
-    const auto blocks = [w](QWindow* modal) {
+    const auto blocks = [w, leaving](QWindow* modal) {
+      if (!modal || modal == leaving || modal == w || modal->isAncestorOf(w, QWindow::IncludeTransients)) return false;
       if (modal->modality() != Qt::WindowModal) return true;
       for (QWindow* a = w; a; a = a->parent(QWindow::IncludeTransients))
         if (a->isAncestorOf(modal, QWindow::IncludeTransients)) return true;
       return false;
     };
-    if (blocks(newest)) return true;
-    for (QWindow* m : QGuiApplication::topLevelWindows()) {
-      if (m == newest || !m->isVisible() || !m->isModal()) continue;
-      if (m == w || m->isAncestorOf(w, QWindow::IncludeTransients)) continue;
-      if (blocks(m)) return true;
+    if (blocks(QGuiApplication::modalWindow())) return true;
+    for (QWindow* m : QGuiApplication::topLevelWindows())
+      if (m->isVisible() && m->isModal() && blocks(m)) return true;
+    return false;
+  }
+
+  xcb_connection_t* c_;
+  const QEvent::Type settle_;
+  const InputMethodLine line_;
+  QSet<QWindow*> withContext_;  // the windows the input method has made a context for
+  int contextsComing_ = 0;     // contexts asked for and not yet made
+  xcb_window_t root_ = 0;
+  xcb_window_t bounce_ = 0;
+  xcb_window_t keyboard_ = 0;         // the window the toolkit binds keys to, if any
+  QList<QPointer<QWindow>> focused_;  // the windows that had the focus, the last one last
+  QSet<QWindow*> watched_;            // those that hand the keyboard on as they hide
+  std::deque<InputEvent> waiting_;    // in the order made
+  QElapsedTimer waitingSince_;        // since the first of them first found no window
+  bool sent_ = false;                 // the first waiting event is on its way back
+  bool inFlight_ = false;             // an event has gone on and not yet acted to the end
+  int rounds_ = 0;
+  QTimer retry_;
+  QPointer<QWindow> asked_;  // the window last asked for the keyboard
+  QElapsedTimer askedAt_;
+  QHash<QWindow*, xcb_timestamp_t> appeared_;  // the boxes that ask, with the time each appeared
+  QList<QPointer<QWindow>> timing_;            // those whose time is on its way, in the order asked
+};
+
+// What the input method answered a key (a composition committed, the
+// composing text changed) reaches the boxes before the key itself: the
+// toolkit hands the key on as soon as the input method has answered it, and
+// the answer's text only after the key has acted, so that a composition an
+// unhandled key committed (Tab, F8) would land in the box the key moved to,
+// or after the save had read the boxes. And a command finishes the
+// composition first: a function key (F8 saves) or a click on a button reads
+// the boxes, and a composition the input method still holds open (中文
+// underlined in its box) is not yet the box's text. The toolkit commits it
+// when the focus moves, which neither does.
+class CompositionFirst final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::InputMethod: {
+        // Whether a composition is open, what it shows, and in which box.
+        const auto* m = static_cast<QInputMethodEvent*>(e);
+        // The same composition committed again (ibus commits it on reset, and
+        // its engine may too) is the input method's echo: it is dropped.
+        if (!echo_.isEmpty() && o == echoIn_ && m->commitString() == echo_ && m->preeditString().isEmpty() &&
+            m->replacementLength() == 0) {
+          echo_.clear();
+          return true;
+        }
+        if (!m->commitString().isEmpty()) committed_ = true;
+        composing_ = m->preeditString();
+        composingIn_ = composing_.isEmpty() ? nullptr : o;
+        break;
+      }
+      case QEvent::ShortcutOverride: {
+        // The first the program sees of a key press (it goes to the focus
+        // box, then to each widget it stands in): what the input method
+        // answered it, and the keys before it, which the toolkit posts, is
+        // taken before the key acts.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (overriding_ && k->timestamp() == lastKeyTime_ && k->key() == lastKey_) break;
+        overriding_ = true;
+        lastKeyTime_ = k->timestamp();
+        lastKey_ = k->key();
+        if (line_.inUse()) {
+          line_.waitForAll();
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        }
+        // Past what the input method sent before this key: no more echo.
+        echo_.clear();
+        if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) commit();
+        break;
+      }
+      case QEvent::KeyPress: {
+        overriding_ = false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F35) commit();
+        break;
+      }
+      case QEvent::MouseButtonPress:
+        if (qobject_cast<QAbstractButton*>(o)) commit();
+        break;
+      default: break;
     }
     return false;
   }
 
-  void letOn(const xcb_key_press_event_t& k) {
-    delivering_ = true;
-    delivered_ = k;
-    deliveredAt_.start();
-    retry_.start();
-  }
-
-  void settled() {
-    delivering_ = false;
-    release();
-  }
-
-  // Hands the first waiting key back through the display, once the key let on
-  // before it has been delivered; it is let on as it comes back, if its window
-  // can take it then.
-  void release() {
-    if (sent_ || delivering_ || waiting_.empty()) return;
-    if (!route(waiting_.front().event) && !waitedLong()) {
-      retry_.start();
-      return;
+ private:
+  // The composition open in the box that has the focus becomes its text. The
+  // input method is asked to end it (fcitx commits it then; ibus, with an
+  // engine that keeps its composing text on reset, commits it a moment
+  // later), and what it sent is taken; if it committed nothing, what the box
+  // showed is committed here. (The toolkit's own commit would commit it here
+  // and let ibus commit it again.)
+  void commit() {
+    QInputMethod* im = QGuiApplication::inputMethod();
+    QPointer<QObject> box = composingIn_;
+    if (!im || !box || box != QGuiApplication::focusObject()) return;
+    const QString shown = composing_;
+    committed_ = false;
+    im->reset();
+    line_.waitForAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    if (box && !committed_) {
+      QInputMethodEvent end;
+      end.setCommitString(shown);
+      QCoreApplication::sendEvent(box, &end);
     }
-    xcb_key_press_event_t out = waiting_.front();
-    out.event = bounce_;
-    xcb_send_event(c_, false, bounce_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&out));
-    xcb_flush(c_);
-    sent_ = true;
+    // Until the next key, the composition committed again is dropped.
+    echo_ = shown;
+    echoIn_ = box;
+    composingIn_ = nullptr;
+    composing_.clear();
   }
 
-  void again() {
-    if (delivering_ && deliveredAt_.elapsed() > kUnseenMs) delivering_ = false;
-    release();
-    if (delivering_ || (!waiting_.empty() && !sent_)) retry_.start();
-  }
-
-  // Whether the first waiting key has waited its longest for a window that
-  // takes it, counted from the first time it found none.
-  bool waitedLong() {
-    if (!refusedSince_.isValid()) refusedSince_.start();
-    return refusedSince_.elapsed() > kLongestWaitMs;
-  }
-
-  xcb_connection_t* c_;
-  xcb_window_t bounce_ = 0;
-  xcb_window_t keyboard_ = 0;  // the window the toolkit binds keys to, if any
-  QList<QPointer<QWindow>> focused_;  // the windows that had the focus, the last one last
-  std::deque<xcb_key_press_event_t> waiting_;  // in the order typed
-  QElapsedTimer refusedSince_;                 // since the first of them first found no window
-  bool sent_ = false;        // the first waiting key is on its way back
-  bool delivering_ = false;  // a key has been let on and not yet delivered
-  xcb_key_press_event_t delivered_{};
-  QElapsedTimer deliveredAt_;
-  QTimer retry_;
+  const InputMethodLine line_;
+  QPointer<QObject> composingIn_;  // the box a composition is open in, if any
+  QString composing_;              // what it shows
+  bool committed_ = false;         // the input method committed text since it was asked to end it
+  QString echo_;                   // the composition just committed, which the input method may send again
+  QPointer<QObject> echoIn_;
+  bool overriding_ = false;  // the key press last seen is still on its way to its box
+  quint64 lastKeyTime_ = 0;
+  int lastKey_ = 0;
 };
 
 }  // namespace
 
-void keepKeysTypedAhead() {
-  static QPointer<KeyRouter> router;
-  if (router || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+void prepareInput() {
+  // Each key the input method answers before the toolkit goes on, so that
+  // its composition lands in the box the key was typed into.
+  qputenv("IBUS_ENABLE_SYNC_MODE", "1");
+  qputenv("FCITX_QT_USE_SYNC", "1");
+  // The pointer's events as the display's core events, which wait their turn
+  // with the keys (the extension's events cannot be handed back through the
+  // display).
+  qputenv("QT_XCB_NO_XI2", "1");
+}
+
+void markQuestion(QWidget* box) {
+  if (box) box->setProperty(kQuestionProperty, true);
+}
+
+void keepInputInOrder() {
+  static QPointer<CompositionFirst> first;
+  if (!first && QCoreApplication::instance()) {
+    first = new CompositionFirst(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(first);
+  }
+  static QPointer<InputQueue> queue;
+  if (queue || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
-  router = new KeyRouter(x11->connection());
+  queue = new InputQueue(x11->connection());
 }
 
 }  // namespace qn::ui

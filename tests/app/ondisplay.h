@@ -6,10 +6,12 @@
 // QUENLAC_PROGRAM, the program it places in its installation.
 
 #include <QDir>
+#include <QFile>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPoint>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 
@@ -23,6 +25,8 @@
 #include "platform/db/db.h"
 #include "tests/support/programenv.h"
 #include "tests/support/xdisplay.h"
+
+#include <csignal>
 
 namespace qn::test {
 
@@ -63,6 +67,38 @@ inline QProcessEnvironment programEnvironment(const XDisplay& x, const QString& 
   // The checkers' leak report would only slow the end of the program.
   env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   return env;
+}
+
+// Starts the program placed in `folder` on the display, with the
+// environment above, and signs the administrator in with `password`: true
+// once the sign-in window has gone and the main window shows.
+inline bool startProgram(QProcess& program, const XDisplay& x, const QString& config, const QString& folder,
+                         const QString& home, const QString& messageLog, const QString& password) {
+  program.setProcessEnvironment(programEnvironment(x, config, home, messageLog));
+  program.setWorkingDirectory(home);
+  program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  program.start(QDir(folder).filePath(QStringLiteral("quenlac")), {});
+  if (!program.waitForStarted(20000)) return false;
+  const QString signIn = x.waitWindow(QStringLiteral("^登入畫面$"));
+  // The name box proposes the administrator; the password box has the keyboard.
+  if (signIn.isEmpty() || !x.focus(signIn) || !x.type(password) || !x.keys({"Return"})) return false;
+  return x.waitGone(QStringLiteral("^登入畫面$")) && !x.waitWindow(QStringLiteral("^Quenlac$")).isEmpty();
+}
+
+// Ends the program a test started (it may be stopped, as a busy one).
+inline void endProgram(QProcess& program) {
+  if (program.state() == QProcess::NotRunning) return;
+  ::kill(pid_t(program.processId()), SIGCONT);
+  program.terminate();
+  if (!program.waitForFinished(10000)) program.kill();
+}
+
+// What the program's boxes said (programEnvironment's message log): title,
+// text and answer of each, one line each, in the order answered.
+inline QStringList loggedBoxes(const QString& messageLog) {
+  QFile f(messageLog);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
 // Where the main window shows the key or picture `name`: the program lays its

@@ -293,10 +293,7 @@ class TestMainRoad : public QObject {
   }
 
   void cleanupTestCase() {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.terminate();
-      if (!program_.waitForFinished(10000)) program_.kill();
-    }
+    qn::test::endProgram(program_);
     readProgramErrors();
   }
 

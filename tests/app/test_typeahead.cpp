@@ -64,11 +64,7 @@ class TestTypeAhead : public QObject {
     return c.scalar(sql);
   }
   // The boxes the program logged: title, text and answer, one line each.
-  QStringList logged() const {
-    QFile f(messageLog_);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-  }
+  QStringList logged() const { return qn::test::loggedBoxes(messageLog_); }
   // The main window to the front, its key `section` and its picture `picture`.
   bool launch(const QString& section, const QString& picture) {
     const QString main = x_.waitWindow(QStringLiteral("^Quenlac$"));
@@ -97,26 +93,11 @@ class TestTypeAhead : public QObject {
     }
 
     QVERIFY2(x_.start(), qPrintable(x_.error));
-    const QProcessEnvironment env = qn::test::programEnvironment(x_, config_.path(), home_.path(), messageLog_);
-    program_.setProcessEnvironment(env);
-    program_.setWorkingDirectory(home_.path());
-    program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program_.start(QDir(folder_.path()).filePath(QStringLiteral("quenlac")), {});
-    QVERIFY(program_.waitForStarted(20000));
-    const QString signIn = x_.waitWindow(QStringLiteral("^登入畫面$"));
-    QVERIFY2(!signIn.isEmpty(), "the sign-in window did not show");
-    // The name box proposes the administrator; the password box has the keyboard.
-    QVERIFY(x_.focus(signIn) && x_.type(kPassword) && x_.keys({"Return"}));
-    QVERIFY2(x_.waitGone(QStringLiteral("^登入畫面$")), "the sign-in window stayed");
-    QVERIFY(!x_.waitWindow(QStringLiteral("^Quenlac$")).isEmpty());
+    QVERIFY2(qn::test::startProgram(program_, x_, config_.path(), folder_.path(), home_.path(), messageLog_, kPassword),
+             "the program did not start and sign in");
   }
 
-  void cleanupTestCase() {
-    if (program_.state() != QProcess::NotRunning) {
-      program_.terminate();
-      if (!program_.waitForFinished(10000)) program_.kill();
-    }
-  }
+  void cleanupTestCase() { qn::test::endProgram(program_); }
 
   // What a case left open (a box, its window) is closed with Esc, the newest
   // first, so that the next case opens its window from the launcher.
@@ -226,9 +207,15 @@ class TestTypeAhead : public QObject {
     QVERIFY(!w.isEmpty());
     QVERIFY(x_.focus(w));
     // The window opens on the highest code with 客戶簡稱 in hand. F3 asks
-    // whether to delete, Esc says no; two Enters reach 客戶全銜, whose text
-    // the typing replaces; F8, yes, and the box that says it is stored.
-    QVERIFY(x_.keys({"F3", "Escape", "Return", "Return", "z", "z", "F8", "Return", "Return"}));
+    // whether to delete, Esc says no once it shows (a question takes only the
+    // keys typed after it appeared); two Enters reach 客戶全銜, whose text the
+    // typing replaces; F8 and yes once asked, and the box that says it is
+    // stored.
+    QVERIFY(x_.keys({"F3"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^刪除詢問$")).isEmpty());
+    QVERIFY(x_.keys({"Escape", "Return", "Return", "z", "z", "F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(x_.keys({"Return", "Return"}));
     const QString stored = QStringLiteral("SELECT [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
     (void)QTest::qWaitFor([&] { return scalar(stored) != full; }, 30000);
     QCOMPARE(scalar(stored), QStringLiteral("zz"));

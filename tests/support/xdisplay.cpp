@@ -1,6 +1,8 @@
 #include "tests/support/xdisplay.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -18,9 +20,11 @@ QString run(const QString& program, const QStringList& args, const QProcessEnvir
 }
 
 XDisplay::~XDisplay() {
-  if (server_.state() != QProcess::NotRunning) {
-    server_.terminate();
-    server_.waitForFinished(5000);
+  // The display's clients first, then the display.
+  for (QProcess* p : {&inputMethod_, &bus_, &windowManager_, &server_}) {
+    if (p->state() == QProcess::NotRunning) continue;
+    p->terminate();
+    if (!p->waitForFinished(5000)) p->kill();
   }
 }
 
@@ -33,6 +37,11 @@ bool XDisplay::start() {
   // The server takes the first display number free and says which: two
   // tests starting a server at once never share one.
   env_ = programEnvironment();
+  // No input method, session bus or window manager of the shell running the
+  // tests reaches the display's clients: a test starts its own.
+  for (const char* name : {"QT_IM_MODULE", "XMODIFIERS", "GTK_IM_MODULE", "DBUS_SESSION_BUS_ADDRESS", "IBUS_ADDRESS",
+                           "WAYLAND_DISPLAY"})
+    env_.remove(QString::fromUtf8(name));
   server_.setStandardErrorFile(QProcess::nullDevice());
   server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1366x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"});
   if (!server_.waitForStarted(10000)) {
@@ -97,6 +106,136 @@ bool XDisplay::type(const QString& text) const { return !xdo({"type", "--delay",
 bool XDisplay::click(const QString& id, const QPoint& at) const {
   return !xdo({"mousemove", "--sync", "--window", id, QString::number(at.x()), QString::number(at.y())}).isNull() &&
          !xdo({"click", "1"}).isNull();
+}
+
+
+}  // namespace qn::test
+
+namespace qn::test {
+
+bool XDisplay::startWindowManager() {
+  if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+      QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+    error = QStringLiteral("missing program: openbox or xprop (scripts/deps.sh installs them)");
+    return false;
+  }
+  windowManager_.setProcessEnvironment(env_);
+  windowManager_.setStandardOutputFile(QProcess::nullDevice());
+  windowManager_.setStandardErrorFile(QProcess::nullDevice());
+  windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
+  if (!windowManager_.waitForStarted(10000)) {
+    error = QStringLiteral("openbox did not start");
+    return false;
+  }
+  // Up once it has told the display it manages it.
+  if (QTest::qWaitFor(
+          [this] {
+            return run(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}, env_).contains(QLatin1String("window id"));
+          },
+          20000))
+    return true;
+  error = QStringLiteral("openbox did not take the display");
+  return false;
+}
+
+bool XDisplay::startInputMethod(const QString& kind, const QString& home, const QString& config) {
+  const bool fcitx = kind == QLatin1String("fcitx");
+  const QString daemon = fcitx ? QStringLiteral("fcitx5") : QStringLiteral("ibus-daemon");
+  for (const QString& tool : {QStringLiteral("dbus-daemon"), daemon, fcitx ? QStringLiteral("fcitx5-remote") : QStringLiteral("ibus")})
+    if (QStandardPaths::findExecutable(tool).isEmpty()) {
+      error = QStringLiteral("missing program: %1 (scripts/deps.sh installs it)").arg(tool);
+      return false;
+    }
+  // A session bus of the display's own.
+  bus_.setProcessEnvironment(env_);
+  bus_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+  QByteArray address;
+  if (!bus_.waitForStarted(10000) ||
+      !QTest::qWaitFor([&] { return (address += bus_.readAllStandardOutput()).contains('\n'); }, 20000)) {
+    error = QStringLiteral("no session bus came up");
+    return false;
+  }
+  env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(address.trimmed()));
+  env_.insert(QStringLiteral("HOME"), home);
+  env_.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+  if (fcitx) {
+    // Plain letters first, 注音 (chewing) when switched on.
+    QDir(config).mkpath(QStringLiteral("fcitx5"));
+    QFile profile(QDir(config).filePath(QStringLiteral("fcitx5/profile")));
+    if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        profile.write("[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=chewing\n\n"
+                      "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
+                      "[Groups/0/Items/1]\nName=chewing\nLayout=\n\n[GroupOrder]\n0=Default\n") < 0) {
+      error = QStringLiteral("the input method's profile could not be written");
+      return false;
+    }
+    profile.close();
+  }
+  inputMethod_.setProcessEnvironment(env_);
+  inputMethod_.setStandardOutputFile(QProcess::nullDevice());
+  inputMethod_.setStandardErrorFile(QProcess::nullDevice());
+  if (fcitx)
+    inputMethod_.start(daemon, {"--disable=wayland,kimpanel"});
+  else
+    inputMethod_.start(daemon, {"--xim", "--panel=disable"});
+  if (!inputMethod_.waitForStarted(10000)) {
+    error = QStringLiteral("%1 did not start").arg(daemon);
+    return false;
+  }
+  // Up once it answers on the bus, its engine loaded.
+  const bool up = QTest::qWaitFor(
+      [&] {
+        // fcitx names its group of input methods once it is up.
+        if (fcitx) return !run(QStringLiteral("fcitx5-remote"), {"-q"}, env_).trimmed().isEmpty();
+        return !run(QStringLiteral("ibus"), {"engine", "xkb:us::eng"}, env_).isNull();
+      },
+      30000);
+  if (!up) {
+    error = QStringLiteral("%1 does not answer").arg(daemon);
+    return false;
+  }
+  inputMethodKind_ = kind;
+  env_.insert(QStringLiteral("QT_IM_MODULE"), kind);
+  env_.insert(QStringLiteral("XMODIFIERS"), QStringLiteral("@im=") + kind);
+  env_.insert(QStringLiteral("GTK_IM_MODULE"), kind);
+  return true;
+}
+
+bool XDisplay::inputMethod(bool on) const {
+  // fcitx: its trigger key, typed into the window that has the keyboard, as
+  // a clerk switches it (each window keeps its own state), until fcitx says
+  // it is switched (2 on, 1 off): a window still opening may take the key as
+  // a plain one, as it does for every key typed before fcitx is ready there.
+  if (inputMethodKind_ == QLatin1String("fcitx")) {
+    const QString want = on ? QStringLiteral("2") : QStringLiteral("1");
+    const auto state = [this] { return run(QStringLiteral("fcitx5-remote"), {}, env_).trimmed(); };
+    for (int tries = 0; tries < 5; ++tries) {
+      if (state() == want) return true;
+      if (!keys({"ctrl+space"})) return false;
+      if (QTest::qWaitFor([&] { return state() == want; }, 3000)) return true;
+    }
+    return false;
+  }
+  if (inputMethodKind_ == QLatin1String("ibus"))
+    return !run(QStringLiteral("ibus"), {"engine", on ? QStringLiteral("chewing") : QStringLiteral("xkb:us::eng")}, env_).isNull();
+  return !on;
+}
+
+QStringList XDisplay::inputContexts() const {
+  if (inputMethodKind_ != QLatin1String("fcitx")) return {};
+  const QString info = run(QStringLiteral("dbus-send"),
+                           {"--session", "--print-reply", "--dest=org.fcitx.Fcitx5", "/controller",
+                            "org.fcitx.Fcitx.Controller1.DebugInfo"},
+                           env_);
+  // "IC [id] program:quenlac frontend:dbus cap:… focus:1", one line each,
+  // under the display's group; a context fcitx has not yet put in it (it
+  // learns the window's display over the display, after the bus) is listed
+  // "without group" and does not compose yet.
+  static const QRegularExpression line(QStringLiteral("IC \\[(\\w+)\\] program:quenlac "));
+  QStringList ids;
+  const QString grouped = info.section(QStringLiteral("Input Context without group"), 0, 0);
+  for (auto m = line.globalMatch(grouped); m.hasNext();) ids << m.next().captured(1);
+  return ids;
 }
 
 }  // namespace qn::test

@@ -21,6 +21,25 @@ class XDisplay {
 
   // Starts the server on a free display; false (and `error`) when none came up.
   bool start();
+  // A window manager on the display (openbox), as a clerk's desktop has one;
+  // false (and `error`) when it did not come up.
+  bool startWindowManager();
+  // An input method on a D-Bus session of the display's own, as a Taiwanese
+  // desktop runs one: "fcitx" (fcitx5) or "ibus", each with chewing (注音),
+  // switched off. It keeps its files under `home` and `config`, which must be
+  // the program's own (ibus tells its clients where it listens there). The
+  // display's environment then names it, and the bus, for the program.
+  bool startInputMethod(const QString& kind, const QString& home, const QString& config);
+  // Switches the input method to 注音 or back to plain letters: ibus for
+  // every window; fcitx, which keeps a state for each window, for the window
+  // that has the keyboard, by its trigger key as a clerk does (each call
+  // toggles it there).
+  bool inputMethod(bool on) const;
+  // The input contexts fcitx keeps for the program's windows and composes in
+  // (it makes one for each window the first time it takes the keyboard, and
+  // composes there once it has placed it on the display); none when the
+  // input method is not fcitx.
+  QStringList inputContexts() const;
   // The environment of the display's clients: the program among them gets
   // no workstation's settings.
   const QProcessEnvironment& environment() const { return env_; }
@@ -51,6 +70,10 @@ class XDisplay {
 
  private:
   QProcess server_;
+  QProcess windowManager_;
+  QProcess bus_;
+  QProcess inputMethod_;
+  QString inputMethodKind_;
   QString name_;
   QProcessEnvironment env_;
 };

@@ -1,0 +1,397 @@
+// The clerk's keys, clicks and 注音 on a real display, through a program made
+// busy as a slow save makes it: the program itself on a private X server,
+// with an input method as a Taiwanese desktop runs one (fcitx5 or ibus, each
+// with chewing; switched on, or loaded and switched off) or none, with a
+// window manager or without, the program stopped for a moment after each
+// save (SIGSTOP while the typing goes on) or made to wait for another
+// workstation's write. The setting comes from QN_INPUT_SETTING,
+// "<none|fcitx|ibus>,<on|off>,<wm|nowm>,<stop150|stop400|lock>", one ctest
+// test each. What the clerk types and clicks reaches the program in the
+// order he made it: records typed ahead through their saves are stored as
+// typed and composed, a click never overtakes the keys before it, no question
+// is answered by a key typed before it appeared, the keyboard and the input
+// method come back to the window beneath when a window closes, and a
+// composition still open at F8 is saved.
+#include <QDir>
+#include <algorithm>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <csignal>
+#include <functional>
+#include <future>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "core/registry.h"
+#include "platform/db/db.h"
+#include "tests/app/ondisplay.h"
+#include "tests/support/xdisplay.h"
+
+namespace {
+
+const QString kPassword = QStringLiteral("Order-2026-pass");
+
+struct Setting {
+  QString im;  // "", "fcitx" or "ibus"
+  bool imOn = false;
+  bool windowManager = false;
+  int stopMs = 0;  // the program stopped this long after each save's F8
+  bool lock = false;  // or another workstation holds the write lock for a second
+};
+
+Setting settingFromEnvironment() {
+  const QStringList parts = qEnvironmentVariable("QN_INPUT_SETTING", QStringLiteral("none,off,nowm,stop400")).split(',');
+  Setting s;
+  s.im = parts.value(0) == QLatin1String("none") ? QString() : parts.value(0);
+  s.imOn = !s.im.isEmpty() && parts.value(1) == QLatin1String("on");
+  s.windowManager = parts.value(2) == QLatin1String("wm");
+  const QString busy = parts.value(3);
+  if (busy == QLatin1String("lock")) s.lock = true;
+  else s.stopMs = busy.mid(4).toInt();
+  return s;
+}
+
+// The short names typed, key by key as on a 注音 keyboard, and what chewing
+// composes of them (the last key a tone or the space).
+struct Word {
+  const char* keys;
+  const char* composed;
+};
+const Word kWords[] = {{"g;4ej; ", "上光"}, {"up4gj8 ", "印刷"}, {"w961o3", "台北"}, {"el vm/6", "高雄"}};
+
+}  // namespace
+
+class TestInputOrder : public QObject {
+  Q_OBJECT
+
+  Setting setting_ = settingFromEnvironment();
+  QTemporaryDir config_;
+  QTemporaryDir folder_;
+  QTemporaryDir home_;
+  qn::test::XDisplay x_;
+  QProcess program_;
+  QString connection_;
+  QString messageLog_;
+  QString main_;  // the main window on the display
+  std::vector<std::thread> busy_;
+
+  QString scalar(const QString& sql) {
+    qn::db::Connection c(connection_);
+    return c.scalar(sql);
+  }
+  QStringList logged() const { return qn::test::loggedBoxes(messageLog_); }
+  // The boxes said since `from`: title, text and answer of each (a box is
+  // written down once it is answered: its lines are waited for).
+  QStringList saidSince(qsizetype from, qsizetype count = 1) const {
+    (void)QTest::qWaitFor([&] { return logged().size() >= from + count; }, 20000);
+    QStringList out;
+    for (const QString& line : logged().mid(from)) out << line.section(QLatin1Char('\t'), 0, 2);
+    return out;
+  }
+  // What the clerk types: keys by their X names, or a text, at 30 ms a key.
+  bool keys(const QStringList& names) { return !x_.xdo(QStringList{"key", "--delay", "30"} + names).isNull(); }
+  bool type(const QString& text) { return !x_.xdo({"type", "--delay", "30", "--", text}).isNull(); }
+  bool clickAt(const QString& window, const QPoint& at) {
+    return !x_.xdo({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()), "click", "1"})
+                .isNull();
+  }
+  // The window that has the keyboard on the display.
+  QString keyboardWindow() { return x_.xdo({"getwindowfocus"}).trimmed(); }
+  bool waitKeyboardOn(const QString& window) {
+    return QTest::qWaitFor([&] { return keyboardWindow() == window; }, 20000);
+  }
+
+  // The program stops for `ms` (it goes on by itself, the typing does not wait).
+  void stopFor(int ms) {
+    const qint64 pid = program_.processId();
+    ::kill(pid_t(pid), SIGSTOP);
+    busy_.emplace_back([pid, ms] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+      ::kill(pid_t(pid), SIGCONT);
+    });
+  }
+  // Another workstation holds the database's write lock for a second, from now.
+  void holdTheLock() {
+    auto held = std::make_shared<std::promise<void>>();
+    std::future<void> taken = held->get_future();
+    const QString connection = connection_;
+    busy_.emplace_back([connection, held] {
+      qn::db::Connection c(connection);
+      c.execute(QStringLiteral("BEGIN IMMEDIATE"));
+      held->set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+      c.execute(QStringLiteral("COMMIT"));
+    });
+    taken.wait();
+  }
+  void joinBusy() {
+    for (std::thread& t : busy_) t.join();
+    busy_.clear();
+  }
+
+  // Opens the working window `title` from the launcher's key and picture:
+  // its id once it has the keyboard and, with fcitx, its own input context.
+  QString open(const QString& title, const QString& section, const QString& picture) {
+    const QStringList before = x_.inputContexts();
+    if (x_.xdo({"windowraise", main_}).isNull() || !clickAt(main_, qn::test::spotOf(section)) ||
+        !clickAt(main_, qn::test::spotOf(picture)))
+      return {};
+    const QString w = x_.waitWindow(QStringLiteral("^%1$").arg(title));
+    if (w.isEmpty() || !waitKeyboardOn(w)) return {};
+    if (setting_.im == QLatin1String("fcitx") && !QTest::qWaitFor([&] {
+          const QStringList now = x_.inputContexts();
+          return std::any_of(now.cbegin(), now.cend(), [&](const QString& id) { return !before.contains(id); });
+        }, 20000))
+      return {};
+    return w;
+  }
+
+  // Closes every window but the main one (Esc, the newest first).
+  void closeAll() {
+    for (int i = 0; i < 10; ++i) {
+      QStringList open;
+      for (const QString& id : x_.xdo({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+        if (x_.xdo({"getwindowname", id}).trimmed() != QStringLiteral("Quenlac")) open << id;
+      if (open.isEmpty()) return;
+      if (!x_.focus(open.last()) || !keys({"Escape"})) return;
+      (void)QTest::qWaitFor([&] { return x_.xdo({"search", "--onlyvisible", "--name", "."}).count('\n') <= open.size(); }, 5000);
+    }
+  }
+  // Where the customer window shows its box or its toolbar's key `name`.
+  static QPoint customerSpot(const QString& name) {
+    std::unique_ptr<QWidget> w(qn::core::makeWindow(QStringLiteral("frm客戶管理系統")));
+    if (!w) return {-1, -1};
+    w->show();
+    if (w->layout()) w->layout()->activate();
+    QWidget* it = w->findChild<QWidget*>(name);
+    if (!it)
+      for (QToolButton* b : w->findChildren<QToolButton*>())
+        if (b->text() == name) it = b;
+    return it ? it->mapTo(w.get(), it->rect().center()) : QPoint(-1, -1);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(config_.isValid() && folder_.isValid() && home_.isValid());
+    messageLog_ = QDir(config_.path()).filePath(QStringLiteral("messages.log"));
+    connection_ = qn::test::setUpInstallation(config_.path(), folder_.path(), kPassword);
+    QVERIFY(!connection_.isEmpty());
+    QVERIFY2(x_.start(), qPrintable(x_.error));
+    if (setting_.windowManager) QVERIFY2(x_.startWindowManager(), qPrintable(x_.error));
+    if (!setting_.im.isEmpty()) QVERIFY2(x_.startInputMethod(setting_.im, home_.path(), config_.path()), qPrintable(x_.error));
+    QVERIFY2(qn::test::startProgram(program_, x_, config_.path(), folder_.path(), home_.path(), messageLog_, kPassword),
+             "the program did not start and sign in");
+    main_ = x_.waitWindow(QStringLiteral("^Quenlac$"));
+    QVERIFY(!main_.isEmpty());
+  }
+
+  void cleanupTestCase() {
+    joinBusy();
+    qn::test::endProgram(program_);
+  }
+
+  void cleanup() {
+    joinBusy();
+    // Plain letters again (ibus switches every window at once; fcitx's state
+    // goes with the windows closed).
+    if (setting_.imOn && setting_.im == QLatin1String("ibus")) (void)x_.inputMethod(false);
+    closeAll();
+  }
+
+  // Eight customers typed ahead at 30 ms a key, each short name in 注音,
+  // Enter (which commits the composition), Enter (the full name follows the
+  // short one), F8 and the Enter for the box that says it is stored; the
+  // program busy after each F8. Every record is stored exactly as typed and
+  // composed, each said so once, nothing else was said; Esc then closes the
+  // window, and the keyboard is back on the main window.
+  void recordsTypedAheadAreStoredAsComposed() {
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    if (setting_.imOn) QVERIFY(x_.inputMethod(true));
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const qsizetype said = logged().size();
+    QStringList want;
+    for (int n = 0; n < 8; ++n) {
+      const Word& word = kWords[n % 4];
+      const QString typed = QString::fromUtf8(word.keys);
+      const QString name = setting_.imOn ? QString::fromUtf8(word.composed) : typed;
+      want << QStringLiteral("%1/%2有限公司").arg(name.trimmed(), name);
+      QVERIFY(keys({"F1", "Tab"}) && type(typed) && keys({"Return", "Return"}));
+      if (setting_.lock) holdTheLock();
+      QVERIFY(keys({"F8"}));
+      if (setting_.stopMs) stopFor(setting_.stopMs);
+      QVERIFY(keys({"Return"}));
+    }
+    const QString rows = QStringLiteral(
+                             "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶簡稱] || '/' || [客戶全銜] AS v FROM [客戶資料] "
+                             "WHERE [客戶代號] > '%1' ORDER BY [客戶代號])")
+                             .arg(first);
+    const QString all = want.join(QLatin1Char(';'));
+    (void)QTest::qWaitFor([&] { return scalar(rows) == all; }, 60000);
+    QCOMPARE(scalar(rows), all);
+    QCOMPARE(saidSince(said, 8), QStringList(8, QStringLiteral("資料儲存\t資料儲存完畢!\t確定")));
+    QVERIFY(x_.waitGone(QStringLiteral("^(資料儲存|訊息|錯誤|警告|詢問)$"), 10000));
+    // Esc closes the window; the keyboard goes back to the main window.
+    QVERIFY(keys({"Escape"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^客戶管理系統$")));
+    QVERIFY2(waitKeyboardOn(main_), "the keyboard did not come back to the main window");
+  }
+
+  // Clicks and keys made while the program is stopped act in the order made:
+  // the keys typed after a click go to the box clicked, those before it to
+  // the box before; a click that raises a question comes after the keys
+  // typed before it, and none of them answers it. (Digits and letters as
+  // they stand: with 注音 on they would compose.)
+  void clicksKeepTheirPlaceAmongTheKeys() {
+    if (setting_.imOn) QSKIP("the input method composes the digits");
+    QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    // The window opens on the highest code, in 修改.
+    const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString row = QStringLiteral("SELECT [負責人] || '/' || [聯絡人] || '/' || [備註] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
+    const QPoint owner = customerSpot(QStringLiteral("txt負責人"));
+    const QPoint contact = customerSpot(QStringLiteral("txt聯絡人"));
+    const QPoint memo = customerSpot(QStringLiteral("txt備註"));
+    const QPoint remove = customerSpot(QStringLiteral("刪除"));
+    const QPoint save = customerSpot(QStringLiteral("儲存"));
+    for (const QPoint& p : {owner, contact, memo, remove, save}) QVERIFY(p.x() >= 0);
+    // What the clerk does while the program is stopped; then the box titled
+    // `title` shows and takes `answer` typed once it shows, and the notice
+    // `after` (if any) takes Enter; the boxes logged are `said`.
+    const qint64 pid = program_.processId();
+    const auto whileStopped = [&](const std::function<bool()>& made, const QString& title, const char* answer,
+                                  const QString& after, const QStringList& said) {
+      const qsizetype from = logged().size();
+      ::kill(pid_t(pid), SIGSTOP);
+      const bool done = made();
+      ::kill(pid_t(pid), SIGCONT);
+      QVERIFY(done);
+      QVERIFY(!x_.waitWindow(QStringLiteral("^%1$").arg(title)).isEmpty());
+      QVERIFY(keys({QString::fromUtf8(answer)}));
+      if (!after.isEmpty()) {
+        QVERIFY(!x_.waitWindow(QStringLiteral("^%1$").arg(after)).isEmpty());
+        QVERIFY(keys({"Return"}));
+      }
+      QCOMPARE(saidSince(from, said.size()), said);
+    };
+    const QStringList updated{QStringLiteral("詢問\t確定更新此筆資料?\t是"), QStringLiteral("資料更新\t資料更新完畢!\t確定")};
+    const QStringList notDeleted{QStringLiteral("刪除詢問\t確定要刪除此筆資料?\t否")};
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
+
+    // Two boxes, each clicked and typed into, then F8: the question asks,
+    // Enter once it shows says yes.
+    whileStopped([&] { return clickAt(w, owner) && type(QStringLiteral("123")) && clickAt(w, contact) &&
+                              type(QStringLiteral("456")) && keys({"F8"}); },
+                 QStringLiteral("詢問"), "Return", QStringLiteral("資料更新"), updated);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(scalar(row).section('/', 0, 1), QStringLiteral("123/456"));
+
+    // Typed into 備註, then 刪除 clicked: the question asks, and the 'y' typed
+    // before the click never answered it; 'n' typed once it shows does.
+    whileStopped([&] { return clickAt(w, memo) && type(QStringLiteral("xyz")) && clickAt(w, remove); },
+                 QStringLiteral("刪除詢問"), "n", {}, notDeleted);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(scalar(count), QStringLiteral("1"));
+
+    // F3 and 'y' typed while the program is stopped: the question shows and
+    // waits; the 'y' was typed before it appeared.
+    whileStopped([&] { return keys({"F3", "y"}); }, QStringLiteral("刪除詢問"), "n", {}, notDeleted);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(scalar(count), QStringLiteral("1"));
+
+    // Typed into 負責人, then 儲存 clicked: every digit is in the box when
+    // the question asks; Enter once it shows saves them, and 備註 took "xyz"
+    // (a click into a box selects its text, as on an idle program).
+    whileStopped([&] { return clickAt(w, owner) && type(QStringLiteral("789")) && clickAt(w, save); },
+                 QStringLiteral("詢問"), "Return", QStringLiteral("資料更新"), updated);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(scalar(row), QStringLiteral("789/456/xyz"));
+  }
+
+  // A look-up closed, a modal editor closed: the keyboard, and the input
+  // method with it, are back in the window beneath, with a window manager
+  // or without one.
+  void theKeyboardComesBackToTheWindowBeneath() {
+    // The order window opens on a new order with the customer's box in hand;
+    // a code of no customer opens the customer look-up, Down and Enter choose.
+    QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
+    const QString w = open(QStringLiteral("訂單作業系統"), QStringLiteral("cmd訂單作業"), QStringLiteral("img訂單作業系統1"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(type(QStringLiteral("9")) && keys({"Return"}));
+    const QString lookup = x_.waitWindow(QStringLiteral("^客戶輔助視窗$"));
+    QVERIFY(!lookup.isEmpty());
+    QVERIFY(waitKeyboardOn(lookup));
+    QVERIFY(keys({"Down", "Return"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^客戶輔助視窗$")));
+    QVERIFY2(waitKeyboardOn(w), "the keyboard did not come back to the order window");
+    // 品名 has the focus: the product's name typed there, in 注音 when on.
+    const Word& word = kWords[0];
+    const QString name = setting_.imOn ? QString::fromUtf8(word.composed) : QString::fromUtf8(word.keys).trimmed();
+    if (setting_.imOn) QVERIFY(x_.inputMethod(true));
+    QVERIFY(type(QString::fromUtf8(word.keys)));
+    if (setting_.imOn) QVERIFY(keys({"Return"}));
+    const qsizetype said = logged().size();
+    QVERIFY(keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^資料儲存$")));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [品名] FROM [訂單作業] ORDER BY [訂單單號] DESC LIMIT 1")), name);
+    closeAll();
+
+    // The user editor, a modal window over the users' list, closed with Esc.
+    QVERIFY(!x_.xdo({"windowraise", main_}).isNull() && x_.focus(main_));
+    QVERIFY(clickAt(main_, qn::test::menuSpot(QStringLiteral("m維護"))) && keys({"Down", "Down", "Down", "Return"}));
+    const QString users = x_.waitWindow(QStringLiteral("^系統權限管理$"));
+    QVERIFY(!users.isEmpty());
+    QVERIFY(waitKeyboardOn(users));
+    // The list's 新增 key.
+    QVERIFY(clickAt(users, usersSpot(QStringLiteral("新增"))));
+    const QString editor = x_.waitWindow(QStringLiteral("^使用者設定$"));
+    QVERIFY(!editor.isEmpty());
+    QVERIFY(waitKeyboardOn(editor));
+    QVERIFY(keys({"Escape"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^使用者設定$")));
+    QVERIFY2(waitKeyboardOn(users), "the keyboard did not come back to the users' list");
+  }
+
+  // F8 while a composition is still open (the product's name composed and
+  // not yet committed with Enter): the order is saved with what was composed.
+  void aCompositionOpenAtF8IsSaved() {
+    if (!setting_.imOn) QSKIP("no input method composes here");
+    const QString customer = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    QVERIFY(!customer.isEmpty());
+    const QString w = open(QStringLiteral("訂單作業系統"), QStringLiteral("cmd訂單作業"), QStringLiteral("img訂單作業系統1"));
+    QVERIFY(!w.isEmpty());
+    // The customer's code and Enter: 品名 has the focus.
+    QVERIFY(type(customer) && keys({"Return"}));
+    QVERIFY(x_.inputMethod(true));
+    const qsizetype said = logged().size();
+    QVERIFY(type(QString::fromUtf8(kWords[1].keys)) && keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^(資料儲存|訊息)$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [客戶代號] || '/' || [品名] FROM [訂單作業] ORDER BY [訂單單號] DESC LIMIT 1")),
+             customer + QStringLiteral("/印刷"));
+  }
+
+ private:
+  // Where the users' list shows its toolbar's key `text`.
+  static QPoint usersSpot(const QString& text) {
+    std::unique_ptr<QWidget> w(qn::core::makeWindow(QStringLiteral("frm系統權限管理")));
+    if (!w) return {-1, -1};
+    w->show();
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+      if (b->text() == text) return b->mapTo(w.get(), b->rect().center());
+    return {-1, -1};
+  }
+};
+
+QTEST_MAIN(TestInputOrder)
+#include "test_inputorder.moc"
