@@ -85,7 +85,7 @@ bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
     return true;
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
+    ui::show(ui::failureOf(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
     return false;
   }
 }

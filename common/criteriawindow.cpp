@@ -410,13 +410,13 @@ void ReportCriteriaWindow::首次啟動() {
 }
 
 int ReportCriteriaWindow::取得快取(const 主檔設定* m) {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
       快取_.insert(m, 讀取主檔列(m->快取語法));
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   if (!error.isEmpty()) {

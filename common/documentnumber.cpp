@@ -43,14 +43,14 @@ QString 單號配發::重新配發(db::Connection& c, const QString& 單號) {
 }
 
 QString 單號配發::流水號() const {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
       db::Connection c(g連線字串);
       return 下一號_(c);
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   ui::error(error, 錯誤標題_);

@@ -45,7 +45,7 @@ LookupWindow::LookupWindow(Settings s, QWidget* parent) : QDialog(parent), s_(st
   // The rest of a long list could not be read: no rows show, and the clerk hears why.
   MSHFlexGrid1->onReadFailed = [this](const db::Error& e) {
     MSHFlexGrid1->setHighlight(false);
-    ui::error(e.text(), s_.failureTitle);
+    ui::error(ui::failureOf(e), s_.failureTitle);
   };
 
   // Load: centred, then placed against the window loaded before it, the
@@ -88,7 +88,7 @@ void LookupWindow::篩選(const QString& sql, const db::Params& params, const QS
 }
 
 void LookupWindow::篩選(const QList<查詢步驟>& steps, const QList<int>& widths) {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -100,7 +100,7 @@ void LookupWindow::篩選(const QList<查詢步驟>& steps, const QList<int>& wi
       }
       顯示結果(rows ? rows : std::make_shared<db::Rows>(db::RecordArray()), widths);
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   if (!error.isEmpty()) ui::error(error, s_.failureTitle);
@@ -134,14 +134,14 @@ void LookupWindow::done(int r) {
 
 bool 精確比對(const QString& sql, const db::Params& params, const QString& errorTitle) {
   qn::core::clearLookupResult();
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
       const db::RecordArray rows = 讀取主檔列(sql, params);
       if (!rows.isEmpty()) qn::core::setLookupResult(rows.names(), rows.row(0));
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   if (!error.isEmpty()) ui::error(error, errorTitle);

@@ -37,12 +37,6 @@ void 設定字色(QWidget* w, const QColor& c) {
 }
 }  // namespace
 
-QString 例外文字(const std::exception& e) {
-  if (auto* d = dynamic_cast<const db::Error*>(&e)) return d->text();
-  if (auto* r = dynamic_cast<const report::Error*>(&e)) return r->text();
-  return QString::fromStdString(e.what());
-}
-
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位) {
   const QString from = QStringLiteral("SELECT %1 FROM [%2]").arg(欄位, 表格);
@@ -94,7 +88,7 @@ void 列印(const 範圍語法& 選取, bool 讀取列,
     report::列印報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(例外文字(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
+    ui::show(ui::failureOf(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
   }
 }
 }  // namespace
@@ -141,7 +135,7 @@ void 列印選取逐列(const 範圍語法& 選取, const std::function<std::uni
     report::列印已開始報表(*layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(例外文字(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
+    ui::show(ui::failureOf(e), 訊息.錯誤標題, ui::Buttons::Ok, 訊息.錯誤圖示);
   }
 }
 

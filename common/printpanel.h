@@ -56,10 +56,6 @@ struct 範圍語法 {
 範圍語法 列印範圍語法(const QString& 表格, const QString& 代號欄, const QString& 列印起, const QString& 列印迄,
                      const QString& 欄位 = QStringLiteral("*"));
 
-// The text a print failure shows: the database's or the report engine's
-// message, else the exception's own.
-QString 例外文字(const std::exception& e);
-
 // Reads g公司名稱 afresh from the first row of 公司基本資料 on `c`; throws
 // db::Error when the table has no row.
 void 取得公司名稱(db::Connection& c);

@@ -126,7 +126,7 @@ QueryPanel::QueryPanel(QWidget* owner, Owner hooks) : QWidget(owner), owner_(own
     顯示筆數();
     MSHFlexGrid1->setHighlight(false);
     scmd看此資料->setEnabled(false);
-    ui::error(e.text(), QStringLiteral("開始查詢錯誤"));
+    ui::error(ui::failureOf(e), QStringLiteral("開始查詢錯誤"));
   };
   span查詢條件->hide();
 }
@@ -266,7 +266,7 @@ void QueryPanel::顯示輸入(int index, bool keepText) {
 
 int QueryPanel::取得所有代號資料(QComboBox* list, Input style) {
   int result = k完成;
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -289,7 +289,7 @@ int QueryPanel::取得所有代號資料(QComboBox* list, Input style) {
       }
       result = rows.isEmpty() ? k無資料 : k完成;
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
       result = k失敗;
     }
     list->setCurrentIndex(-1);
@@ -364,7 +364,7 @@ void QueryPanel::還原條件文字() {
 
 void QueryPanel::開始查詢() {
   if (spec_.rememberEveryQuery) 記住條件文字();
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -388,7 +388,7 @@ void QueryPanel::開始查詢() {
         if (spec_.columns[i].align != Qt::AlignLeft) MSHFlexGrid1->setColumnAlignment(i, spec_.columns[i].align);
       MSHFlexGrid1->viewport()->update();
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   if (!error.isEmpty()) ui::error(error, QStringLiteral("開始查詢錯誤"));

@@ -500,7 +500,7 @@ int RecordWindow::取得所有代號() {
     currentKey_ = keys_.last();
     return k完成;
   }
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
@@ -511,7 +511,7 @@ int RecordWindow::取得所有代號() {
       currentKey_ = r(0, 0).trimmed();
       return k完成;
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   ui::error(error, s_.highestKeyTitle);
@@ -539,7 +539,7 @@ int RecordWindow::移動資料(const QString& 方向) {
     currentKey_ = keys_[keyPos_];
     return k完成;
   }
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -567,7 +567,7 @@ int RecordWindow::移動資料(const QString& 方向) {
       currentKey_ = r(0, 0).trimmed();
       return k完成;
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   ui::error(error, QStringLiteral("移動資料錯誤"));
@@ -637,7 +637,7 @@ void RecordWindow::移動(const QString& 方向) {
 }
 
 bool RecordWindow::讀取鍵集() {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
@@ -649,7 +649,7 @@ bool RecordWindow::讀取鍵集() {
       keyPos_ = -1;
       return true;
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   keys_.clear();
@@ -690,6 +690,7 @@ int RecordWindow::顯示資料(const QString& key) {
     設定唯讀欄位(代號欄位_);
     renameAllowed_ = false;
     已不存在_ = false;
+    顯示錯誤細節_.clear();
     顯示時資料_.reset();
     try {
       db::Connection c(g連線字串);
@@ -704,7 +705,8 @@ int RecordWindow::顯示資料(const QString& key) {
       已存資料 shown = 讀取已存資料(c, key.trimmed());
       c.commit();
       顯示時資料_ = std::move(shown);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+      顯示錯誤細節_ = ui::failureOf(e).detail;
       return k失敗;
     }
     if (欄位表_) 欄位表_->套用唯讀(true);
@@ -725,7 +727,7 @@ void RecordWindow::顯示失敗() {
   if (已不存在_)
     ui::show(QStringLiteral("此筆資料已不存在, 無法顯示!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
   else
-    ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()));
+    ui::error(QStringLiteral("依%1顯示資料發生錯誤!").arg(鍵名稱()), QStringLiteral("錯誤"), 顯示錯誤細節_);
 }
 
 void RecordWindow::還原資料() {
@@ -734,14 +736,14 @@ void RecordWindow::還原資料() {
 }
 
 QString RecordWindow::取得代號流水號() {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     try {
       db::Connection c(g連線字串);
       return ::取得代號流水號(c, s_.table, s_.keyColumn, s_.proposalWhenEmpty);
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   ui::error(error, s_.proposalTitle);

@@ -367,6 +367,7 @@ class RecordWindow : public QWidget {
   bool renameAllowed_ = false;
   bool shown_ = false;
   bool 已不存在_ = false;  // the last display found no row of its key
+  QString 顯示錯誤細節_;    // why the last display failed, for the message log
   模式 returnMode_ = 模式::無;
   QPointer<QWidget> refocus_;
   bool firstActivation_ = true;

@@ -7,7 +7,7 @@
 namespace qn::common {
 
 交易結果 執行交易(const QString& 標題, const std::function<bool(db::Connection&)>& 工作, const QString& 重複訊息) {
-  QString 錯誤;
+  ui::Failure 錯誤;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -21,9 +21,10 @@ namespace qn::common {
       t.commit();
       return 交易結果::完成;
     } catch (const db::Error& e) {
-      錯誤 = e.isDuplicateKey() && !重複訊息.isEmpty() ? 重複訊息 : e.text();
+      錯誤 = ui::failureOf(e);
+      if (e.isDuplicateKey() && !重複訊息.isEmpty()) 錯誤.words = 重複訊息;
     } catch (const std::exception& e) {
-      錯誤 = QString::fromUtf8(e.what());
+      錯誤 = ui::failureOf(e);
     }
   }
   ui::error(錯誤, 標題);
@@ -31,17 +32,15 @@ namespace qn::common {
 }
 
 bool 執行作業(const QString& 標題, const std::function<void()>& 工作) {
-  QString 錯誤;
+  ui::Failure 錯誤;
   {
     ui::Hourglass wait;
     ui::repaint();
     try {
       工作();
       return true;
-    } catch (const db::Error& e) {
-      錯誤 = e.text();
     } catch (const std::exception& e) {
-      錯誤 = QString::fromUtf8(e.what());
+      錯誤 = ui::failureOf(e);
     }
   }
   ui::error(錯誤, 標題);

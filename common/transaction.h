@@ -10,8 +10,9 @@
 //   }, QStringLiteral("客戶代號重複!"));
 //
 // A database failure (db::Error) rolls everything back and is shown with the
-// error icon under `標題`; a duplicate key is shown as `重複訊息` when one is
-// given. Other exceptions are shown the same way with their text.
+// error icon under `標題`, in its words, its detail going to the message log
+// (ui::Failure); a duplicate key is shown as `重複訊息` when one is given.
+// Other exceptions are shown the same way with their text.
 
 #include <QString>
 #include <functional>

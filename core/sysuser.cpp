@@ -133,7 +133,7 @@ void frm登入人數::取得所有登入資料() {
     qn::ui::repaint();
     lstUser->addItems(qn::core::registerLines(qn::core::讀取登入紀錄(*qn::core::開啟登入連線())));
   } catch (const qn::db::Error& e) {
-    qn::ui::error(e.text(), QStringLiteral("取得所有登入資料錯誤"));
+    qn::ui::error(e.words(), QStringLiteral("取得所有登入資料錯誤"), e.detail());
   }
 }
 

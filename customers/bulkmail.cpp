@@ -459,7 +459,7 @@ void frm大宗郵件明細::列印大宗郵件(const QString& 種類) {
       qn::report::列印報表(layout, qn::report::列印方式::預覽);
     }
   } catch (const std::exception& e) {
-    錯誤(qn::common::例外文字(e), QStringLiteral("印表錯誤"));
+    qn::ui::error(qn::ui::failureOf(e), QStringLiteral("印表錯誤"));
   }
 }
 

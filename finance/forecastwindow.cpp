@@ -62,7 +62,7 @@ void frm資金預估表::列印資金預估表(bool 預覽) {
     rpt資金預估表 layout(數字);
     report::列印報表(layout, 預覽 ? report::列印方式::預覽 : report::列印方式::列印);
   } catch (const std::exception& e) {
-    ui::show(qn::common::例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+    ui::show(ui::failureOf(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
   }
 }
 

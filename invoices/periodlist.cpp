@@ -143,7 +143,7 @@ void frm統一發票明細::列印統一發票明細(bool 預覽) {
     layout.取得欲列印陣列資料(rows);
     qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印);
   } catch (const std::exception& e) {
-    qn::ui::error(qn::common::例外文字(e), QStringLiteral("錯誤"));
+    qn::ui::error(qn::ui::failureOf(e), QStringLiteral("錯誤"));
   }
 }
 

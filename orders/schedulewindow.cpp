@@ -332,7 +332,7 @@ void frm排程作業系統::列印排程表() {
     rpt訂單排程表 layout;
     qn::report::列印報表(layout, qn::report::列印方式::預覽);
   } catch (const qn::db::Error& e) {
-    qn::ui::error(e.text(), QStringLiteral("印表錯誤"));
+    qn::ui::error(qn::ui::failureOf(e), QStringLiteral("印表錯誤"));
   } catch (const qn::report::Error& e) {
     qn::ui::error(e.text(), QStringLiteral("印表錯誤"));
   }

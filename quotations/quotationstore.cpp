@@ -39,7 +39,7 @@ QString 去除前後空白(const QString& 文字) {
 }
 
 void 取得預設值資料() {
-  QString error;
+  ui::Failure error;
   {
     ui::Hourglass wait;
     ui::repaint();
@@ -47,7 +47,7 @@ void 取得預設值資料() {
       db::Connection c(g連線字串);
       if (const auto remark = 讀取備註預設值(c)) g備註預設值 = 去除前後空白(*remark);
     } catch (const db::Error& e) {
-      error = e.text();
+      error = ui::failureOf(e);
     }
   }
   if (!error.isEmpty()) ui::error(error, QStringLiteral("取得預設值資料錯誤"));

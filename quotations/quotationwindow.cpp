@@ -662,7 +662,7 @@ void frm報價作業系統::列印報價單(bool 預覽, const QString& 單號) 
     qn::report::列印報表(layout, 預覽 ? qn::report::列印方式::預覽 : qn::report::列印方式::列印, false);
   } catch (const std::exception& e) {
     wait.reset();
-    ui::show(qn::common::例外文字(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
+    ui::show(ui::failureOf(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
   }
 }
 

@@ -118,7 +118,8 @@ void build(const QString& path, const QString& dbPassword, const DefaultRows& ro
       try {
         c.executeScript(readResource(name));
       } catch (const db::Error& e) {
-        throw db::Error(e.code(), name + ": " + e.text());
+        // The file joins the engine's words, for the administrator.
+        throw db::Error(e.code(), e.words(), e.detail().isEmpty() ? "(" + name + ")" : e.detail() + " (" + name + ")");
       }
     }
     insertDefaultRows(c, rows);

@@ -131,7 +131,7 @@ class 資料表複製 {
     try {
       複製列(*來源.讀取(r.表), r, 新廠商代號);
     } catch (const 轉檔失敗& e) {
-      throw 轉檔失敗(失敗類別::Other, QStringLiteral("舊資料庫的資料表 %1 無法讀取: %2").arg(r.表, e.文字()));
+      throw 轉檔失敗(失敗類別::Other, QStringLiteral("舊資料庫的資料表 %1 無法讀取: %2").arg(r.表, e.文字()), e.細節());
     }
   }
 
@@ -292,7 +292,7 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
   // The run replaces the users and their rights: the administrator's alone,
   // whichever way led here.
   if (!可執行轉檔()) return false;
-  QString 錯誤;
+  ui::Failure 錯誤;
   轉檔報告 報告;
   QString 備份檔;
   {
@@ -311,7 +311,8 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
         備份檔 = qn::admin::寫入安全備份(g連線字串, 安全備份路徑());
       } catch (const db::Error& e) {
         throw 轉檔失敗(失敗類別::Other,
-                       QStringLiteral("無法建立目前資料庫的安全備份 %1, 未執行轉檔。\n%2").arg(安全備份路徑(), e.text()));
+                       QStringLiteral("無法建立目前資料庫的安全備份 %1, 未執行轉檔。\n%2").arg(安全備份路徑(), e.words()),
+                       e.detail());
       }
       執行轉檔交易(g連線字串, [&](db::Connection& c) {
         預設資料 預設;
@@ -328,11 +329,10 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
       g設定值 = 設定值由文字(報告.設定值);
     } catch (const 轉檔失敗& e) {
       // A file that is no database of the program says so in one sentence.
-      錯誤 = e.類別() == 失敗類別::FileFormat ? e.文字() : e.文字() + QStringLiteral("\n\n") + k未轉入;
-    } catch (const db::Error& e) {
-      錯誤 = e.text() + QStringLiteral("\n\n") + k未轉入;
+      錯誤 = {e.類別() == 失敗類別::FileFormat ? e.文字() : e.文字() + QStringLiteral("\n\n") + k未轉入, e.細節()};
     } catch (const std::exception& e) {
-      錯誤 = QString::fromLocal8Bit(e.what()) + QStringLiteral("\n\n") + k未轉入;
+      錯誤 = ui::failureOf(e);
+      錯誤.words += QStringLiteral("\n\n") + k未轉入;
     }
   }
   if (!錯誤.isEmpty()) {

@@ -84,7 +84,7 @@ void frm資料匯出::匯出資料() {
                QStringLiteral("訊息")))
     return;
   const 匯出表格& 表 = 匯出表格清單()[選項()];
-  QString 錯誤;
+  ui::Failure 錯誤;
   bool 完成 = false;
   int 缺字 = 0;
   QStringList 缺字列;
@@ -111,14 +111,9 @@ void frm資料匯出::匯出資料() {
                                            .arg(檔案, 失敗->reason));
       完成 = true;
     } catch (const 轉檔失敗& e) {
-      switch (e.類別()) {
-        case 失敗類別::DatabasePath: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
-        case 失敗類別::FilePath: 錯誤 = QStringLiteral("業務檔路徑錯誤!"); break;
-        case 失敗類別::FileFormat: 錯誤 = QStringLiteral("業務檔格式錯誤!"); break;
-        case 失敗類別::Other: 錯誤 = e.文字(); break;
-      }
+      錯誤 = 失敗說明(e, QStringLiteral("業務檔路徑錯誤!"), QStringLiteral("業務檔格式錯誤!"));
     } catch (const std::exception& e) {
-      錯誤 = QString::fromStdString(e.what());
+      錯誤 = ui::failureOf(e);
     }
   }
   if (!完成) {

@@ -257,7 +257,7 @@ std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QSt
     } catch (const 轉檔失敗& e) {
       if (e.類別() == 失敗類別::DatabasePath && !QFileInfo(來源路徑).isFile()) throw;
       throw 轉檔失敗(失敗類別::Other,
-                     QStringLiteral("來源檔「%1」:\n%2").arg(QDir::toNativeSeparators(來源路徑), e.文字()));
+                     QStringLiteral("來源檔「%1」:\n%2").arg(QDir::toNativeSeparators(來源路徑), e.文字()), e.細節());
     }
   };
   std::unique_ptr<來源資料庫> 來源 = 說明檔案([&] { return 開啟來源資料庫(來源路徑, 密碼); });
@@ -273,7 +273,8 @@ std::unique_ptr<匯入來源> 開啟MDB來源(const 匯入表格& 表, const QSt
 void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開啟, const 匯入設定& 設定) {
   const 匯入表格& 表 = 列.表格();
   bool 完成 = false;
-  QString 錯誤, 提前結束;
+  ui::Failure 錯誤;
+  QString 提前結束;
   {
     ui::Hourglass 沙漏;
     畫面.清除重複清單();
@@ -289,9 +290,9 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
         bool 已存 = false;
         if (來源->缺代號時編號() && 列.文字(表.代號).trimmed().isEmpty()) {
           if (編號同庫) {
-            QString 編號錯誤;
+            std::optional<db::Error> 編號錯誤;
             已存 = 目標.編號後新增(列, [&列](db::Connection& c) { return 匯入代號(c, 列); }, &編號錯誤);
-            if (!編號錯誤.isEmpty()) ui::show(編號錯誤, 表.編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
+            if (編號錯誤) ui::show(ui::failureOf(*編號錯誤), 表.編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
           } else {
             列.放入(表.代號, 取得匯入代號流水號(設定.編號連線字串, 列));
             畫面.重繪();
@@ -313,17 +314,11 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
       提前結束 = 來源->提前結束();
       完成 = true;
     } catch (const 轉檔失敗& e) {
-      switch (e.類別()) {
-        case 失敗類別::DatabasePath: 錯誤 = QStringLiteral("資料庫路徑錯誤!"); break;
-        case 失敗類別::FilePath: 錯誤 = 表.檔案路徑錯誤; break;
-        case 失敗類別::FileFormat: 錯誤 = 表.檔案格式錯誤; break;
-        case 失敗類別::Other: 錯誤 = e.文字(); break;
-      }
+      錯誤 = 失敗說明(e, 表.檔案路徑錯誤, 表.檔案格式錯誤);
     } catch (const db::Error& e) {
-      const 轉檔失敗 f = 歸類(e);
-      錯誤 = f.類別() == 失敗類別::DatabasePath ? QStringLiteral("資料庫路徑錯誤!") : f.文字();
+      錯誤 = 失敗說明(歸類(e), 表.檔案路徑錯誤, 表.檔案格式錯誤);
     } catch (const std::exception& e) {
-      錯誤 = QString::fromStdString(e.what());
+      錯誤 = ui::failureOf(e);
     }
   }
   畫面.顯示結束時間();

@@ -1,7 +1,6 @@
 // The import numbering.
 #include "transfer/numbering.h"
 
-#include "common/printpanel.h"
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/stagedrow.h"
@@ -50,7 +49,7 @@ QString 取得匯入代號流水號(const QString& 連線字串, const 暫存列
   try {
     return 匯入代號(連線字串, 列);
   } catch (const std::exception& e) {
-    ui::show(common::例外文字(e), 列.表格().編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
+    ui::show(ui::failureOf(e), 列.表格().編號錯誤標題, ui::Buttons::Ok, ui::Icon::Critical);
     return {};
   }
 }

@@ -26,14 +26,15 @@ namespace {
 
 const QString k已損壞 = QStringLiteral("此檔案已損壞, 無法完整讀取。");
 
-// An engine's failure on the source file, in the user's words. Once the
-// file has opened with the password, a page that does not decrypt is damage.
-QString 來源錯誤文字(const db::Error& e, bool 已開啟 = true) {
-  if (e.isDamaged() || (已開啟 && e.code() == db::kNotADatabase)) return k已損壞;
-  if (e.code() == db::kNotADatabase) return QStringLiteral("此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。");
-  if (e.code() == db::kCannotOpen) return QStringLiteral("找不到此檔案, 或沒有讀取此檔案的權限。");
-  // The access layer's own words come first; the engine's line is left out.
-  return e.text().section(QLatin1Char('\n'), 0, 0);
+// An engine's failure on the source file, in the user's words; the engine's
+// own message stays its detail. Once the file has opened with the password,
+// a page that does not decrypt is damage.
+轉檔失敗 來源失敗(失敗類別 類別, const db::Error& e, bool 已開啟 = true) {
+  QString 文字 = e.words();
+  if (e.isDamaged() || (已開啟 && e.code() == db::kNotADatabase)) 文字 = k已損壞;
+  else if (e.code() == db::kNotADatabase) 文字 = QStringLiteral("此檔案不是本系統的資料庫, 或其密碼與目前的資料庫不同。");
+  else if (e.code() == db::kCannotOpen) 文字 = QStringLiteral("找不到此檔案, 或沒有讀取此檔案的權限。");
+  return {類別, 文字, e.detail()};
 }
 
 QString 實際名稱(const QStringList& 清單, const QString& 名稱) {
@@ -53,7 +54,7 @@ class 程式檔來源列 : public 來源列 {
     try {
       return 讀取_.next(值);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::Other, 來源錯誤文字(e));
+      throw 來源失敗(失敗類別::Other, e);
     }
   }
 
@@ -69,7 +70,7 @@ class 程式檔來源 : public 來源資料庫 {
       c_ = std::make_unique<db::Connection>(db::connectionStringForFile(路徑, 密碼), db::Connection::Mode::ReadOnly);
       表_ = c_->tables();
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::DatabasePath, 來源錯誤文字(e, false));
+      throw 來源失敗(失敗類別::DatabasePath, e, false);
     }
     // The engine takes an empty file for an empty database: no file of the
     // program is without tables.
@@ -82,7 +83,7 @@ class 程式檔來源 : public 來源資料庫 {
     try {
       return c_->columns(名稱);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::FilePath, 來源錯誤文字(e));
+      throw 來源失敗(失敗類別::FilePath, e);
     }
   }
   std::unique_ptr<來源列> 讀取(const QString& 表) override {
@@ -90,7 +91,7 @@ class 程式檔來源 : public 來源資料庫 {
     try {
       return std::make_unique<程式檔來源列>(*c_, 名稱);
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::FilePath, 來源錯誤文字(e));
+      throw 來源失敗(失敗類別::FilePath, e);
     }
   }
   void 檢查完整() override {
@@ -98,7 +99,7 @@ class 程式檔來源 : public 來源資料庫 {
     try {
       結果 = c_->scalar(QStringLiteral("PRAGMA quick_check"));
     } catch (const db::Error& e) {
-      throw 轉檔失敗(失敗類別::Other, 來源錯誤文字(e));
+      throw 來源失敗(失敗類別::Other, e);
     }
     if (結果 != QStringLiteral("ok")) throw 轉檔失敗(失敗類別::Other, k已損壞);
   }

@@ -7,12 +7,23 @@
 
 namespace qn::transfer {
 
-轉檔失敗::轉檔失敗(失敗類別 類別, const QString& 文字)
-    : std::runtime_error(文字.toStdString()), 類別_(類別), 文字_(文字) {}
+轉檔失敗::轉檔失敗(失敗類別 類別, const QString& 文字, const QString& 細節)
+    : std::runtime_error(文字.toStdString()), 類別_(類別), 文字_(文字), 細節_(細節) {}
 
 轉檔失敗 歸類(const db::Error& e) {
-  if (e.code() == db::kCannotOpen || e.code() == db::kNotADatabase) return {失敗類別::DatabasePath, e.text()};
-  return {失敗類別::Other, e.text()};
+  if (e.code() == db::kCannotOpen || e.code() == db::kNotADatabase)
+    return {失敗類別::DatabasePath, e.words(), e.detail()};
+  return {失敗類別::Other, e.words(), e.detail()};
+}
+
+ui::Failure 失敗說明(const 轉檔失敗& e, const QString& 路徑錯誤, const QString& 格式錯誤) {
+  switch (e.類別()) {
+    case 失敗類別::DatabasePath: return {QStringLiteral("資料庫路徑錯誤!"), e.細節()};
+    case 失敗類別::FilePath: return {路徑錯誤, e.細節()};
+    case 失敗類別::FileFormat: return {格式錯誤, e.細節()};
+    case 失敗類別::Other: break;
+  }
+  return {e.文字(), e.細節()};
 }
 
 namespace {
@@ -71,7 +82,7 @@ bool 匯入目標::一筆交易(const std::function<bool()>& 寫入) {
     return true;
   } catch (const db::Error& e) {
     if (e.refusesRow()) return false;
-    throw 轉檔失敗(失敗類別::Other, e.text());
+    throw 轉檔失敗(失敗類別::Other, e.words(), e.detail());
   }
 }
 
@@ -82,13 +93,14 @@ bool 匯入目標::新增(const 暫存列& 列) {
   });
 }
 
-bool 匯入目標::編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤) {
+bool 匯入目標::編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號,
+                          std::optional<db::Error>* 編號錯誤) {
   const 匯入表格& 表 = 列.表格();
   return 一筆交易([&] {
     try {
       列.放入(表.代號, 編號(*c_));
     } catch (const db::Error& e) {
-      if (編號錯誤) *編號錯誤 = e.text();
+      if (編號錯誤) *編號錯誤 = e;
       return false;
     }
     if (列.文字(表.代號).trimmed().isEmpty()) return false;

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/db/db.h"
+#include "platform/ui/dialogs.h"
 
 namespace qn::transfer {
 
@@ -25,19 +26,30 @@ enum class 失敗類別 {
   Other,         // shown with its own text
 };
 
+// A failure of a run: its class, the clerk's words and, for the
+// administrator, the detail (the engine's own message) that the box leaves
+// to the message log.
 class 轉檔失敗 : public std::runtime_error {
  public:
-  轉檔失敗(失敗類別 類別, const QString& 文字);
+  轉檔失敗(失敗類別 類別, const QString& 文字, const QString& 細節 = {});
   失敗類別 類別() const { return 類別_; }
   QString 文字() const { return 文字_; }
+  QString 細節() const { return 細節_; }
 
  private:
   失敗類別 類別_;
   QString 文字_;
+  QString 細節_;
 };
 
+// How a box tells `e`: a database path that is wrong as "資料庫路徑錯誤!", a
+// file's path or format in the caller's words (`路徑錯誤`, `格式錯誤`), any
+// other failure in its own words; the detail goes with each.
+ui::Failure 失敗說明(const 轉檔失敗& e, const QString& 路徑錯誤, const QString& 格式錯誤);
+
 // The class of a failure of the access layer: a file that cannot be opened
-// as a database is DatabasePath, anything else Other.
+// as a database is DatabasePath, anything else Other; its words and detail
+// stay apart.
 轉檔失敗 歸類(const db::Error& e);
 
 // The export's source: the program's database, opened when it is made.
@@ -70,7 +82,8 @@ class 匯入目標 {
   // code between the proposal and the write (the target is the database
   // the numbering reads). The code goes into the row. An empty code refuses
   // the row; a failure of `編號` refuses it too and comes back in `*編號錯誤`.
-  bool 編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號, QString* 編號錯誤);
+  bool 編號後新增(暫存列& 列, const std::function<QString(db::Connection&)>& 編號,
+                  std::optional<db::Error>* 編號錯誤);
 
  private:
   // Runs `寫入` in a transaction of its own: committed when it gives true,

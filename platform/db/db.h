@@ -35,7 +35,9 @@ class Error : public std::runtime_error {
  public:
   Error(int code, const QString& text, const QString& detail = {});
   int code() const { return code_; }
-  // The clerk's words, then the detail on a line of its own.
+  // The clerk's words, then the detail on a line of its own: for an
+  // administrator's command line and for tests, never for a box (a box
+  // tells ui::failureOf(error): the words shown, the detail logged).
   QString text() const { return detail_.isEmpty() ? words_ : words_ + QLatin1Char('\n') + detail_; }
   // The clerk's words alone: what happened and what to do.
   QString words() const { return words_; }

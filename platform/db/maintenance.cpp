@@ -32,27 +32,28 @@ const QString kDamagedText = QStringLiteral(
     "請保留原有的備份檔, 並請系統管理人員處理。");
 
 // What an engine failure means to the person at the screen; `systemError`
-// is the system's error number behind a failed read or write.
+// is the system's error number behind a failed read or write. The engine's
+// own message is the detail, for the administrator.
 Error engineError(int rc, const QString& engineText, int systemError = 0) {
   switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-      return Error(kDamaged, kDamagedText);
+      return Error(kDamaged, kDamagedText, engineText);
     case SQLITE_FULL:
-      return Error(rc, QStringLiteral("磁碟空間不足, 無法寫入。"));
+      return Error(rc, QStringLiteral("磁碟空間不足, 無法寫入。"), engineText);
     case SQLITE_IOERR:
       if (systemError == EFBIG)
         return Error(rc, QStringLiteral("磁碟寫入失敗: %1。").arg(files::failureWords(EFBIG)), engineText);
       return Error(rc, QStringLiteral("磁碟寫入失敗 (磁碟可能已滿或無法寫入)。"), engineText);
     case SQLITE_READONLY:
-      return Error(rc, QStringLiteral("檔案或磁碟是唯讀的, 無法寫入。"));
+      return Error(rc, QStringLiteral("檔案或磁碟是唯讀的, 無法寫入。"), engineText);
     case SQLITE_CANTOPEN:
-      return Error(rc, QStringLiteral("無法開啟或建立檔案, 請確認資料夾存在而且可以寫入。"));
+      return Error(rc, QStringLiteral("無法開啟或建立檔案, 請確認資料夾存在而且可以寫入。"), engineText);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return Error(rc, QStringLiteral("資料庫正由其他程式使用中, 請稍後再試。"));
+      return Error(rc, QStringLiteral("資料庫正由其他程式使用中, 請稍後再試。"), engineText);
     default:
-      return Error(rc, engineText);
+      return Error(rc, QStringLiteral("資料庫發生錯誤, 本次作業已停止。請洽系統管理人員。"), engineText);
   }
 }
 
@@ -380,7 +381,7 @@ void copyDatabase(const QString& connectionString, const QString& targetPath, bo
         made.close();
         source.exec(QStringLiteral("ATTACH DATABASE ? AS quenlac_copy KEY ?"), {work, info.password});
       } catch (const Error& e) {
-        throw Error(e.code(), QStringLiteral("無法寫入備份檔 %1: %2").arg(targetPath, e.text()));
+        throw Error(e.code(), QStringLiteral("無法寫入備份檔 %1: %2").arg(targetPath, e.words()), e.detail());
       }
       try {
         // One read transaction: the copy shows the database at one moment.

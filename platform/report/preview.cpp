@@ -142,7 +142,7 @@ void PreviewWindow::build() {
     try {
       print();
     } catch (const std::exception& e) {
-      ui::show(QString::fromStdString(e.what()), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
+      ui::show(ui::failureOf(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
     }
   });
   connect(pageBox_, &QSpinBox::valueChanged, this, [this](int v) {

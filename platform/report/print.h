@@ -7,7 +7,7 @@
 //     列印報表(layout, 列印方式::列印);             // printer dialog, then the printer
 //     列印報表(layout, 列印方式::列印, false);      // straight to the default printer
 //   } catch (const std::exception& e) {            // db::Error, report::Error, …
-//     qn::ui::show(QString::fromStdString(e.what()), "印表錯誤", ui::Buttons::Ok, ui::Icon::Critical);
+//     qn::ui::show(qn::ui::failureOf(e), "印表錯誤", ui::Buttons::Ok, ui::Icon::Critical);
 //   }
 //
 // The hourglass shows while the layout runs (for a preview: its first pages)

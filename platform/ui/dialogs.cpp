@@ -31,6 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/db/db.h"
+
 namespace qn::ui {
 namespace {
 
@@ -353,25 +355,40 @@ bool logShown(const QString& title, const QString& text, const QString& answer, 
 void setResponder(Responder* r) { g_responder = r; }
 Responder* responder() { return g_responder ? g_responder : &g_user; }
 
+namespace {
+// Shows `m` and logs it; a detail no log takes goes to the error channel.
+Answer present(const Message& m) {
+  const Answer a = responder()->message(m);
+  const QString text = m.list.isEmpty() ? m.text : m.text + QLatin1Char('\n') + m.list.join(QLatin1Char('\n'));
+  if (!logShown(m.title, text, QString::fromUtf8(answerName(a)), m.detail) && !m.detail.isEmpty())
+    std::fprintf(stderr, "%s: %s\n", qPrintable(m.title), qPrintable(m.detail));
+  return a;
+}
+}  // namespace
+
+Failure failureOf(const std::exception& e) {
+  if (auto* d = dynamic_cast<const db::Error*>(&e)) return {d->words(), d->detail()};
+  return {QString::fromUtf8(e.what()), {}};
+}
+
 Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {
   return showList(text, {}, title, buttons, icon);
 }
 
 Answer showList(const QString& text, const QStringList& list, const QString& title, Buttons buttons, Icon icon) {
-  const Answer a = responder()->message(Message{title, text, icon, buttons, list});
-  logShown(title, list.isEmpty() ? text : text + QLatin1Char('\n') + list.join(QLatin1Char('\n')),
-           QString::fromUtf8(answerName(a)));
-  return a;
+  return present(Message{title, text, icon, buttons, list});
+}
+
+Answer show(const Failure& failure, const QString& title, Buttons buttons, Icon icon) {
+  return present(Message{title, failure.words, icon, buttons, {}, failure.detail});
 }
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
 void error(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Critical); }
 void error(const QString& text, const QString& title, const QString& detail) {
-  Message m{title, text, Icon::Critical, Buttons::Ok, {}, detail};
-  const Answer a = responder()->message(m);
-  if (!logShown(title, text, QString::fromUtf8(answerName(a)), detail) && !detail.isEmpty())
-    std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(detail));
+  present(Message{title, text, Icon::Critical, Buttons::Ok, {}, detail});
 }
+void error(const Failure& failure, const QString& title) { show(failure, title, Buttons::Ok, Icon::Critical); }
 bool ask(const QString& text, const QString& title, Icon icon) {
   return show(text, title, Buttons::YesNo, icon) == Answer::Yes;
 }

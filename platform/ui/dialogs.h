@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,23 @@ struct Message {
   // in English): never shown, written to the message log with the box.
   QString detail;
 };
+
+// What went wrong, as a box tells it: the clerk's words, which the box
+// shows, and the detail for the administrator alone (an engine's own message
+// in English, the file it concerns), which goes to the message log with the
+// box. A failure told later (once the hourglass is gone, under the title of
+// the work that failed) is carried as one, never as the two joined, so that
+// the engine's English never reaches the clerk's screen.
+struct Failure {
+  QString words;
+  QString detail;
+  bool isEmpty() const { return words.isEmpty() && detail.isEmpty(); }
+};
+
+// The failure an exception reports: a database error's words and detail
+// (db::Error); any other exception's own text, which the program writes in
+// the clerk's words (a printout's, a file's).
+Failure failureOf(const std::exception& e);
 
 struct FileRequest {
   enum Kind { Open, Save, Folder } kind = Open;
@@ -81,6 +99,10 @@ void error(const QString& text, const QString& title = QStringLiteral("錯誤"))
 // Message::detail), goes to the message log, or without one to the error
 // channel.
 void error(const QString& text, const QString& title, const QString& detail);
+// An error box that tells `failure`: its words shown, its detail logged.
+void error(const Failure& failure, const QString& title = QStringLiteral("錯誤"));
+// A box of its own buttons and icon that tells `failure` the same way.
+Answer show(const Failure& failure, const QString& title, Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
 // A Yes/No question; true for Yes.
 bool ask(const QString& text, const QString& title, Icon icon = Icon::Question);
 

@@ -124,7 +124,8 @@ class TestCompany : public QObject {
     typeOver(w.txt公司名稱, "丙");
     QTest::keyClick(w.txt公司名稱, Qt::Key_F8);
     t.db->execute("DROP TRIGGER refuse");
-    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n拒絕"}));
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"}));
+    QCOMPARE(t.ui->messages().last().detail, QString("拒絕"));
     QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(stored()[0], QString("舊公司"));

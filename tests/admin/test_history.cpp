@@ -219,7 +219,8 @@ class TestHistory : public QObject {
     frm歷史資料刪除 w;
     open(w);
     run(w, "09812");
-    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n不可刪除"));
+    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(t.ui->messages().last().detail, QString("不可刪除"));
     QCOMPARE(t.ui->lastTitle(), QString("資料刪除錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(snapshot(), before);

@@ -151,7 +151,8 @@ class TestOrderCheck : public QObject {
     t.db->execute(
         "CREATE TRIGGER refuse BEFORE UPDATE OF [廠商代號] ON [送貨資料] BEGIN SELECT RAISE(ABORT, '不可更新'); END");
     qn::admin::檢核訂單資料();
-    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n不可更新"}));
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"}));
+    QCOMPARE(t.ui->messages().last().detail, QString("不可更新"));
     QCOMPARE(t.ui->lastTitle(), QString("修正資料1錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(vendorOf("0981200001"), QString(""));  // the orders' part went back too
@@ -174,7 +175,8 @@ class TestOrderCheck : public QObject {
   void aFailedDeletionDeletesNothingAndRunsNoFix() {
     t.db->execute("CREATE TRIGGER refuse BEFORE DELETE ON [報價明細] BEGIN SELECT RAISE(ABORT, '不可刪除'); END");
     qn::admin::檢核訂單資料();
-    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n不可刪除"}));
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"}));
+    QCOMPARE(t.ui->messages().last().detail, QString("不可刪除"));
     QCOMPARE(t.ui->lastTitle(), QString("檢核訂單資料錯誤"));
     QCOMPARE(col("SELECT count(*) FROM [訂單作業] WHERE [訂單單號] LIKE '%#%'"), QString("2"));
     QCOMPARE(vendorOf("0981200001"), QString(""));

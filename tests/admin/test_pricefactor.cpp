@@ -235,7 +235,8 @@ class TestPriceFactor : public QObject {
     // delete is rolled back with it.
     db->execute("CREATE TRIGGER [拒絕] BEFORE INSERT ON [設定] BEGIN SELECT RAISE(ABORT, '寫入失敗'); END");
     QTest::mouseClick(w.scmd確定, Qt::LeftButton);
-    QCOMPARE(ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n寫入失敗"));
+    QCOMPARE(ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(ui->messages().last().detail, QString("寫入失敗"));
     QCOMPARE(ui->lastTitle(), QString("儲存錯誤"));
     QVERIFY(w.isVisible());
     QCOMPARE(storedRows(), QStringList{"1"});

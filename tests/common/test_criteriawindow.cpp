@@ -415,6 +415,8 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(t.ui->messages().size(), 1);
     QCOMPARE(t.ui->lastTitle(), QString("取得所有測試資料錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
+    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(t.ui->messages().last().detail, QString("no such table: 沒有這個表"));
     QCOMPARE(text(w, "txt日期_起"), QString());
     QVERIFY(w.isEnabled());
     QCOMPARE(QApplication::overrideCursor(), nullptr);

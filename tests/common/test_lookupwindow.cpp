@@ -166,7 +166,8 @@ class TestLookupPlacement : public QObject {
     lookup.steps = {{numbered(5000, 3000), {}}};
     lookup.show();
     QTRY_COMPARE(t.ui->lastTitle(), QString("取得所有測試資料錯誤"));
-    QVERIFY(t.ui->lastText().contains("integer overflow"));
+    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(t.ui->messages().last().detail, QString("integer overflow"));
     QCOMPARE(lookup.MSHFlexGrid1->dataRows(), 0);
     QVERIFY(!lookup.MSHFlexGrid1->highlight());
     QTest::keyClick(lookup.MSHFlexGrid1, Qt::Key_Return);

@@ -371,7 +371,8 @@ class TestPrintPanel : public QObject {
     QTest::mouseClick(p->ssc預覽列印, Qt::LeftButton);
     QCOMPARE(preview.opened, 0);
     QCOMPARE(t.ui->lastTitle(), QString("印表錯誤"));
-    QVERIFY2(t.ui->lastText().contains("沒有這個表"), qPrintable(t.ui->texts().join("|")));
+    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(t.ui->messages().last().detail, QString("no such table: 沒有這個表"));
     QVERIFY(!QApplication::overrideCursor());
   }
 

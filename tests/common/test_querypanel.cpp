@@ -543,8 +543,9 @@ class TestQueryPanel : public QObject {
     QueryPanel* p = w.pic查詢明細表;
     QTRY_COMPARE(ui->lastTitle(), QString("開始查詢錯誤"));
     QCOMPARE(ui->messages().size(), 1);
-    QVERIFY(ui->lastText().startsWith("資料庫發生錯誤, 這次的作業沒有完成。"));
-    QVERIFY(ui->lastText().contains("integer overflow"));
+    // The clerk's words on the screen, the engine's for the administrator in the log.
+    QCOMPARE(ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(ui->messages().last().detail, QString("integer overflow"));
     QCOMPARE(p->MSHFlexGrid1->dataRows(), 0);
     QCOMPARE(w.狀態列[1]->text(), QString("0"));
     QVERIFY(!p->scmd看此資料->isEnabled());

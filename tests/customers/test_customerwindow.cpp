@@ -322,19 +322,23 @@ class TestCustomerWindow : public QObject {
     QTest::addColumn<QString>("newCode");
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the code of another customer") << "C002" << "" << "客戶代號重複!";
+    QTest::addColumn<QString>("detail");  // the engine's words, for the message log
+    QTest::newRow("the code of another customer")
+        << "C002" << "" << "客戶代號重複!" << "UNIQUE constraint failed: 客戶資料.客戶代號";
     // A ledger month already kept under the new code: the fourth table of the cascade fails.
     QTest::newRow("ledger clash midway")
-        << "N001" << "INSERT INTO [客戶帳款] ([客戶代號],[請款年月]) VALUES ('N001','09812')" << "客戶代號重複!";
+        << "N001" << "INSERT INTO [客戶帳款] ([客戶代號],[請款年月]) VALUES ('N001','09812')" << "客戶代號重複!"
+        << "UNIQUE constraint failed: 客戶帳款.客戶代號, 客戶帳款.請款年月";
     QTest::newRow("database refuses midway")
         << "N001"
         << "CREATE TRIGGER refuse BEFORE UPDATE ON [送貨資料] BEGIN SELECT RAISE(ABORT, '送貨資料已鎖定'); END"
-        << "資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。\n送貨資料已鎖定";
+        << "資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。" << "送貨資料已鎖定";
   }
   void aFailedRenameLeavesEveryTableAsItWas() {
     QFETCH(QString, newCode);
     QFETCH(QString, setUp);
     QFETCH(QString, message);
+    QFETCH(QString, detail);
     customerEverywhere("C001", "甲");
     addCustomer(*t.db, "C002", "乙");
     if (!setUp.isEmpty()) t.db->execute(setUp);
@@ -345,6 +349,7 @@ class TestCustomerWindow : public QObject {
     typeOver(w.txt客戶簡稱, "改名");
     press(w, Qt::Key_F8);
     QCOMPARE(t.ui->lastText(), message);
+    QCOMPARE(t.ui->messages().last().detail, detail);
     QCOMPARE(t.ui->lastTitle(), QString("更新錯誤"));
     QCOMPARE(stored("C001", "客戶簡稱"), QString("甲"));
     for (const auto& h : qn::test::codeHolders()) QVERIFY2(holding(h.table, "C001") == 1, qPrintable(h.table));
@@ -542,7 +547,8 @@ class TestCustomerWindow : public QObject {
     QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
     QVERIFY2(t.ui->lastText().startsWith("其他工作站正在存檔, 資料庫暫時無法使用, 這次的作業沒有完成。請稍候再試一次"),
              qPrintable(t.ui->lastText()));
-    QVERIFY(t.ui->lastText().endsWith("\ndatabase is locked"));
+    QVERIFY2(!t.ui->lastText().contains("database is locked"), qPrintable(t.ui->lastText()));
+    QCOMPARE(t.ui->messages().last().detail, QString("database is locked"));
     QCOMPARE(t.db->scalar("SELECT count(*) FROM [客戶資料] WHERE [客戶代號] = 'B1'"), QString("0"));
     QCOMPARE(w.目前模式(), 模式::新增);
     QCOMPARE(w.txt客戶簡稱->text(), QString("等候"));  // the clerk's typing is kept for another try

@@ -159,7 +159,8 @@ class TestForecast : public QObject {
     QCOMPARE(p.previews, 0);
     QCOMPARE(t.ui->messages().size(), 1);
     QCOMPARE(t.ui->lastTitle(), QString("查詢錯誤"));
-    QVERIFY(t.ui->lastText().contains("付款銷帳資料"));
+    QCOMPARE(t.ui->lastText(), QString("資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(t.ui->messages().last().detail, QString("no such table: 付款銷帳資料"));
     t.ui->clear();
     QTest::mouseClick(w.ssc列印, Qt::LeftButton);
     QCOMPARE(t.ui->printerRequests(), 0);

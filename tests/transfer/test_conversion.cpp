@@ -684,7 +684,12 @@ class TestConversion : public QObject {
     Screen screen;
     QVERIFY(!資料庫轉檔(old.path(), screen));
     QCOMPARE(t.ui->lastTitle(), QString("資料庫轉檔錯誤"));
-    QVERIFY(t.ui->lastText().startsWith("無法建立目前資料庫的安全備份 /nonexistent/quenlac-home/0981221.mdb, 未執行轉檔。"));
+    QCOMPARE(t.ui->lastText(),
+             QString("無法建立目前資料庫的安全備份 /nonexistent/quenlac-home/0981221.mdb, 未執行轉檔。\n"
+                     "無法寫入備份檔 /nonexistent/quenlac-home/0981221.mdb: 無法開啟或建立檔案, 請確認資料夾存在而且可以寫入。"
+                     "\n\n未轉入任何資料, 目前的資料庫沒有任何變更。"));
+    // Why the file could not be made, in the system's words, for the administrator.
+    QCOMPARE(t.ui->messages().last().detail, QString("No such file or directory"));
     QCOMPARE(dump(), before);
   }
 

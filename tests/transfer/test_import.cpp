@@ -305,6 +305,22 @@ class TestImport : public QObject {
     QCOMPARE(count("客戶資料") + count("廠商資料"), before);
   }
 
+  // The target fails as the engine writes a row (its table's trigger reads a
+  // table that is gone): the run ends in the clerk's words alone, the
+  // engine's own for the administrator with the box.
+  void anEngineFailureEndsTheRunInTheClerksWords() {
+    QVERIFY(writeFile(t.path("cust.dbf"), makeDbf(qn::test::custFields(), {cust({{"CUST", "Z1"}})})));
+    t.db->execute("CREATE TRIGGER [斷] BEFORE INSERT ON [客戶資料] BEGIN INSERT INTO [不存在] VALUES (1); END");
+    const int before = count("客戶資料");
+    frm客戶基本資料_轉檔 w;
+    QVERIFY(qn::test::showActive(w));
+    start(w, DBF, t.path("cust.dbf"), t.db->path());
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。"}));
+    QCOMPARE(t.ui->lastTitle(), QString("轉檔錯誤"));
+    QCOMPARE(t.ui->messages().last().detail, QString("no such table: main.不存在"));
+    QCOMPARE(count("客戶資料"), before);
+  }
+
   void aFailureMidwayKeepsTheRowsBefore() {
     QList<DbfField> fields = qn::test::custFields();
     fields[3].type = 'C';

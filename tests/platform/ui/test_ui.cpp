@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <sys/stat.h>
 
+#include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/scripted.h"
@@ -100,6 +101,34 @@ class TestUi : public QObject {
     QCOMPARE(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
              QStringList({"開啟資料庫錯誤\t資料庫檔案只能讀取, 無法寫入。\t確定\tattempt to write a readonly database\\t: /x",
                           "錯誤\t「建檔日期」日期輸入錯誤!\t確定"}));
+  }
+
+  // A failure carried to be told later keeps the words and the detail
+  // apart: a database error's detail goes to the log with any box that tells
+  // it, whatever its icon; another exception's text is all it says.
+  void aFailureIsToldInItsWordsWithItsDetailLogged() {
+    QTemporaryDir dir;
+    const QString log = dir.filePath("messages.log");
+    test::ScriptedResponder r;
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    const ui::Failure engine = ui::failureOf(db::Error(8, "資料庫檔案只能讀取, 無法寫入。", "attempt to write a readonly database"));
+    const ui::Failure own = ui::failureOf(std::runtime_error(QString("沒有「甲」這個報表!").toStdString()));
+    ui::show(engine, "印表錯誤", ui::Buttons::Ok, ui::Icon::Information);
+    ui::error(own);
+    qunsetenv("QUENLAC_MESSAGE_LOG");
+    QCOMPARE(r.messages().size(), 2);
+    QCOMPARE(r.messages()[0].text, QString("資料庫檔案只能讀取, 無法寫入。"));
+    QCOMPARE(r.messages()[0].icon, ui::Icon::Information);
+    QCOMPARE(r.messages()[0].detail, QString("attempt to write a readonly database"));
+    QCOMPARE(r.messages()[1].text, QString("沒有「甲」這個報表!"));
+    QCOMPARE(r.messages()[1].title, QString("錯誤"));
+    QCOMPARE(r.messages()[1].icon, ui::Icon::Critical);
+    QCOMPARE(r.messages()[1].detail, QString());
+    QFile f(log);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
+             QStringList({"印表錯誤\t資料庫檔案只能讀取, 無法寫入。\t確定\tattempt to write a readonly database",
+                          "錯誤\t沒有「甲」這個報表!\t確定"}));
   }
 
   // The log is made readable by its user alone; one of this user's that
