@@ -7,9 +7,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -723,16 +725,55 @@ QPageLayout pageLayout(const Page& page) {
                      QMarginsF(0, 0, 0, 0));
 }
 
-void setPaper(QPrinter& printer, const Page& page) {
+namespace {
+// The paper a printer queue offers, read once for a printing: the sizes its
+// printer lists, whether it takes custom sizes, and its own paper (its
+// default size). Nothing is known of a printer that prints into a file.
+struct QueuePaper {
+  explicit QueuePaper(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return;
+    const QPrinterInfo queue(printer);
+    if (queue.isNull()) return;
+    own = queue.defaultPageSize();
+    known = own.isValid();
+    custom = queue.supportsCustomPageSizes();
+    sizes = queue.supportedPageSizes();
+  }
+  // Whether a job can ask the queue for `size` as it lies: a paper of that
+  // size it lists (the toolkit's own match: the same size in points, not
+  // turned), or any size.
+  bool takes(const QPageSize& size) const {
+    if (!known || custom) return true;
+    return std::any_of(sizes.cbegin(), sizes.cend(), [&](const QPageSize& s) { return s.sizePoints() == size.sizePoints(); });
+  }
+  bool known = false, custom = false;
+  QList<QPageSize> sizes;
+  QPageSize own;
+};
+
+void setPaper(QPrinter& printer, const Page& page, const QueuePaper& queue) {
   // A size and an orientation, never the whole layout: a printer whose driver
   // keeps margins the paper cannot be printed in (most do), or that lists no
   // such size and takes no custom size, refuses a layout without margins, and
   // the pages would go out on the paper the printer had (after the dialog, the
   // queue's default). The margins do not matter: the pages print full page.
   const QPageLayout layout = pageLayout(page);
+  // A form whose size the queue neither lists nor can be asked for as a
+  // custom size goes on the queue's own paper, upright, from its top-left
+  // corner, where the form puts it on the sheet: asked for its own size, the
+  // queue's filters would turn it, scale it and centre it on their paper,
+  // off every pre-printed box.
+  if (page.customPaper && !queue.takes(layout.pageSize())) {
+    printer.setPageSize(queue.own);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    return;
+  }
   printer.setPageSize(layout.pageSize());
   printer.setPageOrientation(layout.orientation());
 }
+}  // namespace
+
+void setPaper(QPrinter& printer, const Page& page) { setPaper(printer, page, QueuePaper(printer)); }
 
 namespace {
 // Writes the pages `sheets` of `doc` (indexes, in order, a page as often as
@@ -795,7 +836,8 @@ void printPages(const Document& doc, QPrinter& printer) {
     return;
   }
   printer.setFullPage(true);
-  setPaper(printer, doc.page(first));
+  const QueuePaper queue(printer);
+  setPaper(printer, doc.page(sheets.front()), queue);
   QPainter p;
   if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
   const double scale = printer.resolution() / double(units::kTwipsPerInch);
@@ -803,7 +845,7 @@ void printPages(const Document& doc, QPrinter& printer) {
   bool firstSheet = true;
   for (int i : sheets) {
     if (!firstSheet) {
-      setPaper(printer, doc.page(i));
+      setPaper(printer, doc.page(i), queue);
       printer.newPage();
     }
     firstSheet = false;

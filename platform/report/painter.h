@@ -44,7 +44,11 @@ QImage renderPage(const Page& page, double scale);
 QPageLayout pageLayout(const Page& page);
 // Gives `printer` the paper and orientation of `page`, whatever paper the
 // queue or the printer dialog had chosen: a list's A4, a form's exact size
-// (sent as a custom size where the printer lists none like it).
+// (sent as a custom size where the printer lists none like it). A form on a
+// queue whose printer neither lists its size (as it lies, not turned) nor
+// takes custom sizes gets the queue's own paper (its default size) upright
+// instead, the form drawn from the sheet's top-left corner as it is laid:
+// the queue's filters would turn, scale and centre it on their paper.
 void setPaper(QPrinter& printer, const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
 // copies of the dialog are honoured). Throws Error when the printer cannot start.

@@ -1,13 +1,15 @@
 // Printouts sent to a real printer queue of a print server of the test's own
 // (tests/support/printserver.h): the job arrives with as many pages as the
 // page model has, every page on the layout's own paper (A4 for a list, the
-// exact custom size of a form, never the queue's default Letter), and its
-// text intact, also through the toolkit's own printer dialog over a queue set
-// up with a printer's PPD (whose default is Letter, whose margins the page
-// model does not keep), where what the clerk chooses in the dialog that is
-// not the paper stays his; the printer dialog preselects the queue last used
-// for that printout on this workstation; a queue that refuses the job is
-// reported in plain words and the program carries on.
+// exact custom size of a form, never the queue's default Letter; a form on
+// a queue whose printer has neither its size nor custom sizes on the queue's
+// own paper, upright, where the form puts it), and its text intact, also
+// through the toolkit's own printer dialog over a queue set up with a
+// printer's PPD (whose default is Letter, whose margins the page model does
+// not keep), where what the clerk chooses in the dialog that is not the paper
+// stays his; the printer dialog preselects the queue last used for that
+// printout on this workstation; a queue that refuses the job is reported in
+// plain words and the program carries on.
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -39,12 +41,16 @@ const QSizeF kStrip(7704 / 20.0, 2150 / 20.0);
 // The half-size continuous form of the work tickets and delivery notes,
 // 8.5 × 5.5 inches (12240 × 7920 twips).
 const QSizeF kHalfSize(12240 / 20.0, 7920 / 20.0);
+// The Generic PDF Printer's own paper.
+const QSizeF kLetter(612, 792);
 
 bool samePaper(const QSizeF& a, const QSizeF& b) { return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1; }
 
 // A queue set up with a printer's own PPD: cups-filters' Generic PDF Printer
 // (default Letter, A4 among its sizes, no custom size, unprintable margins).
 const char* const kPrinterQueue = "QUENLAC-GENERIC";
+// A forms printer's queue that lists the half-size form's paper and takes no custom size.
+const char* const kHalfFormQueue = "QUENLAC-HALFFORM";
 
 // The printouts the tests send through the dialog, each made afresh.
 std::unique_ptr<report::Report> printout(const QString& name) {
@@ -116,6 +122,7 @@ class TestPrintQueue : public QObject {
     server_ = std::make_unique<PrintServer>();
     QVERIFY2(server_->start(), qPrintable(server_->error()));
     QVERIFY2(server_->addQueue(kPrinterQueue, PrintServer::kGenericPdfPpd), qPrintable(server_->error()));
+    QVERIFY2(server_->addQueue(kHalfFormQueue, PrintServer::halfFormPpd()), qPrintable(server_->error()));
     db_ = std::make_unique<test::TempDatabase>();
     for (int i = 1; i <= 70; ++i)
       db_->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [通訊地址]) VALUES (?, ?, ?, ?)",
@@ -225,24 +232,27 @@ class TestPrintQueue : public QObject {
   // Letter by default, each printout reaches the queue asking for its own
   // paper and arrives as it does without the dialog: the lists on A4 (the
   // landscape one whole, its far right too), the forms on their exact size
-  // where the queue takes any size; a printer whose PPD has no such size and
-  // takes no custom size is asked for the form's size all the same and puts
-  // it on the paper it has, as it does without the dialog.
+  // where the queue takes any size or its printer lists that size; a printer
+  // whose PPD has no such size and takes no custom size is asked for its own
+  // paper, Letter, as it is without the dialog.
   void eachPrintoutKeepsItsPaperThroughTheDialog_data() {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("media");    // the paper the job asks for
-    QTest::addColumn<QSizeF>("arrives");   // empty: whatever the printer gives for it without the dialog
+    QTest::addColumn<QSizeF>("arrives");   // the paper of every page that arrives
     QTest::addColumn<QString>("lastText");  // on the last page, drawn whole
     const QString any = QString::fromLatin1(PrintServer::kQueue), printer = QString::fromLatin1(kPrinterQueue);
+    const QString forms = QString::fromLatin1(kHalfFormQueue);
     const QString half = "Custom.612x396";
     QTest::newRow("A4 list, printer's PPD") << printer << "客戶名冊" << "A4" << kA4 << "客戶70";
     QTest::newRow("landscape list, printer's PPD") << printer << "司機名冊" << "A4" << kA4 << "三樓之3";
-    QTest::newRow("half-size payslips, printer's PPD") << printer << "薪資表" << half << QSizeF() << "員工E22";
-    QTest::newRow("送貨單(套表), printer's PPD") << printer << "送貨單(套表)" << half << QSizeF() << "月曆5";
+    QTest::newRow("half-size payslips, printer's PPD") << printer << "薪資表" << "Letter" << kLetter << "員工E22";
+    QTest::newRow("送貨單(套表), printer's PPD") << printer << "送貨單(套表)" << "Letter" << kLetter << "月曆5";
     QTest::newRow("landscape list, any size") << any << "司機名冊" << "A4" << kA4 << "三樓之3";
     QTest::newRow("half-size payslips, any size") << any << "薪資表" << half << kHalfSize << "員工E22";
     QTest::newRow("送貨單(套表), any size") << any << "送貨單(套表)" << half << kHalfSize << "月曆5";
+    QTest::newRow("half-size payslips, the form's paper listed") << forms << "薪資表" << "HalfForm" << kHalfSize << "員工E22";
+    QTest::newRow("A4 list, the form's paper listed") << forms << "客戶名冊" << "A4" << kA4 << "客戶70";
   }
   void eachPrintoutKeepsItsPaperThroughTheDialog() {
     QFETCH(QString, queue);
@@ -261,12 +271,68 @@ class TestPrintQueue : public QObject {
       QVERIFY2(o->media == media, qPrintable(QString("%1: media=%2").arg(way, o->media)));
       QCOMPARE(o->pages(), doc.pageCount());
       for (int p = 0; p < o->pages(); ++p) {
-        const QSizeF paper = arrives.isEmpty() ? plain.pageSizes[p] : arrives;
-        QVERIFY2(samePaper(o->pageSizes[p], paper),
+        QVERIFY2(samePaper(o->pageSizes[p], arrives),
                  qPrintable(QString("%1, page %2: %3 x %4").arg(way).arg(p + 1).arg(o->pageSizes[p].width())
                                 .arg(o->pageSizes[p].height())));
       }
       QVERIFY2(o->pageTexts.last().contains(lastText), qPrintable(QString("%1:\n%2").arg(way, o->pageTexts.last())));
+    }
+  }
+
+  // On a queue whose printer lists neither the form's size nor takes custom
+  // sizes (the Generic PDF Printer: Letter, A4, … and Statement, which is the
+  // half-size form turned), a form is asked for on the queue's own paper,
+  // Letter, upright, and stands on it where the form puts it, from the
+  // sheet's top-left corner: no turn, no scaling, no centring, without the
+  // dialog and through it alike. Each text the page model places once on a
+  // page stands in its box on the job's page.
+  void aFormGoesUprightAtItsPlaceOnTheQueuesOwnPaper_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dialog");
+    for (const char* name : {"薪資表", "送貨單(套表)", "名條"}) {
+      QTest::newRow(qPrintable(QString("%1, without the dialog").arg(name))) << QString(name) << false;
+      QTest::newRow(qPrintable(QString("%1, through the dialog").arg(name))) << QString(name) << true;
+    }
+  }
+  void aFormGoesUprightAtItsPlaceOnTheQueuesOwnPaper() {
+    QFETCH(QString, name);
+    QFETCH(bool, dialog);
+    std::unique_ptr<report::Report> layout;
+    if (name == "名條") {
+      g列印起 = "C001";
+      g列印迄 = "C002";
+      layout = std::make_unique<customers::rpt客戶名條列印_橫印>();
+    } else {
+      layout = printout(name);
+    }
+    const PrintServer::Output out =
+        dialog ? printThroughTheDialog(*layout, kPrinterQueue) : print(*layout, kPrinterQueue);
+    const report::Document& doc = layout->document();
+    QVERIFY(out.arrived);
+    QCOMPARE(out.media, QString("Letter"));
+    QCOMPARE(out.pages(), doc.pageCount());
+    for (int p = 0; p < out.pages(); ++p) {
+      QVERIFY2(samePaper(out.pageSizes[p], kLetter),
+               qPrintable(QString("page %1: %2 x %3").arg(p + 1).arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
+      int placed = 0;
+      for (const report::TextItem& t : doc.page(p).texts) {
+        if (t.text.isEmpty() || t.text.contains(' ') || t.text.contains('\n') || doc.page(p).texts.size() < 2) continue;
+        if (std::count_if(doc.page(p).texts.begin(), doc.page(p).texts.end(),
+                          [&](const report::TextItem& o) { return o.text == t.text; }) != 1)
+          continue;
+        int inJob = 0;
+        for (const PrintServer::Word& w : out.pageWords.value(p)) inJob += w.text == t.text;
+        if (inJob != 1) continue;
+        const QRectF box = out.wordBox(p, t.text);
+        const QRectF room = QRectF(t.rect.left() / 20.0, t.rect.top() / 20.0, t.rect.width() / 20.0, t.rect.height() / 20.0)
+                                .adjusted(-3, -3, 3, 3);
+        QVERIFY2(room.contains(box.center()),
+                 qPrintable(QString("page %1, %2: at %3,%4 on the job's page, its box %5,%6 %7 x %8")
+                                .arg(p + 1).arg(t.text).arg(box.center().x()).arg(box.center().y())
+                                .arg(room.left()).arg(room.top()).arg(room.width()).arg(room.height())));
+        ++placed;
+      }
+      QVERIFY2(placed >= 2, qPrintable(QString("page %1: %2 texts found in place\n%3").arg(p + 1).arg(placed).arg(out.pageTexts[p])));
     }
   }
 
