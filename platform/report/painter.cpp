@@ -6,6 +6,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPageRanges>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -817,17 +819,40 @@ void writeSheets(const Document& doc, const std::vector<int>& sheets, const QStr
 }
 }  // namespace
 
+namespace {
+// The job's options for the print server, as the toolkit keeps them on its
+// CUPS printer: names and values, one after the other (its private key
+// PPK_CupsOptions).
+const auto kServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The printer dialog hands the pages typed into its 頁面 box to the print
+// server too ("page-ranges"), which would pick them again out of the pages
+// sent (the third page of a job of one page: nothing). printPages sends only
+// the pages chosen, so the server is left none to pick.
+void sendOnlyThePagesPrinted(QPrinter& printer) {
+  QPrintEngine* engine = printer.printEngine();
+  QStringList options = engine->property(kServerOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < options.size();) {
+    if (options[i] == QLatin1String("page-ranges")) options.remove(i, 2);
+    else i += 2;
+  }
+  engine->setProperty(kServerOptions, options);
+}
+}  // namespace
+
 void printPages(const Document& doc, QPrinter& printer) {
   if (doc.pageCount() == 0) return;
-  int first = 0, last = doc.pageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = std::min(printer.fromPage() - 1, last);
-    last = std::min(std::max(printer.toPage() - 1, first), last);
-  }
+  // The pages the dialog chose (its from … to, or the pages typed into its
+  // 頁面 box), those the document has.
+  const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  std::vector<int> chosen;
+  for (int i = 0; i < doc.pageCount(); ++i)
+    if (ranges.isEmpty() || ranges.contains(i + 1)) chosen.push_back(i);
+  if (chosen.empty())
+    throw Error(QStringLiteral("這份報表只有 %1 頁, 沒有所選的頁面 %2, 沒有列印!").arg(doc.pageCount()).arg(ranges.toString()));
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> sheets;
-  for (int c = 0; c < copies; ++c)
-    for (int i = first; i <= last; ++i) sheets.push_back(i);
+  for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());
   // A print to a file (the dialog's "print to file") is written as writePdf
   // writes: the printer's own engine would write straight into the file and
   // leave it cut short, an older file of that name lost, on a full disk.
@@ -835,6 +860,7 @@ void printPages(const Document& doc, QPrinter& printer) {
     writeSheets(doc, sheets, printer.docName(), printer.outputFileName());
     return;
   }
+  if (printer.outputFormat() == QPrinter::NativeFormat) sendOnlyThePagesPrinted(printer);
   printer.setFullPage(true);
   const QueuePaper queue(printer);
   setPaper(printer, doc.page(sheets.front()), queue);

@@ -51,7 +51,10 @@ QPageLayout pageLayout(const Page& page);
 // the queue's filters would turn, scale and centre it on their paper.
 void setPaper(QPrinter& printer, const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
-// copies of the dialog are honoured). Throws Error when the printer cannot start.
+// copies of the dialog are honoured: its from … to and the pages typed into
+// its 頁面 box, the printer's page ranges, pick the pages sent, and the print
+// server is left none to pick again). Throws Error when the printer cannot
+// start, or when the document has none of the pages chosen.
 // A printer that prints into a file (its output file name set: the dialog's
 // print to file) gets those pages written as writePdf writes, never through
 // the printer's own engine: beside the file, put in its place only once

@@ -10,6 +10,8 @@
 // stays his; the printer dialog preselects the queue last used for that
 // printout on this workstation; a queue that refuses the job is reported in
 // plain words and the program carries on.
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -106,6 +108,36 @@ class TestPrintQueue : public QObject {
     report::setPrinterSetup({});
     if (!printed || shown != 1) return {};
     return server_->takeJob(queue);
+  }
+  // Chooses the dialog's 頁面 (its 選項 tab) and types `entry` into its box, key by key.
+  static void typePages(QPrintDialog& dialog, const QString& entry) {
+    auto* pagesButton = dialog.findChild<QRadioButton*>("pagesRadioButton");
+    auto* pagesBox = dialog.findChild<QLineEdit*>("pagesLineEdit");
+    QVERIFY(pagesButton && pagesBox);
+    QVERIFY(pagesButton->isEnabled());
+    pagesButton->click();
+    pagesBox->setFocus();
+    QTest::keyClicks(pagesBox, entry);
+    QCOMPARE(pagesBox->text(), entry);
+  }
+  // Presses the dialog's Print button; a message box of the toolkit's over
+  // the dialog is noted in `boxes` and closed, and a dialog that stays open
+  // after it is cancelled (true).
+  static bool pressPrint(QPrintDialog& dialog, QStringList& boxes) {
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes << box->windowTitle() + ": " + box->text();
+        box->close();
+      }
+    });
+    watch.start();
+    test::ScriptedResponder::pressPrint(dialog);
+    watch.stop();
+    const bool stillOpen = dialog.isVisible();
+    if (stillOpen) dialog.reject();
+    return stillOpen;
   }
   void checkPages(const PrintServer::Output& out, const report::Document& doc, const QSizeF& paper) {
     QVERIFY(out.arrived);
@@ -365,6 +397,105 @@ class TestPrintQueue : public QObject {
       QVERIFY2(samePaper(out.pageSizes[p], kA4), qPrintable(QString("%1 x %2").arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
       QVERIFY2(out.pageTexts[p].contains(second) && !out.pageTexts[p].contains("C001"), qPrintable(out.pageTexts[p]));
     }
+  }
+
+  // The pages the clerk types into the dialog's 選項 → 頁面 box are printed,
+  // those and no others, once each (the print server picks none again out of
+  // them); an entry the box does not take is refused in the toolkit's own
+  // words and nothing is printed.
+  void theClerksPagesBoxPrintsThosePages_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("pages");  // the pages of the list that arrive, in order; none: refused
+    QTest::newRow("one page") << "3" << QList<int>{3};
+    QTest::newRow("a range") << "1-2" << QList<int>{1, 2};
+    QTest::newRow("two pages") << "1,3" << QList<int>{1, 3};
+    QTest::newRow("a range from an even page") << "2-3" << QList<int>{2, 3};
+    QTest::newRow("a range the wrong way round") << "3-1" << QList<int>{};
+    QTest::newRow("not a page") << "x" << QList<int>{};
+  }
+  void theClerksPagesBoxPrintsThosePages() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, pages);
+    test::ScriptedResponder ui;
+    QStringList boxes;  // the toolkit's own message boxes over the dialog
+    bool stillOpen = false;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      typePages(dialog, entry);
+      stillOpen = pressPrint(dialog, boxes);
+    });
+    report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
+    customers::rpt客戶名冊資料表2 layout;
+    const bool printed = report::列印報表(layout, report::列印方式::列印, true);
+    report::setPrinterSetup({});
+    const report::Document& doc = layout.document();
+    QCOMPARE(doc.pageCount(), 3);
+    if (pages.isEmpty()) {
+      QVERIFY(!printed);
+      QVERIFY(stillOpen);
+      QCOMPARE(boxes.size(), 1);
+      QVERIFY2(boxes[0].contains(entry), qPrintable(boxes[0]));
+      QVERIFY(!server_->takeJob(QString::fromLatin1(kPrinterQueue)).arrived);
+      return;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("\n")));
+    QVERIFY(printed);
+    const PrintServer::Output out = server_->takeJob(QString::fromLatin1(kPrinterQueue));
+    QVERIFY(out.arrived);
+    QCOMPARE(out.media, QString("A4"));
+    QCOMPARE(out.pages(), int(pages.size()));
+    // Each page of the list begins with a customer code no other page holds.
+    auto firstCode = [&](int page) {
+      for (const report::TextItem& t : doc.page(page - 1).texts)
+        if (t.text.startsWith("C0")) return t.text;
+      return QString();
+    };
+    for (int k = 0; k < out.pages(); ++k)
+      for (int page = 1; page <= doc.pageCount(); ++page) {
+        const QString code = firstCode(page);
+        QVERIFY(!code.isEmpty());
+        QVERIFY2(out.pageTexts[k].contains(code) == (page == pages[k]),
+                 qPrintable(QString("page %1 of the job, %2 of the list:\n%3").arg(k + 1).arg(page).arg(out.pageTexts[k])));
+      }
+  }
+
+  // Pages the list does not have, chosen in the dialog (from … to, or typed
+  // into its 頁面 box), print nothing, and the clerk is told so, where the
+  // last page was printed in their place.
+  void pagesPastTheLastAreReported_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("from 5 to 6") << false;
+    QTest::newRow("5 typed") << true;
+  }
+  void pagesPastTheLastAreReported() {
+    QFETCH(bool, typed);
+    test::ScriptedResponder ui;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      if (typed) {
+        typePages(dialog, "5");
+      } else {
+        auto* range = dialog.findChild<QRadioButton*>("printRange");
+        auto* from = dialog.findChild<QSpinBox*>("from");
+        auto* to = dialog.findChild<QSpinBox*>("to");
+        QVERIFY(range && from && to);
+        range->setChecked(true);
+        to->setValue(6);
+        from->setValue(5);
+      }
+      QStringList boxes;
+      QVERIFY2(!pressPrint(dialog, boxes), qPrintable(boxes.join("\n")));
+    });
+    report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
+    customers::rpt客戶名冊資料表2 layout;
+    QString message;
+    try {
+      report::列印報表(layout, report::列印方式::列印, true);
+    } catch (const report::Error& e) {
+      message = e.text();
+    }
+    report::setPrinterSetup({});
+    QCOMPARE(layout.document().pageCount(), 3);
+    QCOMPARE(message, QString("這份報表只有 3 頁, 沒有所選的頁面 5%1, 沒有列印!").arg(typed ? "" : "-6"));
+    QVERIFY(!server_->takeJob(QString::fromLatin1(kPrinterQueue)).arrived);
   }
 
   void theDialogPreselectsTheLastQueue() {
