@@ -814,8 +814,9 @@ void writeSheets(const Document& doc, const std::vector<int>& sheets, const QStr
       painted = p.end();
     }
   }
-  if (!painted || bytes.isEmpty() || files::writeWhole(path, bytes))
-    throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  if (!painted || bytes.isEmpty()) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  // Why the file could not be written, in the words the export uses.
+  if (const auto failed = files::writeWhole(path, bytes)) throw Error(files::failureText(path, *failed));
 }
 }  // namespace
 

@@ -63,7 +63,8 @@ void printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF, fonts embedded, each page on its own paper (no
 // pages: one blank A4 sheet). The file is written beside `path` and put in
 // its place only once whole. Throws Error when it cannot be painted or
-// written, whole or in part; a file that had the name then stays as it was.
+// written, whole or in part (saying why, files::failureText); a file that had
+// the name then stays as it was.
 void writePdf(const Document& doc, const QString& path);
 // The room in twips that a text takes when drawn as paintPage draws it on a
 // device of `dpi` dots to the inch (a printer's resolution; 1440, one dot to
