@@ -106,9 +106,7 @@ void frm資料匯出::匯出資料() {
         }
       }
       if (const auto 失敗 = qn::files::writeWhole(檔案, 內容))
-        throw 轉檔失敗(失敗類別::Other, (失敗->opening ? QStringLiteral("無法建立檔案 %1: %2")
-                                                      : QStringLiteral("寫入檔案 %1 失敗: %2"))
-                                           .arg(檔案, 失敗->reason));
+        throw 轉檔失敗(失敗類別::Other, qn::files::failureText(檔案, *失敗));
       完成 = true;
     } catch (const 轉檔失敗& e) {
       錯誤 = 失敗說明(e, QStringLiteral("業務檔路徑錯誤!"), QStringLiteral("業務檔格式錯誤!"));

@@ -117,6 +117,11 @@ QString failureWords(int error) {
   }
 }
 
+QString failureText(const QString& path, const WriteFailure& failure) {
+  return (failure.opening ? QStringLiteral("無法建立檔案 %1: %2") : QStringLiteral("寫入檔案 %1 失敗: %2"))
+      .arg(path, failure.reason);
+}
+
 void failWritesPastSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace qn::files

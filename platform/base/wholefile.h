@@ -28,6 +28,10 @@ std::optional<WriteFailure> writeWhole(const QString& path, const QByteArray& by
 // What a failed write or creation of a file means, from the system's error
 // number: "磁碟空間已滿", "資料夾不存在", … (no full stop at the end).
 QString failureWords(int error);
+// The clerk's sentence for a failed writeWhole of `path`, with its reason:
+// "無法建立檔案 <path>: 資料夾不存在" when the file could not be made at all,
+// "寫入檔案 <path> 失敗: 磁碟空間已滿" when the write failed on the way.
+QString failureText(const QString& path, const WriteFailure& failure);
 
 // Past the account's file-size limit (ulimit -f) the kernel ends the process
 // that writes (SIGXFSZ), unsaved work in every window with it. After this

@@ -6,10 +6,14 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPageRanges>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -723,16 +727,55 @@ QPageLayout pageLayout(const Page& page) {
                      QMarginsF(0, 0, 0, 0));
 }
 
-void setPaper(QPrinter& printer, const Page& page) {
+namespace {
+// The paper a printer queue offers, read once for a printing: the sizes its
+// printer lists, whether it takes custom sizes, and its own paper (its
+// default size). Nothing is known of a printer that prints into a file.
+struct QueuePaper {
+  explicit QueuePaper(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return;
+    const QPrinterInfo queue(printer);
+    if (queue.isNull()) return;
+    own = queue.defaultPageSize();
+    known = own.isValid();
+    custom = queue.supportsCustomPageSizes();
+    sizes = queue.supportedPageSizes();
+  }
+  // Whether a job can ask the queue for `size` as it lies: a paper of that
+  // size it lists (the toolkit's own match: the same size in points, not
+  // turned), or any size.
+  bool takes(const QPageSize& size) const {
+    if (!known || custom) return true;
+    return std::any_of(sizes.cbegin(), sizes.cend(), [&](const QPageSize& s) { return s.sizePoints() == size.sizePoints(); });
+  }
+  bool known = false, custom = false;
+  QList<QPageSize> sizes;
+  QPageSize own;
+};
+
+void setPaper(QPrinter& printer, const Page& page, const QueuePaper& queue) {
   // A size and an orientation, never the whole layout: a printer whose driver
   // keeps margins the paper cannot be printed in (most do), or that lists no
   // such size and takes no custom size, refuses a layout without margins, and
   // the pages would go out on the paper the printer had (after the dialog, the
   // queue's default). The margins do not matter: the pages print full page.
   const QPageLayout layout = pageLayout(page);
+  // A form whose size the queue neither lists nor can be asked for as a
+  // custom size goes on the queue's own paper, upright, from its top-left
+  // corner, where the form puts it on the sheet: asked for its own size, the
+  // queue's filters would turn it, scale it and centre it on their paper,
+  // off every pre-printed box.
+  if (page.customPaper && !queue.takes(layout.pageSize())) {
+    printer.setPageSize(queue.own);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    return;
+  }
   printer.setPageSize(layout.pageSize());
   printer.setPageOrientation(layout.orientation());
 }
+}  // namespace
+
+void setPaper(QPrinter& printer, const Page& page) { setPaper(printer, page, QueuePaper(printer)); }
 
 namespace {
 // Writes the pages `sheets` of `doc` (indexes, in order, a page as often as
@@ -771,22 +814,46 @@ void writeSheets(const Document& doc, const std::vector<int>& sheets, const QStr
       painted = p.end();
     }
   }
-  if (!painted || bytes.isEmpty() || files::writeWhole(path, bytes))
-    throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  if (!painted || bytes.isEmpty()) throw Error(QStringLiteral("無法寫入檔案 %1").arg(path));
+  // Why the file could not be written, in the words the export uses.
+  if (const auto failed = files::writeWhole(path, bytes)) throw Error(files::failureText(path, *failed));
+}
+}  // namespace
+
+namespace {
+// The job's options for the print server, as the toolkit keeps them on its
+// CUPS printer: names and values, one after the other (its private key
+// PPK_CupsOptions).
+const auto kServerOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The printer dialog hands the pages typed into its 頁面 box to the print
+// server too ("page-ranges"), which would pick them again out of the pages
+// sent (the third page of a job of one page: nothing). printPages sends only
+// the pages chosen, so the server is left none to pick.
+void sendOnlyThePagesPrinted(QPrinter& printer) {
+  QPrintEngine* engine = printer.printEngine();
+  QStringList options = engine->property(kServerOptions).toStringList();
+  for (qsizetype i = 0; i + 1 < options.size();) {
+    if (options[i] == QLatin1String("page-ranges")) options.remove(i, 2);
+    else i += 2;
+  }
+  engine->setProperty(kServerOptions, options);
 }
 }  // namespace
 
 void printPages(const Document& doc, QPrinter& printer) {
   if (doc.pageCount() == 0) return;
-  int first = 0, last = doc.pageCount() - 1;
-  if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-    first = std::min(printer.fromPage() - 1, last);
-    last = std::min(std::max(printer.toPage() - 1, first), last);
-  }
+  // The pages the dialog chose (its from … to, or the pages typed into its
+  // 頁面 box), those the document has.
+  const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  std::vector<int> chosen;
+  for (int i = 0; i < doc.pageCount(); ++i)
+    if (ranges.isEmpty() || ranges.contains(i + 1)) chosen.push_back(i);
+  if (chosen.empty())
+    throw Error(QStringLiteral("這份報表只有 %1 頁, 沒有所選的頁面 %2, 沒有列印!").arg(doc.pageCount()).arg(ranges.toString()));
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> sheets;
-  for (int c = 0; c < copies; ++c)
-    for (int i = first; i <= last; ++i) sheets.push_back(i);
+  for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());
   // A print to a file (the dialog's "print to file") is written as writePdf
   // writes: the printer's own engine would write straight into the file and
   // leave it cut short, an older file of that name lost, on a full disk.
@@ -794,8 +861,10 @@ void printPages(const Document& doc, QPrinter& printer) {
     writeSheets(doc, sheets, printer.docName(), printer.outputFileName());
     return;
   }
+  if (printer.outputFormat() == QPrinter::NativeFormat) sendOnlyThePagesPrinted(printer);
   printer.setFullPage(true);
-  setPaper(printer, doc.page(first));
+  const QueuePaper queue(printer);
+  setPaper(printer, doc.page(sheets.front()), queue);
   QPainter p;
   if (!p.begin(&printer)) throw Error(QStringLiteral("無法開始列印，請檢查印表機!"));
   const double scale = printer.resolution() / double(units::kTwipsPerInch);
@@ -803,7 +872,7 @@ void printPages(const Document& doc, QPrinter& printer) {
   bool firstSheet = true;
   for (int i : sheets) {
     if (!firstSheet) {
-      setPaper(printer, doc.page(i));
+      setPaper(printer, doc.page(i), queue);
       printer.newPage();
     }
     firstSheet = false;

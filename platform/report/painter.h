@@ -44,10 +44,17 @@ QImage renderPage(const Page& page, double scale);
 QPageLayout pageLayout(const Page& page);
 // Gives `printer` the paper and orientation of `page`, whatever paper the
 // queue or the printer dialog had chosen: a list's A4, a form's exact size
-// (sent as a custom size where the printer lists none like it).
+// (sent as a custom size where the printer lists none like it). A form on a
+// queue whose printer neither lists its size (as it lies, not turned) nor
+// takes custom sizes gets the queue's own paper (its default size) upright
+// instead, the form drawn from the sheet's top-left corner as it is laid:
+// the queue's filters would turn, scale and centre it on their paper.
 void setPaper(QPrinter& printer, const Page& page);
 // Prints pages of `doc` on a printer already set up (the print range and
-// copies of the dialog are honoured). Throws Error when the printer cannot start.
+// copies of the dialog are honoured: its from … to and the pages typed into
+// its 頁面 box, the printer's page ranges, pick the pages sent, and the print
+// server is left none to pick again). Throws Error when the printer cannot
+// start, or when the document has none of the pages chosen.
 // A printer that prints into a file (its output file name set: the dialog's
 // print to file) gets those pages written as writePdf writes, never through
 // the printer's own engine: beside the file, put in its place only once
@@ -56,7 +63,8 @@ void printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF, fonts embedded, each page on its own paper (no
 // pages: one blank A4 sheet). The file is written beside `path` and put in
 // its place only once whole. Throws Error when it cannot be painted or
-// written, whole or in part; a file that had the name then stays as it was.
+// written, whole or in part (saying why, files::failureText); a file that had
+// the name then stays as it was.
 void writePdf(const Document& doc, const QString& path);
 // The room in twips that a text takes when drawn as paintPage draws it on a
 // device of `dpi` dots to the inch (a printer's resolution; 1440, one dot to

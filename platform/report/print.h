@@ -40,7 +40,8 @@ bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印�
 // Prints a document laid out before: the printer dialog first (through
 // qn::ui::printDialog) or the default printer. False when cancelled. A print
 // to a file is written whole or not at all (printPages): a failure is thrown
-// ("無法寫入檔案 …") and an older file of that name stays as it was.
+// with its reason in the export's words ("寫入檔案 … 失敗: 磁碟空間已滿",
+// files::failureText) and an older file of that name stays as it was.
 bool printDocument(const Document& doc, bool withDialog);
 
 // The name a printed document goes by: the printer dialog proposes it,

@@ -21,9 +21,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
+#include <QLineEdit>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTranslator>
 #include <QTreeView>
 #include <cmath>
@@ -37,6 +40,24 @@ namespace qn::ui {
 namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// The toolkit's printer dialog, its 頁面 box (the pages typed as "3", "1-2",
+// "1,3") working. The toolkit's own dialog (Qt 6.4) checks that box against
+// the pages the printer had before the dialog, none, rather than against what
+// was typed, and so refuses every entry as badly formed ("無效頁面定義"): the
+// pages typed are given to the printer first, so that its check reads them.
+// An entry that names no pages leaves none, and the toolkit refuses it in its
+// own words as before; one it takes sets the printer's page range.
+class PrinterDialog : public QPrintDialog {
+ public:
+  using QPrintDialog::QPrintDialog;
+  void accept() override {
+    auto* pages = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* typed = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    if (pages && typed && pages->isChecked()) printer()->setPageRanges(QPageRanges::fromString(typed->text()));
+    QPrintDialog::accept();
+  }
+};
 
 struct ButtonOf {
   Answer answer;
@@ -208,7 +229,7 @@ class UserResponder : public Responder {
 
   bool printer(QPrinter& p) override {
     const KeyboardBack back;
-    QPrintDialog dialog(&p, parentWindow());
+    PrinterDialog dialog(&p, parentWindow());
     return dialog.exec() == QDialog::Accepted;
   }
 

@@ -1,13 +1,17 @@
 // Printouts sent to a real printer queue of a print server of the test's own
 // (tests/support/printserver.h): the job arrives with as many pages as the
 // page model has, every page on the layout's own paper (A4 for a list, the
-// exact custom size of a form, never the queue's default Letter), and its
-// text intact, also through the toolkit's own printer dialog over a queue set
-// up with a printer's PPD (whose default is Letter, whose margins the page
-// model does not keep), where what the clerk chooses in the dialog that is
-// not the paper stays his; the printer dialog preselects the queue last used
-// for that printout on this workstation; a queue that refuses the job is
-// reported in plain words and the program carries on.
+// exact custom size of a form, never the queue's default Letter; a form on
+// a queue whose printer has neither its size nor custom sizes on the queue's
+// own paper, upright, where the form puts it), and its text intact, also
+// through the toolkit's own printer dialog over a queue set up with a
+// printer's PPD (whose default is Letter, whose margins the page model does
+// not keep), where what the clerk chooses in the dialog that is not the paper
+// stays his; the printer dialog preselects the queue last used for that
+// printout on this workstation; a queue that refuses the job is reported in
+// plain words and the program carries on.
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -39,12 +43,16 @@ const QSizeF kStrip(7704 / 20.0, 2150 / 20.0);
 // The half-size continuous form of the work tickets and delivery notes,
 // 8.5 × 5.5 inches (12240 × 7920 twips).
 const QSizeF kHalfSize(12240 / 20.0, 7920 / 20.0);
+// The Generic PDF Printer's own paper.
+const QSizeF kLetter(612, 792);
 
 bool samePaper(const QSizeF& a, const QSizeF& b) { return qAbs(a.width() - b.width()) < 1 && qAbs(a.height() - b.height()) < 1; }
 
 // A queue set up with a printer's own PPD: cups-filters' Generic PDF Printer
 // (default Letter, A4 among its sizes, no custom size, unprintable margins).
 const char* const kPrinterQueue = "QUENLAC-GENERIC";
+// A forms printer's queue that lists the half-size form's paper and takes no custom size.
+const char* const kHalfFormQueue = "QUENLAC-HALFFORM";
 
 // The printouts the tests send through the dialog, each made afresh.
 std::unique_ptr<report::Report> printout(const QString& name) {
@@ -101,6 +109,36 @@ class TestPrintQueue : public QObject {
     if (!printed || shown != 1) return {};
     return server_->takeJob(queue);
   }
+  // Chooses the dialog's 頁面 (its 選項 tab) and types `entry` into its box, key by key.
+  static void typePages(QPrintDialog& dialog, const QString& entry) {
+    auto* pagesButton = dialog.findChild<QRadioButton*>("pagesRadioButton");
+    auto* pagesBox = dialog.findChild<QLineEdit*>("pagesLineEdit");
+    QVERIFY(pagesButton && pagesBox);
+    QVERIFY(pagesButton->isEnabled());
+    pagesButton->click();
+    pagesBox->setFocus();
+    QTest::keyClicks(pagesBox, entry);
+    QCOMPARE(pagesBox->text(), entry);
+  }
+  // Presses the dialog's Print button; a message box of the toolkit's over
+  // the dialog is noted in `boxes` and closed, and a dialog that stays open
+  // after it is cancelled (true).
+  static bool pressPrint(QPrintDialog& dialog, QStringList& boxes) {
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes << box->windowTitle() + ": " + box->text();
+        box->close();
+      }
+    });
+    watch.start();
+    test::ScriptedResponder::pressPrint(dialog);
+    watch.stop();
+    const bool stillOpen = dialog.isVisible();
+    if (stillOpen) dialog.reject();
+    return stillOpen;
+  }
   void checkPages(const PrintServer::Output& out, const report::Document& doc, const QSizeF& paper) {
     QVERIFY(out.arrived);
     QCOMPARE(out.pages(), doc.pageCount());
@@ -116,6 +154,7 @@ class TestPrintQueue : public QObject {
     server_ = std::make_unique<PrintServer>();
     QVERIFY2(server_->start(), qPrintable(server_->error()));
     QVERIFY2(server_->addQueue(kPrinterQueue, PrintServer::kGenericPdfPpd), qPrintable(server_->error()));
+    QVERIFY2(server_->addQueue(kHalfFormQueue, PrintServer::halfFormPpd()), qPrintable(server_->error()));
     db_ = std::make_unique<test::TempDatabase>();
     for (int i = 1; i <= 70; ++i)
       db_->execute("INSERT INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜], [通訊地址]) VALUES (?, ?, ?, ?)",
@@ -225,24 +264,27 @@ class TestPrintQueue : public QObject {
   // Letter by default, each printout reaches the queue asking for its own
   // paper and arrives as it does without the dialog: the lists on A4 (the
   // landscape one whole, its far right too), the forms on their exact size
-  // where the queue takes any size; a printer whose PPD has no such size and
-  // takes no custom size is asked for the form's size all the same and puts
-  // it on the paper it has, as it does without the dialog.
+  // where the queue takes any size or its printer lists that size; a printer
+  // whose PPD has no such size and takes no custom size is asked for its own
+  // paper, Letter, as it is without the dialog.
   void eachPrintoutKeepsItsPaperThroughTheDialog_data() {
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("media");    // the paper the job asks for
-    QTest::addColumn<QSizeF>("arrives");   // empty: whatever the printer gives for it without the dialog
+    QTest::addColumn<QSizeF>("arrives");   // the paper of every page that arrives
     QTest::addColumn<QString>("lastText");  // on the last page, drawn whole
     const QString any = QString::fromLatin1(PrintServer::kQueue), printer = QString::fromLatin1(kPrinterQueue);
+    const QString forms = QString::fromLatin1(kHalfFormQueue);
     const QString half = "Custom.612x396";
     QTest::newRow("A4 list, printer's PPD") << printer << "客戶名冊" << "A4" << kA4 << "客戶70";
     QTest::newRow("landscape list, printer's PPD") << printer << "司機名冊" << "A4" << kA4 << "三樓之3";
-    QTest::newRow("half-size payslips, printer's PPD") << printer << "薪資表" << half << QSizeF() << "員工E22";
-    QTest::newRow("送貨單(套表), printer's PPD") << printer << "送貨單(套表)" << half << QSizeF() << "月曆5";
+    QTest::newRow("half-size payslips, printer's PPD") << printer << "薪資表" << "Letter" << kLetter << "員工E22";
+    QTest::newRow("送貨單(套表), printer's PPD") << printer << "送貨單(套表)" << "Letter" << kLetter << "月曆5";
     QTest::newRow("landscape list, any size") << any << "司機名冊" << "A4" << kA4 << "三樓之3";
     QTest::newRow("half-size payslips, any size") << any << "薪資表" << half << kHalfSize << "員工E22";
     QTest::newRow("送貨單(套表), any size") << any << "送貨單(套表)" << half << kHalfSize << "月曆5";
+    QTest::newRow("half-size payslips, the form's paper listed") << forms << "薪資表" << "HalfForm" << kHalfSize << "員工E22";
+    QTest::newRow("A4 list, the form's paper listed") << forms << "客戶名冊" << "A4" << kA4 << "客戶70";
   }
   void eachPrintoutKeepsItsPaperThroughTheDialog() {
     QFETCH(QString, queue);
@@ -261,12 +303,68 @@ class TestPrintQueue : public QObject {
       QVERIFY2(o->media == media, qPrintable(QString("%1: media=%2").arg(way, o->media)));
       QCOMPARE(o->pages(), doc.pageCount());
       for (int p = 0; p < o->pages(); ++p) {
-        const QSizeF paper = arrives.isEmpty() ? plain.pageSizes[p] : arrives;
-        QVERIFY2(samePaper(o->pageSizes[p], paper),
+        QVERIFY2(samePaper(o->pageSizes[p], arrives),
                  qPrintable(QString("%1, page %2: %3 x %4").arg(way).arg(p + 1).arg(o->pageSizes[p].width())
                                 .arg(o->pageSizes[p].height())));
       }
       QVERIFY2(o->pageTexts.last().contains(lastText), qPrintable(QString("%1:\n%2").arg(way, o->pageTexts.last())));
+    }
+  }
+
+  // On a queue whose printer lists neither the form's size nor takes custom
+  // sizes (the Generic PDF Printer: Letter, A4, … and Statement, which is the
+  // half-size form turned), a form is asked for on the queue's own paper,
+  // Letter, upright, and stands on it where the form puts it, from the
+  // sheet's top-left corner: no turn, no scaling, no centring, without the
+  // dialog and through it alike. Each text the page model places once on a
+  // page stands in its box on the job's page.
+  void aFormGoesUprightAtItsPlaceOnTheQueuesOwnPaper_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dialog");
+    for (const char* name : {"薪資表", "送貨單(套表)", "名條"}) {
+      QTest::newRow(qPrintable(QString("%1, without the dialog").arg(name))) << QString(name) << false;
+      QTest::newRow(qPrintable(QString("%1, through the dialog").arg(name))) << QString(name) << true;
+    }
+  }
+  void aFormGoesUprightAtItsPlaceOnTheQueuesOwnPaper() {
+    QFETCH(QString, name);
+    QFETCH(bool, dialog);
+    std::unique_ptr<report::Report> layout;
+    if (name == "名條") {
+      g列印起 = "C001";
+      g列印迄 = "C002";
+      layout = std::make_unique<customers::rpt客戶名條列印_橫印>();
+    } else {
+      layout = printout(name);
+    }
+    const PrintServer::Output out =
+        dialog ? printThroughTheDialog(*layout, kPrinterQueue) : print(*layout, kPrinterQueue);
+    const report::Document& doc = layout->document();
+    QVERIFY(out.arrived);
+    QCOMPARE(out.media, QString("Letter"));
+    QCOMPARE(out.pages(), doc.pageCount());
+    for (int p = 0; p < out.pages(); ++p) {
+      QVERIFY2(samePaper(out.pageSizes[p], kLetter),
+               qPrintable(QString("page %1: %2 x %3").arg(p + 1).arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
+      int placed = 0;
+      for (const report::TextItem& t : doc.page(p).texts) {
+        if (t.text.isEmpty() || t.text.contains(' ') || t.text.contains('\n') || doc.page(p).texts.size() < 2) continue;
+        if (std::count_if(doc.page(p).texts.begin(), doc.page(p).texts.end(),
+                          [&](const report::TextItem& o) { return o.text == t.text; }) != 1)
+          continue;
+        int inJob = 0;
+        for (const PrintServer::Word& w : out.pageWords.value(p)) inJob += w.text == t.text;
+        if (inJob != 1) continue;
+        const QRectF box = out.wordBox(p, t.text);
+        const QRectF room = QRectF(t.rect.left() / 20.0, t.rect.top() / 20.0, t.rect.width() / 20.0, t.rect.height() / 20.0)
+                                .adjusted(-3, -3, 3, 3);
+        QVERIFY2(room.contains(box.center()),
+                 qPrintable(QString("page %1, %2: at %3,%4 on the job's page, its box %5,%6 %7 x %8")
+                                .arg(p + 1).arg(t.text).arg(box.center().x()).arg(box.center().y())
+                                .arg(room.left()).arg(room.top()).arg(room.width()).arg(room.height())));
+        ++placed;
+      }
+      QVERIFY2(placed >= 2, qPrintable(QString("page %1: %2 texts found in place\n%3").arg(p + 1).arg(placed).arg(out.pageTexts[p])));
     }
   }
 
@@ -299,6 +397,105 @@ class TestPrintQueue : public QObject {
       QVERIFY2(samePaper(out.pageSizes[p], kA4), qPrintable(QString("%1 x %2").arg(out.pageSizes[p].width()).arg(out.pageSizes[p].height())));
       QVERIFY2(out.pageTexts[p].contains(second) && !out.pageTexts[p].contains("C001"), qPrintable(out.pageTexts[p]));
     }
+  }
+
+  // The pages the clerk types into the dialog's 選項 → 頁面 box are printed,
+  // those and no others, once each (the print server picks none again out of
+  // them); an entry the box does not take is refused in the toolkit's own
+  // words and nothing is printed.
+  void theClerksPagesBoxPrintsThosePages_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("pages");  // the pages of the list that arrive, in order; none: refused
+    QTest::newRow("one page") << "3" << QList<int>{3};
+    QTest::newRow("a range") << "1-2" << QList<int>{1, 2};
+    QTest::newRow("two pages") << "1,3" << QList<int>{1, 3};
+    QTest::newRow("a range from an even page") << "2-3" << QList<int>{2, 3};
+    QTest::newRow("a range the wrong way round") << "3-1" << QList<int>{};
+    QTest::newRow("not a page") << "x" << QList<int>{};
+  }
+  void theClerksPagesBoxPrintsThosePages() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, pages);
+    test::ScriptedResponder ui;
+    QStringList boxes;  // the toolkit's own message boxes over the dialog
+    bool stillOpen = false;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      typePages(dialog, entry);
+      stillOpen = pressPrint(dialog, boxes);
+    });
+    report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
+    customers::rpt客戶名冊資料表2 layout;
+    const bool printed = report::列印報表(layout, report::列印方式::列印, true);
+    report::setPrinterSetup({});
+    const report::Document& doc = layout.document();
+    QCOMPARE(doc.pageCount(), 3);
+    if (pages.isEmpty()) {
+      QVERIFY(!printed);
+      QVERIFY(stillOpen);
+      QCOMPARE(boxes.size(), 1);
+      QVERIFY2(boxes[0].contains(entry), qPrintable(boxes[0]));
+      QVERIFY(!server_->takeJob(QString::fromLatin1(kPrinterQueue)).arrived);
+      return;
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("\n")));
+    QVERIFY(printed);
+    const PrintServer::Output out = server_->takeJob(QString::fromLatin1(kPrinterQueue));
+    QVERIFY(out.arrived);
+    QCOMPARE(out.media, QString("A4"));
+    QCOMPARE(out.pages(), int(pages.size()));
+    // Each page of the list begins with a customer code no other page holds.
+    auto firstCode = [&](int page) {
+      for (const report::TextItem& t : doc.page(page - 1).texts)
+        if (t.text.startsWith("C0")) return t.text;
+      return QString();
+    };
+    for (int k = 0; k < out.pages(); ++k)
+      for (int page = 1; page <= doc.pageCount(); ++page) {
+        const QString code = firstCode(page);
+        QVERIFY(!code.isEmpty());
+        QVERIFY2(out.pageTexts[k].contains(code) == (page == pages[k]),
+                 qPrintable(QString("page %1 of the job, %2 of the list:\n%3").arg(k + 1).arg(page).arg(out.pageTexts[k])));
+      }
+  }
+
+  // Pages the list does not have, chosen in the dialog (from … to, or typed
+  // into its 頁面 box), print nothing, and the clerk is told so, where the
+  // last page was printed in their place.
+  void pagesPastTheLastAreReported_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("from 5 to 6") << false;
+    QTest::newRow("5 typed") << true;
+  }
+  void pagesPastTheLastAreReported() {
+    QFETCH(bool, typed);
+    test::ScriptedResponder ui;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      if (typed) {
+        typePages(dialog, "5");
+      } else {
+        auto* range = dialog.findChild<QRadioButton*>("printRange");
+        auto* from = dialog.findChild<QSpinBox*>("from");
+        auto* to = dialog.findChild<QSpinBox*>("to");
+        QVERIFY(range && from && to);
+        range->setChecked(true);
+        to->setValue(6);
+        from->setValue(5);
+      }
+      QStringList boxes;
+      QVERIFY2(!pressPrint(dialog, boxes), qPrintable(boxes.join("\n")));
+    });
+    report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
+    customers::rpt客戶名冊資料表2 layout;
+    QString message;
+    try {
+      report::列印報表(layout, report::列印方式::列印, true);
+    } catch (const report::Error& e) {
+      message = e.text();
+    }
+    report::setPrinterSetup({});
+    QCOMPARE(layout.document().pageCount(), 3);
+    QCOMPARE(message, QString("這份報表只有 3 頁, 沒有所選的頁面 5%1, 沒有列印!").arg(typed ? "" : "-6"));
+    QVERIFY(!server_->takeJob(QString::fromLatin1(kPrinterQueue)).arrived);
   }
 
   void theDialogPreselectsTheLastQueue() {

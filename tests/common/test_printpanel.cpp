@@ -420,7 +420,7 @@ class TestPrintPanel : public QObject {
       QTest::mouseClick(p->ssc列印, Qt::LeftButton);
     }
     QCOMPARE(t.ui->printerRequests(), 2);
-    QCOMPARE(t.ui->texts(), QStringList({"無法寫入檔案 " + path}));
+    QCOMPARE(t.ui->texts(), QStringList({"寫入檔案 " + path + " 失敗: 檔案超過這個帳號可寫入的檔案大小上限"}));
     QCOMPARE(t.ui->lastTitle(), QString("印表錯誤"));
     QCOMPARE(t.ui->messages().last().icon, qn::ui::Icon::Critical);
     QCOMPARE(bytesOf(path), before);

@@ -24,6 +24,8 @@ bool write(const QString& path, const QString& text) {
 
 PrintServer::PrintServer() = default;
 
+QString PrintServer::halfFormPpd() { return QStringLiteral(QUENLAC_TEST_SOURCE_DIR "/support/printserver/halfform-pdf.ppd"); }
+
 PrintServer::~PrintServer() {
   if (cupsd_) {
     cupsd_->terminate();
@@ -161,8 +163,32 @@ PrintServer::Output PrintServer::readPdf(const QString& file) {
     read({"pdftotext", "-f", QString::number(p), "-l", QString::number(p), "-layout", file, "-"}, text);
     out.pageTexts << text;
   }
+  // Every word with its box: <word xMin="…" yMin="…" xMax="…" yMax="…">text</word>, page by page.
+  QString boxes;
+  read({"pdftotext", "-bbox", file, "-"}, boxes);
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  for (const QString& page : boxes.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+    QList<Word> words;
+    for (auto it = word.globalMatch(page); it.hasNext();) {
+      const auto m = it.next();
+      const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+      const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+      QString text = m.captured(5);
+      text.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+          .replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+      words << Word{text, QRectF(from, to)};
+    }
+    out.pageWords << words;
+  }
   out.arrived = true;
   return out;
+}
+
+QRectF PrintServer::Output::wordBox(int page, const QString& text) const {
+  for (const Word& w : pageWords.value(page))
+    if (w.text == text) return w.box;
+  return {};
 }
 
 }  // namespace qn::test

@@ -16,6 +16,7 @@
 //   QVERIFY2(server.addQueue("GENERIC", PrintServer::kGenericPdfPpd), …);
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ class PrintServer {
   // printer cannot print in. Its queue writes what the printer would get (the
   // job as PDF after a PJL header) into the queue's file.
   static constexpr const char* kGenericPdfPpd = "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd";
+  // A forms printer's PPD that lists the half-size continuous form (612 x 396
+  // points, "HalfForm") beside Letter and A4 and takes no custom size; its
+  // queue writes the job as PDF, as the first queues do.
+  static QString halfFormPpd();
 
   PrintServer();
   ~PrintServer();
@@ -47,12 +52,21 @@ class PrintServer {
   // Makes the first queue refuse (or take again) new jobs.
   void refuseJobs(bool refuse);
 
+  // A word on a page and where its ink stands, in points from the page's
+  // top-left corner as the page lies in the file.
+  struct Word {
+    QString text;
+    QRectF box;
+  };
   struct Output {
     bool arrived = false;
     QList<QSizeF> pageSizes;  // points, each page
     QStringList pageTexts;    // the text of each page
+    QList<QList<Word>> pageWords;  // the words of each page
     QString media;            // the paper the job asked the queue for ("A4", "Custom.612x396")
     int pages() const { return int(pageSizes.size()); }
+    // The box of the first word `text` on page `page` (0 the first); empty when it has none.
+    QRectF wordBox(int page, const QString& text) const;
   };
   // Waits for the queue to finish its jobs, then reads and removes the PDF it
   // wrote, with the paper its last job asked for.

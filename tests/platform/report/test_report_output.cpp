@@ -20,6 +20,7 @@
 #include "platform/report/print.h"
 #include "platform/report/report.h"
 #include "tests/support/disklimit.h"
+#include "tests/support/ordinaryuser.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -333,6 +334,30 @@ void begin(Report& r) {
 class TestReportOutput : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
+
+  // Prints `r` into the file printInto named as the clerk does, through the
+  // printer dialog or from the preview; what the clerk is told of a failure
+  // (the preview shows it, the print helper throws it to its window), "" for
+  // none.
+  static QString printAsTheClerk(test::ScriptedResponder& responder, Report& r, bool fromPreview) {
+    responder.answerPrinter(true);
+    responder.clear();
+    if (fromPreview) {
+      PreviewWindow w(r.run());
+      w.show();
+      QTest::mouseClick(w.printButton(), Qt::LeftButton);
+      if (responder.messages().isEmpty()) return QString();
+      if (responder.lastTitle() != "印表錯誤" || responder.messages().last().icon != ui::Icon::Critical)
+        return "not an error box: " + responder.lastTitle();
+      return responder.lastText();
+    }
+    try {
+      if (!列印報表(r, 列印方式::列印)) return QString("cancelled");
+    } catch (const Error& e) {
+      return e.text();
+    }
+    return QString();
+  }
 
  private slots:
   void cleanup() { setPrinterSetup({}); }
@@ -753,27 +778,7 @@ class TestReportOutput : public QObject {
     QTemporaryDir folder;
     const QString path = folder.filePath("list.pdf");
     printInto(path);
-    // Prints `r` into the file as the clerk does; what the clerk is told of a
-    // failure (the preview shows it, the print helper throws it to its window).
-    auto print = [&](Report& r) {
-      responder.answerPrinter(true);
-      responder.clear();
-      if (fromPreview) {
-        PreviewWindow w(r.run());
-        w.show();
-        QTest::mouseClick(w.printButton(), Qt::LeftButton);
-        if (responder.messages().isEmpty()) return QString();
-        if (responder.lastTitle() != "印表錯誤" || responder.messages().last().icon != ui::Icon::Critical)
-          return "not an error box: " + responder.lastTitle();
-        return responder.lastText();
-      }
-      try {
-        if (!列印報表(r, 列印方式::列印)) return QString("cancelled");
-      } catch (const Error& e) {
-        return e.text();
-      }
-      return QString();
-    };
+    auto print = [&](Report& r) { return printAsTheClerk(responder, r, fromPreview); };
     Slips older(1);
     QCOMPARE(print(older), QString());
     QFile f(path);
@@ -785,7 +790,7 @@ class TestReportOutput : public QObject {
     Slips longer(2);
     {
       test::DiskLimit full(before.size() / 2);
-      QCOMPARE(print(longer), "無法寫入檔案 " + path);
+      QCOMPARE(print(longer), "寫入檔案 " + path + " 失敗: 檔案超過這個帳號可寫入的檔案大小上限");
     }
     QCOMPARE(responder.printerRequests(), 2);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -1036,6 +1041,52 @@ class TestReportOutput : public QObject {
     HalfSheets r(5);
     QVERIFY(列印報表(r, 列印方式::列印, false));
     QCOMPARE(readPdf(path).pages, 2);
+  }
+
+  // A print to a file that cannot be made says why, from the system's own
+  // reason, in the words the export uses, through the printer dialog and
+  // from the preview alike, and leaves nothing in the folder.
+  void aFailedPrintToAFileSaysWhy_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("fromPreview");
+    QTest::addColumn<QString>("words");  // %1 the file
+    for (bool preview : {false, true}) {
+      const char* way = preview ? "the preview's print" : "the printer dialog";
+      QTest::addRow("the folder is gone, %s", way) << "gone" << preview << "無法建立檔案 %1: 資料夾不存在";
+      QTest::addRow("a folder the clerk may not write, %s", way)
+          << "denied" << preview << "無法建立檔案 %1: 沒有寫入這個檔案或資料夾的權限";
+      QTest::addRow("the name of a folder, %s", way) << "folder" << preview << "無法建立檔案 %1: 這個名稱是資料夾, 不是檔案";
+    }
+  }
+  void aFailedPrintToAFileSaysWhy() {
+    QFETCH(QString, kind);
+    QFETCH(bool, fromPreview);
+    QFETCH(QString, words);
+    test::ScriptedResponder responder;
+    QTemporaryDir root;
+    const QString folder = root.filePath("列印");
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = kind == "folder" ? folder : QDir(folder).filePath("list.pdf");
+    if (kind == "gone") QVERIFY(QDir(folder).removeRecursively());
+    printInto(path);
+    Slips r(2);
+    QString told;
+    if (kind == "denied") {
+      // The clerk may enter the folder and not write in it.
+      QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ExeOther));
+      QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                QFileDevice::ExeOther));
+      {
+        test::OrdinaryUser clerk;
+        told = printAsTheClerk(responder, r, fromPreview);
+      }
+      QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::WriteOwner));
+    } else {
+      told = printAsTheClerk(responder, r, fromPreview);
+    }
+    QCOMPARE(told, words.arg(path));
+    if (kind != "gone") QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QApplication::overrideCursor());
   }
 
   void aPrinterThatCannotStartIsAnError() {
