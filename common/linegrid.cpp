@@ -211,7 +211,8 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
 }
 
 void 明細表格::按下按鍵(int& 字元) {
-  // Tab and Esc belong to the window (moving on, closing), not to the cell.
+  // Tab and Esc belong to the window (moving on, closing), not to the cell;
+  // Esc in a cell being edited ends the edit (the grid's rule).
   if (字元 == 9 || 字元 == 27) return;
   if (!檢核上一列資料(fml)) {
     字元 = 0;

@@ -569,6 +569,44 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(d.lines("098120001"), QStringList{line});
   }
 
+  // Esc in a cell being typed ends that edit: the cell keeps what it held,
+  // the window stays with its voucher, and the voucher is stored as the
+  // screen shows it; Esc outside an edit closes the window.
+  void escEndsTheEditBeforeItClosesTheWindow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("a quantity typed over") << 1 << int(數量) << "7" << "2.00";
+    QTest::newRow("the content typed over") << 1 << int(內容) << "別的" << "材料";
+    QTest::newRow("a new line begun") << 2 << int(內容) << "新" << "";
+  }
+  void escEndsTheEditBeforeItClosesTheWindow() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    frm材料入庫作業 w;
+    QVERIFY(showActive(w));
+    GridHands h(w, *w.fml明細);
+    typeFirstLine(w, h);
+    h.click(row, col);
+    h.keys(typed);
+    QVERIFY(h.g.isEditing());
+    h.key(Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!h.g.isEditing());
+    QCOMPARE(h.g.cellText(row, col), cell);
+    QCOMPARE(QApplication::focusWidget(), &h.g);
+    QCOMPARE(totalsOf(w), QStringList({"25", "1", "26"}));
+    saveByToolbar(w);
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.lines("098120001"), QStringList{"材料|2||12.5|25|1"});
+    h.g.setFocus();
+    h.key(Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+  }
+
   // A unit from the pick list with F9 or the button: cut to four bytes,
   // and the cell moves on to the next line; Esc changes nothing.
   void aUnitFromThePickList() {
