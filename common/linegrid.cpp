@@ -89,10 +89,8 @@ QString 整理序號(const QString& 文字) {
   // A key past the cell's limit goes without a word; a hint by the cell
   // names its room and takes no key.
   fml.onInputCut = [this] {
-    const 明細欄位* f = 目前欄位();
-    if (!f || f->位元組 <= 0) return;
     // A column whose keys refuse a Chinese character counts half-width characters.
-    提示輸入上限(fml.editor(), 輸入上限文字(f->位元組, 按鍵規則(f, 0x570B) != 0));
+    if (const 明細欄位* f = 目前欄位()) 提示儲存格上限(fml, 按鍵規則(f, 0x570B) != 0);
   };
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }

@@ -11,7 +11,7 @@
 //    序 columns do below, and never sends it to another cell);
 //  - a cell is held to the column's Big5 byte limit: a key past it goes
 //    without a word, with a hint by the cell that names the room
-//    ("最多只可輸入10個中文字或20個英數字!", 提示輸入上限); prices are rounded
+//    ("最多只可輸入10個中文字或20個英數字!", 提示儲存格上限); prices are rounded
 //    to three decimals and written in their shortest form, whole numbers to
 //    whole numbers;
 //  - a column with a pick-list category offers its entries in a drop-down list;
