@@ -16,6 +16,7 @@
 
 #include "platform/base/typedtext.h"
 #include "platform/grid/colours.h"
+#include "platform/grid/wholenumbers.h"
 
 namespace qn::grid {
 
@@ -125,13 +126,15 @@ class SheetModel : public QAbstractTableModel {
   SheetGrid* g_;
 };
 
-class SheetDelegate : public QStyledItemDelegate {
+// A number shows whole (WholeNumberDelegate); the cell's own borders and the
+// current cell's frame are drawn over the cell.
+class SheetDelegate : public WholeNumberDelegate {
  public:
-  explicit SheetDelegate(SheetGrid* g) : QStyledItemDelegate(g), g_(g) {}
+  explicit SheetDelegate(SheetGrid* g) : WholeNumberDelegate(g), g_(g) {}
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const override {
     QStyleOptionViewItem o(option);
     o.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(p, o, i);
+    WholeNumberDelegate::paint(p, o, i);
     const auto* cell = g_->cellAt(i.row() + 1, i.column() + 1);
     const QRect r = option.rect;
     if (cell && cell->format >= 0) {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/grid/sheetgrid.h"
+#include "tests/common/paintedtext.h"
 
 using namespace qn::grid;
 
@@ -171,6 +172,36 @@ class TestSheetGrid : public QObject {
     QCOMPARE(QApplication::focusWidget(), &w.g);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.isVisible());
+  }
+
+  // A cell whose text reads as a number shows it whole: in a smaller size
+  // where the column is too narrow for it, never cut short with an
+  // ellipsis; a number that fits, and any other text, keep the cell's font.
+  void aNumberShowsWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("ten digits with two decimals") << "1234567890" << 2 << "1234567890.00" << true;
+    QTest::newRow("signed, with separators") << "-9,999,999.99" << -1 << "-9,999,999.99" << true;
+    QTest::newRow("a number that fits") << "12" << 2 << "12.00" << false;
+    QTest::newRow("a text is no number") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << -1 << "" << false;
+  }
+  void aNumberShowsWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+    Sheet s;
+    s.g.setColumnWidthChars(2, 8);
+    s.g.setColumnAlignment(2, Qt::AlignRight);
+    s.g.setColumnDecimals(2, decimals);
+    s.g.setCellText(1, 2, text);
+    const QModelIndex cell = s.g.model()->index(0, 1);
+    const QList<qn::test::PaintedText> drawn = qn::test::paintedInCell(s.g, cell);
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn[0].font.pointSizeF() < s.g.font().pointSizeF(), smaller);
+    if (!shown.isEmpty()) QCOMPARE(qn::test::shownWhole(s.g, cell), shown);
   }
 
   void editEndedHandlerDecides_data() {
