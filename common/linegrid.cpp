@@ -89,10 +89,8 @@ QString 整理序號(const QString& 文字) {
   // A key past the cell's limit goes without a word; a hint by the cell
   // names its room and takes no key.
   fml.onInputCut = [this] {
-    const 明細欄位* f = 目前欄位();
-    if (!f || f->位元組 <= 0) return;
     // A column whose keys refuse a Chinese character counts half-width characters.
-    提示輸入上限(fml.editor(), 輸入上限文字(f->位元組, 按鍵規則(f, 0x570B) != 0));
+    if (const 明細欄位* f = 目前欄位()) 提示儲存格上限(fml, 按鍵規則(f, 0x570B) != 0);
   };
   QObject::connect(&cmd刪除, &QPushButton::clicked, &fml, [this] { 刪除明細(); });
 }
@@ -211,7 +209,8 @@ void 明細表格::結束編輯(SheetGrid::EditEnd& e) {
 }
 
 void 明細表格::按下按鍵(int& 字元) {
-  // Tab and Esc belong to the window (moving on, closing), not to the cell.
+  // Tab and Esc belong to the window (moving on, closing), not to the cell;
+  // Esc in a cell being edited ends the edit (the grid's rule).
   if (字元 == 9 || 字元 == 27) return;
   if (!檢核上一列資料(fml)) {
     字元 = 0;

@@ -6,9 +6,12 @@
 //    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
 //  - a number column takes digits (and "." where it has decimals); a piece
 //    pasted or dropped into a cell is taken whole or refused whole;
+//  - a click makes the cell clicked the current cell, and the keys typed
+//    next go into it (a window adds to what a click does, as the 面數 and
+//    序 columns do below, and never sends it to another cell);
 //  - a cell is held to the column's Big5 byte limit: a key past it goes
 //    without a word, with a hint by the cell that names the room
-//    ("最多只可輸入10個中文字或20個英數字!", 提示輸入上限); prices are rounded
+//    ("最多只可輸入10個中文字或20個英數字!", 提示儲存格上限); prices are rounded
 //    to three decimals and written in their shortest form, whole numbers to
 //    whole numbers;
 //  - a column with a pick-list category offers its entries in a drop-down list;

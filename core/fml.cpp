@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "core/general.h"
 #include "platform/ui/dialogs.h"
 
 using qn::grid::Block;
@@ -38,7 +39,6 @@ void 略過錯誤(F&& 步驟) {
   }
 }
 
-constexpr std::uint32_t k視窗底色 = 0x80000005;
 constexpr std::uint32_t k淺黃色 = 0xC0FFFF;
 constexpr std::uint32_t k洋紅色 = 0xFF00FF;
 constexpr int k下拉選單最大列 = 16350;
@@ -179,6 +179,11 @@ void 顯示下拉選單(std::int32_t 清單代號, SheetGrid& fml) {
   });
 }
 
+void 提示儲存格上限(SheetGrid& fml, bool 含中文) {
+  const int 上限 = fml.columnByteLimit(fml.col());
+  if (上限 > 0) 提示輸入上限(fml.editor(), 輸入上限文字(上限, 含中文));
+}
+
 void 標示目前列(short 前一列, SheetGrid& fml) {
   停止重繪 重繪(fml);
   const int 列 = fml.row(), 欄 = fml.col(), 欄數 = fml.maxCol();
@@ -188,13 +193,13 @@ void 標示目前列(short 前一列, SheetGrid& fml) {
   const CellFont 一般字型;  // 新細明體 12, plain, black
   const Border 黑線{LineStyle::Hair, Qt::black};
   fml.select(舊);
-  fml.setFill(舊, 0, qn::grid::storedColor(k視窗底色));
+  fml.setFill(舊, 0, qn::grid::storedColor(std::uint32_t(k視窗底色)));
   fml.setFont(舊, 一般字型);
   fml.setBorders(舊, 黑線, 黑線, 黑線, 黑線);
 
   const Block 目前{列, 1, 列, 欄數};
   CellFont 標示字型;
-  標示字型.color = qn::grid::storedColor(k視窗底色);
+  標示字型.color = qn::grid::storedColor(std::uint32_t(k視窗底色));
   const Border 洋紅線{LineStyle::Hair, qn::grid::storedColor(k洋紅色)};
   fml.select(目前);
   fml.setFill(目前, 1, qn::grid::storedColor(k淺黃色));

@@ -47,5 +47,10 @@ std::int32_t 建立下拉選單(const QString& 種類, qn::grid::SheetGrid& fml,
                         const qn::db::RecordArray& 片語資料);
 // Places the list over the current cell, preselects the cell's value and shows it.
 void 顯示下拉選單(std::int32_t 清單代號, qn::grid::SheetGrid& fml);
+// A key past the current cell's byte limit went without a word: the hint by
+// the cell's editor names its room in what the clerk counts (輸入上限文字):
+// Chinese characters and letters where the cell's keys take a Chinese
+// character (`含中文`), else characters. Nothing for a column without a limit.
+void 提示儲存格上限(qn::grid::SheetGrid& fml, bool 含中文);
 // Gives the previous row (0: row 1) the plain look and marks the current row.
 void 標示目前列(short 前一列, qn::grid::SheetGrid& fml);

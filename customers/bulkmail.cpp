@@ -103,14 +103,12 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* parent) : QWidget(parent, 
     fml明細->setColumnWidthTwips(c, columns[c - 1].width);
   }
   fml明細->setColumnAlignment(列印欄, Qt::AlignHCenter);
-  // The contact takes 20 characters, the print mark one: a key past them
-  // goes without a word, a hint by the cell saying so.
+  // The contact takes 20 bytes, the print mark one: a key past them goes
+  // without a word, a hint by the cell naming the room in what the clerk
+  // counts (Chinese characters and letters in the contact).
   fml明細->setColumnByteLimit(聯絡人欄, 20);
   fml明細->setColumnByteLimit(列印欄, 1);
-  fml明細->onInputCut = [this] {
-    提示輸入上限(fml明細->editor(),
-                 QStringLiteral("最多只可輸入%1個字元!").arg(fml明細->columnByteLimit(fml明細->col())));
-  };
+  fml明細->onInputCut = [this] { 提示儲存格上限(*fml明細, 欄按鍵(fml明細->col(), 0x570B) != 0); };
   cmd刪除 = 按鈕(this, "cmd刪除", "明細刪除");
   cmd輔助 = 按鈕(this, "cmd輔助", "輔助(F9)");
   auto* 明細按鈕 = new QVBoxLayout;
@@ -322,12 +320,15 @@ void frm大宗郵件明細::按下按鍵(int& 字元) {
     警告(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"));
     return;
   }
-  switch (fml明細->col()) {
-    case 列印欄: 字元 = 過濾按鍵(轉大寫(字元), 6); break;
-    case 客戶代號欄: 字元 = 轉大寫(字元); break;
-    case 聯絡人欄: break;
-    default:
-      if (字元 != kEnter鍵) 字元 = 0;
+  字元 = 欄按鍵(fml明細->col(), 字元);
+}
+
+int frm大宗郵件明細::欄按鍵(int 欄, int 字元) {
+  switch (欄) {
+    case 列印欄: return 過濾按鍵(轉大寫(字元), 6);
+    case 客戶代號欄: return 轉大寫(字元);
+    case 聯絡人欄: return 字元;
+    default: return 字元 == kEnter鍵 ? 字元 : 0;
   }
 }
 

@@ -80,6 +80,8 @@ class frm大宗郵件明細 : public QWidget {
   void 開始編輯(qn::grid::SheetGrid::EditStart& e);
   void 結束編輯(qn::grid::SheetGrid::EditEnd& e);
   void 按下按鍵(int& 字元);
+  // A typed character as column `欄` takes it; 0 refuses it.
+  static int 欄按鍵(int 欄, int 字元);
   void 按鍵按下(int& 按鍵, Qt::KeyboardModifiers 狀態);
   void 按下儲存格(int 列, int 欄);
   void 輔助查詢();

@@ -208,12 +208,6 @@ void frm材料入庫作業::建立明細規則() {
   明細().編輯完成 = [this](int 列, int 欄, const QString& 文字) {
     if (欄 == k數量欄 || 欄 == k單價欄) 計算小計(列, 欄, 文字);
   };
-  // A click in the grid puts the cell on the content of its row.
-  auto 按下 = g.onClick;
-  g.onClick = [this, 按下](int 列, int 欄) {
-    if (按下) 按下(列, 欄);
-    if (欄 != k內容欄) fml明細->setActiveCell(列, k內容欄);
-  };
   // The totals follow every change of the lines; a stored voucher shows its stored totals.
   g.onChanged = [this] {
     if (!顯示中_) 計算合計();

@@ -17,4 +17,13 @@ QString 十五位文字(double v);
 // QString::number(|v|, 'e', 14) spells them: 2.675 gives "267500000000000", 0.
 void 十五位數字(double v, QString& digits, int& exponent);
 
+// Whether a text reads as one number: its digits (thousands separators
+// between them), a decimal point with digits after it, a sign, a currency
+// mark ("$", "NT$") before them and blanks around it, nothing else:
+// "$ 1,234,567,890", "-12.50", "9,999,999,999", "12345678". A text mixing a
+// number with words ("共 12 筆", "12.5 時") is a text. Such a text is never
+// broken or cut, on paper or on the screen: a number shown in part reads as
+// another number.
+bool readsAsNumber(QStringView text);
+
 }  // namespace qn::decimal

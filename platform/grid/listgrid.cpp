@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "platform/grid/colours.h"
+#include "platform/grid/wholenumbers.h"
 
 namespace qn::grid {
 
@@ -81,6 +82,8 @@ QColor ListGrid::colorFromText(const QString& decimal) {
 
 ListGrid::ListGrid(QWidget* parent) : QTableView(parent), model_(new ListModel(this)) {
   setModel(model_);
+  // A number shows whole.
+  setItemDelegate(new WholeNumberDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);

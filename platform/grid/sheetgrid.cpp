@@ -16,6 +16,7 @@
 
 #include "platform/base/typedtext.h"
 #include "platform/grid/colours.h"
+#include "platform/grid/wholenumbers.h"
 
 namespace qn::grid {
 
@@ -125,13 +126,15 @@ class SheetModel : public QAbstractTableModel {
   SheetGrid* g_;
 };
 
-class SheetDelegate : public QStyledItemDelegate {
+// A number shows whole (WholeNumberDelegate); the cell's own borders and the
+// current cell's frame are drawn over the cell.
+class SheetDelegate : public WholeNumberDelegate {
  public:
-  explicit SheetDelegate(SheetGrid* g) : QStyledItemDelegate(g), g_(g) {}
+  explicit SheetDelegate(SheetGrid* g) : WholeNumberDelegate(g), g_(g) {}
   void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& i) const override {
     QStyleOptionViewItem o(option);
     o.state &= ~QStyle::State_HasFocus;
-    QStyledItemDelegate::paint(p, o, i);
+    WholeNumberDelegate::paint(p, o, i);
     const auto* cell = g_->cellAt(i.row() + 1, i.column() + 1);
     const QRect r = option.rect;
     if (cell && cell->format >= 0) {
@@ -262,7 +265,11 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetMode
   fitRowHeadings();
 }
 
-SheetGrid::~SheetGrid() { delete list_; }
+SheetGrid::~SheetGrid() {
+  // No event of the grid's destruction may reach the grid through the filter.
+  delete escapeFirst_;
+  delete list_;
+}
 
 int SheetGrid::twipsToPx(int twips) const { return int(std::lround(twips * logicalDpiY() / 1440.0)); }
 int SheetGrid::pxToTwips(int px) const { return int(std::lround(px * 1440.0 / logicalDpiY())); }
@@ -591,6 +598,34 @@ void SheetGrid::setRedraw(bool on) {
 
 // ---------------------------------------------------------------- editing
 
+// Windows close on Esc from filters of the whole program (the record window
+// sees every key before its controls), from their shortcuts or from their own
+// key handling, and the first two see a key before the editor does. While a
+// cell is being edited this filter stands before every other one of the
+// program (the filter installed last is asked first) and gives Esc to the edit.
+class EscapeFirst : public QObject {
+ public:
+  explicit EscapeFirst(SheetGrid* g) : QObject(g), g_(g) {}
+  bool eventFilter(QObject* o, QEvent* e) override { return g_->escapeFirst(o, e); }
+
+ private:
+  SheetGrid* g_;
+};
+
+bool SheetGrid::escapeFirst(QObject* o, QEvent* e) {
+  if ((o != editor_ && o != this) || !editing_) return false;
+  if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+  auto* k = static_cast<QKeyEvent*>(e);
+  if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (e->type() == QEvent::ShortcutOverride) {
+    // No shortcut of the window takes it: it comes to the editor as a key.
+    k->accept();
+    return false;
+  }
+  // The editor's own handling: the key events, then the edit ends.
+  return eventFilter(editor_, e);
+}
+
 QString SheetGrid::editText() const { return isEditing() ? editor_->text() : QString(); }
 
 bool SheetGrid::startEdit() { return startEditInternal(text(), false); }
@@ -619,6 +654,9 @@ bool SheetGrid::startEditInternal(const QString& initial, bool typed) {
   editor_->setFont(font.isValid() ? font.value<QFont>() : this->font());
   editor_->setAlignment(aligns_[std::size_t(col_ - 1)] | Qt::AlignVCenter);
   editing_ = true;
+  if (!escapeFirst_) escapeFirst_ = new EscapeFirst(this);
+  qApp->removeEventFilter(escapeFirst_);
+  qApp->installEventFilter(escapeFirst_);
   placeEditor();
   editor_->show();
   editor_->raise();
@@ -699,6 +737,7 @@ void SheetGrid::finishEdit(bool accept) {
   const bool keep = accept && !ee.cancel && !endCancelled_;
   const bool hadFocus = editor_->hasFocus();
   editing_ = false;
+  qApp->removeEventFilter(escapeFirst_);
   if (hadFocus) setFocus();
   editor_->hide();
   if (keep) setCellText(ee.row, ee.col, ee.text);

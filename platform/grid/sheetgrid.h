@@ -208,6 +208,11 @@ class SheetGrid : public QTableView {
   void endEdit();
   // Drops the edit in progress; the cell keeps its text.
   void cancelEdit();
+  // Esc while a cell is being edited belongs to the edit before anything
+  // else of the program: it ends the edit, and the cell keeps the text it
+  // held before it (the window's filters, shortcuts and keys that close it
+  // on Esc never see that key). Esc with no edit in progress goes on to the
+  // window as any key the grid does not use.
 
   // The floating pick list.
   std::uint32_t createPickList(const QString& name);  // the grid's only list; made once
@@ -290,6 +295,10 @@ class SheetGrid : public QTableView {
   void placeEditor();
   void placeList();
   void editorTextChanged(const QString& t);
+  // The program-wide filter that is first to see the editor's keys while an
+  // edit lasts: it takes Esc for the edit.
+  bool escapeFirst(QObject* o, QEvent* e);
+  friend class EscapeFirst;
   int twipsToPx(int twips) const;
   int pxToTwips(int px) const;
   Block clampBlock(const Block& b) const;
@@ -315,6 +324,7 @@ class SheetGrid : public QTableView {
   QString editGood_;
   bool editTruncated_ = false;
   bool fixingEditor_ = false;
+  QObject* escapeFirst_ = nullptr;
   PickList* list_ = nullptr;
 };
 }

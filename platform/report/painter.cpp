@@ -565,31 +565,6 @@ std::optional<QStringList> breakInto(std::vector<Paragraph>& paragraphs, ModelMe
 }
 }  // namespace
 
-bool readsAsNumber(QStringView text) {
-  text = text.trimmed();
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  auto sign = [&] {
-    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-  };
-  sign();
-  if (text.mid(i).startsWith(QLatin1String("NT$"))) i += 3;
-  else if (i < n && text[i] == QLatin1Char('$')) ++i;
-  while (i < n && text[i].isSpace()) ++i;
-  sign();
-  auto digit = [&](qsizetype k) { return k < n && text[k] >= QLatin1Char('0') && text[k] <= QLatin1Char('9'); };
-  // Digits, a separator only between two digits.
-  const qsizetype first = i;
-  while (digit(i) || (i < n && text[i] == QLatin1Char(',') && i > first && digit(i + 1))) ++i;
-  if (i == first) return false;
-  if (i < n && text[i] == QLatin1Char('.')) {
-    const qsizetype point = ++i;
-    while (digit(i)) ++i;
-    if (i == point) return false;
-  }
-  return i == n;
-}
-
 namespace {
 // fitText's size and lines.
 FittedText fitInto(const TextItem& t, double floor) {

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPageLayout>
 
+#include "platform/base/decimal.h"
 #include "platform/report/pages.h"
 
 class QPainter;
@@ -114,10 +115,6 @@ FittedText fitText(const TextItem& text, double floor);
 // the inch): the box's top, the text's drop (or, in the middle of its box,
 // half the room its lines leave) and the ascent of its font in its size.
 double baselineOf(const TextItem& text);
-// Whether a text reads as one number: its digits (thousands separators
-// between them), a decimal point with digits after it, a sign, a currency
-// mark ("$", "NT$") before them and blanks around it, nothing else:
-// "$ 1,234,567,890", "-12.50", "9,999,999,999", "12345678". A text mixing a
-// number with words ("共 12 筆", "12.5 時") is a text.
-bool readsAsNumber(QStringView text);
+// Whether a text reads as one number (platform/base/decimal.h).
+using qn::decimal::readsAsNumber;
 }

@@ -69,8 +69,7 @@
 #include "core/registry.h"
 #include "platform/base/units.h"
 #include "platform/grid/sheetgrid.h"
-#include "tests/support/scripted.h"
-#include "tests/support/tempdb.h"
+#include "tests/app/allwindows.h"
 
 using namespace qn;
 
@@ -330,17 +329,11 @@ std::unique_ptr<QWidget> opened(const QString& name) {
 
 class TestWindowSizes : public QObject {
   Q_OBJECT
-  std::unique_ptr<test::TempDatabase> db_;
-  std::unique_ptr<test::ScriptedResponder> ui_;
+  std::unique_ptr<test::AllWindows> all_;
 
  private slots:
   void initTestCase() {
-    db_ = std::make_unique<test::TempDatabase>();
-    ui_ = std::make_unique<test::ScriptedResponder>();
-    core::resetGlobals();
-    g連線字串 = db_->connectionString();
-    g使用者 = g管理者 = QStringLiteral("admin");
-    registerAllWindows();
+    all_ = std::make_unique<test::AllWindows>();
     QVERIFY(core::registeredWindows().size() >= 10);
     // Measured in the program's own fonts, not in a font that stands in for them.
     QCOMPARE(QFontInfo(QApplication::font()).family(), QString("AR PL UMing TW"));

@@ -475,15 +475,17 @@ class TestBulkMail : public QObject {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("hint");  // the tooltip by the cell; no message box
     const QString asLoaded;
+    // The room named in what the clerk counts: characters of either kind in
+    // the contact, one character in the mark.
     QTest::newRow("contact of 22 bytes") << int(欄::聯絡人欄) << "" << "一二三四五六七八九十壹"
-                                         << "一二三四五六七八九十" << "最多只可輸入20個字元!";
+                                         << "一二三四五六七八九十" << "最多只可輸入10個中文字或20個英數字!";
     QTest::newRow("contact typed onto the stored one") << int(欄::聯絡人欄) << asLoaded << "林小姐"
                                                        << "客戶1先生林小姐" << "";
     QTest::newRow("contact past 20 bytes") << int(欄::聯絡人欄) << asLoaded << "林小姐ABCDEFGHIJKLMN"
-                                           << "客戶1先生林小姐ABCDE" << "最多只可輸入20個字元!";
+                                           << "客戶1先生林小姐ABCDE" << "最多只可輸入10個中文字或20個英數字!";
     QTest::newRow("lower-case y") << int(欄::列印欄) << asLoaded << "y" << "Y" << "";
     QTest::newRow("other letters dropped") << int(欄::列印欄) << asLoaded << "qxn" << "N" << "";
-    QTest::newRow("two marks") << int(欄::列印欄) << asLoaded << "yn" << "Y" << "最多只可輸入1個字元!";
+    QTest::newRow("two marks") << int(欄::列印欄) << asLoaded << "yn" << "Y" << "最多只可輸入1個字!";
     QTest::newRow("short name not typed into") << int(欄::客戶簡稱欄) << asLoaded << "abc" << "客戶1" << "";
     QTest::newRow("telephone not typed into") << int(欄::聯絡電話欄) << asLoaded << "123" << "02-C001" << "";
   }

@@ -24,6 +24,7 @@
 #include "picklists/picklists.h"
 #include "platform/grid/listgrid.h"
 #include "tests/common/modal.h"
+#include "tests/common/paintedtext.h"
 #include "tests/deliveries/deliveryfixture.h"
 #include "vendors/stafflookup.h"
 #include "vendors/vendorlookup.h"
@@ -269,6 +270,12 @@ class TestDeliveryWindow : public QObject {
     QCOMPARE(d.ui->texts(), QStringList{});  // no message box takes the keys typed on
     QCOMPARE(h.hint, QString("最多只可輸入10個字!"));
     QCOMPARE(w.fml明細->cellText(2, 6), QString("1234567890"));
+    // Both quantities of ten digits show whole, the finished one with its
+    // two decimals, never cut short with an ellipsis.
+    h.type(2, 7, "1234567890");
+    QCOMPARE(w.fml明細->cellText(2, 7), QString("1234567890"));
+    QCOMPARE(test::shownWhole(*w.fml明細, w.fml明細->model()->index(1, 5)), QString("1234567890"));
+    QCOMPARE(test::shownWhole(*w.fml明細, w.fml明細->model()->index(1, 6)), QString("1234567890.00"));
     // The product columns take no typing.
     h.click(1, 2);
     typeKeys(h.focused(), "X");

@@ -60,6 +60,14 @@ void typeLine(GridHands& h, int row, const QStringList& cells) {
   }
 }
 
+// A new voucher of V01 with its first line typed: 材料, 2 at 12.5 (amount 25).
+void typeFirstLine(frm材料入庫作業& w, GridHands& h) {
+  enter(w.txt廠商代號, "V01");
+  typeLine(h, 1, {"材料", "2", {}, "12.5"});
+}
+
+void saveByToolbar(frm材料入庫作業& w) { QTest::mouseClick(w.Toolbar1->widgetForAction(w.按鈕("save")), Qt::LeftButton); }
+
 QStringList totalsOf(const frm材料入庫作業& w) { return {w.lbl合計->text(), w.lbl稅額->text(), w.lbl總計->text()}; }
 
 // A new voucher of `vendor` dated `date` with one line of `amount`, saved.
@@ -514,10 +522,8 @@ class TestVoucherWindow : public QObject {
     GridHands h(w, *w.fml明細);
     typeLine(h, 1, {"材料", "2", {}, "12.5"});
     QCOMPARE(h.g.cellText(1, 小計), QString("25"));
-    // To the cell: a click anywhere in the row lands on its content, Enter moves on.
-    h.click(1, 單價);
-    QCOMPARE(h.g.col(), int(內容));
-    for (int c = 內容; c < col; ++c) h.key(Qt::Key_Return);
+    // To the cell: a click lands on the cell clicked.
+    h.click(1, col);
     QCOMPARE(h.g.col(), col);
     if (typed.isEmpty()) {
       h.key(Qt::Key_Backspace);
@@ -531,6 +537,74 @@ class TestVoucherWindow : public QObject {
     QCOMPARE(h.g.cellText(1, 小計), amount);
     QCOMPARE(d.ui->texts(), message.isEmpty() ? QStringList() : QStringList{message});
     QTEST(hint, "hint");
+  }
+
+  // A click on a cell of a line, coming from a header box, goes to the cell
+  // clicked, and the keys typed next go into it: the line is stored so.
+  void aClickGoesToTheCellClicked_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("quantity") << int(數量) << "4" << "材料|4||12.5|50|1";
+    QTest::newRow("unit") << int(單位) << "張" << "材料|2|張|12.5|25|1";
+    QTest::newRow("price") << int(單價) << "3" << "材料|2||3|6|1";
+    QTest::newRow("amount") << int(小計) << "30" << "材料|2||12.5|30|1";
+  }
+  void aClickGoesToTheCellClicked() {
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    frm材料入庫作業 w;
+    QVERIFY(showActive(w));
+    GridHands h(w, *w.fml明細);
+    typeFirstLine(w, h);
+    QTest::mouseClick(w.txt備註, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.txt備註);
+    h.click(1, col);
+    QCOMPARE(QPoint(h.g.col(), h.g.row()), QPoint(col, 1));
+    h.keys(typed);
+    h.key(Qt::Key_Return);
+    saveByToolbar(w);
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.lines("098120001"), QStringList{line});
+  }
+
+  // Esc in a cell being typed ends that edit: the cell keeps what it held,
+  // the window stays with its voucher, and the voucher is stored as the
+  // screen shows it; Esc outside an edit closes the window.
+  void escEndsTheEditBeforeItClosesTheWindow_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("a quantity typed over") << 1 << int(數量) << "7" << "2.00";
+    QTest::newRow("the content typed over") << 1 << int(內容) << "別的" << "材料";
+    QTest::newRow("a new line begun") << 2 << int(內容) << "新" << "";
+  }
+  void escEndsTheEditBeforeItClosesTheWindow() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    frm材料入庫作業 w;
+    QVERIFY(showActive(w));
+    GridHands h(w, *w.fml明細);
+    typeFirstLine(w, h);
+    h.click(row, col);
+    h.keys(typed);
+    QVERIFY(h.g.isEditing());
+    h.key(Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!h.g.isEditing());
+    QCOMPARE(h.g.cellText(row, col), cell);
+    QCOMPARE(QApplication::focusWidget(), &h.g);
+    QCOMPARE(totalsOf(w), QStringList({"25", "1", "26"}));
+    saveByToolbar(w);
+    QCOMPARE(d.ui->texts(), QStringList{"資料儲存完畢!"});
+    QCOMPARE(d.lines("098120001"), QStringList{"材料|2||12.5|25|1"});
+    h.g.setFocus();
+    h.key(Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
   }
 
   // A unit from the pick list with F9 or the button: cut to four bytes,

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "platform/grid/listgrid.h"
+#include "tests/common/paintedtext.h"
 #include "tests/support/ink.h"
 
 using qn::db::RecordArray;
@@ -95,6 +96,21 @@ class TestListGrid : public QObject {
     QCOMPARE(l.g.currentValues(), QStringList({"C0001", "客戶1", "C0001"}));
     QCOMPARE(l.g.selectionModel()->selectedRows().size(), 1);  // the whole row
     QCOMPARE(l.g.selectionModel()->selectedIndexes().size(), 3);
+  }
+
+  // A number of a column too narrow for it shows whole, smaller, never cut
+  // short with an ellipsis; a name in the same width is drawn as it fits.
+  void aNumberShowsWhole() {
+    List l;
+    l.g.setRecords(RecordArray({"數量", "名稱"}, {{"1,234,567,890.00"}, {"客戶甲乙丙丁戊己庚辛壬癸"}}));
+    for (int c : {0, 1}) l.g.setColumnWidthTwips(c, 800);
+    l.g.setColumnAlignment(0, Qt::AlignRight);
+    const QModelIndex number = l.g.model()->index(0, 0);
+    QCOMPARE(qn::test::shownWhole(l.g, number), QString("1,234,567,890.00"));
+    QVERIFY(qn::test::paintedInCell(l.g, number)[0].font.pointSizeF() < l.g.font().pointSizeF());
+    const QList<qn::test::PaintedText> named = qn::test::paintedInCell(l.g, l.g.model()->index(0, 1));
+    QVERIFY(!named.isEmpty());
+    for (const qn::test::PaintedText& t : named) QCOMPARE(t.font.pointSizeF(), l.g.font().pointSizeF());
   }
 
   void tenThousandRowsBindWhole() {

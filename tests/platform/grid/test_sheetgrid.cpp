@@ -5,9 +5,12 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "platform/grid/sheetgrid.h"
+#include "tests/common/paintedtext.h"
 
 using namespace qn::grid;
 
@@ -37,6 +40,44 @@ struct Sheet {
   }
 };
 }
+
+namespace {
+// A window with a grid that closes on Esc as the program's windows do: from a
+// filter of the whole program that sees every key of the window first (the
+// record window's), from a shortcut, or from its own key handling.
+enum class Closes { ByProgramFilter, ByShortcut, ByKeyPress };
+class EscWindow : public QWidget {
+ public:
+  SheetGrid g;
+  explicit EscWindow(Closes how) : how_(how) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(&g);
+    g.setMaxRow(20);
+    g.setMaxCol(4);
+    resize(600, 400);
+    if (how == Closes::ByProgramFilter) qApp->installEventFilter(this);
+    if (how == Closes::ByShortcut) connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+  }
+  ~EscWindow() override { g.setParent(nullptr); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == this &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    return false;
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (how_ == Closes::ByKeyPress && e->key() == Qt::Key_Escape) close();
+    else QWidget::keyPressEvent(e);
+  }
+
+ private:
+  Closes how_;
+};
+}  // namespace
 
 class TestSheetGrid : public QObject {
   Q_OBJECT
@@ -94,6 +135,73 @@ class TestSheetGrid : public QObject {
     QVERIFY(!s.g.isEditing());
     QCOMPARE(s.g.cellText(1, 1), QString("old"));
     QCOMPARE(s.events, QStringList({"start old"}));  // no edit-ended for a dropped edit
+  }
+
+  // Esc in a cell being edited ends that edit before the window hears of
+  // it, however the window closes on Esc: the cell keeps the text it held,
+  // the window stays, and the grid has the keyboard. Esc with no edit in
+  // progress then closes the window.
+  void escEndsAnEditBeforeTheWindowSeesIt_data() {
+    QTest::addColumn<int>("closes");
+    QTest::addColumn<bool>("typed");  // typed over, else F2 and typed on
+    QTest::newRow("program filter, typed over") << int(Closes::ByProgramFilter) << true;
+    QTest::newRow("program filter, F2") << int(Closes::ByProgramFilter) << false;
+    QTest::newRow("shortcut, typed over") << int(Closes::ByShortcut) << true;
+    QTest::newRow("key handling, typed over") << int(Closes::ByKeyPress) << true;
+  }
+  void escEndsAnEditBeforeTheWindowSeesIt() {
+    QFETCH(int, closes);
+    QFETCH(bool, typed);
+    EscWindow w{Closes(closes)};
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.g.setFocus();
+    w.g.setCellText(1, 1, "old");
+    int ended = 0;
+    w.g.onEditEnded = [&](SheetGrid::EditEnd&) { ++ended; };
+    if (!typed) QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "new");
+    QVERIFY(w.g.isEditing());
+    QCOMPARE(QApplication::focusWidget(), w.g.editor());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.g.isEditing());
+    QCOMPARE(w.g.cellText(1, 1), QString("old"));
+    QCOMPARE(ended, 0);
+    QCOMPARE(QApplication::focusWidget(), &w.g);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
+  }
+
+  // A cell whose text reads as a number shows it whole: in a smaller size
+  // where the column is too narrow for it, never cut short with an
+  // ellipsis; a number that fits, and any other text, keep the cell's font.
+  void aNumberShowsWhole_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("ten digits with two decimals") << "1234567890" << 2 << "1234567890.00" << true;
+    QTest::newRow("signed, with separators") << "-9,999,999.99" << -1 << "-9,999,999.99" << true;
+    QTest::newRow("a number that fits") << "12" << 2 << "12.00" << false;
+    QTest::newRow("a text is no number") << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << -1 << "" << false;
+  }
+  void aNumberShowsWhole() {
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(QString, shown);
+    QFETCH(bool, smaller);
+    Sheet s;
+    s.g.setColumnWidthChars(2, 8);
+    s.g.setColumnAlignment(2, Qt::AlignRight);
+    s.g.setColumnDecimals(2, decimals);
+    s.g.setCellText(1, 2, text);
+    const QModelIndex cell = s.g.model()->index(0, 1);
+    const QList<qn::test::PaintedText> drawn = qn::test::paintedInCell(s.g, cell);
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(drawn[0].font.pointSizeF() < s.g.font().pointSizeF(), smaller);
+    if (!shown.isEmpty()) QCOMPARE(qn::test::shownWhole(s.g, cell), shown);
   }
 
   void editEndedHandlerDecides_data() {
