@@ -619,6 +619,48 @@ class TestFields : public QObject {
     QCOMPARE(QApplication::focusWidget(), next);
   }
 
+  // A record's text put into a drop-down that takes typing chooses its item
+  // of the list, so that the arrow keys step on from the item shown; a text
+  // the list lacks (or none) chooses nothing: Down goes to the first item,
+  // Up leaves the text.
+  void aTextShownInADropDownIsItsItem_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QString>("up");
+    QTest::newRow("the last item") << "金油" << 2 << "金油" << "霧光油";
+    QTest::newRow("the middle one") << "霧光油" << 1 << "金油" << "亮光油";
+    QTest::newRow("a text of no item") << "特殊油" << -1 << "亮光油" << "特殊油";
+    QTest::newRow("an empty box") << "" << -1 << "亮光油" << "";
+  }
+  void aTextShownInADropDownIsItsItem() {
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+    QFETCH(QString, down);
+    QFETCH(QString, up);
+    Window win;
+    auto* list = win.add<QComboBox>();
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    設定欄位行為(list);
+    list->addItems({"亮光油", "霧光油", "金油"});
+    list->setCurrentIndex(0);  // the item of the record shown before
+    win.showActive();
+    QSignalSpy texts(list, &QComboBox::currentTextChanged);
+    設定欄位文字(list, shown);
+    QCOMPARE(list->currentText(), shown);
+    QCOMPARE(list->currentIndex(), index);
+    // The box never seems emptied on the way to the text shown.
+    for (const QList<QVariant>& t : texts) QVERIFY(!t.at(0).toString().isEmpty() || shown.isEmpty());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), down);
+    設定欄位文字(list, shown);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentText(), up);
+  }
+
   // The box that holds the focus as its window opens selects its text, as
   // a box entered by Tab does: the first key typed replaces it. A mere
   // return to the window leaves the cursor where the clerk left it; the
