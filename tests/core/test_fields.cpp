@@ -383,6 +383,82 @@ class TestFields : public QObject {
     QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
   }
 
+  // A key the box's rule refuses (a point in a box of digits, a letter in a
+  // date, a second minus) is never refused without a word: the hint by the
+  // box says what it takes, the clerk's keys stay his (the hint takes no key
+  // and no focus), and the box holds what it took. Keys a box takes, and
+  // boxes that refuse none, show nothing.
+  void aRefusedKeySaysWhatTheBoxTakes_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("before");  // the box's text before
+    QTest::addColumn<QString>("how");     // "type", "paste" or "commit" (an input method)
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");    // what the box then holds
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a point in a quantity") << "digits" << "" << "type" << "50.5" << "505" << "只可輸入數字!";
+    QTest::newRow("a slash in a date") << "date" << "" << "type" << "98/1" << "981" << "只可輸入數字!";
+    QTest::newRow("a letter in an amount") << "amount" << "" << "type" << "12x" << "12" << "只可輸入數字及小數點!";
+    QTest::newRow("a piece with a letter") << "digits" << "7" << "paste" << "3b4" << "7" << "只可輸入數字!";
+    QTest::newRow("a second point pasted") << "amount" << "1.5" << "paste" << "2.5" << "1.5"
+                                           << "只可輸入數字及小數點!";
+    QTest::newRow("full-width digits of an input method") << "digits" << "" << "commit" << "１２" << ""
+                                                          << "只可輸入數字!";
+    QTest::newRow("a second minus") << "signed" << "" << "type" << "-5-" << "-5" << "只可輸入數字、小數點及負號!";
+    QTest::newRow("digits in a quantity") << "digits" << "" << "type" << "505" << "505" << "";
+    QTest::newRow("a text box refuses no key") << "text" << "" << "type" << "a.b" << "a.b" << "";
+    QTest::newRow("a code is upper-cased, not refused") << "code" << "" << "type" << "ab" << "AB" << "";
+  }
+  void aRefusedKeySaysWhatTheBoxTakes() {
+    QFETCH(QString, rule);
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    const QHash<QString, 欄位規則> rules = {{"digits", 數字規則(10)},      {"date", 日期規則()},
+                                          {"amount", 金額規則(10)},      {"signed", 有號金額規則(10)},
+                                          {"text", 文字規則(10)},        {"code", 代號規則(10)}};
+    qn::test::ScriptedResponder ui;
+    QToolTip::hideText();
+    Window win;
+    auto* box = win.add<QLineEdit>();
+    auto* next = win.add<QLineEdit>();
+    設定欄位行為(box, rules.value(rule));
+    設定欄位行為(next);
+    box->setText(before);
+    win.showActive();
+    box->setFocus();
+    box->end(false);
+    if (how == "paste")
+      paste(box, keys);
+    else if (how == "commit")
+      commit(box, keys);
+    else
+      type(box, keys);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), text);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
+    // The hint takes nothing from the clerk: his box keeps the focus and
+    // his window stays the active one, and the next key lands in the box.
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(QApplication::activeWindow(), &win.w);
+    type(box, "9");
+    QCOMPARE(box->text(), text + "9");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
+  }
+
+  // What each rule says it takes.
+  void theHintSaysWhatTheBoxTakes() {
+    QCOMPARE(拒收按鍵文字(數字規則()), QString("只可輸入數字!"));
+    QCOMPARE(拒收按鍵文字(日期規則()), QString("只可輸入數字!"));
+    QCOMPARE(拒收按鍵文字(金額規則()), QString("只可輸入數字及小數點!"));
+    QCOMPARE(拒收按鍵文字(有號金額規則()), QString("只可輸入數字、小數點及負號!"));
+    QCOMPARE(拒收按鍵文字({.按鍵模式 = 6}), QString("只可輸入「Y」、「N」、「.」或「*」!"));
+    QCOMPARE(拒收按鍵文字(文字規則(10)), QString());
+  }
+
   // The room as a hint names it: both counts where Chinese characters can
   // be typed into a byte limit, the count alone otherwise.
   void theRoomIsNamedInWhatTheClerkCounts() {

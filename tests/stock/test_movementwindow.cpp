@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/printpanel.h"
@@ -342,6 +343,36 @@ class TestMovementWindow : public QObject {
     QCOMPARE(t.cell("物料入庫", "入庫代號", "098120002", "物料代號"), QString("M1"));
     QCOMPARE(t.cell("物料入庫", "入庫代號", "098120001", "物料代號"), QString("M2"));
     QCOMPARE(t.stock("M1"), QString("40"));
+  }
+
+  // The quantity received takes digits only: a point typed into it is
+  // refused with a hint by the box that says so (taking no key or focus),
+  // and the clerk, told, types the quantity again; what is stored is what
+  // he then typed, and the balance moves by it.
+  void aPointInTheQuantityIsRefusedWithAHint() {
+    frm物料入庫作業 in;
+    QVERIFY(qn::test::showActive(in));
+    typeOver(in.txt物料代號, "M1");
+    QTest::keyClick(in.txt物料代號, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), in.txt數量);
+    QToolTip::hideText();
+    qn::test::typeKeys(in.txt數量, "50");
+    QVERIFY(!QToolTip::isVisible());
+    qn::test::typeKeys(in.txt數量, ".");
+    QCOMPARE(in.txt數量->text(), QString("50"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("只可輸入數字!"));
+    QCOMPARE(QApplication::focusWidget(), in.txt數量);
+    QCOMPARE(QApplication::activeWindow(), &in);
+    QVERIFY(t.ui->messages().isEmpty());
+    // Told, the clerk gives the whole quantity.
+    QTest::keyClick(in.txt數量, Qt::Key_Backspace);
+    QTest::keyClick(in.txt數量, Qt::Key_Backspace);
+    qn::test::typeKeys(in.txt數量, "51");
+    press(in, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
+    QCOMPARE(t.cell("物料入庫", "入庫代號", "098120001", "入庫數量"), QString("51"));
+    QCOMPARE(t.stock("M1"), QString("61"));
   }
 
   // Enter on the material box: the exact code wins over an equal name; a
