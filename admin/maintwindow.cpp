@@ -43,8 +43,8 @@ QLineEdit* 密碼方塊(QWidget* parent, const char* 名稱) {
 QPushButton* 按鈕(QWidget* parent, const char* 名稱, const QString& 標題) {
   auto* b = new QPushButton(標題, parent);
   b->setObjectName(QString::fromUtf8(名稱));
+  // Enter presses it (the shared behaviour of buttons).
   b->setAutoDefault(false);
-  設定欄位行為(b);  // Enter moves on like Tab
   return b;
 }
 

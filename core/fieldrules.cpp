@@ -6,13 +6,17 @@
 // (setText, a combo's choice) leaves the line edit unmodified and is let
 // through whole, so a stored value is never cut on its way to the screen.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
@@ -237,6 +241,35 @@ class RuleFilter : public QObject {
   bool 初次進入_ = true;  // no focus yet since the box was last shown
 };
 
+// Enter on a button that has the focus presses it, in every window and
+// dialog, as Space does: it never moves the focus on as from a box, nor
+// presses another button. Seen before the window's own key handling (an
+// "Enter moves on" of its own) and before the toolkit's default button.
+class ButtonEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* button = static_cast<QWidget*>(o);
+    if (!是按鈕(button) || button != QApplication::focusWidget() || !button->isEnabled()) return false;
+    // A held key presses once.
+    if (!k->isAutoRepeat()) static_cast<QAbstractButton*>(button)->click();
+    return true;
+  }
+};
+
+void installButtonEnter() {
+  static QPointer<ButtonEnter> filter;
+  if (filter) return;
+  filter = new ButtonEnter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
+
 QLineEdit* lineEditOf(QWidget* box) {
   if (auto* e = qobject_cast<QLineEdit*>(box)) return e;
   if (auto* c = qobject_cast<QComboBox*>(box)) return c->lineEdit();
@@ -244,6 +277,14 @@ QLineEdit* lineEditOf(QWidget* box) {
 }
 
 }  // namespace
+
+// Every program that builds boxes with these behaviours gets the buttons' too,
+// from its first window on.
+Q_COREAPP_STARTUP_FUNCTION(installButtonEnter)
+
+bool 是按鈕(const QWidget* 控制項) {
+  return qobject_cast<const QPushButton*>(控制項) || qobject_cast<const QToolButton*>(控制項);
+}
 
 void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
   if (auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly)))

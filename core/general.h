@@ -117,6 +117,10 @@ struct 欄位規則 {
   // box, and a hint by the box names the room it has (提示輸入上限).
   bool 上限提示 = false;
 };
+// A push or tool button. Enter on a button that has the focus presses it, in
+// every window and dialog of a program that uses these behaviours (installed
+// as the application starts): it never moves the focus on as from a box.
+bool 是按鈕(const QWidget* 控制項);
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
 // non-editable QComboBox; other widgets get Enter and select-on-entry only.
 // A QComboBox's list also gets room between its rows (設定清單列距).

@@ -105,14 +105,8 @@ bool frm複製單價::eventFilter(QObject* o, QEvent* e) {
   auto* k = static_cast<QKeyEvent*>(e);
   const int key = k->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (enter) {
-    // The box moves on by its own behaviours; a button is pressed.
-    if (auto* b = qobject_cast<QPushButton*>(o)) {
-      b->click();
-      return true;
-    }
-    return false;
-  }
+  // The box moves on by its own behaviours, a button is pressed by its own.
+  if (enter) return false;
   // A full box takes no further key but the editing keys (and those that
   // leave it or close the dialog).
   if (o == txt客戶代號 && 位元組長度(txt客戶代號->text()) == k代號長度) {

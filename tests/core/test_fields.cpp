@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QPushButton>
+#include <memory>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -693,6 +696,76 @@ class TestFields : public QObject {
     found = true;
     QTest::keyClick(code, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), next);
+  }
+
+  // Enter on a button that has the focus presses it, in a dialog or a window
+  // of any making: one whose own Enter moves on as Tab, one whose default
+  // button would take Enter, a tool button. It presses that button only,
+  // once however long it is held, and leaves the focus on it. Enter in a
+  // box still moves on and presses nothing.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("a dialog whose Enter moves on") << "moves on";
+    QTest::newRow("a dialog with a default button") << "default";
+    QTest::newRow("a window's tool button") << "tool";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    // A dialog that turns Enter into Tab itself, as the program's dialogs do.
+    class MovesOn : public QDialog {
+     protected:
+      void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+          focusNextChild();
+          return;
+        }
+        QDialog::keyPressEvent(e);
+      }
+    };
+    std::unique_ptr<QWidget> w = window == "moves on" ? std::make_unique<MovesOn>()
+                                 : window == "default" ? std::make_unique<QDialog>()
+                                                       : std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(w.get());
+    auto* box = new QLineEdit(w.get());
+    設定欄位行為(box);
+    layout->addWidget(box);
+    QAbstractButton* pressed = nullptr;
+    QAbstractButton* other = nullptr;
+    if (window == "tool") {
+      pressed = new QToolButton(w.get());
+      other = new QToolButton(w.get());
+      pressed->setFocusPolicy(Qt::StrongFocus);
+    } else {
+      auto* ok = new QPushButton(QStringLiteral("確定"), w.get());
+      auto* back = new QPushButton(QStringLiteral("還原"), w.get());
+      for (QPushButton* b : {ok, back}) b->setAutoDefault(false);
+      if (window == "default") ok->setDefault(true);
+      pressed = ok;
+      other = back;
+    }
+    layout->addWidget(pressed);
+    layout->addWidget(other);
+    QSignalSpy presses(pressed, &QAbstractButton::clicked), others(other, &QAbstractButton::clicked);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);  // the box moves on, to the button
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QCOMPARE(presses.count() + others.count(), 0);
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClick(pressed, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(presses.count(), 2);
+    // Held down: the repeats press nothing more.
+    QTest::sendKeyEvent(QTest::Press, pressed, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
+    QApplication::sendEvent(pressed, &repeat);
+    QTest::sendKeyEvent(QTest::Release, pressed, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+    QCOMPARE(presses.count(), 3);
+    QCOMPARE(others.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), pressed);
   }
 
   // A record's text put into a drop-down that takes typing chooses its item
