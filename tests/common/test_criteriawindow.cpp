@@ -483,8 +483,9 @@ class TestCriteriaWindow : public QObject {
     if (lookups) QCOMPARE(TestLookup::condition, typed.toUpper());
     QCOMPARE(text(w, "txt代號(0)"), code);
     QCOMPARE(text(w, "lbl名稱(0)"), name);
-    // Enter moves on all the same.
-    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt代號(1)"));
+    // Enter moves on; a look-up the text opened and the clerk left leaves him
+    // in the box to type the code again.
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(lookups ? "txt代號(0)" : "txt代號(1)"));
   }
 
   void theCacheIsReadOnceAndTheLookUpSeesNewRows() {

@@ -396,7 +396,8 @@ class TestMovementWindow : public QObject {
     QCOMPARE(out.txt上光種類->text(), QString("亮油"));
     QCOMPARE(out.txt寬度->text(), QString("12.5"));
 
-    {  // Neither: the look-up with that text, which lists every material; Esc empties the boxes.
+    {  // Neither: the look-up with that text, which lists every material; Esc
+       // empties the boxes and leaves the clerk in the code box to type again.
       qn::test::LookupAnswer esc(0);
       typeOver(out.txt物料代號, "Q");
       QTest::keyClick(out.txt物料代號, Qt::Key_Return);
@@ -404,6 +405,10 @@ class TestMovementWindow : public QObject {
       QCOMPARE(esc.listed, (QStringList{"M2", "M1", "BB", "AA"}));
       QCOMPARE(out.txt物料代號->text(), QString());
       QCOMPARE(out.txt物料名稱->text(), QString());
+      QCOMPARE(out.focusWidget(), out.txt物料代號);
+      qn::test::typeKeys(out.txt物料代號, "bb");
+      QTest::keyClick(out.txt物料代號, Qt::Key_Return);
+      QCOMPARE(out.txt物料名稱->text(), QString("霧面"));
       QCOMPARE(out.focusWidget(), out.txt數量);
     }
     {  // The button: every material, the second highest picked.
