@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,8 +44,8 @@ QLineEdit* 密碼方塊(QWidget* parent, const char* 名稱) {
 QPushButton* 按鈕(QWidget* parent, const char* 名稱, const QString& 標題) {
   auto* b = new QPushButton(標題, parent);
   b->setObjectName(QString::fromUtf8(名稱));
+  // Enter presses it (the shared behaviour of buttons).
   b->setAutoDefault(false);
-  設定欄位行為(b);  // Enter moves on like Tab
   return b;
 }
 
@@ -164,6 +165,13 @@ frm系統維護作業::frm系統維護作業(QWidget* parent) : QWidget(parent) 
   connect(scmd資料匯入, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯入")); });
   connect(scmd資料匯出, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料匯出")); });
   connect(scmd資料轉檔, &QPushButton::clicked, this, [this] { 開啟轉檔視窗(QStringLiteral("frm資料轉檔")); });
+
+  // Esc leaves, as the toolbar's 離開 says.
+  攔截視窗按鍵(this, [this](QKeyEvent* k) {
+    if (k->key() != Qt::Key_Escape || k->modifiers() != Qt::NoModifier) return false;
+    close();
+    return true;
+  });
 
   resize(qn::core::twips(9000), qn::core::twips(6600));
   // Loading: centred, boxes empty, the records shown, the default backup file.

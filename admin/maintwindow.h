@@ -11,7 +11,8 @@
 //   資料匯出      the export window (modal)
 //   資料轉檔      the database conversion window (modal)
 // The import, export and conversion buttons are enabled when the program
-// holds those windows (the window registry knows them).
+// holds those windows (the window registry knows them). Esc closes the
+// window, as the toolbar's 離開 does.
 // The last backup and compaction are recorded in 系統資料 as
 // "[user] YYYY/MM/DD  hh:mm:ss" (the 資料重整 button writes "[user]" with no
 // blank behind it). Compaction and backup need every other workstation out of

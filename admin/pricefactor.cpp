@@ -44,7 +44,8 @@ frm設定::frm設定(QWidget* parent) : QDialog(parent) {
   scmd取消 = new QPushButton(QStringLiteral("取 消"), this);
   scmd取消->setObjectName(QStringLiteral("scmd取消"));
   for (QPushButton* b : {scmd確定, scmd還原, scmd取消}) {
-    // Enter moves on in this window; it never presses a button.
+    // Enter presses the button that has the focus (the shared behaviour of
+    // buttons); no button is pressed from the box.
     b->setAutoDefault(false);
     b->setDefault(false);
     buttons->addWidget(b);
@@ -114,12 +115,6 @@ bool frm設定::eventFilter(QObject* o, QEvent* e) {
       return true;
     case Qt::Key_Escape:
       reject();
-      return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // The box moves on by its own behaviours; the buttons do it here.
-      if (o == txt設定值) return false;
-      focusNextChild();
       return true;
     default:
       return QDialog::eventFilter(o, e);

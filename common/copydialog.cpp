@@ -74,13 +74,8 @@ bool 複製單據對話框::eventFilter(QObject* o, QEvent* e) {
   auto* k = static_cast<QKeyEvent*>(e);
   const int key = k->key();
   if (key == Qt::Key_Escape) return true;
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    if (auto* b = qobject_cast<QPushButton*>(o)) {
-      b->click();
-      return true;
-    }
-    return false;  // the boxes move on by their own behaviours
-  }
+  // The boxes move on by their own behaviours, a button is pressed by its own.
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return false;
   if (auto* box = qobject_cast<QLineEdit*>(o)) {
     static const int kPass[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Insert, Qt::Key_Home,
                                 Qt::Key_End,       Qt::Key_Tab,    Qt::Key_Backtab};

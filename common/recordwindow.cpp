@@ -1106,12 +1106,9 @@ bool RecordWindow::處理按鍵(QWidget* w, QKeyEvent* k) {
       return true;
   }
   // Enter moves on from every control; the boxes do it themselves (their
-  // shared behaviours) and the grid shows its row.
-  if (isEnter(key) && !是文字方塊(w) && !是下拉方塊(w) && !qobject_cast<qn::grid::ListGrid*>(w)) {
-    if (auto* b = qobject_cast<QPushButton*>(w)) {
-      b->click();
-      return true;
-    }
+  // shared behaviours), a button is pressed (its shared behaviour too) and
+  // the grid shows its row.
+  if (isEnter(key) && !是文字方塊(w) && !是下拉方塊(w) && !是按鈕(w) && !qobject_cast<qn::grid::ListGrid*>(w)) {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &tab);
     return true;

@@ -6,13 +6,17 @@
 // (setText, a combo's choice) leaves the line edit unmodified and is let
 // through whole, so a stored value is never cut on its way to the screen.
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 #include <QValidator>
 #include <algorithm>
@@ -37,6 +41,9 @@ int mapKey(const 欄位規則& rule, int code) {
   }
   return code;
 }
+
+// Whether the rule refuses some keys: a key mode, or a signed number.
+bool filters(const 欄位規則& rule) { return rule.按鍵模式 != 0 || rule.有號數字; }
 
 // The room the rule leaves, as the hint by a full box tells it.
 QString roomOf(const 欄位規則& rule) {
@@ -114,21 +121,31 @@ class RuleValidator : public QValidator {
     auto refused = [this] {
       if (rule_.上限提示) 提示輸入上限(edit_.data(), roomOf(rule_));
     };
+    // A key the box does not take is never refused without a word: the same
+    // hint says what the box takes, and the clerk sees why his key is not there.
+    auto filtered = [this] { 提示輸入上限(edit_.data(), 拒收按鍵文字(rule_)); };
     QString kept;
-    if ((rule_.按鍵模式 != 0 || rule_.有號數字) && inserted.size() > 1) {
+    if (filters(rule_) && inserted.size() > 1) {
       // A piece (pasted, dropped) in a box of digits is taken whole or not
       // at all: without its sign, separators or exponent, or cut short, it
       // would be another number.
       kept = 過濾插入文字(qn::typed::oneLine(inserted), [this](int code) { return mapKey(rule_, code); });
-      if (rule_.有號數字 && !kept.isEmpty() &&
-          keepSignedNumber(input.left(prefix), kept, input.right(suffix)) != kept)
+      if (kept.isEmpty()) {
+        filtered();
         return Invalid;
+      }
+      if (rule_.有號數字 && keepSignedNumber(input.left(prefix), kept, input.right(suffix)) != kept) {
+        filtered();
+        return Invalid;
+      }
       // Each character of "12.5.6" is a key a box of digits and "." takes,
       // but the box would then hold no number (it is read as 12.5): a piece
       // that leaves a second point in the box is refused.
       if (rule_.按鍵模式 == 3 && kept.contains(QLatin1Char('.')) &&
-          (input.left(prefix) + kept + input.right(suffix)).count(QLatin1Char('.')) > 1)
+          (input.left(prefix) + kept + input.right(suffix)).count(QLatin1Char('.')) > 1) {
+        filtered();
         return Invalid;
+      }
       if ((rule_.位元組上限 > 0 && 位元組長度(kept) > byteRoom) || (rule_.字元上限 > 0 && kept.size() > charRoom)) {
         refused();
         return Invalid;
@@ -136,10 +153,15 @@ class RuleValidator : public QValidator {
     } else {
       kept = mapInserted(rule_, inserted);
       if (rule_.有號數字) kept = keepSignedNumber(input.left(prefix), kept, input.right(suffix));
+      // Characters dropped here that are printable are keys the rule refused.
+      const bool keyRefused = filters(rule_) && kept.size() < qn::typed::oneLine(inserted).size();
       const qsizetype taken = kept.size();
       if (rule_.位元組上限 > 0) kept = 截取字串長度(kept, byteRoom);
       if (rule_.字元上限 > 0) kept = kept.left(charRoom);
-      if (kept.size() < taken) refused();
+      if (keyRefused)
+        filtered();
+      else if (kept.size() < taken)
+        refused();
     }
     // Nothing of it may stay: the edit is refused whole and undone.
     if (kept.isEmpty()) return Invalid;
@@ -219,6 +241,35 @@ class RuleFilter : public QObject {
   bool 初次進入_ = true;  // no focus yet since the box was last shown
 };
 
+// Enter on a button that has the focus presses it, in every window and
+// dialog, as Space does: it never moves the focus on as from a box, nor
+// presses another button. Seen before the window's own key handling (an
+// "Enter moves on" of its own) and before the toolkit's default button.
+class ButtonEnter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+    if ((k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    auto* button = static_cast<QWidget*>(o);
+    if (!是按鈕(button) || button != QApplication::focusWidget() || !button->isEnabled()) return false;
+    // A held key presses once.
+    if (!k->isAutoRepeat()) static_cast<QAbstractButton*>(button)->click();
+    return true;
+  }
+};
+
+void installButtonEnter() {
+  static QPointer<ButtonEnter> filter;
+  if (filter) return;
+  filter = new ButtonEnter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
+}
+
 QLineEdit* lineEditOf(QWidget* box) {
   if (auto* e = qobject_cast<QLineEdit*>(box)) return e;
   if (auto* c = qobject_cast<QComboBox*>(box)) return c->lineEdit();
@@ -226,6 +277,14 @@ QLineEdit* lineEditOf(QWidget* box) {
 }
 
 }  // namespace
+
+// Every program that builds boxes with these behaviours gets the buttons' too,
+// from its first window on.
+Q_COREAPP_STARTUP_FUNCTION(installButtonEnter)
+
+bool 是按鈕(const QWidget* 控制項) {
+  return qobject_cast<const QPushButton*>(控制項) || qobject_cast<const QToolButton*>(控制項);
+}
 
 void 設定欄位行為(QWidget* 欄位, const 欄位規則& 規則) {
   if (auto* f = dynamic_cast<RuleFilter*>(欄位->findChild<QObject*>(QLatin1String(kRuleName), Qt::FindDirectChildrenOnly)))
@@ -246,6 +305,19 @@ QString 輸入上限文字(int 上限, bool 位元組含中文) {
   if (!位元組含中文) return QStringLiteral("最多只可輸入%1個字!").arg(上限);
   if (上限 < 2) return QStringLiteral("最多只可輸入%1個英數字!").arg(上限);
   return QStringLiteral("最多只可輸入%1個中文字或%2個英數字!").arg(上限 / 2).arg(上限);
+}
+
+QString 拒收按鍵文字(const 欄位規則& 規則) {
+  if (規則.有號數字 && 規則.按鍵模式 == 0) return QStringLiteral("只可輸入數字、小數點及負號!");
+  switch (規則.按鍵模式) {
+    case 1: return QStringLiteral("只可輸入數字!");
+    case 2: return QStringLiteral("只可輸入英文字母!");
+    case 3: return QStringLiteral("只可輸入數字及小數點!");
+    case 4: return QStringLiteral("只可輸入數字、小數點及「*」!");
+    case 5: return QStringLiteral("只可輸入數字、小數點及「+」!");
+    case 6: return QStringLiteral("只可輸入「Y」、「N」、「.」或「*」!");
+    default: return {};
+  }
 }
 
 void 提示輸入上限(QWidget* 欄位, const QString& 文字) {

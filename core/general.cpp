@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextEdit>
 
 #include "platform/base/units.h"
@@ -135,6 +136,19 @@ void 設定欄位文字(QWidget* 控制項, const QString& 文字) {
     e->setText(文字);
   } else if (auto* c = qobject_cast<QComboBox*>(控制項)) {
     if (c->isEditable()) {
+      // A text of the list is its chosen item, so that the arrow keys step
+      // on from the item shown; any other text stands in the box with
+      // nothing chosen.
+      const int k = 文字.isEmpty() ? -1 : c->findText(文字, Qt::MatchExactly | Qt::MatchCaseSensitive);
+      if (k >= 0) {
+        c->setCurrentIndex(k);
+        return;
+      }
+      if (c->currentIndex() >= 0) {
+        // The item goes unchosen without the box seeming to be emptied on the way.
+        const QSignalBlocker quiet(c);
+        c->setCurrentIndex(-1);
+      }
       c->setEditText(文字);
     } else {
       c->setCurrentIndex(c->findText(文字));

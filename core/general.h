@@ -88,7 +88,9 @@ int 轉小寫(int 按鍵);
 // line of printable text: a line break or tab that comes in becomes a blank,
 // other control characters and characters the program's fonts cannot print
 // are refused without a word, as a character past the byte limit is (with a
-// hint by the box where the rule says 上限提示). In a
+// hint by the box where the rule says 上限提示). A key or piece the key mode
+// (or the signed number) refuses is refused with a hint by the box that says
+// what it takes (拒收按鍵文字), which takes no key or focus. In a
 // box with a key mode, a piece that comes in at once (pasted, dropped) is
 // taken whole or refused whole, the box left as it was (過濾插入文字); in a
 // box of digits and "." (mode 3) a piece that would leave two points in it
@@ -115,6 +117,10 @@ struct 欄位規則 {
   // box, and a hint by the box names the room it has (提示輸入上限).
   bool 上限提示 = false;
 };
+// A push or tool button. Enter on a button that has the focus presses it, in
+// every window and dialog of a program that uses these behaviours (installed
+// as the application starts): it never moves the focus on as from a box.
+bool 是按鈕(const QWidget* 控制項);
 // Installs (or replaces) the behaviours on a QLineEdit or an editable or
 // non-editable QComboBox; other widgets get Enter and select-on-entry only.
 // A QComboBox's list also gets room between its rows (設定清單列距).
@@ -127,9 +133,14 @@ int 欄位位元組上限(const QWidget* 欄位);
 // or of bytes where only half-width keys pass, names its count
 // ("最多只可輸入9個字!").
 QString 輸入上限文字(int 上限, bool 位元組含中文);
+// What a box of the rule takes, as the hint by it says when it refuses a key
+// (a letter in a box of digits): "只可輸入數字!" for digits only,
+// "只可輸入數字及小數點!" for digits and "."; "" for a rule that refuses no key.
+QString 拒收按鍵文字(const 欄位規則& 規則);
 // Shows `文字` by the box (or a grid's cell editor) as a tooltip: it takes no
 // key and no focus, so the clerk types on; it goes when the focus moves.
-// Never a message box: one would take the keys typed meanwhile.
+// Never a message box: one would take the keys typed meanwhile. The room at
+// a limit and the keys a box takes are told this way.
 void 提示輸入上限(QWidget* 欄位, const QString& 文字);
 // The rule installed on the box (an empty rule when none).
 欄位規則 取得欄位規則(const QWidget* 欄位);

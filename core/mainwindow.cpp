@@ -294,16 +294,19 @@ void frm主畫面::顯示功能面板(QWidget* panel) {
 
 void frm主畫面::顯示主畫面() { 顯示功能面板(Pic主畫面); }
 
+// Both run as the pointer moves, often just before a click: they only ask
+// for a repaint and never run the event loop themselves. Events processed
+// here without the user's input would set aside a click that arrives
+// meanwhile, and the display delivers it only with its next event: the
+// launcher would open nothing until the mouse moved again.
 void frm主畫面::標示滑過圖示(圖示* image) {
   for (圖示* img : 所有圖示) img->setBorderStyle(image && img->objectName() == image->objectName() ? 1 : 0);
-  qn::ui::repaint();
 }
 
 void frm主畫面::隱藏滑過圖示(圖示* image) {
   for (圖示* img : 所有圖示)
     if (img->Tag != "-1" && img->objectName().endsWith("2")) img->hide();
   if (image) image->show();
-  qn::ui::repaint();
 }
 
 void frm主畫面::開啟表單(const QString& name, bool modal, const QString& reportName) {

@@ -170,8 +170,9 @@ bool frm發票月份資料::eventFilter(QObject* o, QEvent* e) {
       return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      // Enter moves on as Tab does, in the grid too (a cell being typed ends first).
-      if (w == fml明細->editor()) return false;
+      // Enter moves on as Tab does, in the grid too (a cell being typed ends
+      // first); a button it presses (its shared behaviour).
+      if (w == fml明細->editor() || 是按鈕(w)) return false;
       {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &tab);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/lookupwindow.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -33,8 +34,10 @@ frm複製單價::frm複製單價(QWidget* parent) : QDialog(parent) {
   txt客戶代號->setObjectName(QStringLiteral("txt客戶代號"));
   txt客戶代號->setMaxLength(k代號長度);
   設定欄位行為(txt客戶代號, {.位元組上限 = k代號長度, .按下Enter = [this] {
-                               選擇客戶(this, txt客戶代號, lbl客戶簡稱);
-                               return true;
+                               return qn::common::代號方塊Enter(txt客戶代號, [this] {
+                                 選擇客戶(this, txt客戶代號, lbl客戶簡稱);
+                                 return true;
+                               });
                              }});
   scmd客戶代號 = new QPushButton(Frame1);
   scmd客戶代號->setObjectName(QStringLiteral("scmd客戶代號"));
@@ -105,14 +108,8 @@ bool frm複製單價::eventFilter(QObject* o, QEvent* e) {
   auto* k = static_cast<QKeyEvent*>(e);
   const int key = k->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-  if (enter) {
-    // The box moves on by its own behaviours; a button is pressed.
-    if (auto* b = qobject_cast<QPushButton*>(o)) {
-      b->click();
-      return true;
-    }
-    return false;
-  }
+  // The box moves on by its own behaviours, a button is pressed by its own.
+  if (enter) return false;
   // A full box takes no further key but the editing keys (and those that
   // leave it or close the dialog).
   if (o == txt客戶代號 && 位元組長度(txt客戶代號->text()) == k代號長度) {

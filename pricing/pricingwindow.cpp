@@ -126,7 +126,6 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
     b->setFont(font);
     b->setAutoDefault(false);
     b->setGeometry(twips(left), twips(240 + k按鈕列 * 540), twips(k按鈕寬), twips(495));
-    b->installEventFilter(this);
     return b;
   };
   scmd確定 = button("scmd確定", "儲   存", k按鈕左);
@@ -177,9 +176,11 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   connect(txt送貨司機, &QLineEdit::textChanged, this, [this] { lbl送貨司機->clear(); });
   for (auto [b, who] : {std::pair{txt領機人員, 人員::領機}, std::pair{txt送貨司機, 人員::送貨}}) {
     欄位規則 rule = 取得欄位規則(b);
-    rule.按下Enter = [this, who = who] {
-      人員按下Enter(who);
-      return true;
+    rule.按下Enter = [this, b = b, who = who] {
+      return qn::common::代號方塊Enter(b, [this, who] {
+        人員按下Enter(who);
+        return true;
+      });
     };
     設定欄位行為(b, rule);
   }
@@ -254,15 +255,6 @@ void frm訂單批價::keyPressEvent(QKeyEvent* e) {
 }
 
 bool frm訂單批價::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::KeyPress && qobject_cast<QPushButton*>(o)) {
-    // Enter on a button moves on, as everywhere in the window.
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      focusNextChild();
-      return true;
-    }
-    return false;
-  }
   if (e->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(e)->reason();
     // A message box or the window losing the focus is no leaving.

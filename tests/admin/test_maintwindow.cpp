@@ -1,6 +1,7 @@
 // The maintenance window: compaction and backup from their buttons (the
 // records they leave, the files they write, what they refuse), the default
 // backup file, the file dialog and the own-password change.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -99,6 +100,32 @@ class TestMaintWindow : public QObject {
     QVERIFY(w.txt舊的密碼->text().isEmpty());
     QCOMPARE(w.txt舊的密碼->echoMode(), QLineEdit::Password);
     QVERIFY(t.ui->messages().isEmpty());
+  }
+
+  // Esc leaves the window, as its 離開 says, from a box or a button; Enter
+  // on a button that has the focus presses it (資料重整 compacts), while in
+  // a box it moves on.
+  void escLeavesAndEnterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("a box") << "txt舊的密碼";
+    QTest::newRow("a button") << "cmd資料備份";
+  }
+  void escLeavesAndEnterPressesTheFocusedButton() {
+    QFETCH(QString, from);
+    frm系統維護作業 w;
+    open(w);
+    w.txt資料備份目錄名稱->setFocus();
+    QTest::keyClick(w.txt資料備份目錄名稱, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmd瀏覽));
+    QVERIFY(t.ui->messages().isEmpty());
+    w.cmd資料重整->setFocus();
+    QTest::keyClick(w.cmd資料重整, Qt::Key_Return);
+    QCOMPARE(t.ui->texts(), QStringList({"資料庫已重整成功!"}));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.cmd資料重整));
+    auto* start = w.findChild<QWidget*>(from);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
   }
 
   void compactionChecksOrdersFirstAndRecordsItself() {

@@ -168,17 +168,15 @@ class TestPriceFactor : public QObject {
     typeOver(w, "5");
     QTest::keyClick(w.txt設定值, Qt::Key_Return);
     QVERIFY(w.scmd確定->hasFocus());
-    QTest::keyClick(w.scmd確定, Qt::Key_Return);  // moves on, does not press
+    QTest::keyClick(w.scmd確定, Qt::Key_Tab);
     QVERIFY(w.scmd還原->hasFocus());
-    QTest::keyClick(w.scmd還原, Qt::Key_Return);
+    QTest::keyClick(w.scmd還原, Qt::Key_Tab);
     QVERIFY(w.scmd取消->hasFocus());
     QVERIFY(ui->messages().isEmpty());
     QCOMPARE(w.txt設定值->text(), QString("5"));
     QCOMPARE(storedRows(), QStringList{"1"});
-    if (escape)
-      QTest::keyClick(w.scmd取消, Qt::Key_Escape);
-    else
-      QTest::mouseClick(w.scmd取消, Qt::LeftButton);
+    // Enter presses the focused 取消, as Esc cancels.
+    QTest::keyClick(w.scmd取消, escape ? Qt::Key_Escape : Qt::Key_Return);
     QVERIFY(!w.isVisible());
     QCOMPARE(storedRows(), QStringList{"1"});
     QCOMPARE(g設定值, 1.0);

@@ -434,13 +434,14 @@ class TestCriteriaWindow : public QObject {
     QCOMPARE(chosen(w, "sopt日期"), 0);
     QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt年月_起"));
     QCOMPARE(w.ssc回前畫面_列印->text(), QString("離　　開"));
-    // Enter walks the tab order: months, the second option, dates, then the buttons.
+    // Enter walks the tab order: months, the second option, dates, then the
+    // first button (where Enter would press it).
     QStringList walk;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
       press(w, Qt::Key_Return);
       walk << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(walk, QStringList({"txt年月_末", "sopt日期(1)", "txt日期_起", "txt日期_末", "ssc列印", "ssc預覽列印"}));
+    QCOMPARE(walk, QStringList({"txt年月_末", "sopt日期(1)", "txt日期_起", "txt日期_末", "ssc列印"}));
   }
 
   void aSharedWindowTakesTheCaptionOfTheReportItIsOpenedFor() {
@@ -484,8 +485,9 @@ class TestCriteriaWindow : public QObject {
     if (lookups) QCOMPARE(TestLookup::condition, typed.toUpper());
     QCOMPARE(text(w, "txt代號(0)"), code);
     QCOMPARE(text(w, "lbl名稱(0)"), name);
-    // Enter moves on all the same.
-    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>("txt代號(1)"));
+    // Enter moves on; a look-up the text opened and the clerk left leaves him
+    // in the box to type the code again.
+    QCOMPARE(w.focusWidget(), w.findChild<QWidget*>(lookups ? "txt代號(0)" : "txt代號(1)"));
   }
 
   void theCacheIsReadOnceAndTheLookUpSeesNewRows() {

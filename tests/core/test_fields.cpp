@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QPushButton>
+#include <memory>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -383,6 +386,82 @@ class TestFields : public QObject {
     QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
   }
 
+  // A key the box's rule refuses (a point in a box of digits, a letter in a
+  // date, a second minus) is never refused without a word: the hint by the
+  // box says what it takes, the clerk's keys stay his (the hint takes no key
+  // and no focus), and the box holds what it took. Keys a box takes, and
+  // boxes that refuse none, show nothing.
+  void aRefusedKeySaysWhatTheBoxTakes_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("before");  // the box's text before
+    QTest::addColumn<QString>("how");     // "type", "paste" or "commit" (an input method)
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");    // what the box then holds
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("a point in a quantity") << "digits" << "" << "type" << "50.5" << "505" << "只可輸入數字!";
+    QTest::newRow("a slash in a date") << "date" << "" << "type" << "98/1" << "981" << "只可輸入數字!";
+    QTest::newRow("a letter in an amount") << "amount" << "" << "type" << "12x" << "12" << "只可輸入數字及小數點!";
+    QTest::newRow("a piece with a letter") << "digits" << "7" << "paste" << "3b4" << "7" << "只可輸入數字!";
+    QTest::newRow("a second point pasted") << "amount" << "1.5" << "paste" << "2.5" << "1.5"
+                                           << "只可輸入數字及小數點!";
+    QTest::newRow("full-width digits of an input method") << "digits" << "" << "commit" << "１２" << ""
+                                                          << "只可輸入數字!";
+    QTest::newRow("a second minus") << "signed" << "" << "type" << "-5-" << "-5" << "只可輸入數字、小數點及負號!";
+    QTest::newRow("digits in a quantity") << "digits" << "" << "type" << "505" << "505" << "";
+    QTest::newRow("a text box refuses no key") << "text" << "" << "type" << "a.b" << "a.b" << "";
+    QTest::newRow("a code is upper-cased, not refused") << "code" << "" << "type" << "ab" << "AB" << "";
+  }
+  void aRefusedKeySaysWhatTheBoxTakes() {
+    QFETCH(QString, rule);
+    QFETCH(QString, before);
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    const QHash<QString, 欄位規則> rules = {{"digits", 數字規則(10)},      {"date", 日期規則()},
+                                          {"amount", 金額規則(10)},      {"signed", 有號金額規則(10)},
+                                          {"text", 文字規則(10)},        {"code", 代號規則(10)}};
+    qn::test::ScriptedResponder ui;
+    QToolTip::hideText();
+    Window win;
+    auto* box = win.add<QLineEdit>();
+    auto* next = win.add<QLineEdit>();
+    設定欄位行為(box, rules.value(rule));
+    設定欄位行為(next);
+    box->setText(before);
+    win.showActive();
+    box->setFocus();
+    box->end(false);
+    if (how == "paste")
+      paste(box, keys);
+    else if (how == "commit")
+      commit(box, keys);
+    else
+      type(box, keys);
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), text);
+    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hint);
+    // The hint takes nothing from the clerk: his box keeps the focus and
+    // his window stays the active one, and the next key lands in the box.
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(QApplication::activeWindow(), &win.w);
+    type(box, "9");
+    QCOMPARE(box->text(), text + "9");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
+  }
+
+  // What each rule says it takes.
+  void theHintSaysWhatTheBoxTakes() {
+    QCOMPARE(拒收按鍵文字(數字規則()), QString("只可輸入數字!"));
+    QCOMPARE(拒收按鍵文字(日期規則()), QString("只可輸入數字!"));
+    QCOMPARE(拒收按鍵文字(金額規則()), QString("只可輸入數字及小數點!"));
+    QCOMPARE(拒收按鍵文字(有號金額規則()), QString("只可輸入數字、小數點及負號!"));
+    QCOMPARE(拒收按鍵文字({.按鍵模式 = 6}), QString("只可輸入「Y」、「N」、「.」或「*」!"));
+    QCOMPARE(拒收按鍵文字(文字規則(10)), QString());
+  }
+
   // The room as a hint names it: both counts where Chinese characters can
   // be typed into a byte limit, the count alone otherwise.
   void theRoomIsNamedInWhatTheClerkCounts() {
@@ -617,6 +696,118 @@ class TestFields : public QObject {
     found = true;
     QTest::keyClick(code, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), next);
+  }
+
+  // Enter on a button that has the focus presses it, in a dialog or a window
+  // of any making: one whose own Enter moves on as Tab, one whose default
+  // button would take Enter, a tool button. It presses that button only,
+  // once however long it is held, and leaves the focus on it. Enter in a
+  // box still moves on and presses nothing.
+  void enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("a dialog whose Enter moves on") << "moves on";
+    QTest::newRow("a dialog with a default button") << "default";
+    QTest::newRow("a window's tool button") << "tool";
+  }
+  void enterPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    // A dialog that turns Enter into Tab itself, as the program's dialogs do.
+    class MovesOn : public QDialog {
+     protected:
+      void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+          focusNextChild();
+          return;
+        }
+        QDialog::keyPressEvent(e);
+      }
+    };
+    std::unique_ptr<QWidget> w = window == "moves on" ? std::make_unique<MovesOn>()
+                                 : window == "default" ? std::make_unique<QDialog>()
+                                                       : std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(w.get());
+    auto* box = new QLineEdit(w.get());
+    設定欄位行為(box);
+    layout->addWidget(box);
+    QAbstractButton* pressed = nullptr;
+    QAbstractButton* other = nullptr;
+    if (window == "tool") {
+      pressed = new QToolButton(w.get());
+      other = new QToolButton(w.get());
+      pressed->setFocusPolicy(Qt::StrongFocus);
+    } else {
+      auto* ok = new QPushButton(QStringLiteral("確定"), w.get());
+      auto* back = new QPushButton(QStringLiteral("還原"), w.get());
+      for (QPushButton* b : {ok, back}) b->setAutoDefault(false);
+      if (window == "default") ok->setDefault(true);
+      pressed = ok;
+      other = back;
+    }
+    layout->addWidget(pressed);
+    layout->addWidget(other);
+    QSignalSpy presses(pressed, &QAbstractButton::clicked), others(other, &QAbstractButton::clicked);
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);  // the box moves on, to the button
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QCOMPARE(presses.count() + others.count(), 0);
+    QTest::keyClick(pressed, Qt::Key_Return);
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    QTest::keyClick(pressed, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(presses.count(), 2);
+    // Held down: the repeats press nothing more.
+    QTest::sendKeyEvent(QTest::Press, pressed, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
+    QApplication::sendEvent(pressed, &repeat);
+    QTest::sendKeyEvent(QTest::Release, pressed, Qt::Key_Return, QString("\r"), Qt::NoModifier);
+    QCOMPARE(presses.count(), 3);
+    QCOMPARE(others.count(), 0);
+    QCOMPARE(QApplication::focusWidget(), pressed);
+  }
+
+  // A record's text put into a drop-down that takes typing chooses its item
+  // of the list, so that the arrow keys step on from the item shown; a text
+  // the list lacks (or none) chooses nothing: Down goes to the first item,
+  // Up leaves the text.
+  void aTextShownInADropDownIsItsItem_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("down");
+    QTest::addColumn<QString>("up");
+    QTest::newRow("the last item") << "金油" << 2 << "金油" << "霧光油";
+    QTest::newRow("the middle one") << "霧光油" << 1 << "金油" << "亮光油";
+    QTest::newRow("a text of no item") << "特殊油" << -1 << "亮光油" << "特殊油";
+    QTest::newRow("an empty box") << "" << -1 << "亮光油" << "";
+  }
+  void aTextShownInADropDownIsItsItem() {
+    QFETCH(QString, shown);
+    QFETCH(int, index);
+    QFETCH(QString, down);
+    QFETCH(QString, up);
+    Window win;
+    auto* list = win.add<QComboBox>();
+    list->setEditable(true);
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    設定欄位行為(list);
+    list->addItems({"亮光油", "霧光油", "金油"});
+    list->setCurrentIndex(0);  // the item of the record shown before
+    win.showActive();
+    QSignalSpy texts(list, &QComboBox::currentTextChanged);
+    設定欄位文字(list, shown);
+    QCOMPARE(list->currentText(), shown);
+    QCOMPARE(list->currentIndex(), index);
+    // The box never seems emptied on the way to the text shown.
+    for (const QList<QVariant>& t : texts) QVERIFY(!t.at(0).toString().isEmpty() || shown.isEmpty());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentText(), down);
+    設定欄位文字(list, shown);
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(list->currentText(), up);
   }
 
   // The box that holds the focus as its window opens selects its text, as

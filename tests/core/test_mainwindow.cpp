@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -454,6 +455,37 @@ class TestMainWindow : public QObject {
     QVERIFY(start->isVisible());
     QVERIFY(!orders->isVisible());
     QVERIFY(image("img訂單作業系統1")->isEnabled());
+  }
+
+  // The frame follows the pointer without the window running its event
+  // loop from the move: events processed there without the user's input
+  // would set aside a click that arrives meanwhile (the pointer moves onto
+  // a launcher just before the clerk clicks it), and on the X display the
+  // click stays set aside until the next event: the launcher opens nothing
+  // until the mouse moves again. A call posted before the move is still
+  // waiting when the move has been handled; the click then opens the window.
+  void thePointerMovingNeverRunsTheEventLoop_data() {
+    QTest::addColumn<QString>("over");
+    QTest::newRow("a launch image") << "img送貨作業系統1";
+    QTest::newRow("the panel") << "Pic訂單作業";
+  }
+  void thePointerMovingNeverRunsTheEventLoop() {
+    QFETCH(QString, over);
+    g訂單作業權限 = "111111";
+    showMain();
+    QTest::mouseClick(w->findChild<QToolButton*>("cmd訂單作業"), Qt::LeftButton);
+    auto* target = w->findChild<QWidget*>(over);
+    QVERIFY(target && target->isVisible());
+    bool ran = false;
+    QMetaObject::invokeMethod(w.get(), [&ran] { ran = true; }, Qt::QueuedConnection);
+    QMouseEvent move(QEvent::MouseMove, QPointF(6, 6), target->mapToGlobal(QPointF(6, 6)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QVERIFY(!ran);
+    QCOMPARE(image("img送貨作業系統1")->BorderStyle(), over.startsWith("img") ? 1 : 0);
+    QTRY_VERIFY(ran);
+    click(image("img送貨作業系統1"));
+    QCOMPARE(g_made.value("frm送貨作業系統"), 1);
   }
 
   void statusPanelFourListsTheRegister() {

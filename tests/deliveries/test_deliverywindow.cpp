@@ -240,6 +240,50 @@ class TestDeliveryWindow : public QObject {
     QCOMPARE(w.txt送貨司機代號->text(), QString());
   }
 
+  // A destination or driver that names nothing opens the look-up; Esc there
+  // brings the clerk back to the box that opened it, its text selected (the
+  // unknown name kept, the unknown driver emptied), so the name typed next
+  // replaces it and the phone typed before stays as typed.
+  void escInALookUpGoesBackToTheBoxThatOpenedIt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("kept");  // the box's text back from the look-up
+    QTest::addColumn<QString>("again");
+    QTest::addColumn<QString>("taken");  // the code the name typed again takes
+    QTest::newRow("送貨地址") << "txt廠商簡稱" << "1" << "下游廠" << "V02";
+    QTest::newRow("送貨司機") << "txt送貨司機" << "" << "王司機" << "D01";
+  }
+  void escInALookUpGoesBackToTheBoxThatOpenedIt() {
+    QFETCH(QString, box);
+    QFETCH(QString, kept);
+    QFETCH(QString, again);
+    QFETCH(QString, taken);
+    frm送貨作業系統 w;
+    QVERIFY(test::showActive(w));
+    typeOver(w.txt聯絡電話, "02-5555");
+    auto* code = w.findChild<QLineEdit*>(box);
+    QVERIFY(code);
+    int shown = 0;
+    const auto esc = [&](qn::common::LookupWindow& l) {
+      ++shown;
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Escape);
+    };
+    ModalCatcher<vendors::frm廠商輔助視窗> firms(esc);
+    ModalCatcher<vendors::frm司機輔助視窗> drivers(esc);
+    typeOver(code, "1");
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(shown, 1);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(code));
+    QCOMPARE(code->text(), kept);
+    QCOMPARE(code->selectedText(), kept);
+    typeKeys(code, again);
+    QTest::keyClick(code, Qt::Key_Return);
+    QCOMPARE(shown, 1);
+    QCOMPARE(code->text(), again);
+    QCOMPARE(box == "txt廠商簡稱" ? w.txt廠商代號->text() : w.txt送貨司機代號->text(), taken);
+    QVERIFY(w.focusWidget() != code);
+    QCOMPARE(w.txt聯絡電話->text(), QString("02-5555"));
+  }
+
   // ---- The lines ---------------------------------------------------------------------------------
 
   // A typed number of the customer's undelivered order fills the row and

@@ -4,6 +4,7 @@
 // long company name split, the form's texts where the form has them, and
 // the settings dialog.
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/printpanel.h"
@@ -393,6 +394,54 @@ class TestInvoicePrint : public QObject {
     QCOMPARE(shown, stored.isEmpty() ? QString("450") : stored);
     QCOMPARE(d.column("SELECT [上邊界] || '|' || [左邊界] FROM [發票設定]"),
              QStringList{typed + (stored.isEmpty() ? "|200" : "|300")});
+  }
+
+  // Enter walks the dialog from the box the settings key opens it on, and
+  // on the button it reaches presses it: 確定 stores what was typed and
+  // closes, 還原 asks and reads the stored settings again, 取消 closes
+  // storing nothing. It never moves the focus on past a button.
+  void enterOnAFocusedButtonPressesIt_data() {
+    QTest::addColumn<int>("tabs");  // Tab from 確定 to the button
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("確定") << 0 << QStringList{"500|200|1|0"} << QStringList{} << false;
+    QTest::newRow("還原") << 1 << QStringList{} << QStringList{"確定要還原此筆資料?"} << true;
+    QTest::newRow("取消") << 2 << QStringList{} << QStringList{} << false;
+  }
+  void enterOnAFocusedButtonPressesIt() {
+    QFETCH(int, tabs);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, open);
+    frm發票列印作業 w;
+    QVERIFY(test::showActive(w));
+    QString top;
+    bool stillOpen = false;
+    test::ModalCatcher<invoices::frm發票列印作業_邊界設定> dialog([&](invoices::frm發票列印作業_邊界設定& dlg) {
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.txt上));
+      test::typeKeys(dlg.txt上, "500");
+      // 上, 左, the format, 不印時間: Enter moves on to 確定.
+      for (int i = 0; i < 4; ++i) test::press(dlg, Qt::Key_Return);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dlg.scmd確定));
+      for (int i = 0; i < tabs; ++i) test::press(dlg, Qt::Key_Tab);
+      QPushButton* button = tabs == 0 ? dlg.scmd確定 : tabs == 1 ? dlg.scmd還原 : dlg.scmd取消;
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+      test::press(dlg, Qt::Key_Return);
+      stillOpen = dlg.isVisible();
+      top = dlg.txt上->text();
+      if (stillOpen) {
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(button));
+        dlg.reject();
+      }
+    });
+    test::clickTool(w, "設定");
+    QCOMPARE(dialog.shown, 1);
+    QCOMPARE(stillOpen, open);
+    QCOMPARE(d.ui->texts(), asked);
+    if (open) QCOMPARE(top, QString("450"));  // read again: the table holds nothing
+    QCOMPARE(d.column("SELECT [上邊界] || '|' || [左邊界] || '|' || [作業系統] || '|' || [不印時間] FROM [發票設定]"),
+             stored);
   }
 
   // Another workstation saved its settings after this dialog read them (or,

@@ -24,6 +24,7 @@
 #include "tests/common/modal.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
+#include "vendors/stafflookup.h"
 #include "vendors/vendorlookup.h"
 
 using namespace qn;
@@ -481,6 +482,31 @@ class TestOrderWindow : public QObject {
     pickCustomer(w, "C001");
     save(w);
     QCOMPARE(stored("098120001", "載紙地點"), QString());
+  }
+
+  // A code that names no driver opens the look-up; Esc there brings the
+  // clerk back to the box with his code selected, so the code typed next
+  // replaces it, and not the text of the box after it.
+  void escInTheDriverLookUpGoesBackToTheBox() {
+    frm訂單作業系統 w;
+    open(w);
+    typeOver(w.txt進紙數量, "3000");
+    int shown = 0;
+    ModalCatcher<vendors::frm司機輔助視窗> lookup([&](vendors::frm司機輔助視窗& l) {
+      ++shown;
+      QTest::keyClick(l.MSHFlexGrid1, Qt::Key_Escape);
+    });
+    typeOver(w.txt載紙司機, "1");
+    QTest::keyClick(w.txt載紙司機, Qt::Key_Return);
+    QCOMPARE(shown, 1);
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txt載紙司機));
+    QCOMPARE(w.txt載紙司機->selectedText(), QString("1"));
+    test::typeKeys(w.txt載紙司機, "D01");
+    QTest::keyClick(w.txt載紙司機, Qt::Key_Return);
+    QCOMPARE(w.txt載紙司機->text(), QString("D01"));
+    QCOMPARE(w.lbl載紙司機->text(), QString("王司機"));
+    QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.txt進紙數量));
+    QCOMPARE(w.txt進紙數量->text(), QString("3000"));
   }
 
   void theCustomerLookUpSetsTheBillingValues() {

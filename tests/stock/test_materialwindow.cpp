@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 
@@ -130,6 +131,42 @@ class TestMaterialWindow : public QObject {
     QCOMPARE(t.ui->lastText(), QString("物料編號重複!"));
     QCOMPARE(t.ui->lastTitle(), QString("儲存錯誤"));
     QCOMPARE(t.count("物料資料"), 1);
+  }
+
+  // A material's coating kind shown in the drop-down is its item of the pick
+  // list, whatever the material shown before held: the arrow keys step on
+  // from it, and the save stores the item stepped to.
+  void theArrowKeysStepFromTheKindShown_data() {
+    QTest::addColumn<QString>("before");  // the kind of the material shown first
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("after the first item, Down from the last") << "亮光油" << int(Qt::Key_Down) << "金油";
+    QTest::newRow("after the first item, Up from the last") << "亮光油" << int(Qt::Key_Up) << "霧光油";
+    QTest::newRow("after a kind of no item, Up from the last") << "特殊" << int(Qt::Key_Up) << "霧光油";
+  }
+  void theArrowKeysStepFromTheKindShown() {
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, stored);
+    t.db->execute("INSERT INTO [片語資料] ([代號], [類別], [內容]) VALUES ('B-001', 'B-上光種類', '亮光油'), "
+                  "('B-002', 'B-上光種類', '霧光油'), ('B-003', 'B-上光種類', '金油')");
+    t.material("M001", "甲料", "100", before);
+    t.material("M002", "乙料", "200", "金油");
+    frm物料管理系統 w;
+    QVERIFY(qn::test::showActive(w));
+    show(w, "M001");
+    press(w, Qt::Key_PageDown);
+    QCOMPARE(w.txt物料代號->text(), QString("M002"));
+    QCOMPARE(w.cbo上光種類->currentText(), QString("金油"));
+    QCOMPARE(w.cbo上光種類->currentIndex(), 2);
+    w.txt物料名稱->setFocus();
+    QTest::keyClick(w.txt物料名稱, Qt::Key_Return);  // Enter into the box
+    QCOMPARE(QApplication::focusWidget(), w.cbo上光種類);
+    QTest::keyClick(w.cbo上光種類, Qt::Key(key));
+    QCOMPARE(w.cbo上光種類->currentText(), stored);
+    press(w, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料更新完畢!"));
+    QCOMPARE(t.cell("物料資料", "物料代號", "M002", "上光種類"), stored);
   }
 
   void blankNameIsRefused() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/printpanel.h"
@@ -344,6 +345,36 @@ class TestMovementWindow : public QObject {
     QCOMPARE(t.stock("M1"), QString("40"));
   }
 
+  // The quantity received takes digits only: a point typed into it is
+  // refused with a hint by the box that says so (taking no key or focus),
+  // and the clerk, told, types the quantity again; what is stored is what
+  // he then typed, and the balance moves by it.
+  void aPointInTheQuantityIsRefusedWithAHint() {
+    frm物料入庫作業 in;
+    QVERIFY(qn::test::showActive(in));
+    typeOver(in.txt物料代號, "M1");
+    QTest::keyClick(in.txt物料代號, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), in.txt數量);
+    QToolTip::hideText();
+    qn::test::typeKeys(in.txt數量, "50");
+    QVERIFY(!QToolTip::isVisible());
+    qn::test::typeKeys(in.txt數量, ".");
+    QCOMPARE(in.txt數量->text(), QString("50"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString("只可輸入數字!"));
+    QCOMPARE(QApplication::focusWidget(), in.txt數量);
+    QCOMPARE(QApplication::activeWindow(), &in);
+    QVERIFY(t.ui->messages().isEmpty());
+    // Told, the clerk gives the whole quantity.
+    QTest::keyClick(in.txt數量, Qt::Key_Backspace);
+    QTest::keyClick(in.txt數量, Qt::Key_Backspace);
+    qn::test::typeKeys(in.txt數量, "51");
+    press(in, Qt::Key_F8);
+    QCOMPARE(t.ui->lastText(), QString("資料儲存完畢!"));
+    QCOMPARE(t.cell("物料入庫", "入庫代號", "098120001", "入庫數量"), QString("51"));
+    QCOMPARE(t.stock("M1"), QString("61"));
+  }
+
   // Enter on the material box: the exact code wins over an equal name; a
   // name finds its material; a text that is neither opens the look-up.
   void materialBox() {
@@ -365,7 +396,8 @@ class TestMovementWindow : public QObject {
     QCOMPARE(out.txt上光種類->text(), QString("亮油"));
     QCOMPARE(out.txt寬度->text(), QString("12.5"));
 
-    {  // Neither: the look-up with that text, which lists every material; Esc empties the boxes.
+    {  // Neither: the look-up with that text, which lists every material; Esc
+       // empties the boxes and leaves the clerk in the code box to type again.
       qn::test::LookupAnswer esc(0);
       typeOver(out.txt物料代號, "Q");
       QTest::keyClick(out.txt物料代號, Qt::Key_Return);
@@ -373,6 +405,10 @@ class TestMovementWindow : public QObject {
       QCOMPARE(esc.listed, (QStringList{"M2", "M1", "BB", "AA"}));
       QCOMPARE(out.txt物料代號->text(), QString());
       QCOMPARE(out.txt物料名稱->text(), QString());
+      QCOMPARE(out.focusWidget(), out.txt物料代號);
+      qn::test::typeKeys(out.txt物料代號, "bb");
+      QTest::keyClick(out.txt物料代號, Qt::Key_Return);
+      QCOMPARE(out.txt物料名稱->text(), QString("霧面"));
       QCOMPARE(out.focusWidget(), out.txt數量);
     }
     {  // The button: every material, the second highest picked.
