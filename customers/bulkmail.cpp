@@ -41,9 +41,6 @@ constexpr int k最多列數 = SHRT_MAX - 1;
 void 警告(const QString& 文字, const QString& 標題) {
   qn::ui::show(文字, 標題, qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
 }
-void 錯誤(const QString& 文字, const QString& 標題) {
-  qn::ui::show(文字, 標題, qn::ui::Buttons::Ok, qn::ui::Icon::Critical);
-}
 
 // The cache of an empty customer table: one field, one empty value.
 qn::db::RecordArray 空陣列() { return qn::db::RecordArray({QString()}, {QStringList{QString()}}); }
