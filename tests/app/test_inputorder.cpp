@@ -314,6 +314,46 @@ class TestInputOrder : public QObject {
     QCOMPARE(scalar(row), QStringLiteral("789/456/xyz"));
   }
 
+  // Orders typed ahead, each through a look-up that a code naming nothing
+  // opens and Esc closes, and a drop-down whose proposed value the typing
+  // replaces, the program busy after each save: every order is stored with
+  // what was typed, none loses a key or keeps a box's old text. (Letters as
+  // they stand: with 注音 on they would compose.)
+  void ordersTypedAheadThroughALookUp() {
+    if (setting_.imOn) QSKIP("the input method composes the letters");
+    const QString customer = scalar(QStringLiteral("SELECT MIN([客戶代號]) FROM [客戶資料]"));
+    QVERIFY(!customer.isEmpty());
+    const QString w = open(QStringLiteral("訂單作業系統"), QStringLiteral("cmd訂單作業"), QStringLiteral("img訂單作業系統1"));
+    QVERIFY(!w.isEmpty());
+    const QString last = scalar(QStringLiteral("SELECT IFNULL(MAX([訂單單號]), '') FROM [訂單作業]"));
+    const qsizetype said = logged().size();
+    constexpr int kOrders = 4;
+    QStringList want;
+    for (int n = 1; n <= kOrders; ++n) {
+      want << QStringLiteral("%1/Job%2/C/").arg(customer).arg(n);
+      // The customer's code and Enter: 品名. Six Enters reach 載紙地點, whose
+      // code 9 names no place: its look-up opens, Esc closes it and brings the
+      // clerk back to the code, which BackSpace clears; two Enters reach 機別,
+      // whose proposed A the C typed replaces.
+      QVERIFY(keys({"F1"}) && type(customer) && keys({"Return"}) && type(QStringLiteral("Job%1").arg(n)) &&
+              keys({"Return", "Return", "Return", "Return", "Return", "Return", "9", "Return", "Escape", "BackSpace",
+                    "Return", "Return"}) &&
+              type(QStringLiteral("C")));
+      if (setting_.lock) holdTheLock();
+      QVERIFY(keys({"F8"}));
+      if (setting_.stopMs) stopFor(setting_.stopMs);
+      QVERIFY(keys({"Return"}));
+    }
+    const QString rows = QStringLiteral(
+                             "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶代號] || '/' || [品名] || '/' || [機別] || '/' || "
+                             "IFNULL([載紙地點], '') AS v FROM [訂單作業] WHERE [訂單單號] > '%1' ORDER BY [訂單單號])")
+                             .arg(last);
+    const QString all = want.join(QLatin1Char(';'));
+    (void)QTest::qWaitFor([&] { return scalar(rows) == all; }, 60000);
+    QCOMPARE(scalar(rows), all);
+    QCOMPARE(saidSince(said, kOrders), QStringList(kOrders, QStringLiteral("資料儲存\t資料儲存完畢!\t確定")));
+  }
+
   // A look-up closed, a modal editor closed: the keyboard, and the input
   // method with it, are back in the window beneath, with a window manager
   // or without one.
