@@ -144,6 +144,8 @@ class 明細表格 {
   const 明細欄位* 目前欄位() const;
   // A typed character as the column takes it (its key mode, capitals); 0 refuses it.
   static int 按鍵規則(const 明細欄位* f, int 字元);
+  // The keys the column takes (過濾按鍵's mode; 0 for keys as typed).
+  static int 按鍵模式(const 明細欄位* f);
   const 明細欄位* 欄位於(int 欄) const;
   QList<明細欄位> 欄位_;
   QPushButton* 輔助_ = nullptr;

@@ -97,7 +97,10 @@ void 沖帳明細::按鍵(int& 字元) {
   }
   const int n = w_.明細().資料列數, row = g_.row(), col = g_.col();
   if (n > 0 && row <= n && (col == 欄(QStringLiteral("本次沖帳")) || col == 欄(QStringLiteral("折讓金額")))) {
+    const int 輸入 = 字元;
     字元 = 過濾按鍵(字元, 1);
+    // A key the amount refuses is never silent.
+    if (字元 == 0 && 是輸入字元(輸入)) 提示儲存格拒收(g_, 1);
   } else if (字元 != 13) {
     字元 = 0;
   }

@@ -2,6 +2,7 @@
 
 #include "core/fml.h"
 
+#include <QToolTip>
 #include <QWidget>
 #include <algorithm>
 
@@ -183,6 +184,20 @@ void 提示儲存格上限(SheetGrid& fml, bool 含中文) {
   const int 上限 = fml.columnByteLimit(fml.col());
   if (上限 > 0) 提示輸入上限(fml.editor(), 輸入上限文字(上限, 含中文));
 }
+
+void 提示儲存格拒收(SheetGrid& fml, int 按鍵模式) {
+  const QString 文字 = 拒收按鍵文字(欄位規則{.按鍵模式 = 按鍵模式});
+  if (文字.isEmpty()) return;
+  if (fml.isEditing()) {
+    提示輸入上限(fml.editor(), 文字);
+    return;
+  }
+  // A key typed on a cell not yet being edited: just under the cell.
+  const QRect 儲存格 = fml.cellRect(fml.col() - 1, fml.row() - 1, fml.col(), fml.row());
+  QToolTip::showText(fml.viewport()->mapToGlobal(儲存格.bottomLeft()), 文字, &fml);
+}
+
+bool 是輸入字元(int 字元) { return 字元 >= 0x20 && 字元 != 0x7f; }
 
 void 標示目前列(short 前一列, SheetGrid& fml) {
   停止重繪 重繪(fml);

@@ -52,5 +52,13 @@ void 顯示下拉選單(std::int32_t 清單代號, qn::grid::SheetGrid& fml);
 // Chinese characters and letters where the cell's keys take a Chinese
 // character (`含中文`), else characters. Nothing for a column without a limit.
 void 提示儲存格上限(qn::grid::SheetGrid& fml, bool 含中文);
+// A key the current cell's keys refuse (`按鍵模式`, the keys of 過濾按鍵:
+// digits, a point …) went without a word: a hint by the cell says what it
+// takes (拒收按鍵文字), as a box's does, taking no key or focus. Nothing for
+// a mode with no words (0, keys as typed).
+void 提示儲存格拒收(qn::grid::SheetGrid& fml, int 按鍵模式);
+// Whether `字元`, refused, was a character the clerk typed (a letter, a
+// digit, a sign), not a key the grid passes on (Enter, Backspace …).
+bool 是輸入字元(int 字元);
 // Gives the previous row (0: row 1) the plain look and marks the current row.
 void 標示目前列(short 前一列, qn::grid::SheetGrid& fml);

@@ -318,7 +318,10 @@ void frm大宗郵件明細::按下按鍵(int& 字元) {
     警告(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"));
     return;
   }
+  const int 輸入 = 字元;
   字元 = 欄按鍵(fml明細->col(), 字元);
+  // The mark refused a key: a hint says what it takes.
+  if (字元 == 0 && 是輸入字元(輸入) && fml明細->col() == 列印欄) 提示儲存格拒收(*fml明細, 6);
 }
 
 int frm大宗郵件明細::欄按鍵(int 欄, int 字元) {

@@ -183,7 +183,9 @@ class TestLineGrid : public QObject {
     QTest::newRow("half away from zero") << "1.25" << "1.3" << "";
     QTest::newRow("trailing zero dropped") << "2.50" << "2.5" << "";
     QTest::newRow("a point alone") << "." << "0" << "";
-    QTest::newRow("letters refused") << "a7b" << "7" << "";
+    QTest::newRow("letters refused") << "a7b" << "7" << "只可輸入數字及小數點!";
+    // Told by the cell before any edit began (the cell shows its serial).
+    QTest::newRow("a letter alone") << "a" << "1" << "只可輸入數字及小數點!";
     QTest::newRow("two points") << "1.2." << "1.2" << "";
     QTest::newRow("over four bytes") << "12345" << "1234" << "最多只可輸入4個字!";
   }

@@ -485,6 +485,8 @@ class TestBulkMail : public QObject {
                                            << "客戶1先生林小姐ABCDE" << "最多只可輸入10個中文字或20個英數字!";
     QTest::newRow("lower-case y") << int(欄::列印欄) << asLoaded << "y" << "Y" << "";
     QTest::newRow("other letters dropped") << int(欄::列印欄) << asLoaded << "qxn" << "N" << "";
+    // A letter the mark refuses is told by the cell, as a box tells it.
+    QTest::newRow("a letter refused") << int(欄::列印欄) << asLoaded << "nq" << "N" << "只可輸入「Y」、「N」、「.」或「*」!";
     QTest::newRow("two marks") << int(欄::列印欄) << asLoaded << "yn" << "Y" << "最多只可輸入1個字!";
     QTest::newRow("short name not typed into") << int(欄::客戶簡稱欄) << asLoaded << "abc" << "客戶1" << "";
     QTest::newRow("telephone not typed into") << int(欄::聯絡電話欄) << asLoaded << "123" << "02-C001" << "";

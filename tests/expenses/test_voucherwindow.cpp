@@ -498,7 +498,7 @@ class TestVoucherWindow : public QObject {
     QTest::newRow("quantity 3 at 12.5") << int(數量) << "3" << "3.00" << "3" << "38" << "" << "";
     QTest::newRow("quantity with decimals") << int(數量) << "2.345" << "2.35" << "2" << "29" << "" << "";
     QTest::newRow("quantity erased") << int(數量) << "" << "" << "" << "0" << "" << "";
-    QTest::newRow("letters refused in a quantity") << int(數量) << "1a2" << "12.00" << "12" << "150" << "" << "";
+    QTest::newRow("letters refused in a quantity") << int(數量) << "1a2" << "12.00" << "12" << "150" << "" << "只可輸入數字及小數點!";
     // The ninth key refused: the quantity that stands is taken as any, and the amount follows it.
     QTest::newRow("quantity of 9 bytes") << int(數量) << "123456789" << "12345678.00" << "12345678" << "154320975"
                                          << "" << "最多只可輸入8個字!";
@@ -508,7 +508,7 @@ class TestVoucherWindow : public QObject {
     QTest::newRow("typed unit of 8 bytes") << int(單位) << "平方公尺" << "平方公" << "平方公" << "25"
                                            << "" << "最多只可輸入3個中文字或6個英數字!";
     QTest::newRow("typed unit of three characters") << int(單位) << "立方米" << "立方米" << "立方米" << "25" << "" << "";
-    QTest::newRow("amount takes digits only") << int(小計) << "100.7" << "1007" << "1007" << "1007" << "" << "";
+    QTest::newRow("amount takes digits only") << int(小計) << "100.7" << "1007" << "1007" << "1007" << "" << "只可輸入數字!";
   }
   void cells() {
     QFETCH(int, col);

@@ -295,13 +295,13 @@ class TestInvoiceWindow : public QObject {
     QTest::addColumn<QString>("hint");
     QTest::newRow("quantity to two places") << 3 << "1.234" << QStringList{"", "", "1.23", "", "0"} << "" << "";
     QTest::newRow("price to three places") << 4 << "1.2344" << QStringList{"", "", "", "1.234", "0"} << "" << "";
-    QTest::newRow("digits alone in the amount") << 5 << "12.5" << QStringList{"", "", "", "", "125"} << "" << "";
+    QTest::newRow("digits alone in the amount") << 5 << "12.5" << QStringList{"", "", "", "", "125"} << "" << "只可輸入數字!";
     QTest::newRow("code in upper case") << 1 << "a001" << QStringList{"A001", "上光", "", "12.5", ""} << "" << "";
     QTest::newRow("a quantity too long") << 3 << "12345678901" << QStringList{"", "", "1234567890", "", "0"} << ""
                                          << "最多只可輸入10個字!";
     QTest::newRow("a name too long") << 2 << QString(26, QChar(0x570B)) << QStringList{"", QString(25, QChar(0x570B)), "", "", ""}
                                      << "" << "最多只可輸入25個中文字或50個英數字!";
-    QTest::newRow("letters refused in a price") << 4 << "1a2" << QStringList{"", "", "", "12", "0"} << "" << "";
+    QTest::newRow("letters refused in a price") << 4 << "1a2" << QStringList{"", "", "", "12", "0"} << "" << "只可輸入數字及小數點!";
   }
   void cellRules() {
     QFETCH(int, col);

@@ -215,7 +215,7 @@ class TestPaymentWindow : public QObject {
     QTest::newRow("the month") << 1 << "12" << "09810" << "";
     QTest::newRow("the amount due") << 2 << "9" << "300" << "";
     QTest::newRow("the open amount") << 4 << "9" << "300" << "";
-    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << "";
+    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << "只可輸入數字!";
     QTest::newRow("leading zeros") << 5 << "000150" << "150" << "";
     QTest::newRow("an allowance") << 6 << "0045" << "45" << "";
     QTest::newRow("twelve digits") << 5 << "123456789012" << "1234567890" << "最多只可輸入10個字元!";

@@ -58,7 +58,7 @@ class TestFullSheetWindow : public QObject {
     QTest::newRow("whole price") << 2 << "1200" << "1200" << "1200.000" << "1200" << "";
     QTest::newRow("price rounded") << 2 << "0.12345" << "0.123" << "0.123" << "0.123" << "";
     QTest::newRow("a lone point") << 2 << "." << "0" << "0.000" << "0" << "";
-    QTest::newRow("letters and minus refused") << 2 << "-12a3" << "123" << "123.000" << "123" << "";
+    QTest::newRow("letters and minus refused") << 2 << "-12a3" << "123" << "123.000" << "123" << "只可輸入數字及小數點!";
     QTest::newRow("price of 11 bytes") << 2 << "1234567.891" << "1234567.89" << "1234567.890" << "1234567.89"
                                        << "最多只可輸入10個字!";
   }

@@ -69,11 +69,11 @@ class TestUnitPriceWindow : public QObject {
     QTest::newRow("price rounded") << 4 << "12.3456" << "12.346" << "12.346" << "12.346" << "";
     QTest::newRow("price in its shortest form") << 4 << "12.50" << "12.5" << "12.500" << "12.5" << "";
     QTest::newRow("price with two points") << 4 << "1.2.3" << "1.2" << "1.200" << "1.2" << "";
-    QTest::newRow("letters refused in a price") << 4 << "1a2-b" << "12" << "12.000" << "12" << "";
+    QTest::newRow("letters refused in a price") << 4 << "1a2-b" << "12" << "12.000" << "12" << "只可輸入數字及小數點!";
     QTest::newRow("price of 11 digits") << 4 << "12345678901" << "1234567890" << "1234567890.000" << "1234567890"
                                         << cut10;
     QTest::newRow("floor half away from zero") << 5 << "0.0005" << "0.001" << "0.001" << "0.001" << "";
-    QTest::newRow("minimum without its point") << 6 << "2.5" << "25" << "25" << "25" << "";
+    QTest::newRow("minimum without its point") << 6 << "2.5" << "25" << "25" << "25" << "只可輸入數字!";
     QTest::newRow("minimum rounded") << 6 << "0049" << "49" << "49" << "49" << "";
   }
   void gridRules() {

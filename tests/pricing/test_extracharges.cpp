@@ -129,13 +129,13 @@ class TestExtraCharges : public QObject {
     QTest::newRow("content of 49 bytes and a character")
         << 1 << QString(49, 'a') + "打" << QString(49, 'a') << content << "10";
     QTest::newRow("unit of 6 bytes") << 3 << "箱箱箱" << "箱箱" << "最多只可輸入2個中文字或4個英數字!" << "10";
-    QTest::newRow("quantity digits only") << 2 << "1a.5" << "15" << "" << "75";
+    QTest::newRow("quantity digits only") << 2 << "1a.5" << "15" << "只可輸入數字!" << "75";
     // The eleventh key refused: the amount follows the quantity that stands.
     QTest::newRow("quantity of 11 digits") << 2 << "12345678901" << "1234567890" << "最多只可輸入10個字!"
                                            << "6172839450";
     QTest::newRow("price to three decimals") << 4 << "1.23456" << "1.235" << "" << "2";
     QTest::newRow("price half away from zero") << 4 << "2.5" << "2.5" << "" << "5";
-    QTest::newRow("amount digits only") << 5 << "37.5" << "375" << "" << "375";
+    QTest::newRow("amount digits only") << 5 << "37.5" << "375" << "只可輸入數字!" << "375";
   }
   void cellRules() {
     QFETCH(int, col);

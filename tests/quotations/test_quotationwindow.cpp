@@ -155,11 +155,11 @@ class TestQuotationWindow : public QObject {
                                       << "一二三四五六七八九十" << "" << "最多只可輸入10個中文字或20個英數字!";
     QTest::newRow("quantity keeps two decimals, shows none") << int(數量) << "12.5" << "12.50" << "13" << "" << "";
     QTest::newRow("price of two decimals") << int(單價) << "3.456" << "3.46" << "3.46" << "" << "";
-    QTest::newRow("letters refused in a price") << int(單價) << "1a2" << "12.00" << "12.00" << "" << "";
+    QTest::newRow("letters refused in a price") << int(單價) << "1a2" << "12.00" << "12.00" << "" << "只可輸入數字及小數點!";
     QTest::newRow("a price of two points refused") << int(單價) << "1.2.3" << "" << "" << "「單價」數字輸入錯誤!" << "";
     QTest::newRow("a price of nine digits") << int(單價) << "123456789" << "12345678.00" << "12345678.00" << ""
                                             << "最多只可輸入8個字!";
-    QTest::newRow("amount takes digits only") << int(金額) << "100.7" << "1007" << "1007" << "" << "";
+    QTest::newRow("amount takes digits only") << int(金額) << "100.7" << "1007" << "1007" << "" << "只可輸入數字!";
   }
   void gridRules() {
     QFETCH(int, col);
