@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/base/big5.h"
+#include "platform/base/wholefile.h"
 
 namespace qn::files {
 
@@ -35,7 +39,17 @@ namespace {
 
 QByteArray readWhole(const QString& path) {
   QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) throw Error(Condition::Other, QStringLiteral("無法讀取檔案: ") + path + QStringLiteral(" (") + f.errorString() + QStringLiteral(")"));
+  if (!f.open(QIODevice::ReadOnly)) {
+    // Why, from the system's reason, in the clerk's words (the toolkit's own
+    // reason is English).
+    int error = EISDIR;
+    if (!QFileInfo(path).isDir()) {
+      const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+      error = fd < 0 ? errno : EIO;
+      if (fd >= 0) ::close(fd);
+    }
+    throw Error(Condition::Other, QStringLiteral("無法讀取檔案: %1 (%2)").arg(path, files::readFailureWords(error)));
+  }
   return f.readAll();
 }
 

@@ -117,6 +117,16 @@ QString failureWords(int error) {
   }
 }
 
+QString readFailureWords(int error) {
+  switch (error) {
+    case ENOENT: return QStringLiteral("檔案不存在");
+    case EACCES:
+    case EPERM: return QStringLiteral("沒有讀取這個檔案的權限");
+    // The rest read as for a write.
+    default: return failureWords(error);
+  }
+}
+
 QString failureText(const QString& path, const WriteFailure& failure) {
   return (failure.opening ? QStringLiteral("無法建立檔案 %1: %2") : QStringLiteral("寫入檔案 %1 失敗: %2"))
       .arg(path, failure.reason);

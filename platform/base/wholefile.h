@@ -28,6 +28,9 @@ std::optional<WriteFailure> writeWhole(const QString& path, const QByteArray& by
 // What a failed write or creation of a file means, from the system's error
 // number: "磁碟空間已滿", "資料夾不存在", … (no full stop at the end).
 QString failureWords(int error);
+// What a failed read of a file means, from the system's error number:
+// "檔案不存在", "沒有讀取這個檔案的權限", … (no full stop at the end).
+QString readFailureWords(int error);
 // The clerk's sentence for a failed writeWhole of `path`, with its reason:
 // "無法建立檔案 <path>: 資料夾不存在" when the file could not be made at all,
 // "寫入檔案 <path> 失敗: 磁碟空間已滿" when the write failed on the way.

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/base/failure.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,7 +33,7 @@ constexpr int kCannotOpen = -2;
 // the clerk's words, then on a line of its own the engine's own message for the
 // administrator (its detail). Its code stays the engine's result code, apart
 // from the three codes above.
-class Error : public std::runtime_error {
+class Error : public std::runtime_error, public TwoPartError {
  public:
   Error(int code, const QString& text, const QString& detail = {});
   int code() const { return code_; }
@@ -40,10 +42,10 @@ class Error : public std::runtime_error {
   // tells ui::failureOf(error): the words shown, the detail logged).
   QString text() const { return detail_.isEmpty() ? words_ : words_ + QLatin1Char('\n') + detail_; }
   // The clerk's words alone: what happened and what to do.
-  QString words() const { return words_; }
+  QString words() const override { return words_; }
   // The engine's own message (in English) and the file it concerns, for the
   // administrator; "" for an error of the program's own.
-  QString detail() const { return detail_; }
+  QString detail() const override { return detail_; }
   bool isDuplicateKey() const { return code_ == kDuplicateKey; }
   // The table refused the row: a key it holds already, an empty key, a value
   // of the wrong kind or size, or another of its rules.

@@ -52,8 +52,8 @@ bool printDocument(const Document& doc, bool withDialog) {
   if (queue) {
     const QString answer = 佇列回應();
     if (!answer.isEmpty() || printer.printerState() == QPrinter::Error)
-      throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!\n%2")
-                      .arg(printer.printerName(), answer));
+      throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!").arg(printer.printerName()),
+                  answer);
   }
   if (queue && !printer.printerName().isEmpty())
     settings::setValue(lastQueueKey(doc), printer.printerName());

@@ -133,14 +133,19 @@ namespace qn::report {
 class Engine;
 
 // A failure of a run (unknown column, unusable printer, file not writable);
-// text() is the message for the user.
-class Error : public std::runtime_error {
+// text() is the message for the user, detail() what the print server itself
+// answered, for the administrator ("" when nothing).
+class Error : public std::runtime_error, public TwoPartError {
  public:
-  explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  explicit Error(const QString& text, const QString& detail = {})
+      : std::runtime_error(text.toStdString()), text_(text), detail_(detail) {}
   QString text() const { return text_; }
+  QString words() const override { return text_; }
+  QString detail() const override { return detail_; }
 
  private:
   QString text_;
+  QString detail_;
 };
 
 // The smallest size a text is made to show whole in its box (Control::fit), points.

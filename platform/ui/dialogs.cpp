@@ -388,7 +388,7 @@ Answer present(const Message& m) {
 }  // namespace
 
 Failure failureOf(const std::exception& e) {
-  if (auto* d = dynamic_cast<const db::Error*>(&e)) return {d->words(), d->detail()};
+  if (auto* d = dynamic_cast<const TwoPartError*>(&e)) return {d->words(), d->detail()};
   return {QString::fromUtf8(e.what()), {}};
 }
 

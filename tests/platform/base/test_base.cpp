@@ -13,7 +13,9 @@
 #include "platform/base/instance.h"
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
+#include "platform/base/tablefiles.h"
 #include "platform/base/units.h"
+#include "tests/support/ordinaryuser.h"
 
 class TestBase : public QObject {
   Q_OBJECT
@@ -207,6 +209,33 @@ class TestBase : public QObject {
       QCOMPARE(digits, e.left(e.indexOf('e')).remove('.'));
       QCOMPARE(exponent, e.mid(e.indexOf('e') + 1).toInt());
     }
+  }
+
+  // A text table that cannot be read is told with the system's reason in the
+  // clerk's words, where the toolkit's own reason is English.
+  void anUnreadableTableSaysWhyInWords() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The folder may be listed, the file only by its owner.
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString path = dir.filePath("CUSTOMER.TXT");
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("a,b\r\n");
+    }
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QString said;
+    {
+      const qn::test::OrdinaryUser other;
+      try {
+        (void)qn::files::readTextTable(dir.path(), "CUSTOMER.TXT");
+      } catch (const qn::files::Error& e) {
+        said = e.text();
+      }
+    }
+    QCOMPARE(said, QString("無法讀取檔案: %1 (沒有讀取這個檔案的權限)").arg(path));
   }
 };
 

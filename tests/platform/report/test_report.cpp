@@ -7,6 +7,7 @@
 #include "platform/report/format.h"
 #include "platform/report/painter.h"
 #include "platform/report/report.h"
+#include "platform/ui/dialogs.h"
 #include "tests/support/rows.h"
 
 using namespace qn;
@@ -1054,6 +1055,19 @@ class TestReport : public QObject {
     r.取得欲列印陣列資料(rowsOf({"金額", "code"}, {{"3", "e"}}));
     r.run();
     QCOMPARE(seen, (QStringList{"Code=e", "CODE=e", "code=e", "金額=3", "無此欄=", "next=*"}));
+  }
+
+  // A printout's failure keeps its words apart from what the print server
+  // answered, which goes to the message log with the box, never into it.
+  void aFailureKeepsTheServersAnswerForTheLog() {
+    const qn::ui::Failure f = qn::ui::failureOf(
+        qn::report::Error(QStringLiteral("印表機「甲」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!"),
+                          QStringLiteral("client-error-not-possible")));
+    QCOMPARE(f.words, QStringLiteral("印表機「甲」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!"));
+    QCOMPARE(f.detail, QStringLiteral("client-error-not-possible"));
+    const qn::ui::Failure plain = qn::ui::failureOf(qn::report::Error(QStringLiteral("沒有「甲」這個報表!")));
+    QCOMPARE(plain.words, QStringLiteral("沒有「甲」這個報表!"));
+    QCOMPARE(plain.detail, QString());
   }
 };
 
