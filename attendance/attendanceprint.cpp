@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "common/lookupwindow.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "personnel/employeelookup.h"
@@ -62,10 +61,8 @@ namespace qn::attendance {
 
   for (int i : {1, 2}) 設定欄位行為(txt列印範圍[i], 日期規則());
   設定欄位行為(txt列印範圍[3], {.大寫 = true, .位元組上限 = 8, .按下Enter = [this] {
-                                 return qn::common::代號方塊Enter(txt列印範圍[3], [this] {
-                                   員工Enter();
-                                   return true;
-                                 });
+                                 員工Enter();
+                                 return true;
                                }});
   connect(txt列印範圍[3], &QLineEdit::textChanged, lbl員工姓名_列印, [this] { lbl員工姓名_列印->clear(); });
   connect(scmd員工_列印, &QPushButton::clicked, this, [this] { 員工視窗(); });

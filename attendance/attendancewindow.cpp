@@ -106,10 +106,8 @@ std::unique_ptr<report::Report> 建立() {
   // A code typed or changed counts for nothing until a pick puts the name beside it.
   connect(txt員工代號, &QLineEdit::textChanged, lbl員工姓名, [this] { lbl員工姓名->clear(); });
   設定欄位行為(txt員工代號, {.大寫 = true, .位元組上限 = 8, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt員工代號, [this] {
-                                 取得員工();
-                                 return true;
-                               });
+                               取得員工();
+                               return true;
                              }});
   connect(scmd員工代號, &QPushButton::clicked, this, [this] { 開啟員工視窗(); });
 

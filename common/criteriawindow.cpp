@@ -299,11 +299,9 @@ void ReportCriteriaWindow::建立條件(int row) {
 
     欄位規則 r = rule;
     if (是代號(c) && c.主檔) {
-      r.按下Enter = [this, box, row, i] {
-        return 代號方塊Enter(box, [this, row, i] {
-          代號按下Enter(row, i);
-          return true;
-        });
+      r.按下Enter = [this, row, i] {
+        代號按下Enter(row, i);
+        return true;
       };
     }
     設定欄位行為(box, r);

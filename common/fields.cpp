@@ -445,11 +445,9 @@ void 欄位表::連結代號(int i) {
     for (QWidget* w : cleared) 設定文字(w, QString());
   });
   欄位規則 rule = f.規則;
-  rule.按下Enter = [this, box, name = f.名稱] {
-    return 代號方塊Enter(box, [this, name] {
-      代號按下Enter(name);
-      return true;
-    });
+  rule.按下Enter = [this, name = f.名稱] {
+    代號按下Enter(name);
+    return true;
   };
   設定欄位行為(box, rule);
   if (QPushButton* b = 按鈕_[i])
@@ -460,11 +458,9 @@ void 欄位表::設定Enter後(const QString& 名稱, std::function<bool()> 之�
   QWidget* box = 控制項(名稱);
   if (!box) return;
   欄位規則 rule = 取得欄位規則(box);
-  rule.按下Enter = [this, box, 名稱, 之後 = std::move(之後)] {
-    return 代號方塊Enter(box, [this, &名稱, &之後] {
-      代號按下Enter(名稱);
-      return 之後();
-    });
+  rule.按下Enter = [this, 名稱, 之後 = std::move(之後)] {
+    代號按下Enter(名稱);
+    return 之後();
   };
   設定欄位行為(box, rule);
 }

@@ -1,7 +1,6 @@
 #include "common/lookupwindow.h"
 
 #include <QFrame>
-#include <QPointer>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -159,28 +158,12 @@ bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QStr
   return 精確比對(代號名稱相符語法(欄位, 表格, 代號欄, 名稱欄), {typed, typed}, errorTitle);
 }
 
-namespace {
-// How many look-ups were closed with nothing taken.
-int g放棄次數 = 0;
-}  // namespace
-
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text) {
   g輔助視窗條件 = text;
   lookup.exec();
   const bool chosen = !g輔助視窗結果[0].trimmed().isEmpty();
-  if (!chosen) ++g放棄次數;
+  if (!chosen) qn::core::noteLookupGivenUp();
   return chosen;
-}
-
-bool 代號方塊Enter(QWidget* 方塊, const std::function<bool()>& 比對) {
-  const bool typed = !欄位文字(方塊).trimmed().isEmpty();
-  const int left = g放棄次數;
-  QPointer<QWidget> box(方塊);
-  const bool moveOn = 比對();
-  if (!typed || g放棄次數 == left || !box) return moveOn;
-  box->setFocus(Qt::OtherFocusReason);
-  選取全部文字(box);
-  return false;
 }
 
 }  // namespace qn::common

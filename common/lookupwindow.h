@@ -13,7 +13,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 #include "platform/db/db.h"
@@ -104,14 +103,5 @@ bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QStr
 // Shows the look-up modally with g輔助視窗條件 := `text`; true when a row was
 // chosen (value 0 of g輔助視窗結果 not empty, trimmed).
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text);
-
-// Enter in a box that takes a code (or name) a look-up confirms: `比對` runs
-// the box's exact match, else its look-up, and returns whether the focus
-// moves on. When a look-up it opened over the box's text (a code that names
-// nothing) was closed with nothing taken (Esc), the clerk is back in the box,
-// its text selected, to type the code again, and the focus stays. For the
-// rule's 按下Enter:
-//   .按下Enter = [this] { return 代號方塊Enter(txt客戶代號, [this] { 選擇客戶(); return true; }); }
-bool 代號方塊Enter(QWidget* 方塊, const std::function<bool()>& 比對);
 
 }  // namespace qn::common

@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "core/general.h"
+#include "core/globals.h"
 #include "core/windowutil.h"
 #include "platform/base/typedtext.h"
 
@@ -197,8 +198,19 @@ class RuleFilter : public QObject {
         if (!enter || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
         if (rule_.按下Enter) {
           QPointer<QWidget> guard(box);
+          const bool typed = !欄位文字(box).trimmed().isEmpty();
+          const int givenUp = qn::core::lookupsGivenUp();
           const bool moveOn = rule_.按下Enter();
-          if (!guard || !moveOn) return true;
+          if (!guard) return true;
+          // A look-up it opened over the box's text (a code that names
+          // nothing) closed with nothing taken: the clerk is back in the box,
+          // its text selected, to type the code again.
+          if (typed && qn::core::lookupsGivenUp() != givenUp) {
+            box->setFocus(Qt::OtherFocusReason);
+            選取全部文字(box);
+            return true;
+          }
+          if (!moveOn) return true;
         }
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &tab);

@@ -130,6 +130,13 @@ void setLookupResult(const QStringList& names, const QStringList& values) {
   g輔助視窗欄名 = names.mid(0, int(g輔助視窗結果.size()));
 }
 
+namespace {
+int g放棄查詢次數 = 0;
+}  // namespace
+
+void noteLookupGivenUp() { ++g放棄查詢次數; }
+int lookupsGivenUp() { return g放棄查詢次數; }
+
 QString lookupValue(const QString& name) {
   for (int i = 0; i < g輔助視窗欄名.size(); ++i)
     if (g輔助視窗欄名[i].compare(name, Qt::CaseInsensitive) == 0) return g輔助視窗結果[i].trimmed();

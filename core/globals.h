@@ -150,6 +150,10 @@ QColor colourOf(const QString& storedText);
 void clearLookupResult();
 // Fills g輔助視窗結果 with `values` (each trimmed) under their column `names`.
 void setLookupResult(const QStringList& names, const QStringList& values);
+// A look-up closed with nothing taken (Esc), and how many were so far: a
+// box whose Enter opened one over its text keeps the clerk (設定欄位行為).
+void noteLookupGivenUp();
+int lookupsGivenUp();
 // The value of the last pick's column `name` (compared without regard to
 // case), trimmed; "" when the pick has no such column.
 QString lookupValue(const QString& name);

@@ -136,7 +136,7 @@ frm大宗郵件明細::frm大宗郵件明細(QWidget* parent) : QWidget(parent, 
   // ---- Behaviours ----
   for (int i = 0; i < 2; ++i) {
     欄位規則 規則 = 代號規則(10);
-    規則.按下Enter = [this, i] { return qn::common::代號方塊Enter(txt客戶代號[i], [this, i] { return 範圍方塊Enter(i); }); };
+    規則.按下Enter = [this, i] { return 範圍方塊Enter(i); };
     設定欄位行為(txt客戶代號[i], 規則);
     connect(txt客戶代號[i], &QLineEdit::textChanged, this, [this, i] { lbl客戶簡稱[i]->clear(); });
   }

@@ -133,10 +133,8 @@ frm材料入庫作業::frm材料入庫作業(QWidget* parent)
   // The vendor and the staff member: Enter takes the one the box names (or
   // the look-up); a change of the code drops the name confirmed beside it.
   設定欄位行為(txt廠商代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt廠商代號, [this] {
-                                 選擇廠商();
-                                 return true;
-                               });
+                               選擇廠商();
+                               return true;
                              }});
   connect(txt廠商代號, &QLineEdit::textChanged, lbl廠商簡稱, [this] { lbl廠商簡稱->clear(); });
   scmd廠商代號->setToolTip(QStringLiteral("廠商視窗"));
@@ -149,10 +147,8 @@ frm材料入庫作業::frm材料入庫作業(QWidget* parent)
     txt日期->setFocus();
   });
   設定欄位行為(txt業務代號, {.位元組上限 = 10, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt業務代號, [this] {
-                                 選擇業務();
-                                 return true;
-                               });
+                               選擇業務();
+                               return true;
                              }});
   connect(txt業務代號, &QLineEdit::textChanged, lbl業務名稱, [this] { lbl業務名稱->clear(); });
   scmd業務代號->setToolTip(QStringLiteral("人員視窗"));

@@ -158,11 +158,8 @@ void frm發票列印作業::建立畫面() {
 
   // The customer: Enter takes it (or opens the look-up), the button opens the look-up.
   設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               if (是否鎖定(txt客戶代號)) return true;
-                               return qn::common::代號方塊Enter(txt客戶代號, [this] {
-                                 選擇客戶();
-                                 return true;
-                               });
+                               if (!是否鎖定(txt客戶代號)) 選擇客戶();
+                               return true;
                              }});
   connect(txt客戶代號, &QLineEdit::textChanged, lbl客戶簡稱, [this] { lbl客戶簡稱->clear(); });
   connect(scmd客戶代號, &QPushButton::clicked, this, [this] { 客戶按鈕(); });

@@ -292,10 +292,8 @@ rpt列印支票::rpt列印支票() {
     connect(txt列印廠商代號[i], &QLineEdit::textChanged, lbl列印廠商簡稱[i], &QLabel::clear);
     欄位規則 rule = 取得欄位規則(txt列印廠商代號[i]);
     rule.按下Enter = [this, i] {
-      return qn::common::代號方塊Enter(txt列印廠商代號[i], [this, i] {
-        廠商代號按下Enter(i);
-        return true;
-      });
+      廠商代號按下Enter(i);
+      return true;
     };
     設定欄位行為(txt列印廠商代號[i], rule);
   }

@@ -54,10 +54,8 @@ namespace qn::payroll {
   lbl員工姓名_列印->setMinimumWidth(qn::core::twips(1700));
   grid->addWidget(lbl員工姓名_列印, 1, 3);
   設定欄位行為(txt員工代號_列印, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                                    return qn::common::代號方塊Enter(txt員工代號_列印, [this] {
-                                      員工Enter();
-                                      return true;
-                                    });
+                                    員工Enter();
+                                    return true;
                                   }});
   connect(txt員工代號_列印, &QLineEdit::textChanged, lbl員工姓名_列印, [this] { lbl員工姓名_列印->clear(); });
   connect(scmd員工_列印, &QPushButton::clicked, this, [this] { 員工視窗(); });

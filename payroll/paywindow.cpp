@@ -289,7 +289,7 @@ void frm薪資發放系統::建立規則() {
   // The employee: Enter takes the exact code or name, else the look-up; the button the look-up at once.
   欄位規則 rule = 代號規則(10);
   // After a pick the focus is on the basis already.
-  rule.按下Enter = [this] { return qn::common::代號方塊Enter(txt員工代號, [this] { return !取得員工(); }); };
+  rule.按下Enter = [this] { return !取得員工(); };
   設定欄位行為(txt員工代號, rule);
   connect(scmd員工代號, &QPushButton::clicked, this, [this] { 開啟員工視窗(); });
 }

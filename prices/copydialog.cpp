@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "common/lookupwindow.h"
 #include "core/general.h"
 #include "core/globals.h"
 #include "core/windowutil.h"
@@ -34,10 +33,8 @@ frm複製單價::frm複製單價(QWidget* parent) : QDialog(parent) {
   txt客戶代號->setObjectName(QStringLiteral("txt客戶代號"));
   txt客戶代號->setMaxLength(k代號長度);
   設定欄位行為(txt客戶代號, {.位元組上限 = k代號長度, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt客戶代號, [this] {
-                                 選擇客戶(this, txt客戶代號, lbl客戶簡稱);
-                                 return true;
-                               });
+                               選擇客戶(this, txt客戶代號, lbl客戶簡稱);
+                               return true;
                              }});
   scmd客戶代號 = new QPushButton(Frame1);
   scmd客戶代號->setObjectName(QStringLiteral("scmd客戶代號"));

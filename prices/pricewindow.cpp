@@ -13,7 +13,6 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "common/lookupwindow.h"
 #include "common/querypanel.h"
 #include "core/fml.h"
 #include "core/general.h"
@@ -92,10 +91,8 @@ qn::common::DocumentWindow::明細設定 價格明細(const 價格表視窗::設
   fields()->綁定(this);
   txt客戶代號->setMaxLength(k代號長度);
   設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = k代號長度, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt客戶代號, [this] {
-                                 選擇客戶(this, txt客戶代號, lbl客戶簡稱);
-                                 return true;
-                               });
+                               選擇客戶(this, txt客戶代號, lbl客戶簡稱);
+                               return true;
                              }});
   scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));
   connect(scmd客戶代號, &QPushButton::clicked, this,

@@ -176,11 +176,9 @@ frm訂單批價::frm訂單批價(QWidget* parent) : QDialog(parent) {
   connect(txt送貨司機, &QLineEdit::textChanged, this, [this] { lbl送貨司機->clear(); });
   for (auto [b, who] : {std::pair{txt領機人員, 人員::領機}, std::pair{txt送貨司機, 人員::送貨}}) {
     欄位規則 rule = 取得欄位規則(b);
-    rule.按下Enter = [this, b = b, who = who] {
-      return qn::common::代號方塊Enter(b, [this, who] {
-        人員按下Enter(who);
-        return true;
-      });
+    rule.按下Enter = [this, who = who] {
+      人員按下Enter(who);
+      return true;
     };
     設定欄位行為(b, rule);
   }

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "common/lookupwindow.h"
 #include "common/printpanel.h"
 #include "common/taxtotals.h"
 #include "common/records.h"
@@ -200,10 +199,8 @@ frm報價作業系統::frm報價作業系統(QWidget* parent)
   // The customer: Enter takes the customer the box names (or the look-up);
   // any change of the code empties the short name beside it.
   設定欄位行為(txt客戶代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt客戶代號, [this] {
-                                 選擇客戶();
-                                 return true;
-                               });
+                               選擇客戶();
+                               return true;
                              }});
   connect(txt客戶代號, &QLineEdit::textChanged, lbl客戶簡稱, [this] { lbl客戶簡稱->clear(); });
   scmd客戶代號->setToolTip(QStringLiteral("客戶視窗"));

@@ -153,10 +153,8 @@ frm報價明細表::frm報價明細表(QWidget* parent) : QWidget(parent) {
     txt客戶代號[i] = new QLineEdit(this);
     txt客戶代號[i]->setObjectName(QStringLiteral("txt客戶代號(%1)").arg(i));
     設定欄位行為(txt客戶代號[i], {.大寫 = true, .位元組上限 = 10, .按下Enter = [this, i] {
-                                    return qn::common::代號方塊Enter(txt客戶代號[i], [this, i] {
-                                      選擇客戶(i);
-                                      return true;
-                                    });
+                                    選擇客戶(i);
+                                    return true;
                                   }});
     lbl客戶簡稱[i] = new QLabel(this);
     lbl客戶簡稱[i]->setObjectName(QStringLiteral("lbl客戶簡稱(%1)").arg(i));

@@ -87,10 +87,8 @@ QString 計算發票稅額(double 稅率, double 金額) { return 整數文字(�
   // A code typed or changed counts for nothing until a look-up confirms it.
   connect(txt往來代號, &QLineEdit::textChanged, lbl往來簡稱, [this] { lbl往來簡稱->clear(); });
   設定欄位行為(txt往來代號, {.大寫 = true, .位元組上限 = 10, .按下Enter = [this] {
-                               return qn::common::代號方塊Enter(txt往來代號, [this] {
-                                 取得往來對象();
-                                 return true;
-                               });
+                               取得往來對象();
+                               return true;
                              }});
   connect(scmd往來代號, &QPushButton::clicked, this, [this] { 開啟往來輔助視窗(); });
   設定欄位行為(txt金額, {.按鍵模式 = 1, .位元組上限 = k金額長度, .按下Enter = [this] {

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QToolBar>
 
-#include "common/lookupwindow.h"
 #include "common/printpanel.h"
 #include "common/querypanel.h"
 #include "common/stockbalance.h"
@@ -112,10 +111,8 @@ qn::common::RecordPrintPanel::Settings 列印設定(const 異動種類& k) {
   });
   欄位規則 code = 代號規則(15);
   code.按下Enter = [this] {
-    return qn::common::代號方塊Enter(txt物料代號, [this] {
-      物料代號按下Enter();
-      return false;  // the focus went to the quantity
-    });
+    物料代號按下Enter();
+    return false;  // the focus went to the quantity
   };
   設定欄位行為(txt物料代號, code);
   connect(scmd物料代號, &QPushButton::clicked, this, [this] { 開啟物料輔助視窗(); });
