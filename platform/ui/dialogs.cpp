@@ -15,14 +15,14 @@
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageRanges>
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
-#include <QLineEdit>
-#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -34,7 +34,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/db/db.h"
+#include "platform/base/failure.h"
 
 namespace qn::ui {
 namespace {
@@ -99,28 +99,8 @@ QMessageBox::Icon boxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-// A modal box or dialog hands the keyboard back to the window it stood over
-// once it closes: on a display without a window manager nothing else does,
-// and the window, taken for inactive, would let Enter move its focus without
-// the box that gets it hearing of it, so the clerk's next keys were added to
-// that box's text instead of replacing it.
-class KeyboardBack {
- public:
-  KeyboardBack() : window_(QApplication::activeWindow()) {}
-  ~KeyboardBack() {
-    // Not past another modal window that came up meanwhile.
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (window_ && window_->isVisible() && !window_->isActiveWindow() && (!modal || modal == window_))
-      window_->activateWindow();
-  }
-
- private:
-  QPointer<QWidget> window_;
-};
-
 // Runs a modal box; one opened over the hourglass shows the normal pointer.
 void runModal(QDialog& box) {
-  const KeyboardBack back;
   const bool waiting = QApplication::overrideCursor() != nullptr;
   if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
@@ -215,7 +195,6 @@ class UserResponder : public Responder {
   }
 
   QString file(const FileRequest& r) override {
-    const KeyboardBack back;
     std::unique_ptr<QFileDialog> dialog = fileDialog(r, parentWindow());
     // A window closed meanwhile takes its dialog with it.
     const QPointer<QFileDialog> open(dialog.get());
@@ -228,13 +207,11 @@ class UserResponder : public Responder {
   }
 
   bool printer(QPrinter& p) override {
-    const KeyboardBack back;
     PrinterDialog dialog(&p, parentWindow());
     return dialog.exec() == QDialog::Accepted;
   }
 
   QString input(const InputRequest& r, bool* ok) override {
-    const KeyboardBack back;
     return QInputDialog::getText(parentWindow(), r.title, r.prompt, QLineEdit::Normal, r.initial, ok);
   }
 };
@@ -456,19 +433,15 @@ Hourglass::~Hourglass() {
   if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
 }
 
-namespace {
-// Repaints without the clerk's input, which the display's queue sets aside
-// for the next round of the event loop. It does not count as waiting there,
-// so the event loop is woken to take it: else a key or click set aside while
-// nothing else comes (the last key typed, a click's release) waits until the
-// next event from the display, a moved pointer.
-void processAllButInput() {
+// Without the clerk's input, which the display's queue sets aside for the
+// next round of the event loop. It does not count as waiting there, so the
+// event loop is woken to take it: else a key or click set aside while nothing
+// else comes (the last key typed, a click's release) waits until the next
+// event from the display, a moved pointer.
+void repaint() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance()) d->wakeUp();
 }
-}  // namespace
-
-void repaint() { processAllButInput(); }
 
 std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
   auto dialog = std::make_unique<QFileDialog>(parent, r.title, r.initial, r.filter);
@@ -576,7 +549,7 @@ void databaseWait(int waitedMs) {
   // keeps repainting.
   if (g_waitRepainting) return;
   g_waitRepainting = true;
-  processAllButInput();
+  repaint();
   g_waitRepainting = false;
 }
 

@@ -44,9 +44,9 @@ struct Failure {
   bool isEmpty() const { return words.isEmpty() && detail.isEmpty(); }
 };
 
-// The failure an exception reports: a database error's words and detail
-// (db::Error); any other exception's own text, which the program writes in
-// the clerk's words (a printout's, a file's).
+// The failure an exception reports: the words and detail of an error that
+// keeps them apart (a database's, a printout's: TwoPartError); any other
+// exception's own text, which the program writes in the clerk's words.
 Failure failureOf(const std::exception& e);
 
 struct FileRequest {
