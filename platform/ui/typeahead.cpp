@@ -54,7 +54,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
 #include <deque>
 #include <optional>
 #include <xcb/xcb.h>
@@ -157,10 +156,9 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     // whose property changes tell the display's time: no one else's event
     // carries its number.
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-    root_ = screen->root;
     bounce_ = xcb_generate_id(c_);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, bounce_, root_, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, bounce_, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c_);
     retry_.setSingleShot(true);
@@ -239,11 +237,6 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed()) noteAppearing(w);
         break;
       case QEvent::Hide:
-        // A window of the program that had the keyboard closed: once the display
-        // has unmapped it, the keyboard goes back to the window beneath, unless
-        // it went to another program's window.
-        if (auto* w = qobject_cast<QWindow*>(o); w && w->isTopLevel() && w->handle() && w->winId() == keyboard_)
-          QTimer::singleShot(0, this, [this] { keyboardAfterClose(); });
         appeared_.remove(qobject_cast<QWindow*>(o));
         break;
       default: break;
@@ -447,21 +440,6 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     xcb_flush(c_);
   }
 
-  // After a window that had the keyboard closed: the keyboard back to the
-  // window beneath, when the display left it on no window (a display without
-  // a window manager puts it on its root).
-  void keyboardAfterClose() {
-    if (QWindow* w = windowOf(keyboard_); w && takesKeys(w)) return;
-    xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr);
-    if (!r) return;
-    const xcb_window_t focus = r->focus;
-    std::free(r);
-    // None, PointerRoot or the root: nobody has the keyboard.
-    const bool nobody = focus == XCB_NONE || focus == 1 || focus == root_;
-    QWindow* mine = windowOf(focus);
-    if (nobody || (mine && !takesKeys(mine))) giveKeyboardTo(beneath());
-  }
-
   bool isQuestion(QWindow* w) const {
     for (QWidget* t : QApplication::topLevelWidgets())
       if (t->windowHandle() == w) return t->property(kQuestionProperty).toBool();
@@ -512,7 +490,6 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   const InputMethodLine line_;
   QSet<QWindow*> withContext_;  // the windows the input method has made a context for
   int contextsComing_ = 0;     // contexts asked for and not yet made
-  xcb_window_t root_ = 0;
   xcb_window_t bounce_ = 0;
   xcb_window_t keyboard_ = 0;         // the window the toolkit binds keys to, if any
   QList<QPointer<QWindow>> focused_;  // the windows that had the focus, the last one last
