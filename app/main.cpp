@@ -6,6 +6,7 @@
 #include "platform/base/units.h"
 #include "platform/base/wholefile.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/typeahead.h"
 
 int main(int argc, char** argv) {
   // A write past the account's file-size limit fails and is told, as on a

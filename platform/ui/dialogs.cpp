@@ -35,6 +35,7 @@
 #include <unistd.h>
 
 #include "platform/base/failure.h"
+#include "platform/ui/typeahead.h"
 
 namespace qn::ui {
 namespace {

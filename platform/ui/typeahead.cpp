@@ -58,7 +58,7 @@
 #include <optional>
 #include <xcb/xcb.h>
 
-#include "platform/ui/dialogs.h"
+#include "platform/ui/typeahead.h"
 
 namespace qn::ui {
 namespace {

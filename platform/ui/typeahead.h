@@ -1,0 +1,29 @@
+#pragma once
+// The clerk's input in the order he made it.
+//
+// prepareInput, before the application object exists, asks the input methods
+// (ibus, fcitx) to answer each key before the toolkit goes on, and the X
+// display's pointer events as its core events.
+//
+// keepInputInOrder, once the application object exists: a function key or a
+// click on a button first commits the composition the input method holds
+// open, so that what the clerk composed is in its box before the command
+// reads it; and on the X display every key, click, wheel turn and pointer
+// move goes on to the toolkit only once the one before it has acted to the
+// end (the input method's answer and what it set going), each key to the
+// window that holds the keyboard then, once one can take it (the keyboard is
+// given back to the window beneath when a window closes), and a box that asks
+// takes only the keys typed after it appeared. Events into an idle program go
+// on at once, as they stand.
+
+class QWidget;
+
+namespace qn::ui {
+
+void prepareInput();
+void keepInputInOrder();
+// Marks a box that asks (more than one answer) for keepInputInOrder: a key
+// typed before it appeared never answers it.
+void markQuestion(QWidget* box);
+
+}  // namespace qn::ui
