@@ -12,16 +12,19 @@
 // D-Bus, composes a key for the box the focus stood in when the key was read,
 // while the keys before it have moved the focus on.
 //
-// Here every input event the display sends (a key, a button, a wheel turn,
-// the pointer's moves) waits its turn in one queue, and goes on to the
-// toolkit only once the event before it has acted to the end: the toolkit
-// has taken it, the input method has answered it (main asks both input
-// methods to answer each key before the toolkit goes on: prepareInput) and
-// what it set going in the program (the commit of a composition, a box's
-// selection, a window opening or closing) has run. A waiting event is handed
-// back through the display, to be read again behind whatever the events
-// before it asked of the display (a window mapped, the keyboard given to it).
-// An event into an idle program goes on at once, as it stands.
+// Here every key, button and wheel turn the display sends waits its turn in
+// one queue, and goes on to the toolkit only once the event before it has
+// acted to the end: the toolkit has taken it, the input method has answered
+// it (main asks both input methods to answer each key before the toolkit goes
+// on: prepareInput) and what it set going in the program (the commit of a
+// composition, a box's selection, a window opening or closing) has run. A
+// waiting event is handed back through the display, to be read again behind
+// whatever the events before it asked of the display (a window mapped, the
+// keyboard given to it). An event into an idle program goes on at once, as it
+// stands. The pointer's moves (and its crossing into and out of windows) act
+// on nothing but what is under the pointer: they go on as they come, and the
+// toolkit reads them and keeps only the last of a run, however fast they come.
+// A click carries its own place, so it acts where it was made.
 //
 // A key goes on only to a window that can take it, as the toolkit binds it:
 // the window that holds the keyboard, neither hidden nor blocked by a modal
@@ -35,6 +38,14 @@
 // question is ever answered by a key typed before the clerk saw it. A notice
 // (確定 alone) takes the keys typed ahead of it, as the Enter typed during a
 // save is meant for the box that says the record is stored.
+//
+// Nothing waits without a bound. A key finds a window that can take it within
+// a few seconds, else it goes on as the toolkit alone would take it, and so do
+// the keys behind it until a window can take them again. An event handed back
+// that the display has not returned within a moment is handed back again. And
+// an input method that does not answer within a moment (stopped, hung) is left
+// out of the keys until it answers again: each key goes on as a plain key, as
+// it would with no input method, instead of the toolkit waiting for it.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -65,12 +76,19 @@ namespace {
 
 // How often a waiting event looks again while nothing else wakes it, how
 // long a window asked for the keyboard has before it is asked again, and how
-// long the first waiting key waits for a window that can take it before it
-// goes on as it stands, as the toolkit alone would take it: a wrong guess
-// costs a pause, never the keyboard.
+// long waiting keys wait for a window that can take them before they go on as
+// they stand, as the toolkit alone would take them: a wrong guess costs a
+// pause, never the keyboard.
 constexpr int kRetryMs = 20;
 constexpr int kAskAgainMs = 300;
 constexpr int kLongestWaitMs = 3000;
+// How long the display has to return an event handed back before it is
+// handed back again (the copy that comes late is dropped).
+constexpr int kBounceMs = 500;
+// How long the input method has to answer before it counts as not answering,
+// and how long a call that looks whether it answers again may wait.
+constexpr int kAnswerMs = 400;
+constexpr int kRecoveryMs = 5000;
 // The rounds of the program's posted work an event has to itself before the
 // next one goes on: the first runs what the event posted (the input method's
 // answer: its commit, or the key it hands back to be delivered; a selection
@@ -82,26 +100,24 @@ constexpr int kSettleRounds = 3;
 
 const char* const kQuestionProperty = "qn-question";
 
-bool isInput(uint8_t kind) {
+// The events that act on what has the keyboard or on what they are made on,
+// and wait their turn. The pointer's moves and crossings do not.
+bool waitsItsTurn(uint8_t kind) {
   switch (kind) {
     case XCB_KEY_PRESS:
     case XCB_KEY_RELEASE:
     case XCB_BUTTON_PRESS:
-    case XCB_BUTTON_RELEASE:
-    case XCB_MOTION_NOTIFY:
-    case XCB_ENTER_NOTIFY:
-    case XCB_LEAVE_NOTIFY: return true;
+    case XCB_BUTTON_RELEASE: return true;
     default: return false;
   }
 }
 bool isKey(uint8_t kind) { return kind == XCB_KEY_PRESS || kind == XCB_KEY_RELEASE; }
 
-// Every core input event has the layout of a key's up to its window fields
-// (kind, detail, sequence, time, root, event window, child, positions, state),
-// in the display's 32 bytes.
+// A key's and a button's events have one layout (kind, detail, sequence,
+// time, root, event window, child, positions, state), in the display's 32
+// bytes.
 using InputEvent = xcb_key_press_event_t;
-static_assert(sizeof(InputEvent) == 32 && sizeof(xcb_button_press_event_t) == 32 &&
-              sizeof(xcb_motion_notify_event_t) == 32 && sizeof(xcb_enter_notify_event_t) == 32);
+static_assert(sizeof(InputEvent) == 32 && sizeof(xcb_button_press_event_t) == 32);
 
 // Whether display time `a` comes before `b` (the clock wraps after 49 days).
 bool before(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(a - b) < 0; }
@@ -112,9 +128,16 @@ bool before(xcb_timestamp_t a, xcb_timestamp_t b) { return static_cast<int32_t>(
 // handed back, a window's input context made) reaches the program ahead of
 // the answer to a call made after it. So a call of ours on that line, once
 // answered, says the input method has answered all that went before.
-class InputMethodLine {
+//
+// The line also tells whether the input method answers at all. The toolkit's
+// module waits for the input method's answer to each key (prepareInput) for
+// as long as the bus lets a call wait, many seconds, with every window of the
+// program still. So a key goes on to the module only once the input method
+// has answered a call of ours, within a moment; one that does not answer in
+// time is left out of the keys until it answers a later call.
+class InputMethodLine final : public QObject {
  public:
-  InputMethodLine() {
+  explicit InputMethodLine(QObject* parent) : QObject(parent) {
     const QString module = qEnvironmentVariable("QT_IM_MODULE");
     if (module.startsWith(QLatin1String("fcitx"))) {
       connection_ = QStringLiteral("fcitx");
@@ -129,6 +152,7 @@ class InputMethodLine {
   // fcitx makes an input context for each window the first time it has the
   // keyboard, and composes there only once it is made.
   bool contextPerWindow() const { return connection_ == QLatin1String("fcitx"); }
+  bool inUse() const { return !connection_.isEmpty(); }
   // The call, or nothing when no input method is on its line.
   std::optional<QDBusPendingCall> call(int timeoutMs) const {
     if (connection_.isEmpty()) return std::nullopt;
@@ -138,15 +162,64 @@ class InputMethodLine {
         QDBusMessage::createMethodCall(service_, path_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
         timeoutMs);
   }
-  bool inUse() const { return !connection_.isEmpty(); }
-  // Waits for the answer to such a call (a moment at most).
-  void waitForAll() const {
-    if (std::optional<QDBusPendingCall> c = call(300)) c->waitForFinished();
+  // Whether the input method answered lately (or none is on the line).
+  bool answering() const { return !silent_; }
+  // Whether the input method answers now, a moment at most: the key about to
+  // go on may be handed to it. While it is silent this does not wait, and
+  // looks in the background whether it answers again.
+  bool answersNow() {
+    if (silent_) {
+      lookAgain();
+      return false;
+    }
+    std::optional<QDBusPendingCall> c = call(kAnswerMs);
+    if (!c) return true;
+    c->waitForFinished();
+    if (!timedOut(*c)) return true;
+    silent_ = true;
+    lookAgain();
+    return false;
   }
+  // Waits for the answer to a call (a moment at most): the input method has
+  // then answered all that went before. Nothing while it is silent.
+  void waitForAll() { (void)answersNow(); }
 
  private:
+  static bool timedOut(const QDBusPendingCall& c) {
+    if (!c.isError()) return false;
+    const QDBusError::ErrorType e = c.error().type();
+    return e == QDBusError::NoReply || e == QDBusError::Timeout || e == QDBusError::TimedOut;
+  }
+  // One call at a time looks whether a silent input method answers again.
+  void lookAgain() {
+    if (looking_) return;
+    std::optional<QDBusPendingCall> c = call(kRecoveryMs);
+    if (!c) {
+      silent_ = false;
+      return;
+    }
+    looking_ = true;
+    auto* answer = new QDBusPendingCallWatcher(*c, this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer] {
+      answer->deleteLater();
+      looking_ = false;
+      // Silent still: it is asked again, so that it is heard as soon as it
+      // answers, typed to or not.
+      if (timedOut(*answer)) lookAgain();
+      else silent_ = false;
+    });
+  }
+
   QString connection_, service_, path_;
+  bool silent_ = false;   // the input method did not answer the last call in time
+  bool looking_ = false;  // a call looks whether it answers again
 };
+
+InputMethodLine* inputMethodLine() {
+  static QPointer<InputMethodLine> line;
+  if (!line && QCoreApplication::instance()) line = new InputMethodLine(QCoreApplication::instance());
+  return line;
+}
 
 class InputQueue final : public QObject, public QAbstractNativeEventFilter {
  public:
@@ -164,6 +237,13 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     retry_.setSingleShot(true);
     retry_.setInterval(kRetryMs);
     connect(&retry_, &QTimer::timeout, this, [this] { pump(); });
+    // An event handed back that the display has not returned is handed back again.
+    handedBack_.setSingleShot(true);
+    handedBack_.setInterval(kBounceMs);
+    connect(&handedBack_, &QTimer::timeout, this, [this] {
+      sent_ = false;
+      pump();
+    });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
       if (!w) return;
       focused_.removeAll(w);
@@ -181,7 +261,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     });
     // A window that takes the keyboard for the first time: fcitx makes its
     // input context, and its keys wait until that is done.
-    if (line_.contextPerWindow())
+    if (line_->contextPerWindow())
       connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] { awaitContext(QGuiApplication::focusWindow()); });
     QCoreApplication::instance()->installNativeEventFilter(this);
     QCoreApplication::instance()->installEventFilter(this);
@@ -194,7 +274,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = event->response_type & 0x7f;
-    if (isInput(kind)) return input(reinterpret_cast<InputEvent*>(event));
+    if (waitsItsTurn(kind)) return input(reinterpret_cast<InputEvent*>(event));
     switch (kind) {
       case XCB_FOCUS_IN: {
         // The window the toolkit binds keys to: the one that took the keyboard,
@@ -232,8 +312,32 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
 
   bool eventFilter(QObject* o, QEvent* e) override {
     switch (e->type()) {
+      case QEvent::InputMethodQuery:
+        // A key going on while the input method is silent: the box says it
+        // takes no input method (plainKey), so that the toolkit's module
+        // leaves the key to the box instead of waiting for the answer.
+        if (plainKey_ && (static_cast<QInputMethodQueryEvent*>(e)->queries() & Qt::ImEnabled)) {
+          o->event(e);
+          static_cast<QInputMethodQueryEvent*>(e)->setValue(Qt::ImEnabled, false);
+          return true;
+        }
+        break;
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        // The key has passed the input method's module.
+        plainKey(false);
+        break;
+      case QEvent::Show:
+        // A box that asks appears as the toolkit is about to put it on the
+        // display: the display's time taken now comes before the box is
+        // there, so that a key typed once it shows is never counted as typed
+        // before, however late the program sees the box drawn.
+        if (auto* box = qobject_cast<QWidget*>(o); box && box->isWindow() && box->windowHandle())
+          noteAppearing(box->windowHandle());
+        break;
       case QEvent::Expose:
-        // A box that asks has appeared once it is first drawn.
+        // A box that asks has appeared at the latest once it is first drawn.
         if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed()) noteAppearing(w);
         break;
       case QEvent::Hide:
@@ -247,6 +351,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
  protected:
   void customEvent(QEvent* e) override {
     if (e->type() != settle_) return;
+    plainKey(false);
     if (++rounds_ < kSettleRounds) {
       QCoreApplication::postEvent(this, new QEvent(settle_), Qt::LowEventPriority);
       return;
@@ -264,8 +369,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (waiting_.empty() && !inFlight_ && !sent_) {
       switch (verdict(*e)) {
         case Verdict::Go:
-          bind(*e);
-          letOn();
+          goOn(*e);
           return false;
         case Verdict::Drop: return true;
         case Verdict::Wait: break;
@@ -277,8 +381,11 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   }
 
   // The first waiting event, back from the display: it goes on now if it can.
+  // A copy handed back before, which the display returned late, is dropped.
   bool bounced(InputEvent* e) {
+    if (!sent_ || e->child != handedBackAs_) return true;
     sent_ = false;
+    handedBack_.stop();
     if (waiting_.empty()) return true;
     switch (verdict(waiting_.front())) {
       case Verdict::Go: {
@@ -287,15 +394,12 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         const uint8_t sent = e->response_type;
         *e = waiting_.front();
         e->response_type = sent;
-        bind(*e);
         waiting_.pop_front();
-        waitingSince_.invalidate();
-        letOn();
+        goOn(*e);
         return false;
       }
       case Verdict::Drop:
         waiting_.pop_front();
-        waitingSince_.invalidate();
         pump();
         return true;
       case Verdict::Wait: retry_.start(); return true;
@@ -303,19 +407,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     return true;
   }
 
-  void hold(const InputEvent& e) {
-    // The pointer's moves between two other events count as their last.
-    const uint8_t kind = e.response_type & 0x7f;
-    if (kind == XCB_MOTION_NOTIFY && !waiting_.empty()) {
-      InputEvent& last = waiting_.back();
-      if ((last.response_type & 0x7f) == XCB_MOTION_NOTIFY && last.event == e.event && last.state == e.state &&
-          waiting_.size() > 1) {
-        last = e;
-        return;
-      }
-    }
-    waiting_.push_back(e);
-  }
+  void hold(const InputEvent& e) { waiting_.push_back(e); }
 
   // Hands the first waiting event back through the display, once the event
   // before it has acted and it can go on; drops those that may not.
@@ -324,15 +416,19 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       switch (verdict(waiting_.front())) {
         case Verdict::Drop:
           waiting_.pop_front();
-          waitingSince_.invalidate();
           continue;
         case Verdict::Wait: retry_.start(); return;
         case Verdict::Go: {
+          // Handed back under a number of its own (the toolkit reads nothing
+          // of a key's or a button's child window), so that a copy the display
+          // returns late is known.
           InputEvent out = waiting_.front();
           out.event = bounce_;
+          out.child = ++handedBackAs_;
           xcb_send_event(c_, false, bounce_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&out));
           xcb_flush(c_);
           sent_ = true;
+          handedBack_.start();
           return;
         }
       }
@@ -341,6 +437,23 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
 
   void wake() {
     if (!inFlight_ && !sent_ && !waiting_.empty()) QTimer::singleShot(0, this, [this] { pump(); });
+  }
+
+  // The event goes on to the toolkit now, a key to the window that holds the
+  // keyboard, and past the input method while the input method is silent.
+  void goOn(InputEvent& e) {
+    bind(e);
+    if (isKey(e.response_type & 0x7f) && line_->inUse() && !line_->answersNow()) plainKey(true);
+    letOn();
+  }
+
+  // The box that has the focus tells the toolkit it takes no input method
+  // while `on`, and again what it takes once not: the toolkit keeps the
+  // answer until it is asked to look again.
+  void plainKey(bool on) {
+    if (plainKey_ == on) return;
+    plainKey_ = on;
+    if (QInputMethod* im = QGuiApplication::inputMethod()) im->update(Qt::ImEnabled);
   }
 
   // An event has gone on: the next one waits until the program has worked
@@ -368,9 +481,13 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (ready) {
       if (isQuestion(w)) {
         const auto at = appeared_.constFind(w);
-        if (at != appeared_.cend()) return before(e.time, *at) ? Verdict::Drop : Verdict::Go;
+        if (at != appeared_.cend()) {
+          waitingSince_.invalidate();
+          return before(e.time, *at) ? Verdict::Drop : Verdict::Go;
+        }
         // Its time is on its way from the display.
       } else {
+        waitingSince_.invalidate();
         return Verdict::Go;
       }
     } else if (!w || !w->isVisible()) {
@@ -378,6 +495,9 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     } else if (blocked(w)) {
       giveKeyboardTo(QGuiApplication::modalWindow());
     }
+    // The clock runs from the first key that found no window that can take
+    // it, and stops only when one can: the keys behind a key that waited its
+    // longest do not wait again, each in turn.
     if (!waitingSince_.isValid()) waitingSince_.start();
     if (waitingSince_.elapsed() < kLongestWaitMs) return Verdict::Wait;
     // Long enough: as the toolkit alone would take it.
@@ -387,8 +507,8 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // The input method is making `w`'s input context (asked for as the focus
   // came to it, before this): its keys wait until the line answers.
   void awaitContext(QWindow* w) {
-    if (!w || withContext_.contains(w)) return;
-    std::optional<QDBusPendingCall> c = line_.call(1000);
+    if (!w || withContext_.contains(w) || !line_->answering()) return;
+    std::optional<QDBusPendingCall> c = line_->call(kAnswerMs);
     if (!c) return;
     withContext_.insert(w);
     connect(w, &QObject::destroyed, this, [this, w] { withContext_.remove(w); });
@@ -487,7 +607,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
 
   xcb_connection_t* c_;
   const QEvent::Type settle_;
-  const InputMethodLine line_;
+  InputMethodLine* const line_ = inputMethodLine();
   QSet<QWindow*> withContext_;  // the windows the input method has made a context for
   int contextsComing_ = 0;     // contexts asked for and not yet made
   xcb_window_t bounce_ = 0;
@@ -497,6 +617,9 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   std::deque<InputEvent> waiting_;    // in the order made
   QElapsedTimer waitingSince_;        // since the first of them first found no window
   bool sent_ = false;                 // the first waiting event is on its way back
+  uint32_t handedBackAs_ = 0;         // under this number
+  QTimer handedBack_;                 // since it was handed back
+  bool plainKey_ = false;             // the key going on passes the silent input method
   bool inFlight_ = false;             // an event has gone on and not yet acted to the end
   int rounds_ = 0;
   QTimer retry_;
@@ -546,8 +669,8 @@ class CompositionFirst final : public QObject {
         overriding_ = true;
         lastKeyTime_ = k->timestamp();
         lastKey_ = k->key();
-        if (line_.inUse()) {
-          line_.waitForAll();
+        if (line_->inUse()) {
+          line_->waitForAll();
           QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         }
         // Past what the input method sent before this key: no more echo.
@@ -583,7 +706,7 @@ class CompositionFirst final : public QObject {
     const QString shown = composing_;
     committed_ = false;
     im->reset();
-    line_.waitForAll();
+    line_->waitForAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (box && !committed_) {
       QInputMethodEvent end;
@@ -597,7 +720,7 @@ class CompositionFirst final : public QObject {
     composing_.clear();
   }
 
-  const InputMethodLine line_;
+  InputMethodLine* const line_ = inputMethodLine();
   QPointer<QObject> composingIn_;  // the box a composition is open in, if any
   QString composing_;              // what it shows
   bool committed_ = false;         // the input method committed text since it was asked to end it
@@ -615,9 +738,9 @@ void prepareInput() {
   // its composition lands in the box the key was typed into.
   qputenv("IBUS_ENABLE_SYNC_MODE", "1");
   qputenv("FCITX_QT_USE_SYNC", "1");
-  // The pointer's events as the display's core events, which wait their turn
-  // with the keys (the extension's events cannot be handed back through the
-  // display).
+  // The pointer's events as the display's core events: its buttons and wheel
+  // wait their turn with the keys (the extension's events cannot be handed
+  // back through the display).
   qputenv("QT_XCB_NO_XI2", "1");
 }
 

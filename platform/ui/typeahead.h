@@ -8,13 +8,15 @@
 // keepInputInOrder, once the application object exists: a function key or a
 // click on a button first commits the composition the input method holds
 // open, so that what the clerk composed is in its box before the command
-// reads it; and on the X display every key, click, wheel turn and pointer
-// move goes on to the toolkit only once the one before it has acted to the
-// end (the input method's answer and what it set going), each key to the
-// window that holds the keyboard then, once one can take it (the keyboard is
-// given back to the window beneath when a window closes), and a box that asks
-// takes only the keys typed after it appeared. Events into an idle program go
-// on at once, as they stand.
+// reads it; and on the X display every key, click and wheel turn goes on to
+// the toolkit only once the one before it has acted to the end (the input
+// method's answer and what it set going), each key to the window that holds
+// the keyboard then, once one can take it (the keyboard is given back to the
+// window beneath when a window closes), and a box that asks takes only the
+// keys typed after it appeared. The pointer's moves go on as they come, read
+// and thinned out by the toolkit itself. Events into an idle program go on at
+// once, as they stand, and nothing waits without a bound: an input method
+// that stops answering is left out of the keys until it answers again.
 
 class QWidget;
 

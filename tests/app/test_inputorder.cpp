@@ -10,8 +10,9 @@
 // order he made it: records typed ahead through their saves are stored as
 // typed and composed, a click never overtakes the keys before it, no question
 // is answered by a key typed before it appeared, the keyboard and the input
-// method come back to the window beneath when a window closes, and a
-// composition still open at F8 is saved.
+// method come back to the window beneath when a window closes, a
+// composition still open at F8 is saved, floods of pointer moves hold up
+// nothing, and an input method that stops answering holds up nothing.
 #include <QDir>
 #include <algorithm>
 #include <QFile>
@@ -142,7 +143,12 @@ class TestInputOrder : public QObject {
         !clickAt(main_, qn::test::spotOf(picture)))
       return {};
     const QString w = x_.waitWindow(QStringLiteral("^%1$").arg(title));
-    if (w.isEmpty() || !waitKeyboardOn(w)) return {};
+    if (w.isEmpty() || !waitKeyboardOn(w)) {
+      // What there is instead, for the failure's reader.
+      qWarning() << title << "did not open with the keyboard; the program"
+                 << (program_.state() == QProcess::Running ? "runs" : "has ended") << "showing" << x_.titles();
+      return {};
+    }
     if (setting_.im == QLatin1String("fcitx") && !QTest::qWaitFor([&] {
           const QStringList now = x_.inputContexts();
           return std::any_of(now.cbegin(), now.cend(), [&](const QString& id) { return !before.contains(id); });
@@ -421,7 +427,86 @@ class TestInputOrder : public QObject {
              customer + QStringLiteral("/印刷"));
   }
 
+  // Floods of the pointer's moves at full speed (xdotool's moves chained in
+  // one call, as fast as the display takes them), over the idle program and
+  // over the program stopped while the clerk goes on: the click after each
+  // acts, and the record typed among them, its short name in a box clicked
+  // after a flood, is stored as typed.
+  void inputGoesOnThroughFloodsOfPointerMoves() {
+    QVERIFY(flood(main_));
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY2(!w.isEmpty(), "the clicks after the pointer's moves opened nothing");
+    if (setting_.imOn) QVERIFY(x_.inputMethod(true));
+    const QPoint shortName = customerSpot(QStringLiteral("txt客戶簡稱"));
+    QVERIFY(shortName.x() >= 0);
+    const Word& word = kWords[2];
+    const QString typed = QString::fromUtf8(word.keys);
+    const QString name = (setting_.imOn ? QString::fromUtf8(word.composed) : typed).trimmed();
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const qsizetype said = logged().size();
+    const qint64 pid = program_.processId();
+    ::kill(pid_t(pid), SIGSTOP);
+    const bool made = keys({"F1"}) && flood(w) && clickAt(w, shortName) && flood(w) && type(typed) &&
+                      keys({"Return", "Return"}) && flood(w) && keys({"F8"});
+    ::kill(pid_t(pid), SIGCONT);
+    QVERIFY(made);
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] > '%1'")
+                        .arg(first)),
+             QStringLiteral("%1/%1有限公司").arg(name));
+  }
+
+  // The input method stops answering (stopped, as a hung one is): what the
+  // clerk types and clicks still acts at once, as plain letters, the record
+  // typed is stored while the input method is still stopped; once it goes
+  // on, 注音 composes again.
+  void aSilentInputMethodHoldsUpNothing() {
+    if (!setting_.imOn) QSKIP("no input method composes here");
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(x_.inputMethod(true));
+    const QPoint shortName = customerSpot(QStringLiteral("txt客戶簡稱"));
+    QVERIFY(shortName.x() >= 0);
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString rows = QStringLiteral(
+                             "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶簡稱] || '/' || [客戶全銜] AS v FROM [客戶資料] "
+                             "WHERE [客戶代號] > '%1' ORDER BY [客戶代號])")
+                             .arg(first);
+    const qsizetype said = logged().size();
+    QVERIFY(x_.stopInputMethod());
+    struct Resume {
+      const qn::test::XDisplay& x;
+      ~Resume() { (void)x.resumeInputMethod(); }
+    } resume{x_};
+    QVERIFY(keys({"F1"}) && clickAt(w, shortName) && type(QStringLiteral("plain")) && keys({"Return", "Return", "F8"}));
+    QVERIFY2(!x_.waitWindow(QStringLiteral("^資料儲存$"), 20000).isEmpty(), "the keys waited for the stopped input method");
+    QVERIFY(keys({"Return"}));
+    (void)QTest::qWaitFor([&] { return !scalar(rows).isEmpty(); }, 20000);
+    QCOMPARE(scalar(rows), QStringLiteral("plain/plain有限公司"));
+    QVERIFY(x_.resumeInputMethod());
+    const Word& word = kWords[3];
+    QVERIFY(keys({"F1", "Tab"}) && type(QString::fromUtf8(word.keys)) && keys({"Return", "Return", "F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    const QString composed = QString::fromUtf8(word.composed);
+    const QString both = QStringLiteral("plain/plain有限公司;%1/%1有限公司").arg(composed);
+    (void)QTest::qWaitFor([&] { return scalar(rows) == both; }, 20000);
+    QCOMPARE(scalar(rows), both);
+    QCOMPARE(saidSince(said, 2), QStringList(2, QStringLiteral("資料儲存\t資料儲存完畢!\t確定")));
+  }
+
  private:
+  // 1,500 pointer moves over the window `id`, at full speed: xdotool's moves
+  // chained in one call.
+  bool flood(const QString& id) {
+    QStringList moves;
+    for (int i = 0; i < 1500; ++i)
+      moves << "mousemove" << "--window" << id << QString::number(20 + i * 37 % 500) << QString::number(60 + i * 53 % 400);
+    return !x_.xdo(moves).isNull();
+  }
+
   // Where the users' list shows its toolbar's key `text`.
   static QPoint usersSpot(const QString& text) {
     std::unique_ptr<QWidget> w(qn::core::makeWindow(QStringLiteral("frm系統權限管理")));

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
+#include <csignal>
 
 #include "tests/support/programenv.h"
 
@@ -23,6 +24,7 @@ XDisplay::~XDisplay() {
   // The display's clients first, then the display.
   for (QProcess* p : {&inputMethod_, &bus_, &windowManager_, &server_}) {
     if (p->state() == QProcess::NotRunning) continue;
+    ::kill(pid_t(p->processId()), SIGCONT);
     p->terminate();
     if (!p->waitForFinished(5000)) p->kill();
   }
@@ -219,6 +221,16 @@ bool XDisplay::inputMethod(bool on) const {
   if (inputMethodKind_ == QLatin1String("ibus"))
     return !run(QStringLiteral("ibus"), {"engine", on ? QStringLiteral("chewing") : QStringLiteral("xkb:us::eng")}, env_).isNull();
   return !on;
+}
+
+bool XDisplay::stopInputMethod() const {
+  return inputMethod_.state() == QProcess::Running && ::kill(pid_t(inputMethod_.processId()), SIGSTOP) == 0;
+}
+
+bool XDisplay::resumeInputMethod() const {
+  if (inputMethod_.state() != QProcess::Running || ::kill(pid_t(inputMethod_.processId()), SIGCONT) != 0) return false;
+  return inputMethodKind_ == QLatin1String("fcitx") ? !run(QStringLiteral("fcitx5-remote"), {}, env_).isNull()
+                                                    : !run(QStringLiteral("ibus"), {"engine"}, env_).isNull();
 }
 
 QStringList XDisplay::inputContexts() const {

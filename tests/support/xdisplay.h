@@ -35,6 +35,11 @@ class XDisplay {
   // that has the keyboard, by its trigger key as a clerk does (each call
   // toggles it there).
   bool inputMethod(bool on) const;
+  // Stops the input method (SIGSTOP), as one that hangs stops answering, or
+  // lets it go on again; answers once it answers a question of its own tool
+  // (fcitx5-remote, ibus) again.
+  bool stopInputMethod() const;
+  bool resumeInputMethod() const;
   // The input contexts fcitx keeps for the program's windows and composes in
   // (it makes one for each window the first time it takes the keyboard, and
   // composes there once it has placed it on the display); none when the
