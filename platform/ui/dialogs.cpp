@@ -1,5 +1,6 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLibraryInfo>
@@ -100,8 +102,47 @@ QMessageBox::Icon boxIcon(Icon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box's answer by its letter (Y, or Alt+Y) is given at once. The toolkit
+// presses the button for a moment first and answers only then, so that a key
+// the clerk types right after the letter (the Enter for the notice the answer
+// brings) would reach the box that asks, and answer it again, instead of
+// what the answer opens.
+class AnswerAtOnce final : public QObject {
+ public:
+  explicit AnswerAtOnce(QDialog& box) : QObject(&box), box_(box) {
+    box.installEventFilter(this);
+    for (QAbstractButton* b : box.findChildren<QAbstractButton*>()) b->installEventFilter(this);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Shortcut) {
+      auto* b = qobject_cast<QAbstractButton*>(o);
+      const auto* s = static_cast<QShortcutEvent*>(e);
+      if (!b || s->isAmbiguous() || s->key() != b->shortcut() || !b->isEnabled()) return false;
+      b->click();
+      return true;
+    }
+    if (e->type() == QEvent::KeyPress && o == &box_ && qobject_cast<QMessageBox*>(&box_)) {
+      // The letter alone, as the message box takes it.
+      const auto* k = static_cast<QKeyEvent*>(e);
+      if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) return false;
+      for (QAbstractButton* b : box_.findChildren<QAbstractButton*>()) {
+        const QKeySequence letter = b->shortcut();
+        if (!letter.isEmpty() && letter[0].key() == k->key() && b->isEnabled() && b->isVisible()) {
+          b->click();
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  QDialog& box_;
+};
+
 // Runs a modal box; one opened over the hourglass shows the normal pointer.
 void runModal(QDialog& box) {
+  new AnswerAtOnce(box);
   const bool waiting = QApplication::overrideCursor() != nullptr;
   if (waiting) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();

@@ -12,7 +12,8 @@
 // is answered by a key typed before it appeared, the keyboard and the input
 // method come back to the window beneath when a window closes, a
 // composition still open at F8 is saved, floods of pointer moves hold up
-// nothing, and an input method that stops answering holds up nothing.
+// nothing, the key typed right after a question's answer goes to what the
+// answer opens, and an input method that stops answering holds up nothing.
 #include <QDir>
 #include <algorithm>
 #include <QFile>
@@ -456,6 +457,37 @@ class TestInputOrder : public QObject {
     QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] > '%1'")
                         .arg(first)),
              QStringLiteral("%1/%1有限公司").arg(name));
+  }
+
+  // A save's question answered with y and the Enter typed right after it,
+  // 80 ms apart, as a fast clerk answers and closes what follows: the Enter
+  // closes the notice the answer brought, and the box clicked and typed
+  // into next takes what is typed. (Digits and letters as they stand: with
+  // 注音 on they would compose.)
+  void theKeyTypedAfterAnAnswerGoesToWhatTheAnswerOpens() {
+    if (setting_.imOn) QSKIP("the input method composes the digits");
+    QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    // The window opens on the highest code, in 修改.
+    const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QPoint memo = customerSpot(QStringLiteral("txt備註"));
+    const QPoint mobile = customerSpot(QStringLiteral("txt行動電話"));
+    QVERIFY(memo.x() >= 0 && mobile.x() >= 0);
+    const qsizetype said = logged().size();
+    QVERIFY(clickAt(w, memo) && type(QStringLiteral("answered")) && keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(!x_.xdo({"key", "--delay", "80", "y", "Return"}).isNull());
+    QVERIFY2(x_.waitGone(QStringLiteral("^(詢問|資料更新)$"), 10000), "the Enter after the answer left its notice open");
+    QVERIFY(clickAt(w, mobile) && type(QStringLiteral("0933")) && keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料更新$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    const QStringList updated{QStringLiteral("詢問\t確定更新此筆資料?\t是"), QStringLiteral("資料更新\t資料更新完畢!\t確定")};
+    QCOMPARE(saidSince(said, 4), updated + updated);
+    QCOMPARE(scalar(QStringLiteral("SELECT [備註] || '/' || [行動電話] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key)),
+             QStringLiteral("answered/0933"));
   }
 
   // The input method stops answering (stopped, as a hung one is): what the
