@@ -840,6 +840,8 @@ QString printPages(const Document& doc, QPrinter& printer) {
   const QString notPrinted =
       missing.isEmpty() ? QString()
                         : QStringLiteral("這份報表只有 %1 頁, 所選的頁面 %2 沒有列印!").arg(doc.pageCount()).arg(missing.toString());
+  // The dialog's 反向: the last page first.
+  if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> sheets;
   for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());

@@ -7,9 +7,12 @@
 // through the toolkit's own printer dialog over a queue set up with a
 // printer's PPD (whose default is Letter, whose margins the page model does
 // not keep), where what the clerk chooses in the dialog that is not the paper
-// stays his; the printer dialog preselects the queue last used for that
-// printout on this workstation; a queue that refuses the job is reported in
-// plain words and the program carries on.
+// stays his (the pages chosen, in the order chosen: 反向 sends the last
+// first; pages past the last told the clerk); the printer dialog preselects
+// the queue last used for that printout on this workstation; a queue that
+// refuses the job is reported in plain words and the program carries on.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -546,6 +549,36 @@ class TestPrintQueue : public QObject {
     const PrintServer::Output out = server_->takeJob(QString::fromLatin1(kPrinterQueue));
     QCOMPARE(out.arrived, !pages.isEmpty());
     checkJobPages(out, layout->document(), pages);
+  }
+
+  // The dialog's 反向 prints the last page first, of every page or of the
+  // pages chosen.
+  void theDialogsReversePrintsTheLastPageFirst_data() {
+    QTest::addColumn<QString>("entry");     // typed into 頁面; "" for every page
+    QTest::addColumn<QList<int>>("pages");  // the pages of the list that arrive, in order
+    QTest::newRow("every page") << "" << QList<int>{3, 2, 1};
+    QTest::newRow("a range") << "2-3" << QList<int>{3, 2};
+    QTest::newRow("two pages") << "1,3" << QList<int>{3, 1};
+  }
+  void theDialogsReversePrintsTheLastPageFirst() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, pages);
+    customers::rpt客戶名冊資料表2 layout;
+    const PrintServer::Output out = printThroughTheDialog(layout, QString::fromLatin1(kPrinterQueue), [&](QPrintDialog& dialog) {
+      // The options the dialog folds away at first (its 選項 >> button), then 反向.
+      auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+      QVERIFY(buttons);
+      for (QAbstractButton* b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole) b->click();
+      auto* reverse = dialog.findChild<QCheckBox*>("reverse");
+      QVERIFY(reverse && reverse->isVisibleTo(&dialog) && reverse->isEnabled());
+      reverse->click();
+      QVERIFY(reverse->isChecked());
+      if (!entry.isEmpty()) typePages(dialog, entry);
+    });
+    QCOMPARE(layout.document().pageCount(), 3);
+    QVERIFY(out.arrived);
+    checkJobPages(out, layout.document(), pages);
   }
 
   void theDialogPreselectsTheLastQueue() {
