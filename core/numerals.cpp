@@ -1,6 +1,8 @@
 #include "core/numerals.h"
 
-#include <stdexcept>
+非整數金額::非整數金額(const QString& 金額)
+    : std::invalid_argument(QStringLiteral("「%1」不是整數金額, 無法轉換為國字!").arg(金額).toStdString()),
+      words_(QString::fromUtf8(what())) {}
 
 QString 轉換國字數字(int 數字) {
   static const char* const k數字[] = {"零", "壹", "貳", "參", "肆", "伍", "陸", "柒", "捌", "玖"};
@@ -33,7 +35,7 @@ QString 轉換國字金額(const QString& 金額, const QString& 結尾) {
   for (int p = 1; p <= 金額.size(); ++p) {
     const QChar c = 金額.at(金額.size() - p);
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-      throw std::invalid_argument(QStringLiteral("「%1」不是整數金額, 無法轉換為國字!").arg(金額).toStdString());
+      throw 非整數金額(金額);
     結果.prepend(單位(p, 結尾));
     結果.prepend(轉換國字數字(c.unicode() - '0'));
   }

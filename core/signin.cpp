@@ -81,13 +81,11 @@ int 檢查使用者密碼(const QString& 名稱, const QString& 密碼) {
     } catch (const qn::db::Error&) {
       // No table: the factor stays 1.
     }
-  } catch (const qn::db::Error& e) {
-    clearIdentity();
-    qn::ui::error(e.words(), QStringLiteral("檢查使用者密碼錯誤"), e.detail());
-    result = 9;
   } catch (const std::exception& e) {
+    // The database's words, or the password code's failure in the clerk's
+    // words; the engine's or the code's own text goes to the message log.
     clearIdentity();
-    qn::ui::error(QString::fromLocal8Bit(e.what()), QStringLiteral("檢查使用者密碼錯誤"));
+    qn::ui::error(qn::ui::failureOf(e), QStringLiteral("檢查使用者密碼錯誤"));
     result = 9;
   }
   return result;

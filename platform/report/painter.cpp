@@ -814,10 +814,18 @@ void sendOnlyThePagesPrinted(QPrinter& printer) {
   }
   engine->setProperty(kServerOptions, options);
 }
+
+// The pages of `ranges` past the document's last page.
+QPageRanges pastTheLast(const QPageRanges& ranges, int pageCount) {
+  QPageRanges past;
+  for (const QPageRanges::Range& r : ranges.toRangeList())
+    if (r.to > pageCount) past.addRange(std::max(r.from, pageCount + 1), r.to);
+  return past;
+}
 }  // namespace
 
-void printPages(const Document& doc, QPrinter& printer) {
-  if (doc.pageCount() == 0) return;
+QString printPages(const Document& doc, QPrinter& printer) {
+  if (doc.pageCount() == 0) return {};
   // The pages the dialog chose (its from … to, or the pages typed into its
   // 頁面 box), those the document has.
   const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
@@ -826,6 +834,14 @@ void printPages(const Document& doc, QPrinter& printer) {
     if (ranges.isEmpty() || ranges.contains(i + 1)) chosen.push_back(i);
   if (chosen.empty())
     throw Error(QStringLiteral("這份報表只有 %1 頁, 沒有所選的頁面 %2, 沒有列印!").arg(doc.pageCount()).arg(ranges.toString()));
+  // Some of them past the last: those the document has are printed, and the
+  // clerk is told which did not print.
+  const QPageRanges missing = pastTheLast(ranges, doc.pageCount());
+  const QString notPrinted =
+      missing.isEmpty() ? QString()
+                        : QStringLiteral("這份報表只有 %1 頁, 所選的頁面 %2 沒有列印!").arg(doc.pageCount()).arg(missing.toString());
+  // The dialog's 反向: the last page first.
+  if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> sheets;
   for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());
@@ -834,7 +850,7 @@ void printPages(const Document& doc, QPrinter& printer) {
   // leave it cut short, an older file of that name lost, on a full disk.
   if (!printer.outputFileName().isEmpty()) {
     writeSheets(doc, sheets, printer.docName(), printer.outputFileName());
-    return;
+    return notPrinted;
   }
   if (printer.outputFormat() == QPrinter::NativeFormat) sendOnlyThePagesPrinted(printer);
   printer.setFullPage(true);
@@ -854,6 +870,7 @@ void printPages(const Document& doc, QPrinter& printer) {
     paintWith(p, texts, doc.page(i), scale, {});
   }
   p.end();
+  return notPrinted;
 }
 
 void writePdf(const Document& doc, const QString& path) {

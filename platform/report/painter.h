@@ -51,16 +51,21 @@ QPageLayout pageLayout(const Page& page);
 // instead, the form drawn from the sheet's top-left corner as it is laid:
 // the queue's filters would turn, scale and centre it on their paper.
 void setPaper(QPrinter& printer, const Page& page);
-// Prints pages of `doc` on a printer already set up (the print range and
-// copies of the dialog are honoured: its from … to and the pages typed into
-// its 頁面 box, the printer's page ranges, pick the pages sent, and the print
-// server is left none to pick again). Throws Error when the printer cannot
-// start, or when the document has none of the pages chosen.
+// Prints pages of `doc` on a printer already set up (the print range, page
+// order and copies of the dialog are honoured: its from … to and the pages
+// typed into its 頁面 box, the printer's page ranges, pick the pages sent, and
+// the print server is left none to pick again; its 反向, the printer's
+// LastPageFirst, sends them last page first). Throws Error when the printer
+// cannot start, or when the document has none of the pages chosen
+// ("這份報表只有 3 頁, 沒有所選的頁面 5-6, 沒有列印!"). When it has only some of
+// them it prints those and returns the words that tell the clerk which did
+// not print ("這份報表只有 3 頁, 所選的頁面 4-5 沒有列印!"); "" when every page
+// chosen was printed.
 // A printer that prints into a file (its output file name set: the dialog's
 // print to file) gets those pages written as writePdf writes, never through
 // the printer's own engine: beside the file, put in its place only once
 // whole; Error when that fails, a file that had the name staying as it was.
-void printPages(const Document& doc, QPrinter& printer);
+[[nodiscard]] QString printPages(const Document& doc, QPrinter& printer);
 // Writes the document as PDF, fonts embedded, each page on its own paper (no
 // pages: one blank A4 sheet). The file is written beside `path` and put in
 // its place only once whole. Throws Error when it cannot be painted or

@@ -48,7 +48,7 @@ bool printDocument(const Document& doc, bool withDialog) {
     重設佇列回應();
   }
   ui::Hourglass wait;
-  printPages(doc, printer);
+  const QString notPrinted = printPages(doc, printer);
   if (queue) {
     const QString answer = 佇列回應();
     if (!answer.isEmpty() || printer.printerState() == QPrinter::Error)
@@ -57,6 +57,9 @@ bool printDocument(const Document& doc, bool withDialog) {
   }
   if (queue && !printer.printerName().isEmpty())
     settings::setValue(lastQueueKey(doc), printer.printerName());
+  // Pages chosen past the last: the clerk is told, once the others are
+  // printed, as when none of them exist.
+  if (!notPrinted.isEmpty()) throw Error(notPrinted);
   return true;
 }
 

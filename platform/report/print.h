@@ -41,7 +41,10 @@ bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印�
 // qn::ui::printDialog) or the default printer. False when cancelled. A print
 // to a file is written whole or not at all (printPages): a failure is thrown
 // with its reason in the export's words ("寫入檔案 … 失敗: 磁碟空間已滿",
-// files::failureText) and an older file of that name stays as it was.
+// files::failureText) and an older file of that name stays as it was. Pages
+// chosen in the dialog that the document lacks are thrown as an Error that
+// names them, once those it has are printed (printPages), or none printed
+// when it has none of them.
 bool printDocument(const Document& doc, bool withDialog);
 
 // The name a printed document goes by: the printer dialog proposes it,

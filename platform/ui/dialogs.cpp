@@ -408,7 +408,9 @@ Answer present(const Message& m) {
 
 Failure failureOf(const std::exception& e) {
   if (auto* d = dynamic_cast<const TwoPartError*>(&e)) return {d->words(), d->detail()};
-  return {QString::fromUtf8(e.what()), {}};
+  // Any other exception is the program's own fault (an index out of range, a
+  // converter missing): its text, in English, is for the administrator.
+  return {QStringLiteral("程式內部發生錯誤, 這次的作業沒有完成。請洽系統管理員。"), QString::fromUtf8(e.what())};
 }
 
 Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) {

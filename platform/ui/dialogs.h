@@ -45,8 +45,10 @@ struct Failure {
 };
 
 // The failure an exception reports: the words and detail of an error that
-// keeps them apart (a database's, a printout's: TwoPartError); any other
-// exception's own text, which the program writes in the clerk's words.
+// keeps them apart (a database's, a printout's: TwoPartError); for any other
+// exception, one sentence in the clerk's words that the work was not done
+// ("程式內部發生錯誤, …"), its own text (what()) the detail. An exception
+// whose text is meant for the clerk is therefore a TwoPartError.
 Failure failureOf(const std::exception& e);
 
 struct FileRequest {

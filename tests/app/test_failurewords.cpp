@@ -2,7 +2,9 @@
 // on every kind of screen: a record window's save and its moves, a document
 // window's save, a look-up's read, a printout, the save of a screen saved
 // whole. The engine's own message (English, for the administrator) never
-// stands in the box; it goes with the box to the message log.
+// stands in the box; it goes with the box to the message log. A failure of
+// the program's own (an exception that is no database's, a grid's index out
+// of range) is told in the clerk's words too, its English in the log.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -21,7 +23,9 @@
 #include "core/registry.h"
 #include "customers/customerlookup.h"
 #include "platform/base/clock.h"
+#include "platform/grid/sheetgrid.h"
 #include "tests/common/keys.h"
+#include "tests/common/testwindow.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/rows.h"
 #include "tests/support/scripted.h"
@@ -105,6 +109,16 @@ QList<Case> cases() {
        "儲存錯誤", kReadOnlyWords, kReadOnlyDetail},
   };
 }
+
+// A record window whose save reads a line its grid does not have: the
+// grid's own exception, no database's, ends the save.
+class LinePastTheGrid : public test::TestWindow {
+ protected:
+  int 寫入修改資料(db::Connection& c, const QString& oldKey, const QString&, bool) override {
+    const grid::CellArray lines(1, 2);
+    return c.execute("UPDATE [測試資料] SET [備註] = ? WHERE [代號] = ?", {lines(1, 0), oldKey});
+  }
+};
 
 // The lines of the message log, each split into its fields.
 QList<QStringList> logLines(const QString& path) {
@@ -200,6 +214,32 @@ class TestFailureWords : public QObject {
     const QList<QStringList> lines = logLines(logDir_->filePath("messages.log"));
     QVERIFY(!lines.isEmpty());
     QCOMPARE(lines.last(), QStringList({c.title, c.words, "確定", c.detail}));
+  }
+
+  void theProgramsOwnFailureIsToldInTheClerksWords() {
+    test::createTestTables(*db_);
+    test::addRow(*db_, "A1", "甲", "舊");
+    LinePastTheGrid w;
+    QVERIFY(test::showActive(w));
+    QCOMPARE(w.目前代號(), QString("A1"));
+    QVERIFY2(ui_->messages().isEmpty(), qPrintable(ui_->texts().join(" | ")));
+    test::typeOver(w.txt備註, "改了");
+    test::press(w, Qt::Key_F8);  // and Yes to "確定更新此筆資料?"
+
+    const QString words = "程式內部發生錯誤, 這次的作業沒有完成。請洽系統管理員。";
+    const QString detail = "cell array index (1, 0) out of range";
+    QVERIFY2(!ui_->messages().isEmpty(), "no box was shown");
+    const ui::Message& shown = ui_->messages().last();
+    QCOMPARE(shown.title, QString("更新錯誤"));
+    QCOMPARE(shown.text, words);
+    QCOMPARE(shown.icon, ui::Icon::Critical);
+    QCOMPARE(shown.detail, detail);
+    const QList<QStringList> lines = logLines(logDir_->filePath("messages.log"));
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.last(), QStringList({"更新錯誤", words, "確定", detail}));
+    // Nothing was stored, and the clerk's text is still on the screen.
+    QCOMPARE(db_->scalar("SELECT [備註] FROM [測試資料] WHERE [代號] = 'A1'"), QString("舊"));
+    QCOMPARE(w.txt備註->text(), QString("改了"));
   }
 };
 

@@ -7,14 +7,18 @@
 // through the toolkit's own printer dialog over a queue set up with a
 // printer's PPD (whose default is Letter, whose margins the page model does
 // not keep), where what the clerk chooses in the dialog that is not the paper
-// stays his; the printer dialog preselects the queue last used for that
-// printout on this workstation; a queue that refuses the job is reported in
-// plain words and the program carries on.
+// stays his (the pages chosen, in the order chosen: 反向 sends the last
+// first; pages past the last told the clerk); the printer dialog preselects
+// the queue last used for that printout on this workstation; a queue that
+// refuses the job is reported in plain words and the program carries on.
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -138,6 +142,31 @@ class TestPrintQueue : public QObject {
     const bool stillOpen = dialog.isVisible();
     if (stillOpen) dialog.reject();
     return stillOpen;
+  }
+  // The job holds the pages `pages` of `doc` (from 1), in that order: each
+  // page of the job holds the code or number that begins that page of the
+  // printout and stands on no other page.
+  static void checkJobPages(const PrintServer::Output& out, const report::Document& doc, const QList<int>& pages) {
+    QCOMPARE(out.pages(), int(pages.size()));
+    auto ownText = [&](int page) {
+      static const QRegularExpression code("^[A-Za-z0-9]{4,}$");
+      for (const report::TextItem& t : doc.page(page - 1).texts) {
+        if (!code.match(t.text).hasMatch()) continue;
+        bool elsewhere = false;
+        for (int other = 0; other < doc.pageCount(); ++other)
+          if (other != page - 1 && doc.find(t.text, other)) elsewhere = true;
+        if (!elsewhere) return t.text;
+      }
+      return QString();
+    };
+    for (int k = 0; k < out.pages(); ++k)
+      for (int page = 1; page <= doc.pageCount(); ++page) {
+        const QString text = ownText(page);
+        QVERIFY2(!text.isEmpty(), qPrintable(QString("page %1 holds nothing of its own").arg(page)));
+        QVERIFY2(out.pageTexts[k].contains(text) == (page == pages[k]),
+                 qPrintable(QString("page %1 of the job, %2 of the printout (%3):\n%4")
+                                .arg(k + 1).arg(page).arg(text, out.pageTexts[k])));
+      }
   }
   void checkPages(const PrintServer::Output& out, const report::Document& doc, const QSizeF& paper) {
     QVERIFY(out.arrived);
@@ -458,44 +487,98 @@ class TestPrintQueue : public QObject {
       }
   }
 
-  // Pages the list does not have, chosen in the dialog (from … to, or typed
-  // into its 頁面 box), print nothing, and the clerk is told so, where the
-  // last page was printed in their place.
+  // Pages the printout does not have, chosen in the dialog (from … to, or
+  // typed into its 頁面 box), print nothing, and the clerk is told which did
+  // not print: with none of them there, nothing is printed; with some, those
+  // are printed first.
   void pagesPastTheLastAreReported_data() {
-    QTest::addColumn<bool>("typed");
-    QTest::newRow("from 5 to 6") << false;
-    QTest::newRow("5 typed") << true;
+    QTest::addColumn<QString>("name");  // the customer list: three pages; the delivery note: one
+    QTest::addColumn<bool>("typed");        // typed into 頁面, or through from … to ("5-6")
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("pages");  // the pages of the printout that arrive, in order
+    QTest::addColumn<QString>("told");      // "" for nothing
+    QTest::newRow("1-2 on a one-page delivery note") << "送貨單" << true << "1-2" << QList<int>{1}
+                                                      << "這份報表只有 1 頁, 所選的頁面 2 沒有列印!";
+    QTest::newRow("2-5 on three pages") << "客戶名冊" << true << "2-5" << QList<int>{2, 3}
+                                        << "這份報表只有 3 頁, 所選的頁面 4-5 沒有列印!";
+    QTest::newRow("3,5-6,8 on three pages") << "客戶名冊" << true << "3,5-6,8" << QList<int>{3}
+                                            << "這份報表只有 3 頁, 所選的頁面 5-6,8 沒有列印!";
+    QTest::newRow("from 2 to 5 on three pages") << "客戶名冊" << false << "2-5" << QList<int>{2, 3}
+                                                << "這份報表只有 3 頁, 所選的頁面 4-5 沒有列印!";
+    QTest::newRow("1,3 on three pages") << "客戶名冊" << true << "1,3" << QList<int>{1, 3} << "";
+    QTest::newRow("from 5 to 6 on three pages") << "客戶名冊" << false << "5-6" << QList<int>{}
+                                                << "這份報表只有 3 頁, 沒有所選的頁面 5-6, 沒有列印!";
+    QTest::newRow("5 on three pages") << "客戶名冊" << true << "5" << QList<int>{}
+                                      << "這份報表只有 3 頁, 沒有所選的頁面 5, 沒有列印!";
+    QTest::newRow("2 on a one-page delivery note") << "送貨單" << true << "2" << QList<int>{}
+                                                    << "這份報表只有 1 頁, 沒有所選的頁面 2, 沒有列印!";
   }
   void pagesPastTheLastAreReported() {
+    QFETCH(QString, name);
     QFETCH(bool, typed);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, pages);
+    QFETCH(QString, told);
     test::ScriptedResponder ui;
     ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
       if (typed) {
-        typePages(dialog, "5");
+        typePages(dialog, entry);
       } else {
         auto* range = dialog.findChild<QRadioButton*>("printRange");
         auto* from = dialog.findChild<QSpinBox*>("from");
         auto* to = dialog.findChild<QSpinBox*>("to");
         QVERIFY(range && from && to);
         range->setChecked(true);
-        to->setValue(6);
-        from->setValue(5);
+        to->setValue(entry.section('-', 1).toInt());
+        from->setValue(entry.section('-', 0, 0).toInt());
       }
       QStringList boxes;
       QVERIFY2(!pressPrint(dialog, boxes), qPrintable(boxes.join("\n")));
     });
     report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
-    customers::rpt客戶名冊資料表2 layout;
+    const std::unique_ptr<report::Report> layout = printout(name);
     QString message;
     try {
-      report::列印報表(layout, report::列印方式::列印, true);
+      report::列印報表(*layout, report::列印方式::列印, true);
     } catch (const report::Error& e) {
       message = e.text();
     }
     report::setPrinterSetup({});
+    QCOMPARE(layout->document().pageCount(), name == "送貨單" ? 1 : 3);
+    QCOMPARE(message, told);
+    const PrintServer::Output out = server_->takeJob(QString::fromLatin1(kPrinterQueue));
+    QCOMPARE(out.arrived, !pages.isEmpty());
+    checkJobPages(out, layout->document(), pages);
+  }
+
+  // The dialog's 反向 prints the last page first, of every page or of the
+  // pages chosen.
+  void theDialogsReversePrintsTheLastPageFirst_data() {
+    QTest::addColumn<QString>("entry");     // typed into 頁面; "" for every page
+    QTest::addColumn<QList<int>>("pages");  // the pages of the list that arrive, in order
+    QTest::newRow("every page") << "" << QList<int>{3, 2, 1};
+    QTest::newRow("a range") << "2-3" << QList<int>{3, 2};
+    QTest::newRow("two pages") << "1,3" << QList<int>{3, 1};
+  }
+  void theDialogsReversePrintsTheLastPageFirst() {
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, pages);
+    customers::rpt客戶名冊資料表2 layout;
+    const PrintServer::Output out = printThroughTheDialog(layout, QString::fromLatin1(kPrinterQueue), [&](QPrintDialog& dialog) {
+      // The options the dialog folds away at first (its 選項 >> button), then 反向.
+      auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+      QVERIFY(buttons);
+      for (QAbstractButton* b : buttons->buttons())
+        if (buttons->buttonRole(b) == QDialogButtonBox::ResetRole) b->click();
+      auto* reverse = dialog.findChild<QCheckBox*>("reverse");
+      QVERIFY(reverse && reverse->isVisibleTo(&dialog) && reverse->isEnabled());
+      reverse->click();
+      QVERIFY(reverse->isChecked());
+      if (!entry.isEmpty()) typePages(dialog, entry);
+    });
     QCOMPARE(layout.document().pageCount(), 3);
-    QCOMPARE(message, QString("這份報表只有 3 頁, 沒有所選的頁面 5%1, 沒有列印!").arg(typed ? "" : "-6"));
-    QVERIFY(!server_->takeJob(QString::fromLatin1(kPrinterQueue)).arrived);
+    QVERIFY(out.arrived);
+    checkJobPages(out, layout.document(), pages);
   }
 
   void theDialogPreselectsTheLastQueue() {

@@ -1,10 +1,12 @@
 // Amounts in Chinese capital numerals: every digit with its unit, zeros kept,
 // the group units 萬 億 兆 and none from the seventeenth digit on, the closing
-// text of the document, and texts that are no whole amount refused.
+// text of the document, and texts that are no whole amount refused in the
+// clerk's words.
 #include <QtTest>
 #include <stdexcept>
 
 #include "core/numerals.h"
+#include "platform/ui/dialogs.h"
 
 class TestNumerals : public QObject {
   Q_OBJECT
@@ -58,9 +60,17 @@ class TestNumerals : public QObject {
     QTest::newRow("blank") << " 5";
     QTest::newRow("full-width digit") << "１";
   }
+  // The refusal is in the clerk's words, which a box that tells it shows.
   void aTextThatIsNoWholeAmountIsRefused() {
     QFETCH(QString, amount);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, 轉換國字金額(amount));
+    try {
+      轉換國字金額(amount);
+    } catch (const std::exception& e) {
+      const qn::ui::Failure told = qn::ui::failureOf(e);
+      QCOMPARE(told.words, QString("「%1」不是整數金額, 無法轉換為國字!").arg(amount));
+      QCOMPARE(told.detail, QString());
+    }
   }
 };
 

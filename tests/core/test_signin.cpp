@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "platform/base/password.h"
 #include "platform/db/maintenance.h"
 #include "schema/builder.h"
+#include "tests/support/memorylimit.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/support/rows.h"
 #include "tests/support/scripted.h"
@@ -215,6 +217,41 @@ class TestSignIn : public QObject {
     QCOMPARE(ui->lastText(), kWrongKeyWords);
     QCOMPARE(ui->messages().last().detail, QString("file is encrypted or is not a database"));
     QVERIFY(g使用者.isEmpty());
+  }
+
+  // A failure of the password code itself (the hash of a password kept in
+  // the clear finds no memory for its work) is told in the clerk's words;
+  // the code's own English goes with the box to the message log.
+  void thePasswordCodesOwnFailureIsToldInTheClerksWords() {
+    QTemporaryDir logs;
+    const QString log = QDir(logs.path()).filePath("messages.log");
+    qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
+    addUser(*db, "old", "N", "legacy");
+    // The hash a sign-in makes (64 MB of work), not the tests' cheapest.
+    qn::password::useMinimumCost(false);
+    const auto restore = qScopeGuard([] {
+      qn::password::useMinimumCost(true);
+      qunsetenv("QUENLAC_MESSAGE_LOG");
+    });
+    int result = -1;
+    {
+      const qn::test::MemoryLimit full(16 << 20);
+      QVERIFY(full.isSet());
+      result = 檢查使用者密碼("old", "legacy");
+    }
+    QCOMPARE(result, 9);
+    QVERIFY(g使用者.isEmpty());
+    QCOMPARE(ui->messages().size(), 1);
+    const qn::ui::Message& shown = ui->messages().first();
+    QCOMPARE(shown.title, QString("檢查使用者密碼錯誤"));
+    QCOMPARE(shown.text, QString("程式內部發生錯誤, 這次的作業沒有完成。請洽系統管理員。"));
+    QCOMPARE(shown.icon, qn::ui::Icon::Critical);
+    QCOMPARE(shown.detail, QString("password hashing ran out of memory"));
+    QCOMPARE(QString::fromUtf8(bytesOf(log)),
+             QString("檢查使用者密碼錯誤\t程式內部發生錯誤, 這次的作業沒有完成。請洽系統管理員。\t確定\t"
+                     "password hashing ran out of memory\n"));
+    // Nothing was stored in its place: the password is still the one kept.
+    QCOMPARE(db->scalar("SELECT [密碼] FROM [使用者資料] WHERE [使用者] = 'old'"), QString("legacy"));
   }
 
   // ---- the start, before sign-in ----

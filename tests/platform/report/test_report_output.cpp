@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPageRanges>
 #include <QPaintEngine>
 #include <QProcess>
 #include <QRegularExpression>
@@ -1041,6 +1042,25 @@ class TestReportOutput : public QObject {
     HalfSheets r(5);
     QVERIFY(列印報表(r, 列印方式::列印, false));
     QCOMPARE(readPdf(path).pages, 2);
+  }
+
+  // A print to a file takes the printer's page order too: last page first,
+  // of the pages chosen.
+  void aPrintToAFileTakesThePageOrder() {
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("reversed.pdf");
+    printInto(path, [](QPrinter& p) {
+      p.setPageOrder(QPrinter::LastPageFirst);
+      p.setPrintRange(QPrinter::PageRange);
+      p.setPageRanges(QPageRanges::fromString("1,3-4"));
+    });
+    Slips r(5);
+    QVERIFY(列印報表(r, 列印方式::列印, false));
+    QStringList order;  // the number on each page, in the file's order
+    for (const QString& w : words(path))
+      if (w.startsWith("page ")) order << QString();
+      else if (!order.isEmpty()) order.last() += w.section(' ', 4);
+    QCOMPARE(order, QStringList({"4", "3", "1"}));
   }
 
   // A print to a file that cannot be made says why, from the system's own

@@ -105,30 +105,33 @@ class TestUi : public QObject {
 
   // A failure carried to be told later keeps the words and the detail
   // apart: a database error's detail goes to the log with any box that tells
-  // it, whatever its icon; another exception's text is all it says.
+  // it, whatever its icon; any other exception (the program's own fault, a
+  // grid's index out of range) is told in the clerk's words, its own text,
+  // in English, going to the log as the detail.
   void aFailureIsToldInItsWordsWithItsDetailLogged() {
     QTemporaryDir dir;
     const QString log = dir.filePath("messages.log");
     test::ScriptedResponder r;
     qputenv("QUENLAC_MESSAGE_LOG", log.toUtf8());
     const ui::Failure engine = ui::failureOf(db::Error(8, "資料庫檔案只能讀取, 無法寫入。", "attempt to write a readonly database"));
-    const ui::Failure own = ui::failureOf(std::runtime_error(QString("沒有「甲」這個報表!").toStdString()));
+    const ui::Failure other = ui::failureOf(std::out_of_range("cell (9, 2) outside the grid"));
     ui::show(engine, "印表錯誤", ui::Buttons::Ok, ui::Icon::Information);
-    ui::error(own);
+    ui::error(other);
     qunsetenv("QUENLAC_MESSAGE_LOG");
+    const QString words = "程式內部發生錯誤, 這次的作業沒有完成。請洽系統管理員。";
     QCOMPARE(r.messages().size(), 2);
     QCOMPARE(r.messages()[0].text, QString("資料庫檔案只能讀取, 無法寫入。"));
     QCOMPARE(r.messages()[0].icon, ui::Icon::Information);
     QCOMPARE(r.messages()[0].detail, QString("attempt to write a readonly database"));
-    QCOMPARE(r.messages()[1].text, QString("沒有「甲」這個報表!"));
+    QCOMPARE(r.messages()[1].text, words);
     QCOMPARE(r.messages()[1].title, QString("錯誤"));
     QCOMPARE(r.messages()[1].icon, ui::Icon::Critical);
-    QCOMPARE(r.messages()[1].detail, QString());
+    QCOMPARE(r.messages()[1].detail, QString("cell (9, 2) outside the grid"));
     QFile f(log);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts),
              QStringList({"印表錯誤\t資料庫檔案只能讀取, 無法寫入。\t確定\tattempt to write a readonly database",
-                          "錯誤\t沒有「甲」這個報表!\t確定"}));
+                          "錯誤\t" + words + "\t確定\tcell (9, 2) outside the grid"}));
   }
 
   // The log is made readable by its user alone; one of this user's that
