@@ -148,9 +148,24 @@ bool XDisplay::startInputMethod(const QString& kind, const QString& home, const 
       error = QStringLiteral("missing program: %1 (scripts/deps.sh installs it)").arg(tool);
       return false;
     }
-  // A session bus of the display's own.
+  // A session bus of the display's own, which starts no service by itself: a
+  // question put to the input method before it has taken its name on the bus
+  // would else start a second one, and the one this display started, losing
+  // the name to it, would end.
+  QFile busConfig(QDir(config).filePath(QStringLiteral("session-bus.conf")));
+  if (!busConfig.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      busConfig.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                      " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                      "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                      "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                      "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n") < 0) {
+    error = QStringLiteral("the session bus's settings could not be written");
+    return false;
+  }
+  busConfig.close();
   bus_.setProcessEnvironment(env_);
-  bus_.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+  bus_.start(QStringLiteral("dbus-daemon"),
+             {QStringLiteral("--config-file=") + busConfig.fileName(), "--nofork", "--print-address=1"});
   QByteArray address;
   if (!bus_.waitForStarted(10000) ||
       !QTest::qWaitFor([&] { return (address += bus_.readAllStandardOutput()).contains('\n'); }, 20000)) {
