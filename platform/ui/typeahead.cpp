@@ -158,9 +158,11 @@ class InputMethodLine final : public QObject {
     if (connection_.isEmpty()) return std::nullopt;
     QDBusConnection line(connection_);
     if (!line.isConnected()) return std::nullopt;
-    return line.asyncCall(
-        QDBusMessage::createMethodCall(service_, path_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
-        timeoutMs);
+    QDBusMessage ping =
+        QDBusMessage::createMethodCall(service_, path_, QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    // Asking never starts an input method that is not running.
+    ping.setAutoStartService(false);
+    return line.asyncCall(ping, timeoutMs);
   }
   // Whether the input method answered lately (or none is on the line).
   bool answering() const { return !silent_; }
