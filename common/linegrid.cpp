@@ -79,10 +79,14 @@ QString 整理序號(const QString& 文字) {
   fml.onClick = [this](int r, int c) { 按下儲存格(r, c); };
   fml.onEditEnded = [this](SheetGrid::EditEnd& e) { 結束編輯(e); };
   fml.onKeyPress = [this](int& ch) { 按下按鍵(ch); };
-  // A pasted or dropped piece passes the keys' rule whole or not at all.
+  // A pasted or dropped piece, or what an input method commits, passes the
+  // row's rule and the keys' rule whole or not at all, and is not refused
+  // without a word, as a key is not.
   fml.onPieceInserted = [this](QString& piece) {
+    if (!可輸入此列()) return false;
     const 明細欄位* f = 目前欄位();
     piece = 過濾插入文字(piece, [f](int 字元) { return 按鍵規則(f, 字元); });
+    if (piece.isEmpty()) 提示儲存格拒收(fml, 按鍵模式(f));
     return !piece.isEmpty();
   };
   fml.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
@@ -212,16 +216,20 @@ void 明細表格::按下按鍵(int& 字元) {
   // Tab and Esc belong to the window (moving on, closing), not to the cell;
   // Esc in a cell being edited ends the edit (the grid's rule).
   if (字元 == 9 || 字元 == 27) return;
-  if (!檢核上一列資料(fml)) {
+  if (!可輸入此列()) {
     字元 = 0;
-    qn::ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), qn::ui::Buttons::Ok,
-                 qn::ui::Icon::Warning);
     return;
   }
   const int 輸入 = 字元;
   字元 = 按鍵規則(目前欄位(), 字元);
   // A key the cell refuses is never silent.
   if (字元 == 0 && 是輸入字元(輸入)) 提示儲存格拒收(fml, 按鍵模式(目前欄位()));
+}
+
+bool 明細表格::可輸入此列() {
+  if (檢核上一列資料(fml)) return true;
+  qn::ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), qn::ui::Buttons::Ok, qn::ui::Icon::Warning);
+  return false;
 }
 
 int 明細表格::按鍵模式(const 明細欄位* f) {

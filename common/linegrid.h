@@ -3,9 +3,11 @@
 // cmd刪除 "明細刪除"): its columns, the count of rows in use, the line array,
 // the pick-list cache and the drop-down list, and the rules of its cells:
 //  - a row can be typed into only when the row above holds something
-//    ("前一列資料尚未輸入!"); other keys there are dropped without a word;
+//    ("前一列資料尚未輸入!", for a piece too); other keys there are dropped
+//    without a word;
 //  - a number column takes digits (and "." where it has decimals); a piece
-//    pasted or dropped into a cell is taken whole or refused whole;
+//    pasted or dropped into a cell, or committed by an input method, is taken
+//    whole or refused whole, with the cell's hint when refused;
 //  - a click makes the cell clicked the current cell, and the keys typed
 //    next go into it (a window adds to what a click does, as the 面數 and
 //    序 columns do below, and never sends it to another cell);
@@ -139,6 +141,9 @@ class 明細表格 {
   void 按下按鍵(int& 字元);
   void 按鍵按下(int& 按鍵);
   void 刪除明細();
+  // Whether the current row may be typed into; a row below an empty one says
+  // why not ("前一列資料尚未輸入!").
+  bool 可輸入此列();
 
  private:
   const 明細欄位* 目前欄位() const;

@@ -55,6 +55,9 @@ DocumentWindow::明細設定 沖帳明細規格(const QString& 表格, const QSt
   for (const char* column : {"本次沖帳", "折讓金額"}) g_.setColumnByteLimit(欄(QString::fromUtf8(column)), k金額位數);
   g_.onInputCut = [this] { 提示輸入上限(g_.editor(), QStringLiteral("最多只可輸入10個字元!")); };
   g_.onKeyPress = [this](int& ch) { 按鍵(ch); };
+  // A piece that comes in at once (pasted, an input method's commit) passes
+  // the same rule, whole or not at all.
+  g_.onPieceInserted = [this](QString& piece) { return 插入(piece); };
   g_.onKeyDown = [this](int& key, Qt::KeyboardModifiers) { 按鍵按下(key); };
   g_.onEditEnded = [this](qn::grid::SheetGrid::EditEnd& e) { 結束編輯(e); };
   g_.onChanged = [this] {
@@ -86,17 +89,20 @@ void 沖帳明細::整批銷帳(double 總額) {
   }
 }
 
+bool 沖帳明細::金額格() const {
+  const int n = w_.明細().資料列數, row = g_.row(), col = g_.col();
+  return n > 0 && row <= n && (col == 欄(QStringLiteral("本次沖帳")) || col == 欄(QStringLiteral("折讓金額")));
+}
+
 // Characters: nothing below an empty row ("前一列資料尚未輸入!"); in the rows
 // in use digits in 本次沖帳 and 折讓金額 only, Enter everywhere.
 void 沖帳明細::按鍵(int& 字元) {
   if (字元 == 9 || 字元 == 27) return;
-  if (!檢核上一列資料(g_)) {
+  if (!w_.明細().可輸入此列()) {
     字元 = 0;
-    ui::show(QStringLiteral("前一列資料尚未輸入!"), QStringLiteral("警告"), ui::Buttons::Ok, ui::Icon::Warning);
     return;
   }
-  const int n = w_.明細().資料列數, row = g_.row(), col = g_.col();
-  if (n > 0 && row <= n && (col == 欄(QStringLiteral("本次沖帳")) || col == 欄(QStringLiteral("折讓金額")))) {
+  if (金額格()) {
     const int 輸入 = 字元;
     字元 = 過濾按鍵(字元, 1);
     // A key the amount refuses is never silent.
@@ -104,6 +110,13 @@ void 沖帳明細::按鍵(int& 字元) {
   } else if (字元 != 13) {
     字元 = 0;
   }
+}
+
+bool 沖帳明細::插入(QString& 文字) {
+  if (!w_.明細().可輸入此列() || !金額格()) return false;
+  文字 = 過濾插入文字(文字, [](int 字元) { return 過濾按鍵(字元, 1); });
+  if (文字.isEmpty()) 提示儲存格拒收(g_, 1);
+  return !文字.isEmpty();
 }
 
 // Keys: Delete keeps the month and the three fetched amounts, F2 starts no edit.

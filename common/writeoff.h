@@ -87,10 +87,15 @@ class 沖帳明細 {
 
   // The grid's events, as the window's keys reach them.
   void 按鍵(int& 字元);
+  // A piece: taken whole where the keys are (an amount of a row in use,
+  // digits only), else refused.
+  bool 插入(QString& 文字);
   void 按鍵按下(int& 按鍵);
   void 結束編輯(qn::grid::SheetGrid::EditEnd& e);
 
  private:
+  // The current cell is an amount the clerk types (本次沖帳, 折讓金額) of a row in use.
+  bool 金額格() const;
   DocumentWindow& w_;
   qn::grid::SheetGrid& g_;
   QString 未欄_;

@@ -37,6 +37,9 @@ void frm發票列印作業::接管明細規則() {
     base(ch);
     if (ch != 0 && fml明細->col() == k品名代號) ch = 轉大寫(ch);
   };
+  // A piece that comes in at once (pasted, an input method's commit) is
+  // refused as a key is on an invoice that cannot be changed.
+  g.onPieceInserted = [this, base = g.onPieceInserted](QString& piece) { return 可編輯_ && base(piece); };
   g.onKeyDown = [this, base = g.onKeyDown](int& key, Qt::KeyboardModifiers mods) {
     if (!可編輯_) {
       if (key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape) key = 0;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <cmath>
 #include <stdexcept>
 
@@ -73,6 +75,12 @@ class SheetModel : public QAbstractTableModel {
   explicit SheetModel(SheetGrid* g) : QAbstractTableModel(g), g_(g) {}
   int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : g_->maxRow_; }
   int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : g_->maxCol_; }
+  // The view takes the input method on its current cell only when the cell
+  // says it can be edited.
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    const Qt::ItemFlags f = QAbstractTableModel::flags(i);
+    return g_->editable_ ? f | Qt::ItemIsEditable : f;
+  }
   QVariant data(const QModelIndex& i, int role) const override {
     const auto* cell = g_->cellAt(i.row() + 1, i.column() + 1);
     switch (role) {
@@ -235,6 +243,16 @@ void PickList::bringToFront() {
 
 // ---------------------------------------------------------------- the grid
 
+namespace {
+// The cell's editor; the grid hands it a composition's events while the
+// grid itself still holds the keyboard.
+class CellEditor : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+  void compose(QInputMethodEvent* e) { inputMethodEvent(e); }
+};
+}  // namespace
+
 SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetModel(this)) {
   headings_.resize(std::size_t(maxCol_));
   byteLimits_.resize(std::size_t(maxCol_));
@@ -269,6 +287,11 @@ SheetGrid::~SheetGrid() {
   // No event of the grid's destruction may reach the grid through the filter.
   delete escapeFirst_;
   delete list_;
+}
+
+void SheetGrid::setEditable(bool on) {
+  editable_ = on;
+  setAttribute(Qt::WA_InputMethodEnabled, on);
 }
 
 int SheetGrid::twipsToPx(int twips) const { return int(std::lround(twips * logicalDpiY() / 1440.0)); }
@@ -630,14 +653,14 @@ QString SheetGrid::editText() const { return isEditing() ? editor_->text() : QSt
 
 bool SheetGrid::startEdit() { return startEditInternal(text(), false); }
 
-bool SheetGrid::startEditInternal(const QString& initial, bool typed) {
+bool SheetGrid::startEditInternal(const QString& initial, bool typed, bool focus) {
   if (!editable_) return false;
   if (editing_) return true;
   EditStart es{row_, col_, initial};
   if (onEditStarted) onEditStarted(es);
   if (es.cancel) return false;
   if (!editor_) {
-    editor_ = new QLineEdit(viewport());
+    editor_ = new CellEditor(viewport());
     editor_->setFrame(false);
     editor_->setContextMenuPolicy(Qt::NoContextMenu);
     editor_->installEventFilter(this);
@@ -660,7 +683,7 @@ bool SheetGrid::startEditInternal(const QString& initial, bool typed) {
   placeEditor();
   editor_->show();
   editor_->raise();
-  editor_->setFocus();
+  if (focus) editor_->setFocus();
   if (!typed) editor_->selectAll();
   return true;
 }
@@ -736,7 +759,15 @@ void SheetGrid::finishEdit(bool accept) {
   }
   const bool keep = accept && !ee.cancel && !endCancelled_;
   const bool hadFocus = editor_->hasFocus();
+  if (preedit_) {
+    // The composing text shown goes with the edit: an editor left composing
+    // would end the input method's next composition as it opens again.
+    QInputMethodEvent none;
+    static_cast<CellEditor*>(editor_)->compose(&none);
+  }
   editing_ = false;
+  composing_ = false;
+  preedit_ = false;
   qApp->removeEventFilter(escapeFirst_);
   if (hadFocus) setFocus();
   editor_->hide();
@@ -786,6 +817,7 @@ bool isPrintable(int ch) { return ch >= 32 && ch != 127; }
 bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
   if (o != editor_ || !editing_) return QTableView::eventFilter(o, e);
   if (e->type() == QEvent::KeyPress) {
+    echo_.clear();
     auto* k = static_cast<QKeyEvent*>(e);
     int key = k->key();
     if (onKeyDown) onKeyDown(key, k->modifiers());
@@ -831,6 +863,7 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() == QEvent::InputMethod) {
     auto* im = static_cast<QInputMethodEvent*>(e);
+    if (isEcho(im)) return true;
     QString commit = im->commitString();
     if (!commit.isEmpty() && filterChars(commit)) {
       QInputMethodEvent again(im->preeditString(), im->attributes());
@@ -845,6 +878,7 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent* e) {
+  echo_.clear();
   if (editing_) {
     QApplication::sendEvent(editor_, e);
     return;
@@ -896,22 +930,120 @@ void SheetGrid::keyPressEvent(QKeyEvent* e) {
   e->ignore();  // the window's keys (Esc, function keys) go on to the window
 }
 
+bool SheetGrid::isEcho(const QInputMethodEvent* e) {
+  if (echo_.isEmpty()) return false;
+  if (!e->preeditString().isEmpty()) {
+    echo_.clear();
+    return false;
+  }
+  if (e->commitString().isEmpty()) return false;
+  const bool again = e->commitString() == echo_;
+  echo_.clear();
+  return again;
+}
+
 void SheetGrid::inputMethodEvent(QInputMethodEvent* e) {
+  e->accept();
+  if (isEcho(e)) return;
+  if (editing_ && composing_) return compose(e);
   if (editing_) {
     QApplication::sendEvent(editor_, e);
     return;
   }
+  takeOnCell(e);
+}
+
+void SheetGrid::takeOnCell(QInputMethodEvent* e) {
+  // What it commits passes the key filter first, as keys typed on the cell
+  // would: nothing of it taken, nothing opens (the cell's hint says why).
   QString commit = typed::oneLine(e->commitString());
-  if (commit.isEmpty() && e->preeditString().isEmpty()) return e->accept();
   if (!commit.isEmpty()) filterChars(commit);
-  if (commit.isEmpty() && e->preeditString().isEmpty()) return e->accept();
-  if (!startEditInternal(QString(), true)) return e->accept();
-  QInputMethodEvent again(e->preeditString(), e->attributes());
+  const QString preedit = e->preeditString();
+  if ((commit.isEmpty() && preedit.isEmpty()) || editing_) return;
+  // The editor opens with it; the grid keeps the keyboard until the
+  // composition ends, for the input method ends a composition when its
+  // focus moves.
+  if (!startEditInternal(QString(), true, false)) {
+    // No edit here (a read-only cell): the composition goes, as a key would.
+    if (!preedit.isEmpty()) QGuiApplication::inputMethod()->reset();
+    return;
+  }
+  composing_ = true;
+  landed_ = !commit.isEmpty();
+  if (landed_ && preedit.isEmpty()) echo_ = e->commitString();
+  QInputMethodEvent again(preedit, e->attributes());
   again.setCommitString(commit);
-  editor_->removeEventFilter(this);
-  QApplication::sendEvent(editor_, &again);
-  editor_->installEventFilter(this);
-  e->accept();
+  showComposition(again);
+}
+
+void SheetGrid::compose(QInputMethodEvent* e) {
+  QString commit = e->commitString();
+  if (!commit.isEmpty()) {
+    // The composition's first text passes the key filter as keys typed on
+    // the cell do, the editor out of sight meanwhile: nothing of it taken,
+    // the cell shows as it was (and a hint the filter shows stays by it).
+    const bool first = !landed_;
+    if (first) editor_->hide();
+    filterChars(commit);
+    if (!editing_ || !composing_) return;  // a handler ended the edit
+    landed_ = landed_ || !commit.isEmpty();
+    if (!commit.isEmpty() && e->preeditString().isEmpty()) echo_ = e->commitString();
+    if (first && (landed_ || !e->preeditString().isEmpty())) {
+      editor_->show();
+      editor_->raise();
+    }
+  }
+  QInputMethodEvent again(e->preeditString(), e->attributes());
+  again.setCommitString(commit, e->replacementStart(), e->replacementLength());
+  showComposition(again);
+}
+
+void SheetGrid::showComposition(QInputMethodEvent& e) {
+  static_cast<CellEditor*>(editor_)->compose(&e);
+  composingText_ = e.preeditString();
+  preedit_ = !composingText_.isEmpty();
+  // The input method's window follows the editor's cursor.
+  updateMicroFocus();
+  // The input method sends what it commits and what it composes next as
+  // two events: the composition has ended only when no composing text
+  // follows the one that emptied it.
+  if (!preedit_) QTimer::singleShot(0, this, [this] { compositionEnded(); });
+}
+
+void SheetGrid::endComposition() {
+  // As the toolkit asks the input method when the focus moves; one that
+  // commits only when it is reset (fcitx) is reset, and what still shows
+  // then is taken as committed.
+  const QString shown = composingText_;
+  QGuiApplication::inputMethod()->commit();
+  if (editing_ && composing_ && preedit_) QGuiApplication::inputMethod()->reset();
+  if (editing_ && composing_ && preedit_) {
+    QInputMethodEvent end;
+    end.setCommitString(shown);
+    compose(&end);
+  }
+  // ibus's engine commits it again once it is reset, a moment later, when
+  // the click has moved on to another cell.
+  if (!shown.isEmpty()) echo_ = shown;
+}
+
+void SheetGrid::compositionEnded() {
+  if (!editing_ || !composing_ || preedit_) return;
+  composing_ = false;
+  // Nothing of it was taken (the input method dropped it): no edit, the
+  // cell keeps its text.
+  if (!landed_) return cancelEdit();
+  if (hasFocus()) editor_->setFocus();
+}
+
+QVariant SheetGrid::inputMethodQuery(Qt::InputMethodQuery q) const {
+  if (!editing_ || !composing_) return QTableView::inputMethodQuery(q);
+  // The composition stands in the editor: the editor answers, in the grid's coordinates.
+  const QVariant v = editor_->inputMethodQuery(q);
+  const QPoint at = editor_->mapTo(this, QPoint(0, 0));
+  if (v.typeId() == QMetaType::QRect) return v.toRect().translated(at);
+  if (v.typeId() == QMetaType::QRectF) return v.toRectF().translated(at);
+  return v;
 }
 
 void SheetGrid::focusInEvent(QFocusEvent* e) {
@@ -923,6 +1055,9 @@ void SheetGrid::focusInEvent(QFocusEvent* e) {
 
 void SheetGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
+  // A composition still open in the cell lands there, as it does when the
+  // focus leaves a box (here the focus stays on the grid).
+  if (editing_ && composing_ && preedit_) endComposition();
   setFocus();
   if (editing_) finishEdit(true);
   if (!i.isValid()) return;

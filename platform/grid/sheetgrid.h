@@ -194,8 +194,12 @@ class SheetGrid : public QTableView {
   void setRedraw(bool on);
   bool redraw() const { return redraw_; }
 
-  // In-cell editing.
-  void setEditable(bool on) { editable_ = on; }
+  // In-cell editing. An editable grid takes the input method on its current
+  // cell as a box does, editor open or not: the first key typed into a cell
+  // not being edited goes to the input method, and what it composes opens the
+  // cell's editor, where its composing text shows; the grid keeps the
+  // keyboard until the composition ends, and the editor takes it then.
+  void setEditable(bool on);
   bool isEditable() const { return editable_; }
   bool isEditing() const { return editor_ != nullptr && editing_; }
   QString editText() const;
@@ -262,6 +266,7 @@ class SheetGrid : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery q) const override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -289,7 +294,21 @@ class SheetGrid : public QTableView {
   void setCurrentInternal(int row, int col, bool user);
   void moveBy(int drow, int dcol, bool wrap);
   int nextVisibleCol(int col, int step) const;
-  bool startEditInternal(const QString& initial, bool typed);
+  // `focus`: the editor takes the keyboard (a composition that opens it
+  // leaves it with the grid until it ends).
+  bool startEditInternal(const QString& initial, bool typed, bool focus = true);
+  // An input method's event on the current cell, not being edited.
+  void takeOnCell(QInputMethodEvent* e);
+  // An input method's event on the cell whose edit it opened: what it
+  // commits passes the key filter, and the editor shows it.
+  void compose(QInputMethodEvent* e);
+  void showComposition(QInputMethodEvent& e);
+  // The composition still open in the cell becomes its text.
+  void endComposition();
+  void compositionEnded();
+  // The input method's event commits again what ended its last composition
+  // (echo_): it is dropped.
+  bool isEcho(const QInputMethodEvent* e);
   void finishEdit(bool accept);
   bool filterChars(QString& text);
   void placeEditor();
@@ -324,6 +343,18 @@ class SheetGrid : public QTableView {
   QString editGood_;
   bool editTruncated_ = false;
   bool fixingEditor_ = false;
+  // The edit was opened by an input method that has not yet handed the
+  // keyboard to the editor; whether what it committed was taken; whether
+  // composing text stands in the editor.
+  bool composing_ = false;
+  bool landed_ = false;
+  bool preedit_ = false;
+  QString composingText_;
+  // What ended the last composition an input method opened the edit with:
+  // ibus's engine commits a composition again as it is reset (by a click, a
+  // save), a moment later, when the editor may hold the keyboard. Until the
+  // next key or composition it is not taken a second time.
+  QString echo_;
   QObject* escapeFirst_ = nullptr;
   PickList* list_ = nullptr;
 };

@@ -14,15 +14,21 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QTableView>
+#include <QToolBar>
+#include <QtTest>
+#include <memory>
 
 #include "app/installation.h"
 #include "app/windows.h"
 #include "core/globals.h"
 #include "core/mainwindow.h"
+#include "core/registry.h"
 #include "platform/base/password.h"
 #include "platform/base/settings.h"
 #include "platform/base/units.h"
 #include "platform/db/db.h"
+#include "platform/grid/sheetgrid.h"
 #include "tests/support/programenv.h"
 #include "tests/support/xdisplay.h"
 
@@ -119,6 +125,48 @@ inline QPoint menuSpot(const QString& name) {
   if (!menu || !main.menuBar()) return {-1, -1};
   const QRect title = main.menuBar()->actionGeometry(menu->menuAction());
   return title.isEmpty() ? QPoint(-1, -1) : main.menuBar()->mapTo(&main, title.center());
+}
+
+// Where the working window `name` shows its toolbar key or button `key`
+// (its caption or its name): the window made here, over the same database,
+// in the program's fonts and at the size it opens with.
+inline QPoint keyOf(const QString& name, const QString& key) {
+  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+  if (!w) return {-1, -1};
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
+  if (auto* b = w->findChild<QWidget*>(key)) return b->mapTo(w.get(), b->rect().center());
+  for (QToolBar* bar : w->findChildren<QToolBar*>())
+    for (QAction* a : bar->actions())
+      if (a->text().remove(' ') == key) {
+        QWidget* b = bar->widgetForAction(a);
+        return b->mapTo(w.get(), b->rect().center());
+      }
+  return {-1, -1};
+}
+
+// Where the grid `grid` of the shown window `w` shows its cell (row, col),
+// counted from 1; a column may be named by its heading instead.
+inline QPoint cellIn(QWidget* w, const QString& grid, int row, int col) {
+  auto* view = w->findChild<QTableView*>(grid);
+  if (!view || col < 1) return {-1, -1};
+  const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+  return view->viewport()->mapTo(w, cell.center());
+}
+inline QPoint cellIn(QWidget* w, const QString& grid, int row, const QString& heading) {
+  auto* sheet = w->findChild<qn::grid::SheetGrid*>(grid);
+  return sheet ? cellIn(w, grid, row, sheet->columnOfHeading(heading)) : QPoint(-1, -1);
+}
+
+// Where the grid `grid` of the working window `name` shows its cell (row,
+// col), counted from 1, or the cell under the heading `col`.
+template <typename Column>
+QPoint cellOf(const QString& name, const QString& grid, int row, const Column& col) {
+  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
+  if (!w) return {-1, -1};
+  w->show();
+  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
+  return cellIn(w.get(), grid, row, col);
 }
 
 }  // namespace qn::test

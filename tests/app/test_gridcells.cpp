@@ -2,12 +2,15 @@
 // program's fonts:
 //  - Esc in a cell being typed ends that edit first: the cell keeps what it
 //    held, the window stays open and the grid keeps the keyboard;
+//  - the current cell takes the input method as a box does, its first key
+//    composing in the cell's editor;
 //  - each column shows the longest number its cell takes (as many digits as
 //    its limit, with the decimals the column shows) whole: the one text drawn
 //    in the cell is the cell's whole text and stands inside the cell, never
 //    cut short with an ellipsis.
 #include <QApplication>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QtTest>
 #include <memory>
 
@@ -37,6 +40,19 @@ QList<SheetGrid*> gridsOf(QWidget* w) {
   for (SheetGrid* g : w->findChildren<SheetGrid*>())
     if (g->isVisibleTo(w)) out << g;
   return out;
+}
+
+// An input method's event on whatever has the keyboard: `composing` shown,
+// or `committed`.
+void inputMethod(const QString& composing, const QString& committed = {}) {
+  QInputMethodEvent e(composing, {});
+  e.setCommitString(committed);
+  QApplication::sendEvent(QApplication::focusWidget(), &e);
+}
+bool takesInputMethod() {
+  QInputMethodQueryEvent q(Qt::ImEnabled);
+  QApplication::sendEvent(QApplication::focusWidget(), &q);
+  return q.value(Qt::ImEnabled).toBool();
 }
 
 // The longest number a cell of the column takes: its limit's digits, twelve
@@ -89,6 +105,44 @@ class TestGridCells : public QObject {
       }
     }
     if (tried == 0) QSKIP("no cell takes a key as the window opens");
+  }
+
+  // The current cell of every editable grid takes the input method as a
+  // box does: the input method is told the grid takes it; a composition on
+  // a cell not being edited opens the cell's editor while the grid keeps
+  // the keyboard (the input method would end it as the focus moved); what
+  // it commits lands whole where the column takes Chinese, and leaves the
+  // cell as it was where it does not.
+  void compositionsGoIntoTheCurrentCell_data() { escEndsAnEditFirst_data(); }
+  void compositionsGoIntoTheCurrentCell() {
+    QFETCH(QString, name);
+    std::unique_ptr<QWidget> w = opened(name);
+    QVERIFY(w);
+    int landed = 0;
+    for (SheetGrid* g : gridsOf(w.get())) {
+      if (!g->isEnabled() || !g->isEditable()) continue;
+      for (int c = 1; c <= g->maxCol(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        const QString where = QStringLiteral("%1 %2").arg(g->objectName(), g->columnHeading(c));
+        g->setFocus();
+        g->setActiveCell(1, c);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QVERIFY2(takesInputMethod(), qPrintable(where + ": the input method is told the cell takes none"));
+        const QString before = g->cellText(1, c);
+        inputMethod(QStringLiteral("ㄕ"));
+        if (!g->isEditing()) continue;  // a column no edit starts in
+        QVERIFY2(QApplication::focusWidget() == g, qPrintable(where + ": the composition lost the keyboard"));
+        inputMethod({}, QStringLiteral("上光"));
+        QTRY_VERIFY(!g->isEditing() || QApplication::focusWidget() == g->editor());
+        if (g->isEditing()) {
+          QVERIFY2(g->editText().endsWith(QStringLiteral("上光")), qPrintable(where + ": " + g->editText()));
+          ++landed;
+          g->cancelEdit();
+        }
+        QCOMPARE(g->cellText(1, c), before);
+      }
+    }
+    if (landed == 0) QSKIP("no cell takes Chinese as the window opens");
   }
 
   void numbersShowWhole_data() { escEndsAnEditFirst_data(); }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -65,6 +66,59 @@ struct Word {
   const char* composed;
 };
 const Word kWords[] = {{"g;4ej; ", "上光"}, {"up4gj8 ", "印刷"}, {"w961o3", "台北"}, {"el vm/6", "高雄"}};
+
+// A window with a line grid, and what the clerk does in it: boxes typed
+// first, then cells, each reached by a click on it or by the Enter that
+// ended the edit of the cell before; a word typed into a cell (in 注音 with
+// the input method on, switched on in the first such cell as it stands
+// selected) ends with Enter, or stays open while the window saves.
+struct Cell {
+  int row;
+  const char* heading;
+  bool clicked;      // else reached by the Enter before
+  const char* text;  // typed as it stands (before any word), or
+  int word;          // a word of kWords (-1: none)
+  bool leftOpen;     // not ended when the save comes
+};
+struct GridWindow {
+  const char* title;
+  const char* form;
+  const char* menu;  // opened from this menu's item `item`, else from the launcher's
+  int item;
+  const char* section;
+  const char* picture;
+  QList<std::pair<const char*, const char*>> boxes;  // the box and its text
+  QList<Cell> cells;
+  const char* save;  // the key F8, or the toolbar key clicked
+  QStringList answered;  // the boxes the save shows, each answered as the clerk does ("title|key")
+  const char* stored;    // what the lines hold of the words
+  const char* expected;  // that, of the words typed (%1 the first)
+};
+const GridWindow kGridWindows[] = {
+    {"報價作業系統", "frm報價作業系統", "m報價", 1, nullptr, nullptr, {{"txt客戶代號", "C001"}},
+     {{1, "內容", true, nullptr, 0, false}, {1, "規格", false, nullptr, 2, false}, {2, "內容", true, nullptr, 1, true}},
+     "儲存", {"資料更新|Return"},
+     "SELECT GROUP_CONCAT(v, ';') FROM (SELECT TRIM(IFNULL([內容], '')) || '/' || TRIM(IFNULL([規格], '')) AS v "
+     "FROM [報價明細] WHERE [報價單號] = (SELECT MAX([報價單號]) FROM [報價作業]) ORDER BY [序])",
+     "%1/%2;%3/"},
+    {"送貨作業系統", "frm送貨作業系統", nullptr, 0, "cmd訂單作業", "img送貨作業系統1", {{"txt客戶代號", "C001"}},
+     {{1, "訂單單號", true, "0000000001", -1, false}, {1, "完工數量", true, "500", -1, false},
+      {1, "車別", false, nullptr, 0, false}},
+     "F8", {"資料更新|Return"}, "SELECT TRIM([車別]) FROM [送貨明細] WHERE [訂單單號] = '0000000001'", "%1"},
+    {"發票列印作業", "frm發票列印作業", "m發票", 1, nullptr, nullptr,
+     {{"txt發票號碼", "CD12345678"}, {"txt客戶代號", "C001"}, {"txt統一編號", "12345675"}},
+     {{1, "數量", true, "2", -1, false}, {1, "單價", true, "3", -1, false}, {1, "發票品名", true, nullptr, 1, true}},
+     "F8", {"資料儲存|Return", "詢問|alt+n"}, "SELECT TRIM([發票品名]) FROM [發票明細] WHERE [發票號碼] = 'CD12345678'",
+     "%1"},
+    {"費用支出管理", "frm材料入庫作業", nullptr, 0, "cmd系統維護", "img材料入庫作業1", {{"txt廠商代號", "V01"}},
+     {{1, "內容", true, nullptr, 3, false}},
+     "F8", {"資料更新|Return"},
+     "SELECT TRIM([材料名稱]) FROM [材料入庫明細] WHERE [入庫單號] = (SELECT MAX([入庫單號]) FROM [材料入庫資料])", "%1"},
+    {"單價基本資料", "frm單價基本資料", nullptr, 0, "cmd基本資料", "img單價基本資料1", {{"txt客戶代號", "C001"}},
+     {{1, "單價", true, "2.5", -1, false}, {1, "種類", true, nullptr, 0, false}, {1, "尺寸", false, nullptr, 2, false}},
+     "F8", {"資料更新|Return"}, "SELECT TRIM([種類]) || '/' || TRIM([尺寸]) FROM [單價明細] WHERE [客戶代號] = 'C001'",
+     "%1/%2"},
+};
 
 }  // namespace
 
@@ -406,6 +460,92 @@ class TestInputOrder : public QObject {
     QVERIFY(keys({"Escape"}));
     QVERIFY(x_.waitGone(QStringLiteral("^使用者設定$")));
     QVERIFY2(waitKeyboardOn(users), "the keyboard did not come back to the users' list");
+  }
+
+  // 注音 typed into a line grid's cell that is current but not being edited
+  // composes there as in a box, in the lines of a quotation, a delivery note,
+  // an invoice, an expense voucher and a price list: the input method switched on
+  // while the cell stands selected, its first key composing, what it
+  // composes landing whole in the cell's editor, and a composition still
+  // open at the save landing there too; the lines are stored with the words
+  // composed. With the input method loaded and off, the keys go in as the
+  // letters they are.
+  void lineGridCellsTakeTheInputMethod_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kGridWindows)); ++i) QTest::newRow(kGridWindows[i].title) << i;
+  }
+  void lineGridCellsTakeTheInputMethod() {
+    if (setting_.im.isEmpty()) QSKIP("no input method");
+    QFETCH(int, index);
+    const GridWindow& g = kGridWindows[index];
+    const QString form = QString::fromUtf8(g.form);
+    {
+      // A customer, a vendor, and an order to deliver numbered before any the program gives.
+      qn::db::Connection c(connection_);
+      c.execute(QStringLiteral("INSERT OR IGNORE INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜]) VALUES ('C001', '甲', '甲公司')"));
+      c.execute(QStringLiteral("INSERT OR IGNORE INTO [廠商資料] ([廠商代號], [廠商簡稱], [種類]) VALUES ('V01', '上紙廠', '上游')"));
+      c.execute(QStringLiteral(
+          "INSERT OR IGNORE INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名], [上光尺寸], [上光種類], [上光面數], "
+          "[進紙數量], [完工數量], [廠商簡稱], [機別], [送貨狀態], [送貨], [出庫數量], [原出庫數量]) "
+          "VALUES ('0000000001', '1151219', 'C001', '月曆', '菊8', '亮油', '單面', 1000, 0, '', '', 'N', '', 0, 0)"));
+    }
+    // Plain letters in the boxes: ibus is switched for every window at once.
+    if (setting_.im == QLatin1String("ibus")) QVERIFY(x_.inputMethod(false));
+    QString w;
+    if (g.menu) {
+      QVERIFY(!x_.xdo({"windowraise", main_}).isNull() && x_.focus(main_));
+      QStringList down;
+      for (int i = 0; i < g.item; ++i) down << QStringLiteral("Down");
+      QVERIFY(clickAt(main_, qn::test::menuSpot(QString::fromUtf8(g.menu))) && keys(down << QStringLiteral("Return")));
+      w = x_.waitWindow(QStringLiteral("^%1$").arg(QString::fromUtf8(g.title)));
+      QVERIFY(!w.isEmpty() && waitKeyboardOn(w));
+    } else {
+      w = open(QString::fromUtf8(g.title), QString::fromUtf8(g.section), QString::fromUtf8(g.picture));
+    }
+    QVERIFY(!w.isEmpty());
+    // 離開 closes it, whatever the test found (the quotation takes no Esc).
+    const auto leave = qScopeGuard([&] {
+      if (clickAt(w, qn::test::keyOf(form, QStringLiteral("離開"))))
+        (void)x_.waitGone(QStringLiteral("^%1$").arg(QString::fromUtf8(g.title)));
+    });
+    for (const auto& [box, text] : g.boxes)
+      QVERIFY(clickAt(w, qn::test::keyOf(form, QString::fromUtf8(box))) && keys({"ctrl+a"}) && type(QString::fromUtf8(text)) &&
+              keys({"Return"}));
+    bool switched = false;
+    QStringList want;
+    for (const Cell& c : g.cells) {
+      if (c.clicked) QVERIFY(clickAt(w, qn::test::cellOf(form, QStringLiteral("fml明細"), c.row, QString::fromUtf8(c.heading))));
+      if (c.text) {
+        QVERIFY(type(QString::fromUtf8(c.text)) && keys({"Return"}));
+        continue;
+      }
+      const Word& word = kWords[c.word];
+      if (setting_.imOn && !switched) {
+        // Switched on in the cell that stands selected: fcitx's trigger key goes to the grid.
+        QVERIFY2(x_.inputMethod(true), "the input method did not switch on in a selected cell");
+        switched = true;
+      }
+      QVERIFY(type(QString::fromUtf8(word.keys)));
+      // Enter commits the composition, Enter ends the edit.
+      if (!c.leftOpen) QVERIFY(keys(setting_.imOn ? QStringList{"Return", "Return"} : QStringList{"Return"}));
+      want << (setting_.imOn ? QString::fromUtf8(word.composed) : QString::fromUtf8(word.keys).trimmed());
+    }
+    const qsizetype said = logged().size();
+    if (QString::fromUtf8(g.save) == QLatin1String("F8")) QVERIFY(keys({"F8"}));
+    else QVERIFY(clickAt(w, qn::test::keyOf(form, QString::fromUtf8(g.save))));
+    for (const QString& a : g.answered) {
+      const QString title = a.section('|', 0, 0);
+      QVERIFY2(!x_.waitWindow(QStringLiteral("^%1$").arg(title)).isEmpty(), qPrintable(title + " did not show"));
+      QVERIFY(keys({a.section('|', 1)}));
+      QVERIFY(x_.waitGone(QStringLiteral("^%1$").arg(title)));
+    }
+    QStringList titles, wantTitles;
+    for (const QString& line : saidSince(said, g.answered.size())) titles << line.section(QLatin1Char('\t'), 0, 0);
+    for (const QString& a : g.answered) wantTitles << a.section('|', 0, 0);
+    QCOMPARE(titles, wantTitles);
+    QString expected = QString::fromUtf8(g.expected);
+    for (const QString& word : want) expected = expected.arg(word);
+    QCOMPARE(scalar(QString::fromUtf8(g.stored)), expected);
   }
 
   // F8 while a composition is still open (the product's name composed and

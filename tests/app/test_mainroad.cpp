@@ -38,54 +38,15 @@
 
 namespace {
 
+using qn::test::cellIn;
+using qn::test::cellOf;
+using qn::test::keyOf;
 using qn::test::menuSpot;
 using qn::test::run;
 using qn::test::spotOf;
 using qn::test::XDisplay;
 
 const QString kPassword = QStringLiteral("Road-2026-pass");
-
-// Where the working window `name` shows its toolbar key or button `key`
-// (its caption or its name): the window made here, over the same database,
-// in the program's fonts and at the size it opens with.
-QPoint keyOf(const QString& name, const QString& key) {
-  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
-  if (!w) return {-1, -1};
-  w->show();
-  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
-  if (auto* b = w->findChild<QWidget*>(key)) return b->mapTo(w.get(), b->rect().center());
-  for (QToolBar* bar : w->findChildren<QToolBar*>())
-    for (QAction* a : bar->actions())
-      if (a->text().remove(' ') == key) {
-        QWidget* b = bar->widgetForAction(a);
-        return b->mapTo(w.get(), b->rect().center());
-      }
-  return {-1, -1};
-}
-
-// Where the grid `grid` of the shown window `w` shows its cell (row, col),
-// counted from 1; a column may be named by its heading instead.
-QPoint cellIn(QWidget* w, const QString& grid, int row, int col) {
-  auto* view = w->findChild<QTableView*>(grid);
-  if (!view || col < 1) return {-1, -1};
-  const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
-  return view->viewport()->mapTo(w, cell.center());
-}
-QPoint cellIn(QWidget* w, const QString& grid, int row, const QString& heading) {
-  auto* sheet = w->findChild<qn::grid::SheetGrid*>(grid);
-  return sheet ? cellIn(w, grid, row, sheet->columnOfHeading(heading)) : QPoint(-1, -1);
-}
-
-// Where the grid `grid` of the working window `name` shows its cell (row,
-// col), counted from 1, or the cell under the heading `col`.
-template <typename Column>
-QPoint cellOf(const QString& name, const QString& grid, int row, const Column& col) {
-  std::unique_ptr<QWidget> w(qn::core::makeWindow(name));
-  if (!w) return {-1, -1};
-  w->show();
-  if (!QTest::qWaitForWindowExposed(w.get())) return {-1, -1};
-  return cellIn(w.get(), grid, row, col);
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Driving a window as a clerk does: shown and active, keys to whatever has the focus.
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QToolBar>
 #include <QtTest>
@@ -16,6 +17,16 @@ inline void typeKeys(QWidget* box, const QString& text) {
     else
       QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
   }
+}
+
+// What an input method gives whatever has the focus as the clerk types
+// 注音: the keys' sounds composing (`shown`), then the characters chosen.
+inline void compose(const QString& shown, const QString& committed) {
+  QInputMethodEvent composing(shown, {});
+  QApplication::sendEvent(QApplication::focusWidget(), &composing);
+  QInputMethodEvent done;
+  done.setCommitString(committed);
+  QApplication::sendEvent(QApplication::focusWidget(), &done);
 }
 
 // Focuses the box, selects its text and types over it.

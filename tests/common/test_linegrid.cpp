@@ -285,6 +285,42 @@ class TestLineGrid : public QObject {
     QCOMPARE(ui->texts(), QStringList{});
   }
 
+  // What an input method commits into a cell not being edited passes the
+  // row's and the column's rules as keys typed there do: refused whole in a
+  // number cell, with the cell's hint, and in a row below an empty one, with
+  // its message; taken whole in a text cell.
+  void compositionsPassTheRowAndColumnRules_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a text cell takes it") << 1 << int(面數) << "上光" << "上光" << "" << "";
+    QTest::newRow("a number cell refuses it") << 1 << int(序) << "上光" << "7" << "只可輸入數字及小數點!" << "";
+    QTest::newRow("one character too") << 1 << int(序) << "上" << "7" << "只可輸入數字及小數點!" << "";
+    QTest::newRow("below an empty row") << 3 << int(面數) << "上光" << "" << "" << "前一列資料尚未輸入!";
+  }
+  void compositionsPassTheRowAndColumnRules() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, committed);
+    QFETCH(QString, message);
+    測試視窗 w;
+    QVERIFY(test::showActive(w));
+    w.載入(1);
+    w.fml->setCellText(1, 序, "7");
+    Hands h{w, *w.fml};
+    h.click(row, col);
+    QToolTip::hideText();
+    test::compose("ㄕ", committed);
+    QTEST(QToolTip::isVisible() ? QToolTip::text() : QString(), "hint");
+    QTRY_VERIFY(!w.fml->isEditing() || QApplication::focusWidget() == w.fml->editor());
+    w.fml->endEdit();
+    QTEST(w.fml->cellText(row, col), "cell");
+    QCOMPARE(ui->texts(), message.isEmpty() ? QStringList{} : QStringList{message});
+  }
+
   void anEmptiedSequenceIsZero() {
     測試視窗 w;
     QVERIFY(test::showActive(w));

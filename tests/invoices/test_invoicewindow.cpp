@@ -438,6 +438,11 @@ class TestInvoiceWindow : public QObject {
     h.click(1, 3);
     h.keys("9");
     QCOMPARE(h.g.cellText(1, 3), QString("8"));
+    // Nor does what an input method commits.
+    h.click(1, 2);
+    qn::test::compose("ㄧ", "印刷");
+    QTRY_VERIFY(!h.g.isEditing());
+    QCOMPARE(h.g.cellText(1, 2), QString("上光"));
     QVERIFY(!w.cmd刪除->isEnabled());
     QVERIFY(!w.scmd輔助->isEnabled());
     // The number asks nothing.

@@ -206,33 +206,48 @@ class TestPaymentWindow : public QObject {
 
   // Only 本次沖帳 and 折讓金額 take digits; a finished amount drops its
   // leading zeros; a key past ten characters is refused without a word, a
-  // hint by the cell saying so.
+  // hint by the cell saying so. What an input method commits passes the
+  // same rules, whole or not at all.
   void theCellRules_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("the month") << 1 << "12" << "09810" << "";
-    QTest::newRow("the amount due") << 2 << "9" << "300" << "";
-    QTest::newRow("the open amount") << 4 << "9" << "300" << "";
-    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << "只可輸入數字!";
-    QTest::newRow("leading zeros") << 5 << "000150" << "150" << "";
-    QTest::newRow("an allowance") << 6 << "0045" << "45" << "";
-    QTest::newRow("twelve digits") << 5 << "123456789012" << "1234567890" << "最多只可輸入10個字元!";
-    QTest::newRow("twelve digits of an allowance") << 6 << "123456789012" << "1234567890" << "最多只可輸入10個字元!";
+    QTest::addColumn<bool>("composed");  // by an input method, else typed as keys
+    QTest::newRow("the month") << 1 << "12" << "09810" << "" << false;
+    QTest::newRow("the amount due") << 2 << "9" << "300" << "" << false;
+    QTest::newRow("the open amount") << 4 << "9" << "300" << "" << false;
+    QTest::newRow("letters in the write-off") << 5 << "1a2-" << "12" << "只可輸入數字!" << false;
+    QTest::newRow("leading zeros") << 5 << "000150" << "150" << "" << false;
+    QTest::newRow("an allowance") << 6 << "0045" << "45" << "" << false;
+    QTest::newRow("twelve digits") << 5 << "123456789012" << "1234567890" << "最多只可輸入10個字元!" << false;
+    QTest::newRow("twelve digits of an allowance") << 6 << "123456789012" << "1234567890" << "最多只可輸入10個字元!" << false;
+    QTest::newRow("the month composed") << 1 << "上光" << "09810" << "" << true;
+    QTest::newRow("the open amount composed") << 4 << "上光" << "300" << "" << true;
+    QTest::newRow("Chinese composed in the write-off") << 5 << "上光" << "" << "只可輸入數字!" << true;
+    QTest::newRow("a character composed in an allowance") << 6 << "上" << "" << "只可輸入數字!" << true;
   }
   void theCellRules() {
     QFETCH(int, col);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     QFETCH(QString, hint);
+    QFETCH(bool, composed);
     vendors();
     frm付款銷帳作業 w;
     open(w);
     PaymentHands h(w);
     newPayment(w, h, "A001", "0");
     d.ui->clear();
-    h.type(1, col, typed);
+    if (composed) {
+      h.click(1, col);
+      QToolTip::hideText();
+      test::compose("ㄕ", typed);
+      h.hint = QToolTip::isVisible() ? QToolTip::text() : QString();
+      QTRY_VERIFY(!h.g.isEditing());
+    } else {
+      h.type(1, col, typed);
+    }
     QCOMPARE(h.g.cellText(1, col), kept);
     QCOMPARE(h.hint, hint);
     QCOMPARE(d.ui->texts(), QStringList{});

@@ -38,6 +38,23 @@ struct Sheet {
     e.setCommitString(text);
     QApplication::sendEvent(w, &e);
   }
+  // An input method shows `text` composing in the widget that has the focus.
+  static void composing(QWidget* w, const QString& text) {
+    QInputMethodEvent e(text, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(text.size()), 1)});
+    QApplication::sendEvent(w, &e);
+  }
+  // What the input method asks of whatever has the focus.
+  static QVariant asked(Qt::InputMethodQuery q) {
+    QInputMethodQueryEvent e(q);
+    QApplication::sendEvent(QApplication::focusWidget(), &e);
+    return e.value(q);
+  }
+  // The text the editor shows, its composing text in it (drawn in pieces, a script each).
+  QString inTheEditor() {
+    QString out;
+    for (const qn::test::PaintedText& t : qn::test::paintedTexts(*g.editor())) out += t.text;
+    return out;
+  }
 };
 }
 
@@ -396,6 +413,161 @@ class TestSheetGrid : public QObject {
     Sheet::commit(&s.g, "\t光");
     QVERIFY(s.g.isEditing());
     QCOMPARE(s.g.editText(), QString(" 光"));
+  }
+
+  // The input method takes the keys typed on the current cell of an
+  // editable grid, however the cell was reached, as it takes those typed in
+  // a box: the grid says it takes input methods. A grid that is not
+  // editable does not.
+  void theCurrentCellTakesTheInputMethod_data() {
+    QTest::addColumn<QString>("reached");
+    for (const char* way : {"shown", "click", "Enter after an edit", "Tab", "arrow", "Esc after F2"}) QTest::newRow(way) << way;
+  }
+  void theCurrentCellTakesTheInputMethod() {
+    QFETCH(QString, reached);
+    Sheet s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.g));
+    if (reached == "click") s.click(3, 2);
+    if (reached == "Enter after an edit") {
+      QTest::keyClicks(&s.g, "ab");
+      QTest::keyClick(s.g.editor(), Qt::Key_Return);
+    }
+    if (reached == "Tab") QTest::keyClick(&s.g, Qt::Key_Tab);
+    if (reached == "arrow") QTest::keyClick(&s.g, Qt::Key_Down);
+    if (reached == "Esc after F2") {
+      QTest::keyClick(&s.g, Qt::Key_F2);
+      QTest::keyClick(s.g.editor(), Qt::Key_Escape);
+    }
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(QApplication::focusWidget(), &s.g);
+    QCOMPARE(Sheet::asked(Qt::ImEnabled), QVariant(true));
+    s.g.setEditable(false);
+    QCOMPARE(Sheet::asked(Qt::ImEnabled), QVariant(false));
+  }
+
+  // A composition begun on a cell that is not being edited opens the cell's
+  // editor and shows there as it composes, while the grid keeps the
+  // keyboard (an input method ends a composition when its focus moves) and
+  // the input method's window stands at the editor's cursor. What it commits
+  // lands whole in the editor, which then takes the keyboard (and takes it
+  // once, however often the input method commits it again before the next
+  // key); Enter stores it.
+  void aCompositionOnTheCurrentCellOpensItsEditor() {
+    Sheet s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.g));
+    s.g.setCellText(1, 2, "舊");
+    s.click(1, 2);
+    Sheet::composing(&s.g, "ㄕ");
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(QApplication::focusWidget(), &s.g);
+    QCOMPARE(s.inTheEditor(), QString("ㄕ"));
+    Sheet::composing(&s.g, "上ㄍㄨㄤ");
+    QCOMPARE(s.inTheEditor(), QString("上ㄍㄨㄤ"));
+    const QRect editor(s.g.editor()->mapTo(&s.g, QPoint(0, 0)), s.g.editor()->size());
+    QVERIFY(editor.contains(Sheet::asked(Qt::ImCursorRectangle).toRect().center()));
+    Sheet::composing(&s.g, "上光");
+    Sheet::commit(&s.g, "上光");
+    QCOMPARE(s.g.editText(), QString("上光"));
+    QTRY_COMPARE(QApplication::focusWidget(), s.g.editor());
+    // ibus's engine commits it again as it is reset, now to the editor: not taken twice.
+    Sheet::commit(s.g.editor(), "上光");
+    QCOMPARE(s.g.editText(), QString("上光"));
+    QTest::keyClick(s.g.editor(), Qt::Key_Return);
+    QCOMPARE(s.g.cellText(1, 2), QString("上光"));
+    QCOMPARE(s.events, QStringList({"sel 1,2", "start ", "end 上光", "sel 1,3"}));
+    // The next cell takes the next composition the same way.
+    Sheet::composing(&s.g, "印");
+    Sheet::commit(&s.g, "印刷");
+    QTRY_COMPARE(QApplication::focusWidget(), s.g.editor());
+    QTest::keyClick(s.g.editor(), Qt::Key_Return);
+    QCOMPARE(s.g.cellText(1, 3), QString("印刷"));
+  }
+
+  // What a composition commits passes the grid's hooks and limits as keys
+  // typed there do; when nothing of it is taken (or the input method drops
+  // it) no edit stays open and the cell keeps its text.
+  void whatACompositionCommitsPassesTheCellsRules_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("edited");  // the editor's text; null: no edit open
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("taken") << "" << "上光" << "上光" << false;
+    QTest::newRow("a piece refused whole") << "no pieces" << "上光" << QString() << false;
+    QTest::newRow("a piece changed") << "pieces in brackets" << "上光" << "[上光]" << false;
+    QTest::newRow("each character refused") << "no characters" << "上" << QString() << false;
+    QTest::newRow("a character changed") << "characters upper-cased" << "a" << "A" << false;
+    QTest::newRow("cut at the byte limit") << "four bytes" << "上光油" << "上光" << true;
+    QTest::newRow("dropped by the input method") << "" << "" << QString() << false;
+  }
+  void whatACompositionCommitsPassesTheCellsRules() {
+    QFETCH(QString, rule);
+    QFETCH(QString, committed);
+    QFETCH(QString, edited);
+    Sheet s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.g));
+    s.g.setCellText(1, 1, "舊");
+    bool cut = false;
+    s.g.onInputCut = [&] { cut = true; };
+    if (rule == "no pieces") s.g.onPieceInserted = [](QString&) { return false; };
+    if (rule == "pieces in brackets")
+      s.g.onPieceInserted = [](QString& p) {
+        if (!p.startsWith('[')) p = "[" + p + "]";
+        return true;
+      };
+    if (rule == "no characters") s.g.onKeyPress = [](int& ch) { ch = 0; };
+    if (rule == "characters upper-cased") s.g.onKeyPress = [](int& ch) { ch = QChar(ch).toUpper().unicode(); };
+    if (rule == "four bytes") s.g.setColumnByteLimit(1, 4);
+    Sheet::composing(&s.g, "ㄕ");
+    QVERIFY(s.g.isEditing());
+    Sheet::composing(&s.g, "xx");
+    Sheet::commit(&s.g, committed);
+    if (edited.isNull()) {
+      QTRY_VERIFY(!s.g.isEditing());
+      QCOMPARE(s.g.cellText(1, 1), QString("舊"));
+      QCOMPARE(QApplication::focusWidget(), &s.g);
+    } else {
+      QCOMPARE(s.g.editText(), edited);
+      QTRY_COMPARE(QApplication::focusWidget(), s.g.editor());
+      s.g.endEdit();
+      QCOMPARE(s.g.cellText(1, 1), edited);
+    }
+    QTEST(cut, "cut");
+    QVERIFY(!s.events.contains("end 舊"));
+  }
+
+  // A click on another cell while a composition is open in the cell lands
+  // it there, as the focus leaving a box does; the same text committed
+  // again by the input method after the click (ibus's engine commits it as
+  // it is reset) is not taken a second time, in the cell clicked.
+  void aClickLandsAnOpenCompositionInItsCell() {
+    Sheet s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.g));
+    s.click(1, 1);
+    Sheet::composing(&s.g, "印刷");
+    s.click(2, 1);
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(1, 1), QString("印刷"));
+    QCOMPARE(QPoint(s.g.col(), s.g.row()), QPoint(1, 2));
+    Sheet::commit(&s.g, "印刷");
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(2, 1), QString());
+    // Past the next key it is what the clerk composed again.
+    QTest::keyClick(&s.g, Qt::Key_Down);
+    Sheet::commit(&s.g, "印刷");
+    QVERIFY(s.g.isEditing());
+    QCOMPARE(s.g.editText(), QString("印刷"));
+  }
+
+  // A cell where no edit starts (its handler refuses) takes no composition.
+  void aCellThatTakesNoEditTakesNoComposition() {
+    Sheet s;
+    QVERIFY(QTest::qWaitForWindowActive(&s.g));
+    s.g.onEditStarted = [](SheetGrid::EditStart& e) { e.cancel = true; };
+    Sheet::composing(&s.g, "ㄕ");
+    QVERIFY(!s.g.isEditing());
+    Sheet::commit(&s.g, "上");
+    QVERIFY(!s.g.isEditing());
+    QCOMPARE(s.g.cellText(1, 1), QString());
   }
 
   void enterAndTabSkipHiddenColumnsAndWrap() {
