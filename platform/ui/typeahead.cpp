@@ -651,12 +651,21 @@ class CompositionFirst final : public QObject {
         const auto* m = static_cast<QInputMethodEvent*>(e);
         // The same composition committed again (ibus commits it on reset, and
         // its engine may too) is the input method's echo: it is dropped.
-        if (!echo_.isEmpty() && o == echoIn_ && m->commitString() == echo_ && m->preeditString().isEmpty() &&
-            m->replacementLength() == 0) {
+        if (!echo_.isEmpty() && (echoAnywhere_ || o == echoIn_) && m->commitString() == echo_ &&
+            m->preeditString().isEmpty() && m->replacementLength() == 0) {
           echo_.clear();
           return true;
         }
         if (!m->commitString().isEmpty()) committed_ = true;
+        // A composition committed whole in its box without a key (the toolkit
+        // ends it so as the focus leaves the box for one clicked): ibus's
+        // engine, reset then, commits it again a moment later into the box
+        // that has the focus by then. Until the next key that is the echo too.
+        if (o == composingIn_ && !composing_.isEmpty() && m->commitString() == composing_ &&
+            m->preeditString().isEmpty() && !overriding_) {
+          echo_ = composing_;
+          echoAnywhere_ = true;
+        }
         composing_ = m->preeditString();
         composingIn_ = composing_.isEmpty() ? nullptr : o;
         break;
@@ -718,6 +727,7 @@ class CompositionFirst final : public QObject {
     // Until the next key, the composition committed again is dropped.
     echo_ = shown;
     echoIn_ = box;
+    echoAnywhere_ = false;
     composingIn_ = nullptr;
     composing_.clear();
   }
@@ -728,6 +738,7 @@ class CompositionFirst final : public QObject {
   bool committed_ = false;         // the input method committed text since it was asked to end it
   QString echo_;                   // the composition just committed, which the input method may send again
   QPointer<QObject> echoIn_;
+  bool echoAnywhere_ = false;  // the echo may come into another box
   bool overriding_ = false;  // the key press last seen is still on its way to its box
   quint64 lastKeyTime_ = 0;
   int lastKey_ = 0;

@@ -669,6 +669,29 @@ class TestInputOrder : public QObject {
     QCOMPARE(saidSince(said, 2), QStringList(2, QStringLiteral("資料儲存\t資料儲存完畢!\t確定")));
   }
 
+  // A composition still open in a box when the clerk clicks into another
+  // lands in its own box once: the short name composed and left open, a
+  // click into the full name, a word composed there; each box is stored
+  // with its own word. (ibus's engine commits the composition again as the
+  // toolkit ends it, into the box clicked.)
+  void aCompositionEndedByAClickLandsOnce() {
+    if (!setting_.imOn) QSKIP("no input method composes here");
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    QVERIFY(x_.inputMethod(true));
+    const QPoint fullName = customerSpot(QStringLiteral("txt客戶全銜"));
+    QVERIFY(fullName.x() >= 0);
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const qsizetype said = logged().size();
+    QVERIFY(keys({"F1", "Tab"}) && type(QString::fromUtf8(kWords[2].keys)) && clickAt(w, fullName) &&
+            type(QString::fromUtf8(kWords[3].keys)) && keys({"Return", "F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] > '%1'").arg(first)),
+             QStringLiteral("%1/%2").arg(QString::fromUtf8(kWords[2].composed), QString::fromUtf8(kWords[3].composed)));
+  }
+
  private:
   // 1,500 pointer moves over the window `id`, at full speed: xdotool's moves
   // chained in one call.
