@@ -656,6 +656,9 @@ class CompositionFirst final : public QObject {
           echo_.clear();
           return true;
         }
+        // A new composition begun: what it commits is the clerk's, whatever
+        // it is (the same word again in the next box).
+        if (!m->preeditString().isEmpty()) echo_.clear();
         if (!m->commitString().isEmpty()) committed_ = true;
         // A composition committed whole in its box without a key (the toolkit
         // ends it so as the focus leaves the box for one clicked): ibus's

@@ -671,11 +671,18 @@ class TestInputOrder : public QObject {
 
   // A composition still open in a box when the clerk clicks into another
   // lands in its own box once: the short name composed and left open, a
-  // click into the full name, a word composed there; each box is stored
-  // with its own word. (ibus's engine commits the composition again as the
-  // toolkit ends it, into the box clicked.)
+  // click into the full name, a word composed there (another, or the same
+  // again) and Enter, Enter on to the next box; each box is stored with its
+  // own word. (ibus's engine commits
+  // the composition again as the toolkit ends it, into the box clicked.)
+  void aCompositionEndedByAClickLandsOnce_data() {
+    QTest::addColumn<int>("second");
+    QTest::newRow("another word") << 3;
+    QTest::newRow("the same word") << 2;
+  }
   void aCompositionEndedByAClickLandsOnce() {
     if (!setting_.imOn) QSKIP("no input method composes here");
+    QFETCH(int, second);
     const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
     QVERIFY(!w.isEmpty());
     QVERIFY(x_.inputMethod(true));
@@ -684,12 +691,12 @@ class TestInputOrder : public QObject {
     const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
     const qsizetype said = logged().size();
     QVERIFY(keys({"F1", "Tab"}) && type(QString::fromUtf8(kWords[2].keys)) && clickAt(w, fullName) &&
-            type(QString::fromUtf8(kWords[3].keys)) && keys({"Return", "F8"}));
+            type(QString::fromUtf8(kWords[second].keys)) && keys({"Return", "Return", "F8"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
     QVERIFY(keys({"Return"}));
     QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
     QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] > '%1'").arg(first)),
-             QStringLiteral("%1/%2").arg(QString::fromUtf8(kWords[2].composed), QString::fromUtf8(kWords[3].composed)));
+             QStringLiteral("%1/%2").arg(QString::fromUtf8(kWords[2].composed), QString::fromUtf8(kWords[second].composed)));
   }
 
  private:
