@@ -377,7 +377,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         case Verdict::Wait: break;
       }
     }
-    hold(*e);
+    waiting_.push_back(*e);
     pump();
     return true;
   }
@@ -408,8 +408,6 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     }
     return true;
   }
-
-  void hold(const InputEvent& e) { waiting_.push_back(e); }
 
   // Hands the first waiting event back through the display, once the event
   // before it has acted and it can go on; drops those that may not.
@@ -445,7 +443,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // keyboard, and past the input method while the input method is silent.
   void goOn(InputEvent& e) {
     bind(e);
-    if (isKey(e.response_type & 0x7f) && line_->inUse() && !line_->answersNow()) plainKey(true);
+    if (isKey(e.response_type & 0x7f) && !line_->answersNow()) plainKey(true);
     letOn();
   }
 
