@@ -11,6 +11,7 @@
 #include "core/windowutil.h"
 #include "platform/grid/listgrid.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/typeahead.h"
 
 namespace qn::common {
 
@@ -164,6 +165,11 @@ bool 開啟輔助視窗(LookupWindow& lookup, const QString& text) {
   const bool chosen = !g輔助視窗結果[0].trimmed().isEmpty();
   if (!chosen) qn::core::noteLookupGivenUp();
   return chosen;
+}
+
+bool 查無時開啟輔助視窗(LookupWindow& lookup, const QString& text) {
+  ui::markRefusal(&lookup);
+  return 開啟輔助視窗(lookup, text);
 }
 
 }  // namespace qn::common

@@ -103,5 +103,12 @@ bool 代號名稱比對(const QString& 欄位, const QString& 表格, const QStr
 // Shows the look-up modally with g輔助視窗條件 := `text`; true when a row was
 // chosen (value 0 of g輔助視窗結果 not empty, trimmed).
 bool 開啟輔助視窗(LookupWindow& lookup, const QString& text);
+// The same for a look-up the program opens because the text the clerk typed
+// named nothing (the exact match found no row): it tells him so, as a box
+// that refuses does, and takes only keys typed once it has been on the
+// screen for a moment; the keys he typed on meanwhile, meant for the next
+// box, are dropped. A look-up he opens himself (F9, its button) takes the
+// keys typed ahead of it: 開啟輔助視窗.
+bool 查無時開啟輔助視窗(LookupWindow& lookup, const QString& text);
 
 }  // namespace qn::common

@@ -140,6 +140,15 @@ class AnswerAtOnce final : public QObject {
   QDialog& box_;
 };
 
+// What the box is to the keys typed ahead of it: a question takes only keys
+// typed after it appeared, a completion notice takes them all, and any other
+// box (it says something did not happen) only those typed once it has been
+// on the screen for a moment.
+void markKind(QWidget& box, const Message& m) {
+  if (m.buttons != Buttons::Ok) markQuestion(&box);
+  else if (!m.completion) markRefusal(&box);
+}
+
 // Runs a modal box; one opened over the hourglass shows the normal pointer.
 void runModal(QDialog& box) {
   new AnswerAtOnce(box);
@@ -208,7 +217,7 @@ Answer listBox(const Message& m) {
   wanted.rwidth() += std::max(0, listWidth - list->sizeHint().width());
   wanted.rheight() += listHeight - list->sizeHint().height();
   box.resize(wanted.boundedTo(most).expandedTo(box.minimumSizeHint()));
-  if (m.buttons != Buttons::Ok) markQuestion(&box);
+  markKind(box, m);
   runModal(box);
   for (auto& [button, answer] : made)
     if (clicked == button) return answer;
@@ -229,7 +238,7 @@ class UserResponder : public Responder {
                         b.answer);
     box.setDefaultButton(static_cast<QPushButton*>(made.front().first));
     if (m.buttons == Buttons::Ok) box.setEscapeButton(made.front().first);
-    else markQuestion(&box);
+    markKind(box, m);
     runModal(box);
     for (auto& [button, answer] : made)
       if (box.clickedButton() == button) return answer;
@@ -426,6 +435,11 @@ Answer show(const Failure& failure, const QString& title, Buttons buttons, Icon 
 }
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
+void done(const QString& text, const QString& title, const QStringList& list) {
+  Message m{title, text, Icon::Information, Buttons::Ok, list};
+  m.completion = true;
+  present(m);
+}
 void error(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Critical); }
 void error(const QString& text, const QString& title, const QString& detail) {
   present(Message{title, text, Icon::Critical, Buttons::Ok, {}, detail});

@@ -30,6 +30,14 @@ struct Message {
   // What the box says for the administrator alone (an engine's own message
   // in English): never shown, written to the message log with the box.
   QString detail;
+  // A completion notice ("資料儲存完畢!" and its kin: the work asked for is
+  // done). It takes the keys the clerk typed ahead of it, as the Enter typed
+  // during a save is meant for it. Every other box of 確定 alone says that
+  // something did not happen (an input error, a refused save, a failed
+  // print) and takes only keys typed once it has been on the screen for a
+  // moment: the keys typed before then were meant for what the clerk
+  // expected, and are dropped.
+  bool completion = false;
 };
 
 // What went wrong, as a box tells it: the clerk's words, which the box
@@ -95,6 +103,9 @@ Answer showList(const QString& text, const QStringList& list, const QString& tit
                 Icon icon = Icon::None);
 // An information box titled "訊息" unless told.
 void info(const QString& text, const QString& title = QStringLiteral("訊息"));
+// A completion notice (Message::completion), with the information icon and
+// the lines of `list` under its text when there are any.
+void done(const QString& text, const QString& title = QStringLiteral("訊息"), const QStringList& list = {});
 // An error box titled "錯誤" unless told.
 void error(const QString& text, const QString& title = QStringLiteral("錯誤"));
 // An error box that shows `text`; `detail`, for the administrator (see

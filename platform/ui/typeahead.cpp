@@ -99,6 +99,7 @@ constexpr int kRecoveryMs = 5000;
 constexpr int kSettleRounds = 3;
 
 const char* const kQuestionProperty = "qn-question";
+const char* const kRefusalProperty = "qn-refusal";
 
 // The events that act on what has the keyboard or on what they are made on,
 // and wait their turn. The pointer's moves and crossings do not.
@@ -760,6 +761,10 @@ void prepareInput() {
 
 void markQuestion(QWidget* box) {
   if (box) box->setProperty(kQuestionProperty, true);
+}
+
+void markRefusal(QWidget* window) {
+  if (window) window->setProperty(kRefusalProperty, true);
 }
 
 void keepInputInOrder() {

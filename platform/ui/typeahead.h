@@ -27,5 +27,11 @@ void keepInputInOrder();
 // Marks a box that asks (more than one answer) for keepInputInOrder: a key
 // typed before it appeared never answers it.
 void markQuestion(QWidget* box);
+// Marks a window that says something did not happen (an input error, a
+// refused save, a failed print, a look-up opened because the code typed
+// named nothing): it takes only keys typed once it has been on the screen
+// for a moment, and every key typed before then, there or ahead of it, is
+// dropped with one beep, never reaching the window beneath afterwards.
+void markRefusal(QWidget* window);
 
 }  // namespace qn::ui
