@@ -767,6 +767,8 @@ void markRefusal(QWidget* window) {
   if (window) window->setProperty(kRefusalProperty, true);
 }
 
+bool isMarkedRefusal(const QWidget* window) { return window && window->property(kRefusalProperty).toBool(); }
+
 void keepInputInOrder() {
   static QPointer<CompositionFirst> first;
   if (!first && QCoreApplication::instance()) {

@@ -33,5 +33,7 @@ void markQuestion(QWidget* box);
 // for a moment, and every key typed before then, there or ahead of it, is
 // dropped with one beep, never reaching the window beneath afterwards.
 void markRefusal(QWidget* window);
+// Whether `window` was marked so (the tests look).
+bool isMarkedRefusal(const QWidget* window);
 
 }  // namespace qn::ui
