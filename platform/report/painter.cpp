@@ -842,9 +842,15 @@ QString printPages(const Document& doc, QPrinter& printer) {
                         : QStringLiteral("這份報表只有 %1 頁, 所選的頁面 %2 沒有列印!").arg(doc.pageCount()).arg(missing.toString());
   // The dialog's 反向: the last page first.
   if (printer.pageOrder() == QPrinter::LastPageFirst) std::reverse(chosen.begin(), chosen.end());
+  // The copies a printer does not make itself (a file): with the dialog's
+  // 校對 the pages run through once a copy (1,2,3,1,2,3); without it each
+  // page's copies come together (1,1,2,2,3,3), as a queue gives them.
   const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
   std::vector<int> sheets;
-  for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());
+  if (printer.collateCopies())
+    for (int c = 0; c < copies; ++c) sheets.insert(sheets.end(), chosen.begin(), chosen.end());
+  else
+    for (int i : chosen) sheets.insert(sheets.end(), size_t(copies), i);
   // A print to a file (the dialog's "print to file") is written as writePdf
   // writes: the printer's own engine would write straight into the file and
   // leave it cut short, an older file of that name lost, on a full disk.

@@ -55,7 +55,10 @@ void setPaper(QPrinter& printer, const Page& page);
 // order and copies of the dialog are honoured: its from … to and the pages
 // typed into its 頁面 box, the printer's page ranges, pick the pages sent, and
 // the print server is left none to pick again; its 反向, the printer's
-// LastPageFirst, sends them last page first). Throws Error when the printer
+// LastPageFirst, sends them last page first; copies the printer does not
+// make itself, as a file's, are its pages again: with its 校對, the
+// printer's collateCopies, the pages once a copy, 1,2,3,1,2,3, without it
+// each page's copies together, 1,1,2,2,3,3). Throws Error when the printer
 // cannot start, or when the document has none of the pages chosen
 // ("這份報表只有 3 頁, 沒有所選的頁面 5-6, 沒有列印!"). When it has only some of
 // them it prints those and returns the words that tell the clerk which did

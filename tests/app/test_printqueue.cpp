@@ -8,10 +8,12 @@
 // printer's PPD (whose default is Letter, whose margins the page model does
 // not keep), where what the clerk chooses in the dialog that is not the paper
 // stays his (the pages chosen, in the order chosen: 反向 sends the last
-// first; pages past the last told the clerk); the printer dialog preselects
-// the queue last used for that printout on this workstation; a queue that
-// refuses the job is reported in plain words and the program carries on.
+// first; pages past the last told the clerk; a print to a file its copies
+// as 校對 has them); the printer dialog preselects the queue last used for
+// that printout on this workstation; a queue that refuses the job is
+// reported in plain words and the program carries on.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -579,6 +581,43 @@ class TestPrintQueue : public QObject {
     QCOMPARE(layout.document().pageCount(), 3);
     QVERIFY(out.arrived);
     checkJobPages(out, layout.document(), pages);
+  }
+
+  // A print to a file chosen in the toolkit's own dialog, of two copies:
+  // without 校對 each page's copies together, as the queues give them; with
+  // it the pages once a copy.
+  void aPrintToAFileTakesTheDialogsCopies_data() {
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("pages");  // the pages of the list in the file, in order
+    QTest::newRow("校對 off") << false << QList<int>{1, 1, 2, 2, 3, 3};
+    QTest::newRow("校對 on") << true << QList<int>{1, 2, 3, 1, 2, 3};
+  }
+  void aPrintToAFileTakesTheDialogsCopies() {
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, pages);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("list.pdf");
+    test::ScriptedResponder ui;
+    ui.answerPrinterWithDialog([&](QPrintDialog& dialog) {
+      auto* printers = dialog.findChild<QComboBox*>("printers");
+      auto* file = dialog.findChild<QLineEdit*>("filename");
+      QVERIFY(printers && file);
+      printers->setCurrentIndex(printers->count() - 1);  // the print to a file, last of the list
+      QVERIFY(file->isEnabled());
+      file->setText(path);
+      auto* copies = dialog.findChild<QSpinBox*>("copies");
+      auto* collateBox = dialog.findChild<QCheckBox*>("collate");
+      QVERIFY(copies && collateBox);
+      copies->setValue(2);
+      collateBox->setChecked(collate);
+      test::ScriptedResponder::pressPrint(dialog);
+    });
+    customers::rpt客戶名冊資料表2 layout;
+    QVERIFY(report::列印報表(layout, report::列印方式::列印, true));
+    QCOMPARE(ui.printerRequests(), 1);
+    QVERIFY2(ui.messages().isEmpty(), qPrintable(ui.lastText()));
+    QCOMPARE(layout.document().pageCount(), 3);
+    checkJobPages(PrintServer::readPdf(path), layout.document(), pages);
   }
 
   void theDialogPreselectsTheLastQueue() {

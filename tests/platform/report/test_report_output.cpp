@@ -1063,6 +1063,57 @@ class TestReportOutput : public QObject {
     QCOMPARE(order, QStringList({"4", "3", "1"}));
   }
 
+  // A print to a file of copies, as the printer dialog asks for them: with
+  // 校對 the pages once a copy, without it each page's copies together, as a
+  // queue gives them; of the pages chosen, in the order chosen.
+  void aPrintToAFileTakesTheCopies_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QString>("pages");  // the dialog's page list; "" for every page
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("2 copies, 校對 off") << 2 << false << "" << false << QStringList{"1", "1", "2", "2", "3", "3"};
+    QTest::newRow("2 copies, 校對 on") << 2 << true << "" << false << QStringList{"1", "2", "3", "1", "2", "3"};
+    QTest::newRow("3 copies of pages 2-3, 校對 off") << 3 << false << "2-3" << false
+                                                   << QStringList{"2", "2", "2", "3", "3", "3"};
+    QTest::newRow("2 copies, 校對 off, last page first") << 2 << false << "" << true
+                                                        << QStringList{"3", "3", "2", "2", "1", "1"};
+    QTest::newRow("2 copies, 校對 on, last page first") << 2 << true << "" << true
+                                                       << QStringList{"3", "2", "1", "3", "2", "1"};
+    QTest::newRow("one copy, 校對 off") << 1 << false << "" << false << QStringList{"1", "2", "3"};
+  }
+  void aPrintToAFileTakesTheCopies() {
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(QString, pages);
+    QFETCH(bool, reverse);
+    QFETCH(QStringList, order);
+    test::ScriptedResponder responder;
+    const QString path = dir_.filePath("copies.pdf");
+    QFile::remove(path);
+    printInto(path);
+    // What the clerk set in the printer dialog.
+    responder.onPrinter = [&](QPrinter& p) {
+      p.setCopyCount(copies);
+      p.setCollateCopies(collate);
+      if (reverse) p.setPageOrder(QPrinter::LastPageFirst);
+      if (!pages.isEmpty()) {
+        p.setPrintRange(QPrinter::PageRange);
+        p.setPageRanges(QPageRanges::fromString(pages));
+      }
+    };
+    responder.answerPrinter(true);
+    Slips r(3);
+    QVERIFY(列印報表(r, 列印方式::列印));
+    QCOMPARE(responder.printerRequests(), 1);
+    QVERIFY2(responder.messages().isEmpty(), qPrintable(responder.lastText()));
+    QStringList printed;  // the number on each page, in the file's order
+    for (const QString& w : words(path))
+      if (w.startsWith("page ")) printed << QString();
+      else if (!printed.isEmpty()) printed.last() += w.section(' ', 4);
+    QCOMPARE(printed, order);
+  }
+
   // A print to a file that cannot be made says why, from the system's own
   // reason, in the words the export uses, through the printer dialog and
   // from the preview alike, and leaves nothing in the folder.
