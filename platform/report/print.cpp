@@ -47,19 +47,23 @@ bool printDocument(const Document& doc, bool withDialog) {
     if (!refused.isEmpty()) throw Error(refused);
     重設佇列回應();
   }
-  ui::Hourglass wait;
-  const QString notPrinted = printPages(doc, printer);
-  if (queue) {
-    const QString answer = 佇列回應();
-    if (!answer.isEmpty() || printer.printerState() == QPrinter::Error)
-      throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!").arg(printer.printerName()),
-                  answer);
+  QString notPrinted;
+  {
+    ui::Hourglass wait;
+    notPrinted = printPages(doc, printer);
+    if (queue) {
+      const QString answer = 佇列回應();
+      if (!answer.isEmpty() || printer.printerState() == QPrinter::Error)
+        throw Error(QStringLiteral("印表機「%1」沒有接受這份列印工作, 請檢查印表機或改選其他印表機!").arg(printer.printerName()),
+                    answer);
+    }
   }
   if (queue && !printer.printerName().isEmpty())
     settings::setValue(lastQueueKey(doc), printer.printerName());
-  // Pages chosen past the last: the clerk is told, once the others are
-  // printed, as when none of them exist.
-  if (!notPrinted.isEmpty()) throw Error(notPrinted);
+  // Pages chosen past the last, the others printed: the printout is printed
+  // (what follows a print still happens), and the clerk is warned which
+  // pages did not print.
+  if (!notPrinted.isEmpty()) ui::show(notPrinted, QStringLiteral("警告"), ui::Buttons::Ok, ui::Icon::Warning);
   return true;
 }
 

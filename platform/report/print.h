@@ -11,8 +11,11 @@
 //   }
 //
 // The hourglass shows while the layout runs (for a preview: its first pages)
-// and while pages go to the printer, and is gone on every way out. The engine shows no messages itself: failures
-// reach the caller as exceptions.
+// and while pages go to the printer, and is gone on every way out. The engine
+// shows no failure itself: failures reach the caller as exceptions. A print
+// that printed is printed: the one box it shows is the warning that pages
+// chosen past the last did not print (below), and the print returns as any
+// good print does.
 //
 // Layouts without custom paper are laid out on A4 and printed on the paper the
 // printer has, from its top-left corner; custom paper is set for every page.
@@ -42,9 +45,13 @@ bool 列印已開始報表(Report& layout, 列印方式 方式, bool 顯示印�
 // to a file is written whole or not at all (printPages): a failure is thrown
 // with its reason in the export's words ("寫入檔案 … 失敗: 磁碟空間已滿",
 // files::failureText) and an older file of that name stays as it was. Pages
-// chosen in the dialog that the document lacks are thrown as an Error that
-// names them, once those it has are printed (printPages), or none printed
-// when it has none of them.
+// chosen in the dialog that the document lacks: when it has none of them,
+// nothing prints and an Error names them ("這份報表只有 3 頁, 沒有所選的頁面
+// 5-6, 沒有列印!"); when it has some, those are printed, the clerk is told
+// which did not print in a warning (title "警告", the warning icon: "這份報表
+// 只有 3 頁, 所選的頁面 4-5 沒有列印!") once they are, and the print counts as
+// printed (true), so that what follows a print (an invoice made read-only)
+// happens.
 bool printDocument(const Document& doc, bool withDialog);
 
 // The name a printed document goes by: the printer dialog proposes it,

@@ -8,10 +8,11 @@
 // printer's PPD (whose default is Letter, whose margins the page model does
 // not keep), where what the clerk chooses in the dialog that is not the paper
 // stays his (the pages chosen, in the order chosen: 反向 sends the last
-// first; pages past the last told the clerk; a print to a file its copies
-// as 校對 has them); the printer dialog preselects the queue last used for
-// that printout on this workstation; a queue that refuses the job is
-// reported in plain words and the program carries on.
+// first; pages past the last told the clerk, as a warning when the others
+// printed; a print to a file its copies as 校對 has them); the printer
+// dialog preselects the queue last used for that printout on this
+// workstation; a queue that refuses the job is reported in plain words and
+// the program carries on.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -491,8 +492,9 @@ class TestPrintQueue : public QObject {
 
   // Pages the printout does not have, chosen in the dialog (from … to, or
   // typed into its 頁面 box), print nothing, and the clerk is told which did
-  // not print: with none of them there, nothing is printed; with some, those
-  // are printed first.
+  // not print: with none of them there, nothing is printed and the print
+  // fails; with some, those are printed, the print is a good one, and the
+  // clerk is warned once they are.
   void pagesPastTheLastAreReported_data() {
     QTest::addColumn<QString>("name");  // the customer list: three pages; the delivery note: one
     QTest::addColumn<bool>("typed");        // typed into 頁面, or through from … to ("5-6")
@@ -539,15 +541,28 @@ class TestPrintQueue : public QObject {
     });
     report::setPrinterSetup([](QPrinter& p) { p.setPrinterName(QString::fromLatin1(kPrinterQueue)); });
     const std::unique_ptr<report::Report> layout = printout(name);
-    QString message;
+    QString failure;
+    bool printed = false;
     try {
-      report::列印報表(*layout, report::列印方式::列印, true);
+      printed = report::列印報表(*layout, report::列印方式::列印, true);
     } catch (const report::Error& e) {
-      message = e.text();
+      failure = e.text();
     }
     report::setPrinterSetup({});
     QCOMPARE(layout->document().pageCount(), name == "送貨單" ? 1 : 3);
-    QCOMPARE(message, told);
+    if (pages.isEmpty()) {
+      QVERIFY(!printed);
+      QCOMPARE(failure, told);
+      QCOMPARE(ui.messages().size(), 0);
+    } else {
+      QVERIFY(printed);
+      QCOMPARE(failure, QString());
+      QCOMPARE(ui.texts(), told.isEmpty() ? QStringList() : QStringList{told});
+      if (!told.isEmpty()) {
+        QCOMPARE(ui.lastTitle(), QString("警告"));
+        QCOMPARE(ui.messages().last().icon, ui::Icon::Warning);
+      }
+    }
     const PrintServer::Output out = server_->takeJob(QString::fromLatin1(kPrinterQueue));
     QCOMPARE(out.arrived, !pages.isEmpty());
     checkJobPages(out, layout->document(), pages);

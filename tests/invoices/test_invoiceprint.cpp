@@ -1,11 +1,15 @@
 // Printing invoices on the pre-printed form: the chosen invoices marked and
 // copied into this workstation's print rows padded to forms of four, void
 // invoices never printed, the layout and margins the settings choose, the
-// long company name split, the form's texts where the form has them, and
-// the settings dialog.
+// long company name split, the form's texts where the form has them, a
+// print of a page list partly past the form (a print: the invoice read-only
+// after it), and the settings dialog.
 #include <QCheckBox>
+#include <QPageRanges>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include "common/printpanel.h"
 #include "invoices/invoiceforms.h"
@@ -14,6 +18,7 @@
 #include "tests/common/modal.h"
 #include "tests/common/previewwatch.h"
 #include "tests/common/reload.h"
+#include "tests/customers/pdfcheck.h"
 #include "tests/invoices/invoicefixture.h"
 #include "tests/support/rows.h"
 
@@ -123,6 +128,64 @@ class TestInvoicePrint : public QObject {
     InvoiceHands(w).save();
     QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
     QCOMPARE(d.column("SELECT [作廢] || [列印] FROM [發票列印作業]"), QStringList{"YY"});
+  }
+
+  // 列印 through the printer dialog with a page list partly past the form
+  // ("1-3" of one page): the form prints and the invoice is printed: marked,
+  // read-only on screen, and the clerk is warned which pages did not print.
+  // A page list wholly past it prints nothing and is the print's failure:
+  // the invoice stays as it was on screen, open to changes.
+  void aPageListPartlyPastTheFormIsAPrint_data() {
+    QTest::addColumn<QString>("pages");   // typed into the dialog's 頁面
+    QTest::addColumn<bool>("printed");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("1-3 of one page") << "1-3" << true << "這份報表只有 1 頁, 所選的頁面 2-3 沒有列印!" << "警告"
+                                     << int(ui::Icon::Warning);
+    QTest::newRow("1,3 of one page") << "1,3" << true << "這份報表只有 1 頁, 所選的頁面 3 沒有列印!" << "警告"
+                                     << int(ui::Icon::Warning);
+    QTest::newRow("2-3 of one page") << "2-3" << false << "這份報表只有 1 頁, 沒有所選的頁面 2-3, 沒有列印!"
+                                     << "印表錯誤" << int(ui::Icon::Information);
+  }
+  void aPageListPartlyPastTheFormIsAPrint() {
+    QFETCH(QString, pages);
+    QFETCH(bool, printed);
+    QFETCH(QString, told);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    d.invoice("QZ12345000", "098-12-21", "09:00", "C001", "應稅", 1, 0, 1, "N", "N", {{"上光", 1, 1, 1}});
+    frm發票列印作業 w;
+    QVERIFY(qn::test::showActive(w));
+    QVERIFY(w.可編輯());
+    InvoiceHands h(w);
+    h.toolbar("edit");
+    h.key(Qt::Key_F4);
+    common::RecordPrintPanel* p = w.列印面板_發票;
+    p->sopt條件設定[0]->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("invoice.pdf");
+    // What the clerk chooses in the printer dialog: a file, and the pages.
+    d.ui->onPrinter = [&](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      printer.setPrintRange(QPrinter::PageRange);
+      printer.setPageRanges(QPageRanges::fromString(pages));
+    };
+    d.ui->answerPrinter(true);
+    d.ui->clear();
+    QTest::mouseClick(p->ssc列印, Qt::LeftButton);
+    QCOMPARE(d.ui->printerRequests(), 1);
+    QCOMPARE(d.ui->texts(), QStringList{told});
+    QCOMPARE(d.ui->lastTitle(), title);
+    QCOMPARE(int(d.ui->messages().last().icon), icon);
+    QCOMPARE(qn::test::pdfPages(path).count, printed ? 1 : 0);
+    // The mark is made before anything prints (as for a cancelled dialog).
+    QCOMPARE(d.scalar("SELECT [列印] FROM [發票列印作業]"), QString("Y"));
+    QCOMPARE(w.可編輯(), !printed);
+    QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
+    QCOMPARE(是否鎖定(w.txt建檔日期), printed);
+    QCOMPARE(是否鎖定(w.txt備註1), printed);
   }
 
   void aVoidInvoiceIsNeverPrinted() {
