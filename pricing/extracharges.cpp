@@ -38,7 +38,8 @@ const QString k小計 = QStringLiteral("小計");
 const QString k儲存錯誤 = QStringLiteral("儲存錯誤");
 
 // The five columns of 訂單另計 in grid order. A quantity takes digits only
-// and is kept to two decimals, a price to three, an amount whole.
+// and is kept to two decimals, a price to three, an amount whole (the
+// window shows a quantity and a price as their shortest text).
 QList<明細欄位> 另計欄位() {
   return {
       {.標題 = k內容, .寬度 = 38, .位元組 = 50},
@@ -96,6 +97,9 @@ frm訂單另計::frm訂單另計(const QString& 單號, QWidget* parent) : QDial
   layout->addLayout(buttons);
 
   明細_ = std::make_unique<qn::common::明細表格>(*fml明細, *scmd刪除, 另計欄位(), 5);
+  // A quantity and a price show as they are held, their shortest text ("2",
+  // "150", "12.346"), not padded to their decimals.
+  for (const QString& heading : {k數量, k單價}) fml明細->setColumnDecimals(fml明細->columnOfHeading(heading), -1);
   明細_->開啟查詢 = [this](int 列, int 欄) { 查詢(列, 欄); };
   明細_->編輯完成 = [this](int 列, int 欄, const QString& 文字) { 計算小計(列, 欄, 文字); };
   fml明細->onSelectionChanged = [this] { 儲存格選取(); };

@@ -1,8 +1,9 @@
 #pragma once
 // frm訂單另計: the extra-charge lines of one order (訂單另計), typed into a
 // line grid under the shared grid rules (previous row first, Big5 limits,
-// quantities to two decimals, prices to three, whole amounts, F9 look-ups
-// of the pick lists "H-另計內容" and "D-單位", row delete). A quantity or a
+// quantities to two decimals, prices to three, both shown as their shortest
+// text ("2", "150"), whole amounts, F9 look-ups of the pick lists
+// "H-另計內容" and "D-單位", row delete). A quantity or a
 // price gives the line amount at once; the total under the grid is the sum
 // of the line amounts of the rows in use.
 //

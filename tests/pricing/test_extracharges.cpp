@@ -1,5 +1,5 @@
 // frm訂單另計 driven as a clerk drives it: lines typed with their amounts
-// and total, the cell rules, F9 pick lists, row delete, the save with its
+// and total, the figures shown as their shortest text, the cell rules, F9 pick lists, row delete, the save with its
 // serials, flag and total on the pricing line, trailing rows without data,
 // cancelling, and the way in from the pricing window.
 #include <QApplication>
@@ -12,6 +12,7 @@
 #include "platform/grid/sheetgrid.h"
 #include "pricing/extracharges.h"
 #include "tests/common/gridhands.h"
+#include "tests/common/paintedtext.h"
 #include "tests/common/reload.h"
 #include "tests/pricing/pricingfixture.h"
 
@@ -113,6 +114,51 @@ class TestExtraCharges : public QObject {
     QCOMPARE(stored(), (QStringList{"打包|3|箱|12.5|38|1", "運費|4||12.346|49|2"}));
     QCOMPARE(flag(), QString("Y|87"));
     QCOMPARE(d.ui->texts(), QStringList{});
+  }
+
+  // A quantity and a price typed show as the number's shortest text, as the
+  // grid paints them; the cells keep the numbers the column keeps, and so
+  // does the save.
+  void typedFiguresShowTheirShortestText_data() {
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QStringList>("shown");  // 數量, 單價, 小計 as painted
+    QTest::addColumn<QString>("stored");     // 數量|單價|小計
+    QTest::newRow("2 at 150") << "2" << "150" << QStringList{"2", "150", "300"} << "2|150|300";
+    QTest::newRow("12 at 2.5") << "12" << "2.5" << QStringList{"12", "2.5", "30"} << "12|2.5|30";
+    QTest::newRow("3 at 150.000") << "3" << "150.000" << QStringList{"3", "150", "450"} << "3|150|450";
+    QTest::newRow("1 at 12.3456") << "1" << "12.3456" << QStringList{"1", "12.346", "12"} << "1|12.346|12";
+    QTest::newRow("1 at 0.5") << "1" << "0.50" << QStringList{"1", "0.5", "1"} << "1|0.5|1";
+  }
+  void typedFiguresShowTheirShortestText() {
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, stored);
+    auto w = open();
+    QVERIFY(w);
+    Hands h(*w);
+    h.line(1, {"運費", quantity, "件", price});
+    QStringList painted;
+    for (int col : {2, 4, 5}) painted << test::shownWhole(h.g, h.g.model()->index(0, col - 1));
+    QCOMPARE(painted, shown);
+    click(w->scmd確定);
+    QCOMPARE(w->result(), int(QDialog::Accepted));
+    QCOMPARE(this->stored(), QStringList{"運費|" + stored.section('|', 0, 0) + "|件|" + stored.section('|', 1) + "|1"});
+  }
+
+  // Lines stored show their figures the same way.
+  void storedFiguresShowTheirShortestText() {
+    d.db->execute("INSERT INTO [訂單另計] ([內容], [數量], [單位], [單價], [小計], [序], [訂單單號]) VALUES "
+                  "('運費', 2, '件', 150, 300, 1, ?), ('打包', 1.5, '箱', 12.346, 19, 2, ?)",
+                  {test::PricingData::kOrder, test::PricingData::kOrder});
+    auto w = open();
+    QVERIFY(w);
+    Hands h(*w);
+    QStringList painted;
+    for (int row : {1, 2})
+      for (int col : {2, 4}) painted << test::shownWhole(h.g, h.g.model()->index(row - 1, col - 1));
+    QCOMPARE(painted, (QStringList{"2", "150", "1.5", "12.346"}));
   }
 
   // A text past its column's limit is cut with a hint by the cell that
