@@ -520,6 +520,18 @@ std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
       dialog->setOption(QFileDialog::ShowDirsOnly);
       break;
   }
+  // Filters whose captions name their files themselves, in brackets of their
+  // own ("Export Files 匯出檔案(*.txt) (*.[tT][xX][tT])": the words, then the
+  // pattern that lists either case), show their captions alone in the
+  // file-type box; the patterns still choose the files listed.
+  const QStringList filters = dialog->nameFilters();
+  bool captionsNameTheirFiles = !filters.isEmpty();
+  for (const QString& f : filters) {
+    const qsizetype pattern = f.lastIndexOf(QLatin1Char('('));
+    if (pattern <= 0 || !f.endsWith(QLatin1Char(')')) || !f.left(pattern).trimmed().endsWith(QLatin1Char(')')))
+      captionsNameTheirFiles = false;
+  }
+  dialog->setOption(QFileDialog::HideNameFilterDetails, captionsNameTheirFiles);
   dialog->setProxyModel(new ChineseFileList(dialog.get()));
   if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) fitFileColumns(*list);
   return dialog;

@@ -1,11 +1,16 @@
 // The export window: the bytes it writes for each table, the file dialog it
-// asks, what it does on a cancel, an existing file (asked, replaced whole or
+// asks (its file-type box reading its words alone, the text files of either
+// case listed), what it does on a cancel, an existing file (asked, replaced whole or
 // left), a database or table it cannot read and a character Big5 lacks; and the maintenance window's
 // buttons that open the export and the import.
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include "admin/maintwindow.h"
@@ -14,6 +19,7 @@
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/disklimit.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/ordinaryuser.h"
 #include "tests/transfer/dbffixture.h"
 #include "tests/transfer/transferfixture.h"
@@ -114,6 +120,33 @@ class TestExport : public QObject {
     // A cancel shows nothing and writes nothing.
     QVERIFY(t.ui->messages().isEmpty());
     QVERIFY(QDir(t.files->path()).entryList(QDir::Files).isEmpty());
+  }
+
+  // The dialog the request makes, as the clerk sees it: its file-type box
+  // reads the words alone, and it lists the text files of either case, and
+  // no other file.
+  void theDialogReadsItsWordsAndListsTextFiles() {
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    run(w, 0, QString());  // cancelled
+    QCOMPARE(t.ui->requests.size(), 1);
+    QTemporaryDir folder;
+    for (const char* name : {"客戶.txt", "廠商.TXT", "司機.Txt", "客戶.csv", "客戶.txt.bak"})
+      QVERIFY(qn::test::writeFile(folder.filePath(QString::fromUtf8(name)), "x"));
+    const std::unique_ptr<QFileDialog> dialog = qn::ui::fileDialog(t.ui->requests.front(), &w);
+    auto* type = dialog->findChild<QComboBox*>("fileTypeCombo");
+    QVERIFY(type);
+    QCOMPARE(type->count(), 1);
+    QCOMPARE(type->currentText(), QString("Export Files 匯出檔案(*.txt)"));
+    QTreeView* list = qn::test::showListing(*dialog, folder.path());
+    QVERIFY(list);
+    QStringList listed;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    listed.sort();
+    QStringList wanted{"客戶.txt", "廠商.TXT", "司機.Txt"};
+    wanted.sort();
+    QCOMPARE(listed, wanted);
   }
 
   void anExistingFileIsReplacedOnlyWhenTheClerkSaysSo_data() {

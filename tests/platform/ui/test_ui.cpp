@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -222,21 +223,35 @@ class TestUi : public QObject {
   // The file dialogs the program opens, in the toolkit's Chinese texts
   // throughout: their captions and buttons, and in their list the sizes,
   // kinds and dates of the files; only the filter captions are as the
-  // program gives them. Looked at shown, not run.
+  // program gives them, and a caption that names its files itself reads
+  // alone in the file-type box, without the pattern behind it. Looked at
+  // shown, not run.
   void fileDialogsSpeakChinese_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("reads");  // the file-type box
     QTest::addColumn<bool>("askReplace");
-    QTest::newRow("open") << int(ui::FileRequest::Open) << QString() << QString("Microsoft Access 資料庫(*.mdb)") << true;
+    QTest::newRow("open") << int(ui::FileRequest::Open) << QString() << QString("Microsoft Access 資料庫(*.mdb)")
+                          << QString("Microsoft Access 資料庫(*.mdb)") << true;
+    QTest::newRow("open, a caption and its pattern") << int(ui::FileRequest::Open) << QString()
+                                                     << QString("Microsoft Access 資料庫 (*.mdb)")
+                                                     << QString("Microsoft Access 資料庫 (*.mdb)") << true;
+    QTest::newRow("open, a caption that names its files") << int(ui::FileRequest::Open) << QString()
+                                                          << QString("Microsoft Access 資料庫(*.mdb) (*.[mM][dD][bB])")
+                                                          << QString("Microsoft Access 資料庫(*.mdb)") << true;
     QTest::newRow("save") << int(ui::FileRequest::Save) << QString("匯出客戶資料")
-                          << QString("Export Files 匯出檔案(*.txt)") << false;
-    QTest::newRow("folder") << int(ui::FileRequest::Folder) << QString("選擇資料夾") << QString() << true;
+                          << QString("Export Files 匯出檔案(*.txt)") << QString("Export Files 匯出檔案(*.txt)") << false;
+    QTest::newRow("save, a caption that names its files")
+        << int(ui::FileRequest::Save) << QString("匯出客戶資料") << QString("Export Files 匯出檔案(*.txt) (*.[tT][xX][tT])")
+        << QString("Export Files 匯出檔案(*.txt)") << false;
+    QTest::newRow("folder") << int(ui::FileRequest::Folder) << QString("選擇資料夾") << QString() << QString() << true;
   }
   void fileDialogsSpeakChinese() {
     QFETCH(int, kind);
     QFETCH(QString, title);
     QFETCH(QString, filter);
+    QFETCH(QString, reads);
     QFETCH(bool, askReplace);
     test::startAsProgram();
     QTemporaryDir dir;
@@ -250,7 +265,13 @@ class TestUi : public QObject {
                                  : kind == ui::FileRequest::Folder ? QFileDialog::Directory
                                                                    : QFileDialog::AnyFile);
     QCOMPARE(dialog->testOption(QFileDialog::DontConfirmOverwrite), !askReplace);
-    if (!filter.isEmpty()) QCOMPARE(dialog->nameFilters(), QStringList{filter});
+    if (!filter.isEmpty()) {
+      QCOMPARE(dialog->nameFilters(), QStringList{filter});
+      auto* type = dialog->findChild<QComboBox*>("fileTypeCombo");
+      QVERIFY(type);
+      QCOMPARE(type->count(), 1);
+      QCOMPARE(type->currentText(), reads);
+    }
 
     const QStringList english = test::englishOfFileDialog(*dialog, dir.path());
     QVERIFY2(english.isEmpty(), qPrintable(english.join('\n')));
