@@ -85,6 +85,21 @@ QString XDisplay::waitWindow(const QString& title, int ms) const {
   return id;
 }
 
+QString XDisplay::waitHiddenWindow(const QString& title, int ms) const {
+  QString id;
+  (void)QTest::qWaitFor(
+      [&] {
+        for (const QString& w : xdo({"search", "--name", title}).split('\n', Qt::SkipEmptyParts))
+          if (run(QStringLiteral("xwininfo"), {"-id", w}, env_).contains(QLatin1String("Map State: IsUnMapped"))) {
+            id = w;
+            return true;
+          }
+        return false;
+      },
+      ms);
+  return id;
+}
+
 bool XDisplay::waitGone(const QString& title, int ms) const {
   return QTest::qWaitFor([&] { return xdo({"search", "--onlyvisible", "--name", title}).trimmed().isEmpty(); }, ms);
 }
@@ -138,6 +153,14 @@ bool XDisplay::startWindowManager() {
     return true;
   error = QStringLiteral("openbox did not take the display");
   return false;
+}
+
+bool XDisplay::stopWindowManager() const {
+  return windowManager_.state() == QProcess::Running && ::kill(pid_t(windowManager_.processId()), SIGSTOP) == 0;
+}
+
+bool XDisplay::resumeWindowManager() const {
+  return windowManager_.state() == QProcess::Running && ::kill(pid_t(windowManager_.processId()), SIGCONT) == 0;
 }
 
 bool XDisplay::startInputMethod(const QString& kind, const QString& home, const QString& config) {

@@ -45,6 +45,11 @@ class XDisplay {
   // composes there once it has placed it on the display); none when the
   // input method is not fcitx.
   QStringList inputContexts() const;
+  // Stops the window manager (SIGSTOP), as a busy desktop is slow to put a
+  // window on the screen, or lets it go on again.
+  bool stopWindowManager() const;
+  bool resumeWindowManager() const;
+  qint64 windowManagerPid() const { return windowManager_.processId(); }
   // The environment of the display's clients: the program among them gets
   // no workstation's settings.
   const QProcessEnvironment& environment() const { return env_; }
@@ -54,6 +59,9 @@ class XDisplay {
 
   // The visible window whose title matches `title`, once there is one.
   QString waitWindow(const QString& title, int ms = 30000) const;
+  // A window whose title matches `title` that exists but is not on the
+  // screen (not mapped), once there is one.
+  QString waitHiddenWindow(const QString& title, int ms = 30000) const;
   // True once no visible window's title matches `title`.
   bool waitGone(const QString& title, int ms = 30000) const;
   // The titles of the visible windows (for a failure's message).
