@@ -19,6 +19,7 @@
 #include "platform/base/typedtext.h"
 #include "platform/grid/colours.h"
 #include "platform/grid/wholenumbers.h"
+#include "platform/ui/typeahead.h"
 
 namespace qn::grid {
 
@@ -817,7 +818,6 @@ bool isPrintable(int ch) { return ch >= 32 && ch != 127; }
 bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
   if (o != editor_ || !editing_) return QTableView::eventFilter(o, e);
   if (e->type() == QEvent::KeyPress) {
-    echo_.clear();
     auto* k = static_cast<QKeyEvent*>(e);
     int key = k->key();
     if (onKeyDown) onKeyDown(key, k->modifiers());
@@ -863,7 +863,6 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
   }
   if (e->type() == QEvent::InputMethod) {
     auto* im = static_cast<QInputMethodEvent*>(e);
-    if (isEcho(im)) return true;
     QString commit = im->commitString();
     if (!commit.isEmpty() && filterChars(commit)) {
       QInputMethodEvent again(im->preeditString(), im->attributes());
@@ -878,7 +877,6 @@ bool SheetGrid::eventFilter(QObject* o, QEvent* e) {
 }
 
 void SheetGrid::keyPressEvent(QKeyEvent* e) {
-  echo_.clear();
   if (editing_) {
     QApplication::sendEvent(editor_, e);
     return;
@@ -930,21 +928,8 @@ void SheetGrid::keyPressEvent(QKeyEvent* e) {
   e->ignore();  // the window's keys (Esc, function keys) go on to the window
 }
 
-bool SheetGrid::isEcho(const QInputMethodEvent* e) {
-  if (echo_.isEmpty()) return false;
-  if (!e->preeditString().isEmpty()) {
-    echo_.clear();
-    return false;
-  }
-  if (e->commitString().isEmpty()) return false;
-  const bool again = e->commitString() == echo_;
-  echo_.clear();
-  return again;
-}
-
 void SheetGrid::inputMethodEvent(QInputMethodEvent* e) {
   e->accept();
-  if (isEcho(e)) return;
   if (editing_ && composing_) return compose(e);
   if (editing_) {
     QApplication::sendEvent(editor_, e);
@@ -970,7 +955,6 @@ void SheetGrid::takeOnCell(QInputMethodEvent* e) {
   }
   composing_ = true;
   landed_ = !commit.isEmpty();
-  if (landed_ && preedit.isEmpty()) echo_ = e->commitString();
   QInputMethodEvent again(preedit, e->attributes());
   again.setCommitString(commit);
   showComposition(again);
@@ -987,7 +971,6 @@ void SheetGrid::compose(QInputMethodEvent* e) {
     filterChars(commit);
     if (!editing_ || !composing_) return;  // a handler ended the edit
     landed_ = landed_ || !commit.isEmpty();
-    if (!commit.isEmpty() && e->preeditString().isEmpty()) echo_ = e->commitString();
     if (first && (landed_ || !e->preeditString().isEmpty())) {
       editor_->show();
       editor_->raise();
@@ -1011,20 +994,9 @@ void SheetGrid::showComposition(QInputMethodEvent& e) {
 }
 
 void SheetGrid::endComposition() {
-  // As the toolkit asks the input method when the focus moves; one that
-  // commits only when it is reset (fcitx) is reset, and what still shows
-  // then is taken as committed.
-  const QString shown = composingText_;
-  QGuiApplication::inputMethod()->commit();
-  if (editing_ && composing_ && preedit_) QGuiApplication::inputMethod()->reset();
-  if (editing_ && composing_ && preedit_) {
-    QInputMethodEvent end;
-    end.setCommitString(shown);
-    compose(&end);
-  }
-  // ibus's engine commits it again once it is reset, a moment later, when
-  // the click has moved on to another cell.
-  if (!shown.isEmpty()) echo_ = shown;
+  // The input service ends it as it ends one in a box: what shows lands
+  // here, through inputMethodEvent, once.
+  ui::endComposition(this, composingText_);
 }
 
 void SheetGrid::compositionEnded() {

@@ -306,9 +306,6 @@ class SheetGrid : public QTableView {
   // The composition still open in the cell becomes its text.
   void endComposition();
   void compositionEnded();
-  // The input method's event commits again what ended its last composition
-  // (echo_): it is dropped.
-  bool isEcho(const QInputMethodEvent* e);
   void finishEdit(bool accept);
   bool filterChars(QString& text);
   void placeEditor();
@@ -350,11 +347,6 @@ class SheetGrid : public QTableView {
   bool landed_ = false;
   bool preedit_ = false;
   QString composingText_;
-  // What ended the last composition an input method opened the edit with:
-  // ibus's engine commits a composition again as it is reset (by a click, a
-  // save), a moment later, when the editor may hold the keyboard. Until the
-  // next key or composition it is not taken a second time.
-  QString echo_;
   QObject* escapeFirst_ = nullptr;
   PickList* list_ = nullptr;
 };

@@ -89,6 +89,10 @@ constexpr int kBounceMs = 500;
 // and how long a call that looks whether it answers again may wait.
 constexpr int kAnswerMs = 400;
 constexpr int kRecoveryMs = 5000;
+// How long a key waits for an input method that does not answer while it
+// holds a word open (a loaded machine makes one late by a second without a
+// sign), before the word ends as it shows and the keys go on as plain keys.
+constexpr int kWordWaitMs = 4000;
 // The rounds of the program's posted work an event has to itself before the
 // next one goes on: the first runs what the event posted (the input method's
 // answer: its commit, or the key it hands back to be delivered; a selection
@@ -97,6 +101,11 @@ constexpr int kRecoveryMs = 5000;
 // queue of them (where a key handed back waits) are taken between rounds: a
 // posted round wakes the event loop, which takes them on each pass.
 constexpr int kSettleRounds = 3;
+// How long a window that says something did not happen has been on the
+// screen before it takes the clerk's keys (as browsers hold the buttons of a
+// dialog that matters): the keys typed before then were meant for what he
+// expected, and a box closed by them would go unread.
+constexpr int kHoldMs = 500;
 
 const char* const kQuestionProperty = "qn-question";
 const char* const kRefusalProperty = "qn-refusal";
@@ -224,6 +233,181 @@ InputMethodLine* inputMethodLine() {
   return line;
 }
 
+// What the input method answered a key (a composition committed, the
+// composing text changed) reaches the boxes before the key itself: the
+// toolkit hands the key on as soon as the input method has answered it, and
+// the answer's text only after the key has acted, so that a composition an
+// unhandled key committed (Tab, F8) would land in the box the key moved to,
+// or after the save had read the boxes. And a command finishes the
+// composition first: a function key (F8 saves), a click on a button or into
+// another box reads or leaves the boxes, and a composition the input method
+// still holds open (中文 underlined in its box) is not yet the box's text.
+//
+// This is the one home of the rules of a composition's end. What it showed
+// lands once, in its own box, as it showed: the input method is asked to
+// drop it, and what it commits meanwhile (fcitx's module commits it as it
+// is reset; ibus's engine, with chewing, commits it or only its converted
+// part, a moment later) is not taken. And a composition that ended without
+// a key of its own (the program ended it, or the toolkit as the focus
+// moved) may come again from the input method as it is reset: what it
+// commits before it has answered a call made after the end is that echo,
+// and is dropped.
+class CompositionFirst final : public QObject {
+ public:
+  explicit CompositionFirst(QObject* parent) : QObject(parent) {
+    // The toolkit commits a composition as the focus leaves its box, and
+    // resets the input method: what the box took last may come again.
+    connect(qGuiApp, &QGuiApplication::focusObjectChanged, this, [this] {
+      if (!lastCommit_.isEmpty()) expectEcho(lastCommit_);
+    });
+  }
+
+  // Whether the input method holds a word open (its composing text shown)
+  // in the object that has the focus.
+  bool wordOpen() const {
+    return composingIn_ && !composing_.isEmpty() && composingIn_ == QGuiApplication::focusObject();
+  }
+
+  // The composition open in the box that has the focus becomes its text, as
+  // it shows, once.
+  void end() {
+    if (composingIn_ && composingIn_ == QGuiApplication::focusObject()) end(composingIn_, composing_);
+  }
+  // The composition showing `shown` in `where`, which has the focus.
+  void end(QObject* where, QString shown) {
+    QInputMethod* im = QGuiApplication::inputMethod();
+    const QPointer<QObject> box = where;
+    if (!im || !box || shown.isEmpty()) return;
+    ending_ = true;
+    im->reset();
+    line_->waitForAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ending_ = false;
+    composingIn_ = nullptr;
+    composing_.clear();
+    if (box) {
+      QInputMethodEvent ended;
+      ended.setCommitString(shown);
+      QCoreApplication::sendEvent(box, &ended);
+    }
+    expectEcho({});
+  }
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::InputMethod: {
+        auto* m = static_cast<QInputMethodEvent*>(e);
+        // Ending: what the input method commits is not taken (what it showed
+        // lands, end()); its composing text going away still is.
+        if (ending_) {
+          if (m->commitString().isEmpty()) break;
+          if (m->preeditString().isEmpty()) return true;
+          QInputMethodEvent rest(m->preeditString(), m->attributes());
+          QCoreApplication::sendEvent(o, &rest);
+          return true;
+        }
+        if (isEcho(*m)) return true;
+        // A new composition begun: the input method has gone past what it
+        // sent again, and what it commits is the clerk's, whatever it is
+        // (the same word again in the next box).
+        if (!m->preeditString().isEmpty()) echo_.pending = false;
+        if (!m->commitString().isEmpty()) lastCommit_ = m->commitString();
+        composing_ = m->preeditString();
+        composingIn_ = composing_.isEmpty() ? nullptr : o;
+        break;
+      }
+      case QEvent::ShortcutOverride: {
+        // The first the program sees of a key press (it goes to the focus
+        // box, then to each widget it stands in): what the input method
+        // answered it, and the keys before it, which the toolkit posts, is
+        // taken before the key acts.
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (overriding_ && k->timestamp() == lastKeyTime_ && k->key() == lastKey_) break;
+        overriding_ = true;
+        lastKeyTime_ = k->timestamp();
+        lastKey_ = k->key();
+        lastCommit_.clear();
+        if (line_->inUse()) {
+          // Once the input method has answered, nothing of what it sent
+          // before this key comes any more: no more echo. (While it does
+          // not answer, the echo may still come.)
+          if (line_->answersNow()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            echo_.pending = false;
+          }
+        } else {
+          echo_.pending = false;
+        }
+        if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) end();
+        break;
+      }
+      case QEvent::KeyPress: {
+        overriding_ = false;
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F35) end();
+        break;
+      }
+      case QEvent::MouseButtonPress:
+        if (auto* w = qobject_cast<QWidget*>(o); w && clickEnds(w)) end();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  // A click ends the composition when it presses a button or takes the
+  // focus to another box (the toolkit gives the focus to the first widget
+  // up from the one clicked that takes it by a click). A click inside the
+  // composing box is the input method's (it moves within the word); a cell
+  // clicked in a grid that composes ends it by the grid (endComposition).
+  bool clickEnds(QWidget* clicked) const {
+    if (!composingIn_ || composing_.isEmpty()) return false;
+    if (qobject_cast<QAbstractButton*>(clicked)) return true;
+    for (QWidget* w = clicked; w; w = w->isWindow() ? nullptr : w->parentWidget())
+      if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return w != composingIn_;
+    return false;
+  }
+
+  // The input method may send again the composition that just ended: the
+  // text `text`, or with none given whatever it commits.
+  void expectEcho(const QString& text) {
+    if (!line_->inUse()) return;
+    echo_ = {text, true};
+  }
+  bool isEcho(const QInputMethodEvent& m) {
+    if (!echo_.pending || m.commitString().isEmpty() || !m.preeditString().isEmpty() || m.replacementLength() != 0)
+      return false;
+    if (echo_.text.isEmpty()) return true;
+    if (m.commitString() != echo_.text) return false;
+    echo_.pending = false;
+    return true;
+  }
+
+  struct Echo {
+    QString text;  // none: anything it commits
+    bool pending = false;
+  };
+  InputMethodLine* const line_ = inputMethodLine();
+  QPointer<QObject> composingIn_;  // the box a composition is open in, if any
+  QString composing_;              // what it shows
+  bool ending_ = false;            // end() is asking the input method to drop it
+  QString lastCommit_;             // what the input method committed since the last key
+  Echo echo_;
+  bool overriding_ = false;  // the key press last seen is still on its way to its box
+  quint64 lastKeyTime_ = 0;
+  int lastKey_ = 0;
+};
+
+CompositionFirst* compositionFirst() {
+  static QPointer<CompositionFirst> first;
+  if (!first && qGuiApp) {
+    first = new CompositionFirst(qGuiApp);
+    qGuiApp->installEventFilter(first);
+  }
+  return first;
+}
+
 class InputQueue final : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit InputQueue(xcb_connection_t* c)
@@ -285,11 +469,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         // on to the modal window and binds nothing meanwhile).
         const auto* f = reinterpret_cast<xcb_focus_in_event_t*>(event);
         if (f->detail == XCB_NOTIFY_DETAIL_POINTER) return false;
-        if (QWindow* w = windowOf(f->event); w && !blocked(w)) {
-          keyboard_ = f->event;
-          // A box that asks has appeared by the time it has the keyboard.
-          noteAppearing(w);
-        }
+        if (QWindow* w = windowOf(f->event); w && !blocked(w)) keyboard_ = f->event;
         wake();
         return false;
       }
@@ -301,10 +481,25 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       case XCB_PROPERTY_NOTIFY: {
         const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (p->window != bounce_) return false;
-        // The display's time when a box that asks had appeared.
+        // The display's time when a box that asks or refuses was on the
+        // screen: a box that refuses holds every key typed until a moment
+        // after it.
+        // One that closes before its moment (a click, the program) ends
+        // its hold then: the keys typed after it are the window beneath's.
         if (!timing_.empty()) {
-          if (QWindow* w = timing_.front()) appeared_.insert(w, p->time);
+          const Timing t = timing_.front();
           timing_.pop_front();
+          if (t.closing) {
+            if (holding_ && before(p->time, holdUntil_)) holdUntil_ = p->time;
+            --closing_;
+          } else if (QWindow* w = t.window) {
+            appeared_.insert(w, p->time);
+            if (isRefusal(w) && w->isVisible()) {
+              holdUntil_ = p->time + kHoldMs;
+              holding_ = true;
+              beeped_ = false;
+            }
+          }
         }
         wake();
         return true;
@@ -331,20 +526,38 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         // The key has passed the input method's module.
         plainKey(false);
         break;
-      case QEvent::Show:
-        // A box that asks appears as the toolkit is about to put it on the
-        // display: the display's time taken now comes before the box is
-        // there, so that a key typed once it shows is never counted as typed
-        // before, however late the program sees the box drawn.
-        if (auto* box = qobject_cast<QWidget*>(o); box && box->isWindow() && box->windowHandle())
-          noteAppearing(box->windowHandle());
-        break;
       case QEvent::Expose:
-        // A box that asks has appeared at the latest once it is first drawn.
-        if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed()) noteAppearing(w);
+        // A box that asks or refuses is on the screen once the display has
+        // mapped it (it is exposed only then, however long a window manager
+        // takes) and the toolkit has drawn it, which it does as it handles
+        // this event: its time is taken right after, in the display's own
+        // order, behind the drawing.
+        if (auto* w = qobject_cast<QWindow*>(o); w && w->isExposed() && marked(w))
+          QTimer::singleShot(0, this, [this, w = QPointer<QWindow>(w)] {
+            if (w && w->isExposed()) noteAppearing(w);
+          });
         break;
       case QEvent::Hide:
-        appeared_.remove(qobject_cast<QWindow*>(o));
+        if (auto* w = qobject_cast<QWindow*>(o); w && appeared_.remove(w) && isRefusal(w) && holding_) {
+          // Its keys wait until the display has told when it closed.
+          ++closing_;
+          timing_.push_back({w, true});
+          askTime();
+        }
+        break;
+      case QEvent::WindowBlocked:
+      case QEvent::WindowUnblocked:
+        // Which windows a modal window keeps keys from, as the toolkit
+        // itself decides it (a modal window opened later is never kept from
+        // them by one opened before it).
+        if (auto* w = qobject_cast<QWindow*>(o)) {
+          if (e->type() == QEvent::WindowUnblocked) {
+            blockedByModal_.remove(w);
+          } else {
+            blockedByModal_.insert(w);
+            forgetWhenGone(w);
+          }
+        }
         break;
       default: break;
     }
@@ -371,9 +584,12 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if ((e->response_type & 0x80) && e->event == bounce_) return bounced(e);
     if (waiting_.empty() && !inFlight_ && !sent_) {
       switch (verdict(*e)) {
-        case Verdict::Go:
-          goOn(*e);
+        case Verdict::Go: {
+          const ImTurn turn = imTurn(*e, true);
+          if (turn == ImTurn::Wait) break;
+          goOn(*e, turn == ImTurn::Plain);
           return false;
+        }
         case Verdict::Drop: return true;
         case Verdict::Wait: break;
       }
@@ -392,13 +608,18 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (waiting_.empty()) return true;
     switch (verdict(waiting_.front())) {
       case Verdict::Go: {
+        const ImTurn turn = imTurn(waiting_.front(), true);
+        if (turn == ImTurn::Wait) {
+          retry_.start();
+          return true;
+        }
         // The toolkit reads the modifiers of an event handed back from the event
         // itself: the keyboard's state has moved on since it was typed.
         const uint8_t sent = e->response_type;
         *e = waiting_.front();
         e->response_type = sent;
         waiting_.pop_front();
-        goOn(*e);
+        goOn(*e, turn == ImTurn::Plain);
         return false;
       }
       case Verdict::Drop:
@@ -420,6 +641,10 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
           continue;
         case Verdict::Wait: retry_.start(); return;
         case Verdict::Go: {
+          if (imTurn(waiting_.front(), false) == ImTurn::Wait) {
+            retry_.start();
+            return;
+          }
           // Handed back under a number of its own (the toolkit reads nothing
           // of a key's or a button's child window), so that a copy the display
           // returns late is known.
@@ -441,11 +666,33 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   }
 
   // The event goes on to the toolkit now, a key to the window that holds the
-  // keyboard, and past the input method while the input method is silent.
-  void goOn(InputEvent& e) {
+  // keyboard, and past the input method (`plain`) while that is silent.
+  void goOn(InputEvent& e, bool plain) {
     bind(e);
-    if (isKey(e.response_type & 0x7f) && !line_->answersNow()) plainKey(true);
+    if (plain) plainKey(true);
     letOn();
+  }
+
+  // The input method's turn, for a key that may go on: it goes to the input
+  // method once that answers (`ask`: asked now, a moment at most; else as it
+  // answered last). While it does not, a key goes on as a plain key, but
+  // never into or before a word it holds open: such a key waits for it,
+  // some seconds at most, and then the word ends as it shows, once, before
+  // the plain keys.
+  enum class ImTurn { ToInputMethod, Plain, Wait };
+  ImTurn imTurn(const InputEvent& e, bool ask) {
+    if (!isKey(e.response_type & 0x7f)) return ImTurn::ToInputMethod;
+    if (ask ? line_->answersNow() : line_->answering()) {
+      wordWait_.invalidate();
+      return ImTurn::ToInputMethod;
+    }
+    CompositionFirst* first = compositionFirst();
+    if (!first || !first->wordOpen()) return ImTurn::Plain;
+    if (!wordWait_.isValid()) wordWait_.start();
+    if (wordWait_.elapsed() < kWordWaitMs) return ImTurn::Wait;
+    wordWait_.invalidate();
+    first->end();
+    return ImTurn::Plain;
   }
 
   // The box that has the focus tells the toolkit it takes no input method
@@ -476,15 +723,28 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // keyboard, once one can take it.
   Verdict verdict(const InputEvent& e) {
     if (!isKey(e.response_type & 0x7f)) return Verdict::Go;
+    // A key typed before a window that refuses had been on the screen for a
+    // moment, there or ahead of it, is dropped, the first with a beep: it
+    // was meant for what the clerk expected to see, and never goes on to
+    // the window beneath once the box is gone.
+    if (holding_ && closing_ > 0 && before(e.time, holdUntil_)) return Verdict::Wait;
+    if (holding_ && before(e.time, holdUntil_)) {
+      if (!beeped_) QApplication::beep();
+      beeped_ = true;
+      waitingSince_.invalidate();
+      return Verdict::Drop;
+    }
     QWindow* w = windowOf(keyboard_);
     if (!w) keyboard_ = 0;
     const bool ready = w && w->isVisible() && !blocked(w) && contextsComing_ == 0;
     if (ready) {
-      if (isQuestion(w)) {
+      if (marked(w)) {
         const auto at = appeared_.constFind(w);
         if (at != appeared_.cend()) {
           waitingSince_.invalidate();
-          return before(e.time, *at) ? Verdict::Drop : Verdict::Go;
+          // A box that asks takes the keys typed once it was on the screen;
+          // one that refuses those typed past its hold (above).
+          return isQuestion(w) && before(e.time, *at) ? Verdict::Drop : Verdict::Go;
         }
         // Its time is on its way from the display.
       } else {
@@ -535,7 +795,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // the modal window, else the last one that had the focus and can take keys.
   // (`leaving`, a window that is hiding, is none of them.)
   QWindow* beneath(QWindow* leaving = nullptr) const {
-    const auto can = [leaving](QWindow* w) {
+    const auto can = [this, leaving](QWindow* w) {
       return w && w != leaving && w->isTopLevel() && takesKeys(w, leaving) && w->type() != Qt::Popup &&
              w->type() != Qt::ToolTip && !(w->flags() & Qt::WindowDoesNotAcceptFocus);
     };
@@ -561,17 +821,40 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     xcb_flush(c_);
   }
 
-  bool isQuestion(QWindow* w) const {
+  static bool hasProperty(QWindow* w, const char* name) {
     for (QWidget* t : QApplication::topLevelWidgets())
-      if (t->windowHandle() == w) return t->property(kQuestionProperty).toBool();
+      if (t->windowHandle() == w) return t->property(name).toBool();
     return false;
   }
+  static bool isQuestion(QWindow* w) { return hasProperty(w, kQuestionProperty); }
+  static bool isRefusal(QWindow* w) { return hasProperty(w, kRefusalProperty); }
+  // A window whose keys depend on when it was on the screen.
+  static bool marked(QWindow* w) { return isQuestion(w) || isRefusal(w); }
 
-  // A box that asks is appearing: the display's time is taken once, from a
-  // property changed on our own window.
+  // A window the queue keeps something of is forgotten as it goes.
+  void forgetWhenGone(QWindow* w) {
+    if (known_.contains(w)) return;
+    known_.insert(w);
+    connect(w, &QObject::destroyed, this, [this, w] {
+      known_.remove(w);
+      blockedByModal_.remove(w);
+      appeared_.remove(w);
+    });
+  }
+
+  // A box that asks or refuses is on the screen: the display's time is
+  // taken once, from a property changed on our own window.
   void noteAppearing(QWindow* w) {
-    if (!isQuestion(w) || appeared_.contains(w) || timing_.contains(w)) return;
-    timing_.push_back(w);
+    if (!marked(w) || appeared_.contains(w)) return;
+    for (const Timing& t : timing_)
+      if (t.window == w && !t.closing) return;
+    forgetWhenGone(w);
+    timing_.push_back({w, false});
+    askTime();
+  }
+  // The display's time now, in the order of what the program asked of it
+  // before: a property changed on our own window, whose notice carries it.
+  void askTime() {
     xcb_change_property(c_, XCB_PROP_MODE_APPEND, bounce_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(c_);
   }
@@ -583,16 +866,19 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     return nullptr;
   }
 
-  static bool takesKeys(QWindow* w, QWindow* leaving = nullptr) {
+  bool takesKeys(QWindow* w, QWindow* leaving = nullptr) const {
     return w && w->handle() && w->isVisible() && !blocked(w, leaving);
   }
 
-  // Whether a modal window keeps keys from `w`, as the toolkit decides it: a
-  // modal window keeps them from every window that does not stand in it, or
-  // only from the windows it stands on when it is modal to its window.
-  // (`leaving`, a modal window that is hiding, keeps nothing.)
-  static bool blocked(QWindow* w, QWindow* leaving = nullptr) {
+  // Whether a modal window keeps keys from `w`: as the toolkit decided it
+  // (it tells each window), and with a modal window hiding (`leaving`, which
+  // keeps nothing from now on) whether another one still does: a modal
+  // window keeps them from every window that does not stand in it, or only
+  // from the windows it stands on when it is modal to its window.
+  bool blocked(QWindow* w, QWindow* leaving = nullptr) const {
     if (w->type() == Qt::Popup || w->type() == Qt::ToolTip) return false;
+    if (!blockedByModal_.contains(w)) return false;
+    if (!leaving) return true;
     const auto blocks = [w, leaving](QWindow* modal) {
       if (!modal || modal == leaving || modal == w || modal->isAncestorOf(w, QWindow::IncludeTransients)) return false;
       if (modal->modality() != Qt::WindowModal) return true;
@@ -621,129 +907,24 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   uint32_t handedBackAs_ = 0;         // under this number
   QTimer handedBack_;                 // since it was handed back
   bool plainKey_ = false;             // the key going on passes the silent input method
+  QElapsedTimer wordWait_;            // since a key first waited for it, a word open
   bool inFlight_ = false;             // an event has gone on and not yet acted to the end
   int rounds_ = 0;
   QTimer retry_;
   QPointer<QWindow> asked_;  // the window last asked for the keyboard
   QElapsedTimer askedAt_;
-  QHash<QWindow*, xcb_timestamp_t> appeared_;  // the boxes that ask, with the time each appeared
-  QList<QPointer<QWindow>> timing_;            // those whose time is on its way, in the order asked
-};
-
-// What the input method answered a key (a composition committed, the
-// composing text changed) reaches the boxes before the key itself: the
-// toolkit hands the key on as soon as the input method has answered it, and
-// the answer's text only after the key has acted, so that a composition an
-// unhandled key committed (Tab, F8) would land in the box the key moved to,
-// or after the save had read the boxes. And a command finishes the
-// composition first: a function key (F8 saves) or a click on a button reads
-// the boxes, and a composition the input method still holds open (中文
-// underlined in its box) is not yet the box's text. The toolkit commits it
-// when the focus moves, which neither does.
-class CompositionFirst final : public QObject {
- public:
-  using QObject::QObject;
-  bool eventFilter(QObject* o, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::InputMethod: {
-        // Whether a composition is open, what it shows, and in which box.
-        const auto* m = static_cast<QInputMethodEvent*>(e);
-        // The same composition committed again (ibus commits it on reset, and
-        // its engine may too) is the input method's echo: it is dropped.
-        if (!echo_.isEmpty() && (echoAnywhere_ || o == echoIn_) && m->commitString() == echo_ &&
-            m->preeditString().isEmpty() && m->replacementLength() == 0) {
-          echo_.clear();
-          return true;
-        }
-        // A new composition begun: what it commits is the clerk's, whatever
-        // it is (the same word again in the next box).
-        if (!m->preeditString().isEmpty()) echo_.clear();
-        if (!m->commitString().isEmpty()) committed_ = true;
-        // A composition committed whole in its box without a key (the toolkit
-        // ends it so as the focus leaves the box for one clicked): ibus's
-        // engine, reset then, commits it again a moment later into the box
-        // that has the focus by then. Until the next key that is the echo too.
-        if (o == composingIn_ && !composing_.isEmpty() && m->commitString() == composing_ &&
-            m->preeditString().isEmpty() && !overriding_) {
-          echo_ = composing_;
-          echoAnywhere_ = true;
-        }
-        composing_ = m->preeditString();
-        composingIn_ = composing_.isEmpty() ? nullptr : o;
-        break;
-      }
-      case QEvent::ShortcutOverride: {
-        // The first the program sees of a key press (it goes to the focus
-        // box, then to each widget it stands in): what the input method
-        // answered it, and the keys before it, which the toolkit posts, is
-        // taken before the key acts.
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (overriding_ && k->timestamp() == lastKeyTime_ && k->key() == lastKey_) break;
-        overriding_ = true;
-        lastKeyTime_ = k->timestamp();
-        lastKey_ = k->key();
-        if (line_->inUse()) {
-          line_->waitForAll();
-          QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        }
-        // Past what the input method sent before this key: no more echo.
-        echo_.clear();
-        if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) commit();
-        break;
-      }
-      case QEvent::KeyPress: {
-        overriding_ = false;
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key >= Qt::Key_F1 && key <= Qt::Key_F35) commit();
-        break;
-      }
-      case QEvent::MouseButtonPress:
-        if (qobject_cast<QAbstractButton*>(o)) commit();
-        break;
-      default: break;
-    }
-    return false;
-  }
-
- private:
-  // The composition open in the box that has the focus becomes its text. The
-  // input method is asked to end it (fcitx commits it then; ibus, with an
-  // engine that keeps its composing text on reset, commits it a moment
-  // later), and what it sent is taken; if it committed nothing, what the box
-  // showed is committed here. (The toolkit's own commit would commit it here
-  // and let ibus commit it again.)
-  void commit() {
-    QInputMethod* im = QGuiApplication::inputMethod();
-    QPointer<QObject> box = composingIn_;
-    if (!im || !box || box != QGuiApplication::focusObject()) return;
-    const QString shown = composing_;
-    committed_ = false;
-    im->reset();
-    line_->waitForAll();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    if (box && !committed_) {
-      QInputMethodEvent end;
-      end.setCommitString(shown);
-      QCoreApplication::sendEvent(box, &end);
-    }
-    // Until the next key, the composition committed again is dropped.
-    echo_ = shown;
-    echoIn_ = box;
-    echoAnywhere_ = false;
-    composingIn_ = nullptr;
-    composing_.clear();
-  }
-
-  InputMethodLine* const line_ = inputMethodLine();
-  QPointer<QObject> composingIn_;  // the box a composition is open in, if any
-  QString composing_;              // what it shows
-  bool committed_ = false;         // the input method committed text since it was asked to end it
-  QString echo_;                   // the composition just committed, which the input method may send again
-  QPointer<QObject> echoIn_;
-  bool echoAnywhere_ = false;  // the echo may come into another box
-  bool overriding_ = false;  // the key press last seen is still on its way to its box
-  quint64 lastKeyTime_ = 0;
-  int lastKey_ = 0;
+  QHash<QWindow*, xcb_timestamp_t> appeared_;  // the boxes that ask or refuse, with the time each was on the screen
+  struct Timing {
+    QPointer<QWindow> window;
+    bool closing = false;  // the time it closed, else the time it was on the screen
+  };
+  std::deque<Timing> timing_;                  // the times on their way, in the order asked
+  int closing_ = 0;                            // how many of them are the closing of a box that refuses
+  QSet<QWindow*> blockedByModal_;              // the windows the toolkit said a modal window blocks
+  QSet<QWindow*> known_;                       // those the queue forgets as they go
+  xcb_timestamp_t holdUntil_ = 0;              // the keys typed before this are dropped
+  bool holding_ = false;                       // since a box that refuses was on the screen
+  bool beeped_ = false;                        // for the keys its hold dropped
 };
 
 }  // namespace
@@ -769,12 +950,12 @@ void markRefusal(QWidget* window) {
 
 bool isMarkedRefusal(const QWidget* window) { return window && window->property(kRefusalProperty).toBool(); }
 
+void endComposition(QObject* box, const QString& shown) {
+  if (CompositionFirst* first = compositionFirst()) first->end(box, shown);
+}
+
 void keepInputInOrder() {
-  static QPointer<CompositionFirst> first;
-  if (!first && QCoreApplication::instance()) {
-    first = new CompositionFirst(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(first);
-  }
+  (void)compositionFirst();
   static QPointer<InputQueue> queue;
   if (queue || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

@@ -18,6 +18,8 @@
 // once, as they stand, and nothing waits without a bound: an input method
 // that stops answering is left out of the keys until it answers again.
 
+class QObject;
+class QString;
 class QWidget;
 
 namespace qn::ui {
@@ -35,5 +37,13 @@ void markQuestion(QWidget* box);
 void markRefusal(QWidget* window);
 // Whether `window` was marked so (the tests look).
 bool isMarkedRefusal(const QWidget* window);
+// Ends the composition the input method holds open in `box`, which has the
+// focus and shows `shown` of it: what it shows becomes its text there (an
+// input-method event committing it, sent to `box`), once, and what the input
+// method commits of it meanwhile or again later is dropped. (A function key
+// and a click on a button or into another box end a composition so by
+// themselves; a grid that composes in its own cell calls this for a click
+// on another cell.)
+void endComposition(QObject* box, const QString& shown);
 
 }  // namespace qn::ui

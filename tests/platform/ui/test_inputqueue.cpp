@@ -1,0 +1,402 @@
+// The input queue on a real X display: the test starts a private X server
+// and a window manager, then runs itself again on them as the program runs
+// (the toolkit on the display, the input queue installed), and types with
+// xdotool from a thread of its own while its windows and boxes are open.
+// What a box takes depends on when it was on the screen: a box that refuses
+// takes only keys typed once it has been there a moment, the rest dropped
+// with one beep and never reaching the window beneath; a completion notice
+// takes the keys typed ahead; a question only keys typed once it is on the
+// screen, however long a window manager takes to put it there. A box's
+// answer by Alt and its letter is given at once. A box over a modal window
+// opened before it takes its keys at once. An event handed back through the
+// display that the display does not return is handed back again, and its
+// copy that comes late is dropped.
+#include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <xcb/xcb.h>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/typeahead.h"
+#include "tests/support/xbell.h"
+#include "tests/support/xdisplay.h"
+
+namespace {
+
+QProcessEnvironment displayEnvironment() { return QProcessEnvironment::systemEnvironment(); }
+
+// xdotool on the test's display (from any thread).
+bool xdo(const QStringList& args) { return !qn::test::run(QStringLiteral("xdotool"), args, displayEnvironment()).isNull(); }
+QString xdoOut(const QStringList& args) { return qn::test::run(QStringLiteral("xdotool"), args, displayEnvironment()); }
+bool keys(const QStringList& names, int delayMs) {
+  return xdo(QStringList{"key", "--delay", QString::number(delayMs)} + names);
+}
+bool visible(const QString& title) {
+  return !xdoOut({"search", "--onlyvisible", "--name", QStringLiteral("^%1$").arg(title)}).trimmed().isEmpty();
+}
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+// Waits (in a thread of its own) until `done`, 20 seconds at most.
+bool waitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 400; ++i) {
+    if (done()) return true;
+    sleepMs(50);
+  }
+  return false;
+}
+
+// The clerk's hands: a script of keys run beside the program, while its
+// boxes hold the event loop. A script that fails closes the boxes it leaves
+// open (Esc), so that the test goes on to tell it.
+class Hands {
+ public:
+  explicit Hands(std::function<bool()> script)
+      : thread_([this, script] {
+          ok_ = script();
+          for (int i = 0; !ok_ && i < 10 && !xdoOut({"search", "--onlyvisible", "--name", "^(錯誤|詢問|刪除詢問|資料儲存|資料更新|印表錯誤)$"})
+                                                     .trimmed()
+                                                     .isEmpty();
+               ++i) {
+            (void)keys({"Escape"}, 0);
+            sleepMs(300);
+          }
+          done_ = true;
+        }) {}
+  ~Hands() { thread_.join(); }
+  bool finish() {
+    (void)QTest::qWaitFor([this] { return done_.load(); }, 60000);
+    return done_ && ok_;
+  }
+
+ private:
+  std::atomic<bool> ok_{false}, done_{false};
+  std::thread thread_;
+};
+
+// Closes, when it opens, the modal box a test would else leave open.
+void closeBoxesLeftOpen() {
+  for (int i = 0; i < 5; ++i)
+    if (QWidget* m = QApplication::activeModalWidget()) {
+      if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+      QTest::qWait(50);
+    }
+}
+
+}  // namespace
+
+class TestInputQueue : public QObject {
+  Q_OBJECT
+
+  qn::test::Bells bells_;
+  QWidget window_;
+  QLineEdit* beneath_ = nullptr;
+  std::function<void()> onF8_;
+
+  // The window beneath the boxes, with the keyboard in its box, emptied.
+  bool ready() {
+    beneath_->clear();
+    window_.raise();
+    window_.activateWindow();
+    beneath_->setFocus();
+    return QTest::qWaitFor([this] { return QApplication::focusWidget() == beneath_ && window_.isActiveWindow(); }, 10000) &&
+           QTest::qWaitFor([this] { return xdoOut({"getwindowfocus"}).trimmed().toULongLong() == window_.winId(); }, 10000);
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(bells_.listen(qEnvironmentVariable("DISPLAY")));
+    window_.setWindowTitle(QStringLiteral("beneath"));
+    auto* layout = new QVBoxLayout(&window_);
+    beneath_ = new QLineEdit(&window_);
+    layout->addWidget(beneath_);
+    auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), &window_);
+    connect(f8, &QShortcut::activated, this, [this] {
+      if (onF8_) onF8_();
+    });
+    window_.resize(400, 120);
+    window_.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window_));
+  }
+
+  void cleanup() {
+    closeBoxesLeftOpen();
+    onF8_ = nullptr;
+  }
+
+  // F8 raises a box that refuses; the Enter meant for the notice the clerk
+  // expected, and the next record's keys, typed on at 60 ms a key, are
+  // dropped with one beep, there and behind it, also through a program busy
+  // before it shows the box; the Enter typed once the box has been on the
+  // screen a moment closes it, and nothing of the rest ever reaches the box
+  // beneath. A completion notice takes them all.
+  void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen_data() {
+    QTest::addColumn<bool>("completion");
+    QTest::addColumn<int>("busyMs");
+    QTest::newRow("refused") << false << 0;
+    QTest::newRow("refused, busy first") << false << 400;
+    QTest::newRow("completion notice") << true << 0;
+  }
+  void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen() {
+    QFETCH(bool, completion);
+    QFETCH(int, busyMs);
+    QVERIFY(ready());
+    const QString title = completion ? QStringLiteral("資料儲存") : QStringLiteral("錯誤");
+    bool shown = false;
+    onF8_ = [&] {
+      if (busyMs) std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
+      if (completion) qn::ui::done(QStringLiteral("資料儲存完畢!"), title);
+      else qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
+      shown = true;
+    };
+    const int rung = bells_.count();
+    Hands hands([&] {
+      if (!keys({"F8", "Return", "E", "9", "1", "Tab", "b"}, 60)) return false;
+      if (completion) return true;
+      // Once it has been on the screen a good while: its Enter.
+      if (!waitFor([&] { return visible(title); })) return false;
+      sleepMs(800);
+      return keys({"Return"}, 0);
+    });
+    QVERIFY(hands.finish());
+    QVERIFY(QTest::qWaitFor([&] { return shown; }, 20000));
+    if (completion) {
+      // The Enter typed ahead closed the notice; the keys after it are the box's.
+      QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("E91b"), 20000);
+      QCOMPARE(bells_.count(), rung);
+      return;
+    }
+    QCOMPARE(beneath_->text(), QString());
+    QCOMPARE(bells_.count(), rung + 1);
+    // The keys typed now are the box's beneath.
+    QVERIFY(xdo({"type", "--delay", "30", "ok"}));
+    QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("ok"), 20000);
+    QCOMPARE(bells_.count(), rung + 1);
+  }
+
+  // A box that refuses closed by a click before its moment: the keys typed
+  // after the click are the window beneath's.
+  void aBoxThatRefusesClosedByAClickLeavesTheKeysAfterToTheWindowBeneath() {
+    QVERIFY(ready());
+    // Where its 確定 stands, once it shows.
+    std::atomic<int> x{-1}, y{-1};
+    onF8_ = [&] {
+      QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+          if (QAbstractButton* ok = box->buttons().value(0)) {
+            (void)QTest::qWaitForWindowExposed(box);
+            const QPoint at = ok->mapToGlobal(ok->rect().center());
+            y = at.y();
+            x = at.x();
+          }
+      });
+      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), QStringLiteral("錯誤"));
+    };
+    Hands hands([&] {
+      if (!keys({"F8"}, 0) || !waitFor([&] { return visible(QStringLiteral("錯誤")) && x >= 0; })) return false;
+      return xdo({"mousemove", QString::number(x), QString::number(y), "click", "1"}) &&
+             waitFor([&] { return !visible(QStringLiteral("錯誤")); }) && xdo({"type", "--delay", "30", "abc"});
+    });
+    QVERIFY(hands.finish());
+    QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("abc"), 20000);
+  }
+
+  // A box that asks, put on the screen only once the window manager, stopped
+  // meanwhile, goes on: the 'y' typed while it existed but was not on the
+  // screen never answers it; the 'n' typed once it shows does.
+  void aQuestionTakesOnlyKeysTypedOnceItIsOnTheScreen() {
+    const qint64 wm = qEnvironmentVariableIntValue("QN_WINDOW_MANAGER_PID");
+    QVERIFY(wm > 0);
+    QVERIFY(ready());
+    std::optional<bool> answer;
+    onF8_ = [&] { answer = qn::ui::ask(QStringLiteral("確定要刪除此筆資料?"), QStringLiteral("刪除詢問")); };
+    Hands hands([&] {
+      struct Resume {
+        qint64 pid;
+        ~Resume() { ::kill(pid_t(pid), SIGCONT); }
+      } resume{wm};
+      if (::kill(pid_t(wm), SIGSTOP) != 0 || !keys({"F8"}, 0)) return false;
+      // The box exists, not yet on the screen.
+      bool hidden = waitFor([&] {
+        for (const QString& id : xdoOut({"search", "--name", "^刪除詢問$"}).split('\n', Qt::SkipEmptyParts))
+          if (qn::test::run(QStringLiteral("xwininfo"), {"-id", id}, displayEnvironment()).contains(QLatin1String("IsUnMapped")))
+            return true;
+        return false;
+      });
+      if (!hidden || !keys({"y"}, 0)) return false;
+      sleepMs(500);
+      ::kill(pid_t(wm), SIGCONT);
+      if (!waitFor([] { return visible(QStringLiteral("刪除詢問")); })) return false;
+      // 'n' until it answers (a key typed before it is drawn counts as
+      // typed before it was on the screen).
+      return waitFor([] {
+        if (!visible(QStringLiteral("刪除詢問"))) return true;
+        (void)keys({"n"}, 0);
+        sleepMs(200);
+        return false;
+      });
+    });
+    QVERIFY(hands.finish());
+    QVERIFY(answer.has_value());
+    QCOMPARE(*answer, false);
+  }
+
+  // A question answered by Alt and its letter, and the Enter typed right
+  // after (30 ms): the answer is given at once, so the Enter closes the
+  // notice the answer brings (the toolkit's own answer comes only after the
+  // moment it shows the button pressed, and the Enter answers the question
+  // again).
+  void anAnswerByAltAndItsLetterIsGivenAtOnce() {
+    QVERIFY(ready());
+    bool said = false;
+    onF8_ = [&] {
+      if (qn::ui::ask(QStringLiteral("確定更新此筆資料?"), QStringLiteral("詢問")))
+        qn::ui::done(QStringLiteral("資料更新完畢!"), QStringLiteral("資料更新"));
+      said = true;
+    };
+    Hands hands([&] {
+      if (!keys({"F8"}, 0) || !waitFor([] { return visible(QStringLiteral("詢問")); })) return false;
+      // Once it is drawn and has taken its moment.
+      sleepMs(600);
+      return keys({"alt+y", "Return"}, 30) &&
+             waitFor([] { return !visible(QStringLiteral("詢問")) && !visible(QStringLiteral("資料更新")); });
+    });
+    QVERIFY2(hands.finish(), "the Enter after the answer did not close its notice");
+    QVERIFY(said);
+  }
+
+  // A box over a modal window opened before it, and not standing in it (as
+  // a failure's box over the print preview, opened once the print dialog has
+  // closed): the Enter typed closes it before the queue's longest wait for a
+  // window that can take keys would let the key go on.
+  void aBoxOverAnEarlierModalWindowTakesItsKeysAtOnce() {
+    QVERIFY(ready());
+    QDialog preview(&window_);
+    preview.setWindowTitle(QStringLiteral("預覽列印"));
+    preview.resize(300, 200);
+    qint64 closedAfter = -1;
+    QElapsedTimer typed;
+    QTimer::singleShot(0, &preview, [&] {
+      (void)QTest::qWaitForWindowExposed(&preview);
+      QMessageBox box(QMessageBox::Critical, QStringLiteral("印表錯誤"), QStringLiteral("印表機沒有接受這份列印工作!"),
+                      QMessageBox::Ok, nullptr);
+      box.setWindowModality(Qt::ApplicationModal);
+      QTimer::singleShot(0, &box, [&] {
+        (void)QTest::qWaitForWindowExposed(&box);
+        QTest::qWait(300);
+        typed.start();
+        (void)xdo({"key", "Return"});
+      });
+      box.exec();
+      closedAfter = typed.elapsed();
+      preview.accept();
+    });
+    preview.exec();
+    QVERIFY(closedAfter >= 0);
+    QVERIFY2(closedAfter < 2000, qPrintable(QStringLiteral("the Enter waited %1 ms").arg(closedAfter)));
+  }
+
+  // An event handed back through the display and lost on the way is handed
+  // back again; the first copy, coming late, is dropped: the keys typed
+  // while the program was busy land once each, in order.
+  void anEventHandedBackAndLostIsHandedBackAgainOnce() {
+    QVERIFY(ready());
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11 && x11->connection());
+    // Takes the first event handed back, and sends that copy again late.
+    struct Lose final : QAbstractNativeEventFilter {
+      xcb_connection_t* c;
+      bool taken = false, sentAgain = false, cameBack = false;
+      QByteArray copy;
+      bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        auto* e = static_cast<xcb_key_press_event_t*>(message);
+        if (!(e->response_type & 0x80) || (e->response_type & 0x7f) != XCB_KEY_PRESS) return false;
+        if (!taken) {
+          taken = true;
+          copy = QByteArray(reinterpret_cast<const char*>(e), 32);
+          return true;
+        }
+        // The same copy (its number and time), whatever sequence the display gave it.
+        const auto* first = reinterpret_cast<const xcb_key_press_event_t*>(copy.constData());
+        if (sentAgain && e->child == first->child && e->time == first->time && e->detail == first->detail) cameBack = true;
+        return false;
+      }
+    };
+    Lose lose;
+    lose.c = x11->connection();
+    // 'a' keeps the program busy while 'b' and 'c' are typed: they wait and
+    // are handed back through the display.
+    struct Busy final : QObject {
+      Lose* lose;
+      bool busy = false;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_A && !busy) {
+          busy = true;
+          qApp->installNativeEventFilter(lose);
+          std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        return false;
+      }
+    } slow;
+    slow.lose = &lose;
+    beneath_->installEventFilter(&slow);
+    QVERIFY(xdo({"type", "--delay", "40", "abc"}));
+    QVERIFY(QTest::qWaitFor([&] { return lose.taken; }, 20000));
+    QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("abc"), 20000);
+    // The copy that was lost comes late, under its old number.
+    lose.sentAgain = true;
+    auto* e = reinterpret_cast<xcb_key_press_event_t*>(lose.copy.data());
+    e->response_type &= 0x7f;
+    xcb_send_event(lose.c, false, e->event, XCB_EVENT_MASK_NO_EVENT, lose.copy.constData());
+    xcb_flush(lose.c);
+    QVERIFY(QTest::qWaitFor([&] { return lose.cameBack; }, 20000));
+    QTest::qWait(300);
+    qApp->removeNativeEventFilter(&lose);
+    beneath_->removeEventFilter(&slow);
+    QCOMPARE(beneath_->text(), QStringLiteral("abc"));
+  }
+};
+
+// Run as the test: a private display and a window manager, and this program
+// again on them, the queue installed as the program installs it.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsSet("QN_ON_PRIVATE_DISPLAY")) {
+    qn::ui::prepareInput();
+    QApplication app(argc, argv);
+    qn::ui::keepInputInOrder();
+    TestInputQueue test;
+    return QTest::qExec(&test, argc, argv);
+  }
+  QCoreApplication app(argc, argv);
+  qn::test::XDisplay x;
+  if (!x.start() || !x.startWindowManager()) {
+    std::fprintf(stderr, "%s\n", qPrintable(x.error));
+    return 1;
+  }
+  QProcessEnvironment env = x.environment();
+  env.insert(QStringLiteral("QN_ON_PRIVATE_DISPLAY"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("QN_WINDOW_MANAGER_PID"), QString::number(x.windowManagerPid()));
+  QProcess self;
+  self.setProcessEnvironment(env);
+  self.setProcessChannelMode(QProcess::ForwardedChannels);
+  self.start(QCoreApplication::applicationFilePath(), app.arguments().mid(1));
+  if (!self.waitForStarted(10000) || !self.waitForFinished(-1)) return 1;
+  return self.exitStatus() == QProcess::NormalExit ? self.exitCode() : 1;
+}
+
+#include "test_inputqueue.moc"
