@@ -288,7 +288,7 @@ void frm訂單批價::人員按下Enter(人員 who) {
   qn::core::clearLookupResult();
   if (!依司機代號取得司機資料(typed)) {
     qn::vendors::frm司機輔助視窗 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) return;
+    if (!qn::common::比對後開啟輔助視窗(lookup, typed)) return;
   }
   box->setText(g輔助視窗結果[0].trimmed());
   name->setText(g輔助視窗結果[1].trimmed());

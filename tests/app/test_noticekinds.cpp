@@ -2,18 +2,25 @@
 // A notice that the work he asked for is done (a record saved, updated or
 // deleted, a table saved whole) is a completion notice, which takes the keys
 // typed ahead; a save or delete refused is not, so the input queue holds the
-// keys typed behind it.
+// keys typed behind it. A look-up the window opens because the code typed
+// named nothing is marked as one that says something did not happen; the
+// same look-up opened by the clerk himself (its button, an Enter in an empty
+// box) is not.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
 #include "app/windows.h"
+#include "common/lookupwindow.h"
 #include "common/recordwindow.h"
+#include "platform/ui/typeahead.h"
 #include "tests/app/programwindows.h"
 #include "tests/common/keys.h"
+#include "tests/common/modal.h"
 #include "tests/support/scripted.h"
 
 using namespace qn;
@@ -140,6 +147,29 @@ QList<NoticeCase> noticeCases() {
   };
 }
 
+// A code box whose Enter opens a look-up when the code typed names nothing,
+// and the button beside it that opens the same look-up.
+struct LookupCase {
+  const char* name;
+  QString window;
+  const char* box;
+  const char* button;
+};
+
+QList<LookupCase> lookupCases() {
+  return {
+      // The field table's code box (common/fields.cpp), in two windows.
+      {"the order's customer", "frm訂單作業系統", "txt客戶代號", "scmd客戶代號"},
+      {"the delivery's customer", "frm送貨作業系統", "txt客戶代號", "scmd客戶代號"},
+      // A criteria window's code box (common/criteriawindow.cpp).
+      {"the order list's customer", "frm訂單一覽表", "txt客戶代號(0)", "scmd客戶代號"},
+      // The helpers a window's own box calls on its Enter.
+      {"the quotation's customer", "frm報價作業系統", "txt客戶代號", "scmd客戶代號"},
+      {"the payslip's employee", "frm薪資發放系統", "txt員工代號", "scmd員工代號"},
+      {"the voucher's vendor", "frm材料入庫作業", "txt廠商代號", "scmd廠商代號"},
+  };
+}
+
 }  // namespace
 
 class TestNoticeKinds : public QObject {
@@ -189,6 +219,49 @@ class TestNoticeKinds : public QObject {
     // Nothing else the work showed claims to be a completion.
     for (const ui::Message& m : ui_->messages())
       if (&m != notice) QVERIFY2(!m.completion, qPrintable(m.text));
+  }
+
+  // A code that names nothing, then Enter: the look-up opens marked as one
+  // that says so. The button, and Enter in the empty box, open it unmarked.
+  void aLookUpSaysWhetherTheCodeNamedNothing_data() {
+    QTest::addColumn<int>("index");
+    const QList<LookupCase> all = lookupCases();
+    for (int i = 0; i < all.size(); ++i) QTest::newRow(all[i].name) << i;
+  }
+  void aLookUpSaysWhetherTheCodeNamedNothing() {
+    QFETCH(int, index);
+    const LookupCase c = lookupCases().at(index);
+    std::unique_ptr<QWidget> w = test::openWindow(c.window);
+    QVERIFY(w);
+    if (auto* r = dynamic_cast<RecordWindow*>(w.get()); r && r->目前模式() != 模式::新增) test::press(*w, Qt::Key_F1);
+    QLineEdit* box = child(*w, c.box);
+    QPushButton* button = child<QPushButton>(*w, c.button);
+    QVERIFY(box && button);
+    QVERIFY(box->isEnabled() && !box->isReadOnly() && button->isEnabled());
+
+    // What the clerk opens, and whether the look-up was marked when it showed.
+    const auto opened = [&](const std::function<void()>& step) {
+      int marked = -1;
+      test::ModalCatcher<common::LookupWindow> lookup([&](common::LookupWindow& l) {
+        marked = ui::isMarkedRefusal(&l);
+        QTest::keyClick(&l, Qt::Key_Escape);
+      });
+      step();
+      return lookup.shown == 1 ? marked : -1;
+    };
+    QCOMPARE(opened([&] {
+               test::typeOver(box, "0103");
+               QTest::keyClick(box, Qt::Key_Return);
+             }),
+             1);
+    QCOMPARE(opened([&] { QTest::mouseClick(button, Qt::LeftButton); }), 0);
+    // Enter in the empty box asks for the whole list.
+    QCOMPARE(opened([&] {
+               box->setFocus();
+               box->clear();
+               QTest::keyClick(box, Qt::Key_Return);
+             }),
+             0);
   }
 };
 
