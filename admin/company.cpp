@@ -140,7 +140,7 @@ bool frm公司基本資料::儲存公司基本資料() {
   if (m公司資料.儲存(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) { qn::core::寫入公司資料(c, 資料); }) !=
       qn::common::交易結果::完成)
     return false;
-  qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  qn::ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   return true;
 }
 

@@ -27,7 +27,7 @@ bool 刪除歷史資料(const QString& 年月) {
   const bool 完成 = qn::common::執行作業(QStringLiteral("資料刪除錯誤"),
                                          [&] { 備份檔 = 備份後刪除歷史資料(年月, 安全備份檔()); });
   if (!完成) return false;
-  qn::ui::info(QStringLiteral("資料刪除完畢！\n\n刪除前的資料庫已備份到:\n") + QDir::toNativeSeparators(備份檔),
+  qn::ui::done(QStringLiteral("資料刪除完畢！\n\n刪除前的資料庫已備份到:\n") + QDir::toNativeSeparators(備份檔),
                QStringLiteral("訊息"));
   return true;
 }

@@ -218,7 +218,7 @@ void frm系統維護作業::資料重整() {
     檢核訂單資料();
   }
   if (重整(false) != 0) return;
-  qn::ui::info(QStringLiteral("資料庫已重整成功!"), QStringLiteral("訊息"));
+  qn::ui::done(QStringLiteral("資料庫已重整成功!"), QStringLiteral("訊息"));
 }
 
 bool frm系統維護作業::可以寫入備份檔(const QString& 備份檔) {
@@ -246,7 +246,7 @@ void frm系統維護作業::資料備份() {
   const QString 紀錄 = 時間紀錄文字(true);
   lbl備份時間->setText(紀錄);
   儲存備份時間與重整時間(紀錄, QString());
-  qn::ui::info(QStringLiteral("資料庫已備份成功!"), QStringLiteral("訊息"));
+  qn::ui::done(QStringLiteral("資料庫已備份成功!"), QStringLiteral("訊息"));
 }
 
 void frm系統維護作業::瀏覽() {
@@ -273,7 +273,7 @@ void frm系統維護作業::變更密碼按下() {
   }
   const int 結果 = 變更密碼(txt舊的密碼->text(), txt新的密碼->text());
   if (結果 == 0)
-    qn::ui::info(QStringLiteral("密碼變更成功!"), QStringLiteral("訊息"));
+    qn::ui::done(QStringLiteral("密碼變更成功!"), QStringLiteral("訊息"));
   else if (結果 == 1)
     qn::ui::error(QStringLiteral("密碼輸入錯誤!"), QStringLiteral("訊息"));
   txt舊的密碼->clear();

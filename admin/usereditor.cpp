@@ -229,7 +229,7 @@ int frm使用者設定::儲存使用者資料() {
     g使用者 = 名稱;
     if (管理者) g管理者 = 名稱;
   }
-  qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  qn::ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   return 0;
 }
 

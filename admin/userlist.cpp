@@ -200,7 +200,7 @@ void frm系統權限管理::刪除使用者() {
     return true;
   });
   if (結果 != qn::common::交易結果::完成) return;
-  qn::ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
+  qn::ui::done(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
 }
 
 }  // namespace qn::admin

@@ -516,7 +516,7 @@ void ReportCriteriaWindow::代號按下Enter(int k, int i) {
   }
   if (!found && c.主檔->輔助視窗) {
     const std::unique_ptr<LookupWindow> lookup = c.主檔->輔助視窗(this);
-    found = 開啟輔助視窗(*lookup, text);
+    found = 比對後開啟輔助視窗(*lookup, text);
   }
   if (found) {
     填入代號(k, i, g輔助視窗結果[0].trimmed(), g輔助視窗結果[1].trimmed());

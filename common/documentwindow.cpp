@@ -239,8 +239,8 @@ void DocumentWindow::存檔完成(bool 修改, bool 改號) {
     RecordWindow::存檔完成(修改, 改號);
     return;
   }
-  if (修改) ui::info(存檔完畢訊息(true), QStringLiteral("資料更新"));
-  else ui::info(存檔完畢訊息(false), settings().savedTitle);
+  if (修改) ui::done(存檔完畢訊息(true), QStringLiteral("資料更新"));
+  else ui::done(存檔完畢訊息(false), settings().savedTitle);
   const QString key = 代號欄位() ? 代號欄位()->text().trimmed() : 目前代號();
   if (取得所有代號() == k失敗) return;
   // A change goes on where the clerk was; a new document stands on its first box.

@@ -477,7 +477,7 @@ bool 欄位表::代號按下Enter(const QString& 名稱) {
   bool found = m.比對 && m.比對(typed);
   if (!found && m.輔助視窗) {
     const std::unique_ptr<LookupWindow> lookup = m.輔助視窗(panel_->window());
-    found = 開啟輔助視窗(*lookup, typed);
+    found = 比對後開啟輔助視窗(*lookup, typed);
   }
   if (found) {
     填入代號(名稱);

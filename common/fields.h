@@ -95,7 +95,8 @@ template <class W, class T, std::size_t N>
 // A code box of a master (控制項::代號), with its look-up button (欄位::按鈕)
 // and the name label beside it:
 //  - Enter takes the row whose code or name is exactly the trimmed text
-//    (主檔設定::比對), else opens the master's look-up with that text;
+//    (主檔設定::比對), else opens the master's look-up with that text, as
+//    one that tells the clerk it named nothing (比對後開啟輔助視窗);
 //  - the button opens the look-up at once (with the box's text, or an empty
 //    one where the master says 按鈕空白條件);
 //  - a pick puts its code (or name, 顯示) into the box, its name into the

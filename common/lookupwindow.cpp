@@ -172,4 +172,8 @@ bool 查無時開啟輔助視窗(LookupWindow& lookup, const QString& text) {
   return 開啟輔助視窗(lookup, text);
 }
 
+bool 比對後開啟輔助視窗(LookupWindow& lookup, const QString& typed) {
+  return typed.trimmed().isEmpty() ? 開啟輔助視窗(lookup, typed) : 查無時開啟輔助視窗(lookup, typed);
+}
+
 }  // namespace qn::common

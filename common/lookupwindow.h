@@ -6,7 +6,8 @@
 // closes with the result empty.
 //
 // The caller's side: the exact code-or-name match first (精確比對), and only
-// when it finds nothing the look-up (開啟輔助視窗).
+// when it finds nothing the look-up (比對後開啟輔助視窗); a look-up the clerk
+// asks for himself (F9, a button) opens at once (開啟輔助視窗).
 
 #include <QDialog>
 #include <QList>
@@ -110,5 +111,10 @@ bool 開啟輔助視窗(LookupWindow& lookup, const QString& text);
 // box, are dropped. A look-up he opens himself (F9, its button) takes the
 // keys typed ahead of it: 開啟輔助視窗.
 bool 查無時開啟輔助視窗(LookupWindow& lookup, const QString& text);
+// The look-up that follows an exact match of what the clerk typed that found
+// nothing (Enter in a code box, a code typed into a cell): a text that named
+// nothing opens it as 查無時開啟輔助視窗 does; an empty one, whose Enter asks
+// for the whole list, as the clerk's own (開啟輔助視窗).
+bool 比對後開啟輔助視窗(LookupWindow& lookup, const QString& typed);
 
 }  // namespace qn::common

@@ -865,12 +865,12 @@ QString RecordWindow::存檔完畢訊息(bool 修改) const {
 
 void RecordWindow::存檔完成(bool 修改, bool 改號) {
   if (!修改) {
-    ui::info(存檔完畢訊息(false), s_.savedTitle);
+    ui::done(存檔完畢訊息(false), s_.savedTitle);
     取得所有代號();
     新增資料();
     return;
   }
-  ui::info(存檔完畢訊息(true), QStringLiteral("資料更新"));
+  ui::done(存檔完畢訊息(true), QStringLiteral("資料更新"));
   if (改號) {
     取得所有代號();
     移動(QStringLiteral("第一筆"));
@@ -1023,7 +1023,7 @@ void RecordWindow::刪除資料(const QString& key) {
     // goes to what is stored now.
     ui::error(已不存在訊息(true), QStringLiteral("刪除錯誤"));
   } else {
-    ui::info(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
+    ui::done(QStringLiteral("資料刪除完畢!"), QStringLiteral("資料刪除"));
   }
   修改資料();
 }

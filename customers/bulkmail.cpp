@@ -217,7 +217,7 @@ bool frm大宗郵件明細::找出客戶(const QString& 文字) {
   依條件搜尋陣列(m客戶快取, 文字);
   if (!g輔助視窗結果[0].trimmed().isEmpty()) return true;
   frm客戶輔助視窗 lookup(this);
-  return qn::common::開啟輔助視窗(lookup, 文字);
+  return qn::common::比對後開啟輔助視窗(lookup, 文字);
 }
 
 bool frm大宗郵件明細::範圍方塊Enter(int i) {

@@ -43,7 +43,7 @@ bool 選取客戶(QWidget* caller, const QString& text, const QString& 比對錯
                                QStringLiteral("客戶簡稱"), typed, 比對錯誤標題))
     return true;
   frm客戶輔助視窗 lookup(caller);
-  return qn::common::開啟輔助視窗(lookup, typed);
+  return qn::common::比對後開啟輔助視窗(lookup, typed);
 }
 
 }  // namespace qn::customers

@@ -28,8 +28,10 @@ bool 依客戶代號取得客戶資料(const QString& text,
                             const QString& 錯誤標題 = QStringLiteral("依客戶代號取得客戶資料錯誤"));
 
 // The caller's side of the customer look-up: the customer whose code or
-// short name is exactly `text` (trimmed), else the look-up with that text.
-// True when a customer was taken; g輔助視窗結果 then holds its columns. A
+// short name is exactly `text` (trimmed), else the look-up with that text,
+// opened as one that tells the clerk the text named nothing
+// (common::比對後開啟輔助視窗: the caller is a box's Enter). True when a
+// customer was taken; g輔助視窗結果 then holds its columns. A
 // failure of the exact match is shown under `比對錯誤標題`.
 bool 選取客戶(QWidget* caller, const QString& text,
               const QString& 比對錯誤標題 = QStringLiteral("取得所有客戶資料錯誤"));

@@ -241,7 +241,7 @@ void frm送貨作業系統::檢核明細輸入(qn::grid::SheetGrid::EditEnd& e) 
     if (!依訂單單號取得訂單資料(e.text)) {
       g指定客戶代號 = txt客戶代號->text().trimmed();
       frm訂單輔助視窗_送貨 lookup(this);
-      if (!qn::common::開啟輔助視窗(lookup, e.text.trimmed())) {
+      if (!qn::common::比對後開啟輔助視窗(lookup, e.text.trimmed())) {
         e.cancel = true;  // nothing chosen: the row stays as it was
         return;
       }

@@ -259,7 +259,7 @@ void frm材料入庫作業::選擇廠商() {
     g廠商種類.clear();
     g報表選項.clear();
     qn::vendors::frm廠商輔助視窗 lookup(this);
-    qn::common::開啟輔助視窗(lookup, text);
+    qn::common::比對後開啟輔助視窗(lookup, text);
   }
   // Whatever came of it: nothing found leaves the vendor empty and the rate 0.
   填入廠商();
@@ -278,7 +278,7 @@ void frm材料入庫作業::選擇業務() {
   依業務代號取得業務資料(text);
   if (g輔助視窗結果[0].trimmed().isEmpty()) {
     qn::vendors::frm司機輔助視窗 lookup(this);
-    qn::common::開啟輔助視窗(lookup, text);
+    qn::common::比對後開啟輔助視窗(lookup, text);
   }
   txt業務代號->setText(g輔助視窗結果[0].trimmed());
   lbl業務名稱->setText(g輔助視窗結果[1].trimmed());

@@ -141,7 +141,7 @@ void frm發票列印作業::選擇客戶() {
   const QString typed = txt客戶代號->text().trimmed();
   if (!qn::customers::依客戶代號取得客戶資料(typed)) {
     qn::customers::frm客戶輔助視窗 lookup(this);
-    qn::common::開啟輔助視窗(lookup, typed);
+    qn::common::比對後開啟輔助視窗(lookup, typed);
   }
   // Whatever was taken, or nothing: a look-up closed without a choice empties all three.
   帶入客戶();

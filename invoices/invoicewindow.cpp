@@ -430,7 +430,7 @@ void frm發票列印作業::存檔完成(bool 修改, bool 改號) {
     DocumentWindow::存檔完成(修改, 改號);
     return;
   }
-  qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  qn::ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   const QString number = txt發票號碼->text().trimmed();
   if (qn::ui::ask(QStringLiteral("確定要列印嗎?"), QStringLiteral("詢問"))) 列印發票(true, number);
   取得所有代號();

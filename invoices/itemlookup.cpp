@@ -42,7 +42,9 @@ bool 開啟品名輔助視窗(QWidget* caller, const QString& text) {
 }
 
 bool 選取品名(QWidget* caller, const QString& text) {
-  return 依品名代號取得品名資料(text) || 開啟品名輔助視窗(caller, text);
+  if (依品名代號取得品名資料(text)) return true;
+  frm品名輔助視窗 lookup(caller);
+  return qn::common::比對後開啟輔助視窗(lookup, text);
 }
 
 }  // namespace qn::invoices

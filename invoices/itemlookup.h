@@ -23,10 +23,11 @@ class frm品名輔助視窗 : public qn::common::LookupWindow {
 // under "依品名代號取得品名資料錯誤".
 bool 依品名代號取得品名資料(const QString& text);
 
-// The exact match, else the look-up over `caller` with the text; true when an
-// item was taken (g輔助視窗結果 holds it).
+// The exact match, else the look-up over `caller` with the text, as one
+// opened because the text named nothing (common::比對後開啟輔助視窗); true
+// when an item was taken (g輔助視窗結果 holds it).
 bool 選取品名(QWidget* caller, const QString& text);
-// The look-up alone; true when an item was chosen.
+// The look-up alone, as the clerk asks for it (F9); true when an item was chosen.
 bool 開啟品名輔助視窗(QWidget* caller, const QString& text);
 
 }  // namespace qn::invoices

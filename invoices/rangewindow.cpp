@@ -153,7 +153,7 @@ void frm發票月份資料::儲存發票月份資料() {
   if (發票本_.儲存(QStringLiteral("儲存錯誤"), [&](qn::db::Connection& c) { 寫入發票本(c, 清單); }) !=
       qn::common::交易結果::完成)
     return;
-  qn::ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  qn::ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
 }
 
 bool frm發票月份資料::eventFilter(QObject* o, QEvent* e) {

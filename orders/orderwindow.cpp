@@ -492,7 +492,7 @@ void frm訂單作業系統::複製訂單() {
       },
       QStringLiteral("新訂單單號重複!"));
   if (result != qn::common::交易結果::完成) return;
-  ui::info(QStringLiteral("訂單複製完畢!"), QStringLiteral("資料儲存"));
+  ui::done(QStringLiteral("訂單複製完畢!"), QStringLiteral("資料儲存"));
   取得所有代號();
   顯示所選資料(number);
 }

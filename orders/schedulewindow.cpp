@@ -285,8 +285,7 @@ short frm排程作業系統::儲存排程資料(bool 顯示訊息) {
   for (QWidget* w : qn::core::loadedWindows())
     if (auto* order = dynamic_cast<frm訂單作業系統*>(w)) order->排程已存(已存);
   if (顯示訊息)
-    qn::ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), qn::ui::Buttons::Ok,
-                 qn::ui::Icon::Information);
+    qn::ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   重新取得排程資料();
   return 0;
 }

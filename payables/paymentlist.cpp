@@ -408,7 +408,7 @@ void 付款列印面板::廠商代號按下Enter(int i) {
   依條件搜尋陣列(廠商清單_, typed);
   if (g輔助視窗結果[0].trimmed().isEmpty()) {
     qn::vendors::frm廠商輔助視窗 lookup(window());
-    if (!qn::common::開啟輔助視窗(lookup, typed)) {
+    if (!qn::common::比對後開啟輔助視窗(lookup, typed)) {
       if (lbl列印廠商簡稱[i]->text().trimmed().isEmpty()) txt列印廠商代號[i]->clear();
       return;
     }

@@ -106,7 +106,7 @@ void frm自訂項目::儲存名稱() {
         儲存自訂項目名稱(c, 減項_, txt項目[0]->text(), txt項目[1]->text());
       }) != qn::common::交易結果::完成)
     return;
-  ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
+  ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
 }
 
 }  // namespace qn::personnel

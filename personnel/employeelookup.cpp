@@ -46,7 +46,7 @@ void frm人事輔助視窗::篩選員工資料(const QString& text) {
 bool 選取員工(QWidget* 呼叫者, const QString& 文字, bool 薪資設定) {
   if (薪資設定 ? 依員工代號取得員工薪資設定(文字) : 依員工代號取得員工資料(文字)) return true;
   frm人事輔助視窗 lookup(呼叫者);
-  return qn::common::開啟輔助視窗(lookup, 文字.trimmed());
+  return qn::common::比對後開啟輔助視窗(lookup, 文字.trimmed());
 }
 
 }  // namespace qn::personnel

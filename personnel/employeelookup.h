@@ -22,7 +22,8 @@ class frm人事輔助視窗 : public qn::common::LookupWindow {
 
 // The caller's side of an employee box: the exact code-or-name match (all 23
 // pay settings when `薪資設定` is set, else code and name), and when it finds
-// nobody the look-up with the trimmed text. True when an employee was found
+// nobody the look-up with the trimmed text (common::比對後開啟輔助視窗: the
+// caller is a box's Enter). True when an employee was found
 // or chosen; g輔助視窗結果 then holds it (a pick in the look-up fills all 23).
 bool 選取員工(QWidget* 呼叫者, const QString& 文字, bool 薪資設定 = true);
 

@@ -90,8 +90,10 @@ bool 選取銀行(QWidget* caller, const QString& text) {
   if (qn::common::代號名稱比對(k銀行欄位, QStringLiteral("銀行資料"), QStringLiteral("銀行代號"),
                                QStringLiteral("銀行名稱"), text, k銀行錯誤))
     return true;
+  // The look-up lists every account whatever was typed.
   frm銀行輔助視窗 lookup(caller);
-  return qn::common::開啟輔助視窗(lookup, QString());
+  return text.trimmed().isEmpty() ? qn::common::開啟輔助視窗(lookup, QString())
+                                  : qn::common::查無時開啟輔助視窗(lookup, QString());
 }
 
 }  // namespace qn::picklists

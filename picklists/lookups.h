@@ -43,7 +43,9 @@ class frm銀行輔助視窗 : public qn::common::LookupWindow {
 // once; true when one was taken (its 內容 is value 0 of g輔助視窗結果).
 bool 選取片語(QWidget* caller, const QString& 類別);
 // A bank account: the account whose code or name is exactly `text`
-// (trimmed), else the look-up; true when one was taken (its name is value 1).
+// (trimmed), else the look-up (opened as one that tells the clerk the text
+// named nothing; for an empty text, as his own); true when one was taken (its
+// name is value 1).
 bool 選取銀行(QWidget* caller, const QString& text);
 
 // The bank account as a code box knows it (common/master.h): the exact code

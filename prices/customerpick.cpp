@@ -27,7 +27,10 @@ void 填入客戶(QLineEdit* 代號, QLabel* 簡稱) {
 
 void 選擇客戶(QWidget* caller, QLineEdit* 代號, QLabel* 簡稱) {
   const QString typed = 代號->text().trimmed();
-  if (!依客戶代號取得客戶資料(typed)) 開啟客戶輔助視窗(caller, typed);
+  if (!依客戶代號取得客戶資料(typed)) {
+    qn::customers::frm客戶輔助視窗 lookup(caller);
+    qn::common::比對後開啟輔助視窗(lookup, typed);
+  }
   填入客戶(代號, 簡稱);
 }
 

@@ -17,8 +17,9 @@ namespace qn::prices {
 bool 依客戶代號取得客戶資料(const QString& text);
 
 // Enter in a code box: the exact match on its text, else the customer look-up
-// with that text; then the box takes the chosen code and the label its short
-// name, both empty when the look-up was closed without a choice.
+// with that text (common::比對後開啟輔助視窗); then the box takes the chosen
+// code and the label its short name, both empty when the look-up was closed
+// without a choice.
 void 選擇客戶(QWidget* caller, QLineEdit* 代號, QLabel* 簡稱);
 
 // The customer look-up over `caller` with `條件`; true when a customer was

@@ -255,7 +255,7 @@ void 價格表視窗::複製資料() {
       },
       QStringLiteral("客戶代號重複!"));
   if (result != qn::common::交易結果::完成) return;
-  qn::ui::info(QStringLiteral("單價複製完畢!"), QStringLiteral("資料儲存"));
+  qn::ui::done(QStringLiteral("單價複製完畢!"), QStringLiteral("資料儲存"));
   取得所有代號();
   顯示所選資料(代號);
 }

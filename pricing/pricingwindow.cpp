@@ -288,7 +288,7 @@ void frm訂單批價::人員按下Enter(人員 who) {
   qn::core::clearLookupResult();
   if (!依司機代號取得司機資料(typed)) {
     qn::vendors::frm司機輔助視窗 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) return;
+    if (!qn::common::比對後開啟輔助視窗(lookup, typed)) return;
   }
   box->setText(g輔助視窗結果[0].trimmed());
   name->setText(g輔助視窗結果[1].trimmed());
@@ -468,7 +468,7 @@ int frm訂單批價::儲存批價資料(bool 顯示訊息) {
   設定訂單欄位(&frm訂單作業系統::txt原出庫數量, db::numberText(存.出庫數量));
   // The order window's next save takes these as its own, not as a change made elsewhere.
   if (訂單視窗_) 訂單視窗_->已存欄位更新(存.訂單);
-  if (顯示訊息) ui::show(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"), ui::Buttons::Ok, ui::Icon::Information);
+  if (顯示訊息) ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
   g確認結果 = true;
   return 0;
 }

@@ -601,7 +601,7 @@ void frm報價作業系統::複製報價單() {
       QStringLiteral("新報價單號重複!"));
   if (result != qn::common::交易結果::完成) return;
   g複製報價單號 = 單號;
-  ui::info(QStringLiteral("報價單複製完畢!"), QStringLiteral("資料儲存"));
+  ui::done(QStringLiteral("報價單複製完畢!"), QStringLiteral("資料儲存"));
   取得所有代號();
   顯示所選資料(單號);
 }

@@ -120,7 +120,7 @@ void frm備註預設值::儲存備註預設值() {
   if (備註列_.儲存(QStringLiteral("錯誤"), [&](db::Connection& c) { 寫入備註預設值(c, 備註); }) !=
       qn::common::交易結果::完成)
     return;
-  ui::info(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
+  ui::done(QStringLiteral("資料儲存完畢!"), QStringLiteral("資料儲存"));
 }
 
 }  // namespace qn::quotations

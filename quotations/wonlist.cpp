@@ -229,7 +229,7 @@ void frm報價明細表::選擇客戶(int i) {
   依條件搜尋陣列(客戶_, typed);
   if (g輔助視窗結果[0].trimmed().isEmpty()) {
     qn::customers::frm客戶輔助視窗 lookup(this);
-    if (!qn::common::開啟輔助視窗(lookup, typed)) {
+    if (!qn::common::比對後開啟輔助視窗(lookup, typed)) {
       // Nothing chosen: a code that names no customer goes.
       if (lbl客戶簡稱[i]->text().isEmpty()) txt客戶代號[i]->clear();
       return;

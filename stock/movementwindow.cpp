@@ -175,7 +175,7 @@ void 物料異動視窗::物料代號按下Enter() {
   const QString text = txt物料代號->text().trimmed();
   if (!依物料代號取得物料資料(text)) {
     frm物料輔助視窗 lookup(this);
-    qn::common::開啟輔助視窗(lookup, text);
+    qn::common::比對後開啟輔助視窗(lookup, text);
   }
   填入物料();
 }

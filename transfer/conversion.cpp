@@ -339,8 +339,8 @@ bool 資料庫轉檔(const QString& 來源路徑, 轉檔畫面& 畫面) {
     ui::show(錯誤, QStringLiteral("資料庫轉檔錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
     return false;
   }
-  ui::showList(報告.訊息(備份檔), 報告.遺漏清單(), QStringLiteral("訊息"), ui::Buttons::Ok,
-               報告.有遺漏() ? ui::Icon::Warning : ui::Icon::Information);
+  ui::done(報告.訊息(備份檔), QStringLiteral("訊息"), 報告.遺漏清單(),
+           報告.有遺漏() ? ui::Icon::Warning : ui::Icon::Information);
   return true;
 }
 

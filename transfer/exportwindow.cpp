@@ -124,7 +124,7 @@ void frm資料匯出::匯出資料() {
     if (缺字列.size() > k列出筆數) 列出 << QStringLiteral("…");
     訊息 += QStringLiteral("\n\n有 %1 個字無法以 Big5 寫出, 已寫成「?」:\n").arg(缺字) + 列出.join(QStringLiteral("\n"));
   }
-  ui::show(訊息, QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
+  ui::done(訊息, QStringLiteral("訊息"));
 }
 
 }  // namespace qn::transfer

@@ -325,7 +325,7 @@ void 執行匯入(暫存列& 列, 匯入畫面& 畫面, const 來源開啟& 開�
   if (完成 && !提前結束.isEmpty())
     ui::show(提前結束, QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Warning);
   else if (完成)
-    ui::show(QStringLiteral("轉檔完畢!"), QStringLiteral("訊息"), ui::Buttons::Ok, ui::Icon::Information);
+    ui::done(QStringLiteral("轉檔完畢!"), QStringLiteral("訊息"));
   else
     ui::show(錯誤, QStringLiteral("轉檔錯誤"), ui::Buttons::Ok, ui::Icon::Critical);
 }

@@ -45,7 +45,7 @@ const qn::common::主檔設定& 司機主檔() {
 bool 選取司機(QWidget* caller, const QString& text) {
   if (qn::common::代號名稱比對(frm司機輔助視窗::k欄位, "司機資料", "司機代號", "司機名稱", text, kTitle)) return true;
   frm司機輔助視窗 lookup(caller);
-  return qn::common::開啟輔助視窗(lookup, text.trimmed());
+  return qn::common::比對後開啟輔助視窗(lookup, text.trimmed());
 }
 
 }  // namespace qn::vendors

@@ -23,7 +23,8 @@ class frm司機輔助視窗 : public qn::common::LookupWindow {
 };
 
 // The caller's side: the staff member whose code or name is exactly `text`
-// (trimmed, not empty), else the look-up with that text. True when a staff
+// (trimmed, not empty), else the look-up with that text
+// (common::比對後開啟輔助視窗: the caller is a typed code). True when a staff
 // member was taken; g輔助視窗結果 then holds the columns.
 bool 選取司機(QWidget* caller, const QString& text);
 

@@ -81,7 +81,7 @@ bool 選取廠商(QWidget* caller, const QString& text, const QString& 比對錯
     return true;
   }
   frm廠商輔助視窗 lookup(caller);
-  return qn::common::開啟輔助視窗(lookup, text.trimmed());
+  return qn::common::比對後開啟輔助視窗(lookup, text.trimmed());
 }
 
 }  // namespace qn::vendors

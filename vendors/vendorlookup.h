@@ -33,8 +33,9 @@ bool 依廠商代號取得廠商資料(const QString& text,
                             const QString& 錯誤標題 = QStringLiteral("依廠商代號取得廠商資料錯誤"));
 
 // The caller's side: the vendor whose code or short name is exactly `text`
-// (trimmed, not empty), else the look-up with that text, the kind in g廠商種類 and the
-// context in g報表選項 as the caller set them. True when a vendor was taken;
+// (trimmed, not empty), else the look-up with that text
+// (common::比對後開啟輔助視窗: the caller is a box's Enter), the kind in
+// g廠商種類 and the context in g報表選項 as the caller set them. True when a vendor was taken;
 // g輔助視窗結果 then holds its columns. The kind and the context are empty
 // afterwards either way. A failure of the exact match is shown under
 // `比對錯誤標題`.

@@ -436,7 +436,10 @@ Answer show(const Failure& failure, const QString& title, Buttons buttons, Icon 
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
 void done(const QString& text, const QString& title, const QStringList& list) {
-  Message m{title, text, Icon::Information, Buttons::Ok, list};
+  done(text, title, list, Icon::Information);
+}
+void done(const QString& text, const QString& title, const QStringList& list, Icon icon) {
+  Message m{title, text, icon, Buttons::Ok, list};
   m.completion = true;
   present(m);
 }

@@ -22,8 +22,8 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "customers/customerlookup.h"
-#include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
+#include "tests/app/programwindows.h"
 #include "tests/common/keys.h"
 #include "tests/common/testwindow.h"
 #include "tests/support/ordinaryuser.h"
@@ -154,11 +154,7 @@ class TestFailureWords : public QObject {
   void initTestCase() { registerAllWindows(); }
 
   void init() {
-    core::resetGlobals();
-    db_ = std::make_unique<test::TempDatabase>();
-    g連線字串 = db_->connectionString();
-    g使用者 = g管理者 = QStringLiteral("admin");
-    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
+    db_ = test::programDatabase();
     test::insertRow(*db_, "客戶資料", {{"客戶代號", "C1"}, {"客戶簡稱", "大華"}, {"客戶全銜", "大華印刷"}, {"備註", "甲"}});
     test::insertRow(*db_, "廠商資料", {{"廠商代號", "V01"}, {"廠商簡稱", "永豐"}, {"廠商全銜", "永豐紙業"}});
     test::insertRow(*db_, "材料入庫資料",

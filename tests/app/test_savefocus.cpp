@@ -20,26 +20,19 @@
 #include "common/documentwindow.h"
 #include "common/recordwindow.h"
 #include "core/general.h"
-#include "core/globals.h"
-#include "core/registry.h"
-#include "platform/base/clock.h"
 #include "platform/grid/sheetgrid.h"
+#include "tests/app/programwindows.h"
 #include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
-#include "tests/support/rows.h"
 #include "tests/support/scripted.h"
 #include "tests/support/tempdb.h"
 
 using namespace qn;
 using common::RecordWindow;
 using common::模式;
+using test::StoredRow;
 
 namespace {
-
-struct StoredRow {
-  QString table;
-  test::Row row;
-};
 
 // One window of the table: the rows it shows (the last of its own table is
 // the one on screen), the box the clerk is in, and where that box is stored.
@@ -191,16 +184,14 @@ class TestSaveFocus : public QObject {
   std::unique_ptr<test::TempDatabase> db_;
   std::unique_ptr<test::ScriptedResponder> ui_;
 
-  void store(const QList<StoredRow>& rows) {
-    for (const StoredRow& r : rows) test::insertRow(*db_, r.table, r.row);
-  }
+  void store(const QList<StoredRow>& rows) { test::store(*db_, rows); }
   QString storedValue(const SaveCase& c) const {
     return db_->scalar(QString("SELECT [%1] FROM [%2] WHERE [%3] = ?").arg(c.column, c.table, c.keyColumn), {c.key});
   }
   // The window as the clerk opens it, in 修改 on the row shown.
   std::unique_ptr<RecordWindow> open(const QString& name) {
-    std::unique_ptr<RecordWindow> w(dynamic_cast<RecordWindow*>(core::makeWindow(name)));
-    if (!w || !test::showActive(*w)) return nullptr;
+    std::unique_ptr<RecordWindow> w(dynamic_cast<RecordWindow*>(test::openWindow(name).release()));
+    if (!w) return nullptr;
     if (w->目前模式() != 模式::修改) test::clickTool(*w, "edit");
     return w;
   }
@@ -209,11 +200,7 @@ class TestSaveFocus : public QObject {
   void initTestCase() { registerAllWindows(); }
 
   void init() {
-    core::resetGlobals();
-    db_ = std::make_unique<test::TempDatabase>();
-    g連線字串 = db_->connectionString();
-    g使用者 = g管理者 = QStringLiteral("admin");
-    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
+    db_ = test::programDatabase();
     ui_ = std::make_unique<test::ScriptedResponder>();
     store(commonRows());
   }

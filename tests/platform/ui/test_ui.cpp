@@ -12,6 +12,8 @@
 
 #include "platform/db/db.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/typeahead.h"
+#include "tests/common/modal.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/scripted.h"
 
@@ -169,6 +171,75 @@ class TestUi : public QObject {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(f.readAll()),
              QString(existing >= 0 ? "前一行\n" : "") + "資料儲存\t資料儲存完畢!\t確定\n");
+  }
+
+  // A completion notice (ui::done) says it is one, with its title, text,
+  // icon and list as given; no other box of 確定 alone does.
+  void aCompletionNoticeSaysSo() {
+    test::ScriptedResponder r;
+    ui::done("資料儲存完畢!", "資料儲存");
+    ui::done("資料轉檔完畢！\n\n下列資料未能轉入:", "訊息", {"客戶資料: 1 筆資料被拒絕"}, ui::Icon::Warning);
+    ui::info("已經是第一筆資料了!");
+    ui::error("「建檔日期」日期輸入錯誤!");
+    ui::show("此筆資料已不存在, 無法顯示!", "訊息", ui::Buttons::Ok, ui::Icon::Warning);
+    ui::showList("這份報表只有 3 頁, 所選的頁面 4-5 沒有列印!", {"4", "5"}, "印表錯誤");
+    ui::error(ui::Failure{"資料庫發生錯誤, 這次的作業沒有完成。請洽系統管理員。", {}}, "資料儲存錯誤");
+    const QList<ui::Message>& m = r.messages();
+    QCOMPARE(m.size(), 7);
+    QVERIFY(m[0].completion);
+    QCOMPARE(m[0].title, QString("資料儲存"));
+    QCOMPARE(m[0].icon, ui::Icon::Information);
+    QCOMPARE(m[0].buttons, ui::Buttons::Ok);
+    QVERIFY(m[0].list.isEmpty());
+    QVERIFY(m[1].completion);
+    QCOMPARE(m[1].icon, ui::Icon::Warning);
+    QCOMPARE(m[1].list, QStringList{"客戶資料: 1 筆資料被拒絕"});
+    for (int i = 2; i < m.size(); ++i) QVERIFY2(!m[i].completion, qPrintable(m[i].text));
+  }
+
+  // On the screen, with no script: a box of 確定 alone that is no completion
+  // notice is marked as one that says something did not happen (the input
+  // queue holds the keys typed ahead of it); a completion notice and a
+  // question are not. The box is looked at while it is open, then closed.
+  void theUsersBoxIsMarkedByWhatItSays_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("refusal");
+    QTest::newRow("an input error") << 0 << true;
+    QTest::newRow("a notice of nothing done") << 1 << true;
+    QTest::newRow("a warning with a list") << 2 << true;
+    QTest::newRow("a failure told") << 3 << true;
+    QTest::newRow("a completion notice") << 4 << false;
+    QTest::newRow("a completion with its list") << 5 << false;
+    QTest::newRow("a question") << 6 << false;
+    QTest::newRow("a question of three answers") << 7 << false;
+  }
+  void theUsersBoxIsMarkedByWhatItSays() {
+    QFETCH(int, kind);
+    QFETCH(bool, refusal);
+    ui::setResponder(nullptr);
+    QVERIFY(dynamic_cast<test::ScriptedResponder*>(ui::responder()) == nullptr);
+    bool marked = !refusal;
+    QString kindOfBox;
+    test::ModalCatcher<QDialog> box([&](QDialog& b) {
+      marked = ui::isMarkedRefusal(&b);
+      kindOfBox = b.metaObject()->className();
+      b.reject();
+    });
+    switch (kind) {
+      case 0: ui::error("「建檔日期」日期輸入錯誤!"); break;
+      case 1: ui::info("查無任何符合資料!"); break;
+      case 2: ui::showList("這份報表只有 3 頁, 所選的頁面 4-5 沒有列印!", {"4", "5"}, "印表錯誤", ui::Buttons::Ok,
+                           ui::Icon::Warning); break;
+      case 3: ui::error(ui::Failure{"資料庫發生錯誤, 這次的作業沒有完成。", {}}, "資料儲存錯誤"); break;
+      case 4: ui::done("資料儲存完畢!", "資料儲存"); break;
+      case 5: ui::done("資料轉檔完畢！", "訊息", {"客戶資料: 1 筆"}, ui::Icon::Warning); break;
+      case 6: ui::ask("確定要刪除此筆資料?", "刪除詢問"); break;
+      case 7: ui::show("資料已變更, 是否要存檔?", "詢問", ui::Buttons::YesNoCancel, ui::Icon::Question); break;
+    }
+    QCOMPARE(box.shown, 1);
+    // The plain boxes are the toolkit's message box, those with a list a dialog of their own.
+    QCOMPARE(kindOfBox, QString(kind == 2 || kind == 5 ? "QDialog" : "QMessageBox"));
+    QCOMPARE(marked, refusal);
   }
 
   void hourglassIsRestoredOnEveryWayOut() {
