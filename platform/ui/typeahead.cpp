@@ -371,10 +371,7 @@ class CompositionFirst final : public QObject {
 
   // The input method may send again the composition that just ended: the
   // text `text`, or with none given whatever it commits.
-  void expectEcho(const QString& text) {
-    if (!line_->inUse()) return;
-    echo_ = {text, true};
-  }
+  void expectEcho(const QString& text) { echo_ = {text, true}; }
   bool isEcho(const QInputMethodEvent& m) {
     if (!echo_.pending || m.commitString().isEmpty() || !m.preeditString().isEmpty() || m.replacementLength() != 0)
       return false;

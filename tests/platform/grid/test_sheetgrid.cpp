@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/grid/sheetgrid.h"
+#include "platform/ui/typeahead.h"
 #include "tests/common/paintedtext.h"
 
 using namespace qn::grid;
@@ -99,6 +100,10 @@ class EscWindow : public QWidget {
 class TestSheetGrid : public QObject {
   Q_OBJECT
  private slots:
+  // The clerk's input as the program takes it: where a composition ends and
+  // what the input method sends again of it is the input service's.
+  void initTestCase() { qn::ui::keepInputInOrder(); }
+
   void big5Counts_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("bytes");
