@@ -20,8 +20,11 @@ bool Bells::listen(const QString& display) {
   return true;
 }
 
-Bells::~Bells() {
+Bells::~Bells() { close(); }
+
+void Bells::close() {
   if (display_) XCloseDisplay(static_cast<Display*>(display_));
+  display_ = nullptr;
 }
 
 int Bells::count() {

@@ -12,6 +12,9 @@ class Bells {
   // Listens on `display` (":12"); false when it cannot.
   bool listen(const QString& display);
   ~Bells();
+  // Stops listening (before the display goes: a display gone under an open
+  // connection ends the program).
+  void close();
   // How many bells were rung since listen().
   int count();
 

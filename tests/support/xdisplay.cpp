@@ -22,6 +22,7 @@ QString run(const QString& program, const QStringList& args, const QProcessEnvir
 
 XDisplay::~XDisplay() {
   // The display's clients first, then the display.
+  bells_.close();
   for (QProcess* p : {&inputMethod_, &bus_, &windowManager_, &server_}) {
     if (p->state() == QProcess::NotRunning) continue;
     ::kill(pid_t(p->processId()), SIGCONT);
@@ -65,8 +66,12 @@ bool XDisplay::start() {
   }
   name_ = QStringLiteral(":%1").arg(n);
   env_.insert(QStringLiteral("DISPLAY"), name_);
-  // Up once a client can ask it its size.
-  if (QTest::qWaitFor([this] { return !xdo({"getdisplaygeometry"}).isNull(); }, 20000)) return true;
+  // Up once a client can ask it its size; its bells heard from then on.
+  if (QTest::qWaitFor([this] { return !xdo({"getdisplaygeometry"}).isNull(); }, 20000)) {
+    if (bells_.listen(name_)) return true;
+    error = QStringLiteral("the X server on %1 does not tell its bells").arg(name_);
+    return false;
+  }
   error = QStringLiteral("the X server on %1 does not answer").arg(name_);
   return false;
 }
@@ -98,6 +103,19 @@ QString XDisplay::waitHiddenWindow(const QString& title, int ms) const {
       },
       ms);
   return id;
+}
+
+bool XDisplay::answer(const QString& title, const QString& key) {
+  if (waitWindow(title).isEmpty()) return false;
+  for (int tries = 0; tries < 20; ++tries) {
+    if (waitGone(title, 0)) return true;
+    // A key dropped rings the bell, the first of a box's hold; one dropped
+    // after it rings none, and is typed again after a while.
+    const int rung = bells();
+    if (!keys({key}, 0)) return false;
+    if (QTest::qWaitFor([&] { return bells() > rung || waitGone(title, 0); }, 3000) && bells() > rung) QTest::qWait(300);
+  }
+  return waitGone(title, 0);
 }
 
 bool XDisplay::waitGone(const QString& title, int ms) const {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/xbell.h"
+
 namespace qn::test {
 
 // Runs a program to its end; its output, or a null string when it failed.
@@ -66,6 +68,13 @@ class XDisplay {
   bool waitGone(const QString& title, int ms = 30000) const;
   // The titles of the visible windows (for a failure's message).
   QStringList titles() const;
+  // The bells rung on the display since it started (a key a box dropped).
+  int bells() { return bells_.count(); }
+  // Answers the visible window whose title matches `title` by `key`, once it
+  // takes keys: a box that says something did not happen drops, with a bell,
+  // the keys typed before it has been on the screen a moment, and the key is
+  // typed again after each bell. True once the window is gone.
+  bool answer(const QString& title, const QString& key);
   // Gives the window the keyboard.
   bool focus(const QString& id) const;
   // Keys by their X names ("F8", "Return", "alt+s"), one after another,
@@ -89,6 +98,7 @@ class XDisplay {
   QString inputMethodKind_;
   QString name_;
   QProcessEnvironment env_;
+  Bells bells_;
 };
 
 }  // namespace qn::test
