@@ -162,6 +162,27 @@ class TestInputOrder : public QObject {
     return QTest::qWaitFor([&] { return keyboardWindow() == window; }, 20000);
   }
 
+  // The box titled `title` that says something did not happen, answered by
+  // `key` once it takes keys (a moment after it is on the screen; the key
+  // typed before then is dropped, and typed again).
+  bool answerRefusal(const QString& title, const QString& key = QStringLiteral("Return")) {
+    return x_.answer(QStringLiteral("^%1$").arg(title), key);
+  }
+  // Opens a working window from the menu `menu`: its items counted down to
+  // `item`, and in its submenu down to `subitem` (0: none).
+  QString openFromMenu(const QString& title, const QString& menu, int item, int subitem = 0) {
+    if (x_.xdo({"windowraise", main_}).isNull() || !x_.focus(main_)) return {};
+    QStringList down;
+    for (int i = 0; i < item; ++i) down << QStringLiteral("Down");
+    if (subitem) {
+      down << QStringLiteral("Right");
+      for (int i = 1; i < subitem; ++i) down << QStringLiteral("Down");
+    }
+    if (!clickAt(main_, qn::test::menuSpot(menu)) || !keys(down << QStringLiteral("Return"))) return {};
+    const QString w = x_.waitWindow(QStringLiteral("^%1$").arg(title));
+    return !w.isEmpty() && waitKeyboardOn(w) ? w : QString();
+  }
+
   // The program stops for `ms` (it goes on by itself, the typing does not wait).
   void stopFor(int ms) {
     const qint64 pid = program_.processId();
@@ -375,11 +396,241 @@ class TestInputOrder : public QObject {
     QCOMPARE(scalar(row), QStringLiteral("789/456/xyz"));
   }
 
+  // A save refused, and the keys the clerk typed on for the notice he
+  // expected and for the next record: at 100 ms a key (the rhythm of a save
+  // that works), the keys of the half second after the F8, and all of them
+  // typed ahead through a program busy before it shows what refuses. What
+  // refuses takes none of them, with one beep, and none reaches the refused
+  // record once it is closed; its Enter typed once it has been on the screen
+  // closes it, and what the clerk types then finishes the refused record,
+  // which is stored with that alone. Also a look-up the program opens because
+  // the customer's code names nothing: the keys typed on into it choose
+  // nothing. (Letters as they stand: with 注音 on they would compose.)
+  void aRefusalTakesNoneOfTheKeysTypedOnForTheNextRecord_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("refused");  // through the key that is refused
+    QTest::addColumn<QStringList>("next");     // what follows, meant for the next record
+    QTest::addColumn<QString>("box");          // the title of what refuses
+    QTest::addColumn<QString>("closing");      // the key that closes it
+    QTest::addColumn<QStringList>("finish");   // what the clerk types once it is closed
+    QTest::addColumn<QString>("stored");       // what the window's table holds, in the order of its keys
+    QTest::addColumn<QString>("expected");     // the record stored last
+    QTest::addColumn<bool>("ahead");           // typed ahead through the busy program, else idle
+    const QStringList employee{"F1", "E", "1", "Tab", "F8"};
+    const QStringList employeeNext{"Return", "E", "9", "1", "Tab", "b", "o", "b", "F8", "Return"};
+    const QStringList customer{"F1", "Tab", "F8"};
+    const QStringList customerNext{"Return", "F1", "Tab", "N", "e", "x", "t", "Return", "Return", "F8", "Return"};
+    const QStringList order{"F1", "0", "1", "0", "3", "Return"};
+    const QStringList orderNext{"a", "b", "c", "Return", "F8", "Return"};
+    for (const bool ahead : {false, true}) {
+      // Idle, the keys of the half second after the refused key, at 100 ms a key.
+      const auto next = [ahead](const QStringList& all) { return ahead ? all : all.mid(0, 4); };
+      const char* const how = ahead ? ", typed ahead" : ", idle";
+      QTest::newRow(qPrintable(QStringLiteral("employee, a name missing") + how))
+          << "人事管理系統" << employee << next(employeeNext) << "錯誤" << "Return"
+          << QStringList{"c", "a", "r", "o", "l", "F8"}
+          << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [員工代號] || '/' || [員工姓名] AS v FROM [員工資料] "
+             "WHERE [員工代號] <> 'E0' ORDER BY [員工代號])"
+          << "E1/carol" << ahead;
+      QTest::newRow(qPrintable(QStringLiteral("customer, a short name missing") + how))
+          << "客戶管理系統" << customer << next(customerNext) << "錯誤" << "Return"
+          << QStringList{"S", "h", "o", "r", "t", "Return", "Return", "F8"}
+          << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶簡稱] || '/' || [客戶全銜] AS v FROM [客戶資料] "
+             "ORDER BY [客戶代號])"
+          << "Short/Short有限公司" << ahead;
+      QTest::newRow(qPrintable(QStringLiteral("order, a customer's code naming none") + how))
+          << "訂單作業系統" << order << next(orderNext) << "客戶輔助視窗" << "Escape"
+          << QStringList{"BackSpace", "C", "0", "0", "1", "Return", "J", "o", "b", "F8"}
+          << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶代號] || '/' || [品名] AS v FROM [訂單作業] "
+             "ORDER BY [訂單單號])"
+          << "C001/Job" << ahead;
+    }
+  }
+  void aRefusalTakesNoneOfTheKeysTypedOnForTheNextRecord() {
+    if (setting_.imOn) QSKIP("the input method composes the letters");
+    QFETCH(QString, window);
+    QFETCH(QStringList, refused);
+    QFETCH(QStringList, next);
+    QFETCH(QString, box);
+    QFETCH(QString, closing);
+    QFETCH(QStringList, finish);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    QFETCH(bool, ahead);
+    {
+      // An employee, a customer and an order stored before, so that each
+      // window opens on a record.
+      qn::db::Connection c(connection_);
+      c.execute(QStringLiteral("INSERT OR IGNORE INTO [員工資料] ([員工代號], [員工姓名]) VALUES ('E0', '甲')"));
+      c.execute(QStringLiteral("INSERT OR IGNORE INTO [客戶資料] ([客戶代號], [客戶簡稱], [客戶全銜]) VALUES ('C001', '甲', '甲公司')"));
+      if (scalar(QStringLiteral("SELECT COUNT(*) FROM [訂單作業]")) == QLatin1String("0"))
+        c.execute(QStringLiteral(
+            "INSERT INTO [訂單作業] ([訂單單號], [訂單日期], [客戶代號], [品名], [上光尺寸], [上光種類], [上光面數], "
+            "[進紙數量], [完工數量], [廠商簡稱], [機別], [送貨狀態], [送貨], [出庫數量], [原出庫數量]) "
+            "VALUES ('0000000001', '1151219', 'C001', 'Job0', '菊8', '亮油', '單面', 1000, 0, '', '', 'N', '', 0, 0)"));
+    }
+    // The employees E1 and after are this test's.
+    qn::db::Connection(connection_).execute(QStringLiteral("DELETE FROM [員工資料] WHERE [員工代號] <> 'E0'"));
+    QString w;
+    if (window == QStringLiteral("人事管理系統")) w = openFromMenu(window, QStringLiteral("m薪資"), 5, 1);
+    else if (window == QStringLiteral("客戶管理系統"))
+      w = open(window, QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    else w = open(window, QStringLiteral("cmd訂單作業"), QStringLiteral("img訂單作業系統1"));
+    QVERIFY(!w.isEmpty());
+    const QString before = scalar(stored);
+    const qsizetype said = logged().size();
+    const int rung = x_.bells();
+    const qint64 pid = program_.processId();
+    if (ahead) ::kill(pid_t(pid), SIGSTOP);
+    const bool typed = !x_.xdo(QStringList{"key", "--delay", "100"} + refused + next).isNull();
+    if (ahead) ::kill(pid_t(pid), SIGCONT);
+    QVERIFY(typed);
+    // What refuses is on the screen, and took none of the keys: the clerk
+    // closes it, and what he types finishes the record it refused.
+    QVERIFY2(answerRefusal(box, closing), qPrintable(box + " did not show, or did not close"));
+    QVERIFY(waitKeyboardOn(w));
+    QCOMPARE(scalar(stored), before);
+    QCOMPARE(x_.bells(), rung + 1);
+    QVERIFY(keys(finish));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QVERIFY(x_.waitGone(QStringLiteral("^資料儲存$")));
+    // The record finished is the last one stored.
+    QCOMPARE(scalar(stored), before.isEmpty() ? expected : before + QLatin1Char(';') + expected);
+    QStringList titles;
+    for (const QString& line : saidSince(said, box == QStringLiteral("錯誤") ? 2 : 1))
+      titles << line.section(QLatin1Char('\t'), 0, 0);
+    QCOMPARE(titles.last(), QStringLiteral("資料儲存"));
+    QVERIFY(!titles.contains(QStringLiteral("資料更新")));
+  }
+
+  // An update refused because the record was changed since it was shown
+  // (another workstation's save), the question answered with y and the Enter
+  // typed right after it, 80 ms apart: the Enter does not close the box that
+  // says nothing was saved (one beep); it takes the Enter typed once it has
+  // been on the screen, and the stored record is the other workstation's.
+  void anUpdateRefusedIsNotClosedByTheEnterTypedAfterTheAnswer() {
+    if (setting_.imOn) QSKIP("the input method composes the letters");
+    QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    // The window opens on the highest code, in 修改; another workstation
+    // changes that customer meanwhile.
+    const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    {
+      qn::db::Connection c(connection_);
+      c.execute(QStringLiteral("UPDATE [客戶資料] SET [備註] = 'elsewhere' WHERE [客戶代號] = ?"), {key});
+    }
+    const QPoint memo = customerSpot(QStringLiteral("txt備註"));
+    QVERIFY(memo.x() >= 0);
+    const qsizetype said = logged().size();
+    QVERIFY(clickAt(w, memo) && keys({"ctrl+a"}) && type(QStringLiteral("mine")) && keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    const int rung = x_.bells();
+    QVERIFY(!x_.xdo({"key", "--delay", "80", "y", "Return"}).isNull());
+    // The Enter was dropped, with its beep; the box stays.
+    QVERIFY(QTest::qWaitFor([&] { return x_.bells() > rung; }, 10000));
+    QCOMPARE(x_.bells(), rung + 1);
+    const QString refusal = x_.waitWindow(QStringLiteral("^(更新錯誤|資料更新)$"), 5000);
+    QVERIFY2(!refusal.isEmpty(), "the refusal was closed by the Enter typed after the answer");
+    QCOMPARE(x_.xdo({"getwindowname", refusal}).trimmed(), QStringLiteral("更新錯誤"));
+    QVERIFY(answerRefusal(QStringLiteral("更新錯誤")));
+    const QStringList lines = saidSince(said, 2);
+    QCOMPARE(lines.value(0), QStringLiteral("詢問\t確定更新此筆資料?\t是"));
+    QVERIFY2(lines.value(1).startsWith(QStringLiteral("更新錯誤\t此筆資料在畫面顯示後已被修改或刪除")), qPrintable(lines.value(1)));
+    QCOMPARE(scalar(QStringLiteral("SELECT [備註] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key)), QStringLiteral("elsewhere"));
+  }
+
+  // The window manager slow to put the question on the screen (stopped for
+  // a moment): a 'y' typed while the box exists but is not yet there never
+  // answers it; the customer is kept.
+  void aQuestionNotYetOnTheScreenTakesNoKey() {
+    if (!setting_.windowManager) QSKIP("without a window manager a box is on the screen as soon as it is asked for");
+    QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
+    const qsizetype said = logged().size();
+    QVERIFY(x_.stopWindowManager());
+    struct Resume {
+      const qn::test::XDisplay& x;
+      ~Resume() { (void)x.resumeWindowManager(); }
+    } resume{x_};
+    QVERIFY(keys({"F3"}));
+    QVERIFY2(!x_.waitHiddenWindow(QStringLiteral("^刪除詢問$")).isEmpty(), "the question was not made");
+    QVERIFY(keys({"y"}));
+    QTest::qWait(500);
+    QVERIFY(x_.resumeWindowManager());
+    QVERIFY(!x_.waitWindow(QStringLiteral("^刪除詢問$")).isEmpty());
+    QVERIFY(answerRefusal(QStringLiteral("刪除詢問"), QStringLiteral("n")));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("刪除詢問\t確定要刪除此筆資料?\t否")});
+    QCOMPARE(scalar(count), QStringLiteral("1"));
+  }
+
+  // The input method stops for a second while a word is open in its box
+  // (as a loaded machine makes it late): the keys typed meanwhile wait for
+  // it and compose, and the word is stored as composed, at several moments
+  // in the word; and a word left open at F8 with a syllable not finished is
+  // stored once, as it shows.
+  void aWordComposesThroughAPauseOfTheInputMethod_data() {
+    QTest::addColumn<int>("before");  // keys typed before the input method stops
+    QTest::newRow("in the first syllable") << 1;
+    QTest::newRow("in the second syllable") << 5;
+    QTest::newRow("in the third syllable") << 9;
+  }
+  void aWordComposesThroughAPauseOfTheInputMethod() {
+    if (!setting_.imOn) QSKIP("no input method composes here");
+    QFETCH(int, before);
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString typed = QString::fromUtf8(kWords[0].keys) + QString::fromUtf8(kWords[1].keys);  // 上光印刷
+    QVERIFY(keys({"F1", "Tab"}));
+    QVERIFY(x_.inputMethod(true));
+    const qsizetype said = logged().size();
+    QVERIFY(type(typed.left(before)));
+    QVERIFY(x_.stopInputMethod());
+    struct Resume {
+      const qn::test::XDisplay& x;
+      ~Resume() { (void)x.resumeInputMethod(); }
+    } resume{x_};
+    QVERIFY(type(typed.mid(before)) && keys({"Return", "Return", "F8"}));
+    QTest::qWait(1000);
+    QVERIFY(x_.resumeInputMethod());
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [客戶全銜] FROM [客戶資料] WHERE [客戶代號] > '%1'").arg(first)),
+             QStringLiteral("上光印刷/上光印刷有限公司"));
+  }
+  void aWordLeftOpenAtF8IsStoredOnceAsItShows() {
+    if (!setting_.imOn) QSKIP("no input method composes here");
+    const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
+    QVERIFY(!w.isEmpty());
+    const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QPoint memo = customerSpot(QStringLiteral("txt備註"));
+    QVERIFY(memo.x() >= 0);
+    QVERIFY(keys({"F1", "Tab"}));
+    QVERIFY(x_.inputMethod(true));
+    const qsizetype said = logged().size();
+    // 上光 for the names; in 備註 上 and a syllable not finished (ㄍㄨㄤ), F8.
+    QVERIFY(type(QString::fromUtf8(kWords[0].keys)) && keys({"Return", "Return"}) && clickAt(w, memo) &&
+            type(QStringLiteral("g;4ej;")) && keys({"F8"}));
+    QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
+    QVERIFY(keys({"Return"}));
+    QCOMPARE(saidSince(said), QStringList{QStringLiteral("資料儲存\t資料儲存完畢!\t確定")});
+    QCOMPARE(scalar(QStringLiteral("SELECT [客戶簡稱] || '/' || [備註] FROM [客戶資料] WHERE [客戶代號] > '%1'").arg(first)),
+             QStringLiteral("上光/上ㄍㄨㄤ"));
+  }
+
   // Orders typed ahead, each through a look-up that a code naming nothing
   // opens and Esc closes, and a drop-down whose proposed value the typing
   // replaces, the program busy after each save: every order is stored with
-  // what was typed, none loses a key or keeps a box's old text. (Letters as
-  // they stand: with 注音 on they would compose.)
+  // what was typed, none loses a key or keeps a box's old text. (The look-up
+  // says the code named nothing: it takes the Esc typed once it is on the
+  // screen, and the keys after it are typed ahead again. Letters as they
+  // stand: with 注音 on they would compose.)
   void ordersTypedAheadThroughALookUp() {
     if (setting_.imOn) QSKIP("the input method composes the letters");
     const QString customer = scalar(QStringLiteral("SELECT MIN([客戶代號]) FROM [客戶資料]"));
@@ -397,9 +648,9 @@ class TestInputOrder : public QObject {
       // clerk back to the code, which BackSpace clears; two Enters reach 機別,
       // whose proposed A the C typed replaces.
       QVERIFY(keys({"F1"}) && type(customer) && keys({"Return"}) && type(QStringLiteral("Job%1").arg(n)) &&
-              keys({"Return", "Return", "Return", "Return", "Return", "Return", "9", "Return", "Escape", "BackSpace",
-                    "Return", "Return"}) &&
-              type(QStringLiteral("C")));
+              keys({"Return", "Return", "Return", "Return", "Return", "Return", "9", "Return"}));
+      QVERIFY(answerRefusal(QStringLiteral("廠商輔助視窗"), QStringLiteral("Escape")));
+      QVERIFY(keys({"BackSpace", "Return", "Return"}) && type(QStringLiteral("C")));
       if (setting_.lock) holdTheLock();
       QVERIFY(keys({"F8"}));
       if (setting_.stopMs) stopFor(setting_.stopMs);
@@ -420,7 +671,8 @@ class TestInputOrder : public QObject {
   // or without one.
   void theKeyboardComesBackToTheWindowBeneath() {
     // The order window opens on a new order with the customer's box in hand;
-    // a code of no customer opens the customer look-up, Down and Enter choose.
+    // a code of no customer opens the customer look-up, which says so: Enter,
+    // once it takes keys, chooses.
     QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
     const QString w = open(QStringLiteral("訂單作業系統"), QStringLiteral("cmd訂單作業"), QStringLiteral("img訂單作業系統1"));
     QVERIFY(!w.isEmpty());
@@ -428,8 +680,7 @@ class TestInputOrder : public QObject {
     const QString lookup = x_.waitWindow(QStringLiteral("^客戶輔助視窗$"));
     QVERIFY(!lookup.isEmpty());
     QVERIFY(waitKeyboardOn(lookup));
-    QVERIFY(keys({"Down", "Return"}));
-    QVERIFY(x_.waitGone(QStringLiteral("^客戶輔助視窗$")));
+    QVERIFY(answerRefusal(QStringLiteral("客戶輔助視窗")));
     QVERIFY2(waitKeyboardOn(w), "the keyboard did not come back to the order window");
     // 品名 has the focus: the product's name typed there, in 注音 when on.
     const Word& word = kWords[0];
@@ -602,32 +853,40 @@ class TestInputOrder : public QObject {
   // A save's question answered with y and the Enter typed right after it,
   // 80 ms apart, as a fast clerk answers and closes what follows: the Enter
   // closes the notice the answer brought, and the box clicked and typed
-  // into next takes what is typed. (Digits and letters as they stand: with
-  // 注音 on they would compose.)
+  // into next takes what is typed, in 注音 too.
   void theKeyTypedAfterAnAnswerGoesToWhatTheAnswerOpens() {
-    if (setting_.imOn) QSKIP("the input method composes the digits");
     QVERIFY(!scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]")).isEmpty());
     const QString w = open(QStringLiteral("客戶管理系統"), QStringLiteral("cmd基本資料"), QStringLiteral("img客戶基本資料1"));
     QVERIFY(!w.isEmpty());
-    // The window opens on the highest code, in 修改.
+    // The window opens on the highest code, in 修改. With 注音 on, words are
+    // composed into two boxes of text (Enter commits each); else a text and
+    // a number.
     const QString key = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
+    const QString secondBox = setting_.imOn ? QStringLiteral("負責人") : QStringLiteral("行動電話");
     const QPoint memo = customerSpot(QStringLiteral("txt備註"));
-    const QPoint mobile = customerSpot(QStringLiteral("txt行動電話"));
-    QVERIFY(memo.x() >= 0 && mobile.x() >= 0);
+    const QPoint second = customerSpot(QStringLiteral("txt") + secondBox);
+    QVERIFY(memo.x() >= 0 && second.x() >= 0);
+    if (setting_.imOn) QVERIFY(x_.inputMethod(true));
+    const auto typeInto = [&](const QPoint& at, int word, const QString& plain) {
+      if (!clickAt(w, at)) return false;
+      return setting_.imOn ? type(QString::fromUtf8(kWords[word].keys)) && keys({"Return"}) : type(plain);
+    };
+    const QString first = setting_.imOn ? QString::fromUtf8(kWords[0].composed) : QStringLiteral("answered");
+    const QString then = setting_.imOn ? QString::fromUtf8(kWords[1].composed) : QStringLiteral("0933");
     const qsizetype said = logged().size();
-    QVERIFY(clickAt(w, memo) && type(QStringLiteral("answered")) && keys({"F8"}));
+    QVERIFY(typeInto(memo, 0, first) && keys({"F8"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
     QVERIFY(!x_.xdo({"key", "--delay", "80", "y", "Return"}).isNull());
     QVERIFY2(x_.waitGone(QStringLiteral("^(詢問|資料更新)$"), 10000), "the Enter after the answer left its notice open");
-    QVERIFY(clickAt(w, mobile) && type(QStringLiteral("0933")) && keys({"F8"}));
+    QVERIFY(typeInto(second, 1, then) && keys({"F8"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
     QVERIFY(keys({"Return"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^資料更新$")).isEmpty());
     QVERIFY(keys({"Return"}));
     const QStringList updated{QStringLiteral("詢問\t確定更新此筆資料?\t是"), QStringLiteral("資料更新\t資料更新完畢!\t確定")};
     QCOMPARE(saidSince(said, 4), updated + updated);
-    QCOMPARE(scalar(QStringLiteral("SELECT [備註] || '/' || [行動電話] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key)),
-             QStringLiteral("answered/0933"));
+    QCOMPARE(scalar(QStringLiteral("SELECT [備註] || '/' || [%1] FROM [客戶資料] WHERE [客戶代號] = '%2'").arg(secondBox, key)),
+             first + QLatin1Char('/') + then);
   }
 
   // The input method stops answering (stopped, as a hung one is): what the

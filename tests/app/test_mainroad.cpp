@@ -164,8 +164,9 @@ class TestMainRoad : public QObject {
       return false;
     }
     x_.focus(id);
-    x_.keys({key});
-    if (!x_.waitGone(pattern)) {
+    // Typed again when the box drops it (one that says something did not
+    // happen takes keys only once it has been on the screen a moment).
+    if (!x_.answer(pattern, key)) {
       error_ = QStringLiteral("the box titled %1 stayed").arg(title);
       return false;
     }
