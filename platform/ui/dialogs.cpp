@@ -435,9 +435,6 @@ Answer show(const Failure& failure, const QString& title, Buttons buttons, Icon 
 }
 
 void info(const QString& text, const QString& title) { show(text, title, Buttons::Ok, Icon::Information); }
-void done(const QString& text, const QString& title, const QStringList& list) {
-  done(text, title, list, Icon::Information);
-}
 void done(const QString& text, const QString& title, const QStringList& list, Icon icon) {
   Message m{title, text, icon, Buttons::Ok, list};
   m.completion = true;

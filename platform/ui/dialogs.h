@@ -103,12 +103,11 @@ Answer showList(const QString& text, const QStringList& list, const QString& tit
                 Icon icon = Icon::None);
 // An information box titled "訊息" unless told.
 void info(const QString& text, const QString& title = QStringLiteral("訊息"));
-// A completion notice (Message::completion), with the information icon and
-// the lines of `list` under its text when there are any.
-void done(const QString& text, const QString& title = QStringLiteral("訊息"), const QStringList& list = {});
-// A completion notice with an icon of its own (a conversion that left rows
-// out warns with the list of them).
-void done(const QString& text, const QString& title, const QStringList& list, Icon icon);
+// A completion notice (Message::completion), with the lines of `list` under
+// its text when there are any, and the information icon unless told (a
+// conversion that left rows out warns with the list of them).
+void done(const QString& text, const QString& title = QStringLiteral("訊息"), const QStringList& list = {},
+          Icon icon = Icon::Information);
 // An error box titled "錯誤" unless told.
 void error(const QString& text, const QString& title = QStringLiteral("錯誤"));
 // An error box that shows `text`; `detail`, for the administrator (see

@@ -327,15 +327,11 @@ class CompositionFirst final : public QObject {
         lastKeyTime_ = k->timestamp();
         lastKey_ = k->key();
         lastCommit_.clear();
-        if (line_->inUse()) {
-          // Once the input method has answered, nothing of what it sent
-          // before this key comes any more: no more echo. (While it does
-          // not answer, the echo may still come.)
-          if (line_->answersNow()) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-            echo_.pending = false;
-          }
-        } else {
+        // Once the input method has answered, nothing of what it sent before
+        // this key comes any more: no more echo. (While it does not answer,
+        // the echo may still come.)
+        if (!line_->inUse() || line_->answersNow()) {
+          QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
           echo_.pending = false;
         }
         if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F35) end();
@@ -488,13 +484,13 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
           timing_.pop_front();
           if (t.closing) {
             if (holding_ && before(p->time, holdUntil_)) holdUntil_ = p->time;
-            --closing_;
           } else if (QWindow* w = t.window) {
             appeared_.insert(w, p->time);
             if (isRefusal(w) && w->isVisible()) {
               holdUntil_ = p->time + kHoldMs;
               holding_ = true;
               beeped_ = false;
+              heldSince_.start();
             }
           }
         }
@@ -537,7 +533,6 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       case QEvent::Hide:
         if (auto* w = qobject_cast<QWindow*>(o); w && appeared_.remove(w) && isRefusal(w) && holding_) {
           // Its keys wait until the display has told when it closed.
-          ++closing_;
           timing_.push_back({w, true});
           askTime();
         }
@@ -724,7 +719,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     // moment, there or ahead of it, is dropped, the first with a beep: it
     // was meant for what the clerk expected to see, and never goes on to
     // the window beneath once the box is gone.
-    if (holding_ && closing_ > 0 && before(e.time, holdUntil_)) return Verdict::Wait;
+    if (holding_ && closingOnItsWay() && before(e.time, holdUntil_)) return Verdict::Wait;
     if (holding_ && before(e.time, holdUntil_)) {
       if (!beeped_) QApplication::beep();
       beeped_ = true;
@@ -849,6 +844,10 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     timing_.push_back({w, false});
     askTime();
   }
+  // Whether the time a box that refuses closed is on its way.
+  bool closingOnItsWay() const {
+    return std::any_of(timing_.cbegin(), timing_.cend(), [](const Timing& t) { return t.closing; });
+  }
   // The display's time now, in the order of what the program asked of it
   // before: a property changed on our own window, whose notice carries it.
   void askTime() {
@@ -863,6 +862,16 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     return nullptr;
   }
 
+  // Whether a key typed now goes on to `w` once it holds the keyboard: it
+  // can take keys, and a box that asks or refuses is on the screen, one that
+  // refuses past its hold (its moment is the display's, a moment before its
+  // notice came here).
+  bool takesKeysNow(QWindow* w) const {
+    if (!takesKeys(w)) return false;
+    if (!marked(w)) return true;
+    return appeared_.contains(w) && (!isRefusal(w) || (heldSince_.isValid() && heldSince_.elapsed() >= kHoldMs));
+  }
+  friend bool qn::ui::takesKeysNow(const QWidget* window);
   bool takesKeys(QWindow* w, QWindow* leaving = nullptr) const {
     return w && w->handle() && w->isVisible() && !blocked(w, leaving);
   }
@@ -916,13 +925,16 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     bool closing = false;  // the time it closed, else the time it was on the screen
   };
   std::deque<Timing> timing_;                  // the times on their way, in the order asked
-  int closing_ = 0;                            // how many of them are the closing of a box that refuses
   QSet<QWindow*> blockedByModal_;              // the windows the toolkit said a modal window blocks
   QSet<QWindow*> known_;                       // those the queue forgets as they go
   xcb_timestamp_t holdUntil_ = 0;              // the keys typed before this are dropped
   bool holding_ = false;                       // since a box that refuses was on the screen
   bool beeped_ = false;                        // for the keys its hold dropped
+  QElapsedTimer heldSince_;                    // since its moment's notice came
 };
+
+// The queue of the X display, once keepInputInOrder has made it.
+QPointer<InputQueue> g_queue;
 
 }  // namespace
 
@@ -953,11 +965,16 @@ void endComposition(QObject* box, const QString& shown) {
 
 void keepInputInOrder() {
   (void)compositionFirst();
-  static QPointer<InputQueue> queue;
-  if (queue || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  if (g_queue || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return;
-  queue = new InputQueue(x11->connection());
+  g_queue = new InputQueue(x11->connection());
+}
+
+bool takesKeysNow(const QWidget* window) {
+  QWindow* w = window ? window->windowHandle() : nullptr;
+  if (!w) return false;
+  return g_queue ? g_queue->takesKeysNow(w) : w->isVisible();
 }
 
 }  // namespace qn::ui

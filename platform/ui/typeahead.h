@@ -37,6 +37,11 @@ void markQuestion(QWidget* box);
 void markRefusal(QWidget* window);
 // Whether `window` was marked so (the tests look).
 bool isMarkedRefusal(const QWidget* window);
+// Whether the keys typed now go on to `window` once it holds the keyboard:
+// shown, not kept from them by a modal window, and a box that asks or
+// refuses on the screen (one that refuses past its hold), as the input
+// queue of the X display judges it (the tests look).
+bool takesKeysNow(const QWidget* window);
 // Ends the composition the input method holds open in `box`, which has the
 // focus and shows `shown` of it: what it shows becomes its text there (an
 // input-method event committing it, sent to `box`), once, and what the input

@@ -33,6 +33,7 @@
 #include "core/registry.h"
 #include "platform/db/db.h"
 #include "tests/app/ondisplay.h"
+#include "tests/support/ink.h"
 #include "tests/support/xdisplay.h"
 
 namespace {
@@ -246,15 +247,31 @@ class TestInputOrder : public QObject {
   }
   // Where the customer window shows its box or its toolbar's key `name`.
   static QPoint customerSpot(const QString& name) {
+    const QRect area = customerArea(name);
+    return area.isValid() ? area.center() : QPoint(-1, -1);
+  }
+  static QRect customerArea(const QString& name) {
     std::unique_ptr<QWidget> w(qn::core::makeWindow(QStringLiteral("frm客戶管理系統")));
-    if (!w) return {-1, -1};
+    if (!w) return {};
     w->show();
     if (w->layout()) w->layout()->activate();
     QWidget* it = w->findChild<QWidget*>(name);
     if (!it)
       for (QToolButton* b : w->findChildren<QToolButton*>())
         if (b->text() == name) it = b;
-    return it ? it->mapTo(w.get(), it->rect().center()) : QPoint(-1, -1);
+    return it ? QRect(it->mapTo(w.get(), QPoint(0, 0)), it->size()) : QRect();
+  }
+  // How many pixels of the box at `area` of the window `w` stand out from
+  // its back: the text it shows (an empty box shows its cursor alone).
+  int marksIn(const QString& w, const QRect& area) const {
+    const QImage image = x_.image(w, area.adjusted(3, 3, -3, -3));
+    if (image.isNull()) return -1;
+    const QRgb back = qn::test::inkIn(image, image.rect()).back.rgb();
+    int marks = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qn::test::contrastOf(QColor(image.pixel(x, y)), QColor(back)) > 2) ++marks;
+    return marks;
   }
 
  private slots:
@@ -553,10 +570,7 @@ class TestInputOrder : public QObject {
     const QString count = QStringLiteral("SELECT COUNT(*) FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
     const qsizetype said = logged().size();
     QVERIFY(x_.stopWindowManager());
-    struct Resume {
-      const qn::test::XDisplay& x;
-      ~Resume() { (void)x.resumeWindowManager(); }
-    } resume{x_};
+    const auto resume = qScopeGuard([&] { (void)x_.resumeWindowManager(); });
     QVERIFY(keys({"F3"}));
     QVERIFY2(!x_.waitHiddenWindow(QStringLiteral("^刪除詢問$")).isEmpty(), "the question was not made");
     QVERIFY(keys({"y"}));
@@ -586,15 +600,19 @@ class TestInputOrder : public QObject {
     QVERIFY(!w.isEmpty());
     const QString first = scalar(QStringLiteral("SELECT MAX([客戶代號]) FROM [客戶資料]"));
     const QString typed = QString::fromUtf8(kWords[0].keys) + QString::fromUtf8(kWords[1].keys);  // 上光印刷
+    const QRect shortName = customerArea(QStringLiteral("txt客戶簡稱"));
+    QVERIFY(shortName.isValid());
     QVERIFY(keys({"F1", "Tab"}));
     QVERIFY(x_.inputMethod(true));
     const qsizetype said = logged().size();
+    // The word is open in its box (what it composes shows there) when the
+    // input method stops.
+    const int empty = marksIn(w, shortName);
+    QVERIFY(empty >= 0);
     QVERIFY(type(typed.left(before)));
+    QVERIFY2(QTest::qWaitFor([&] { return marksIn(w, shortName) > empty + 60; }, 20000), "the keys did not compose");
     QVERIFY(x_.stopInputMethod());
-    struct Resume {
-      const qn::test::XDisplay& x;
-      ~Resume() { (void)x.resumeInputMethod(); }
-    } resume{x_};
+    const auto resume = qScopeGuard([&] { (void)x_.resumeInputMethod(); });
     QVERIFY(type(typed.mid(before)) && keys({"Return", "Return", "F8"}));
     QTest::qWait(1000);
     QVERIFY(x_.resumeInputMethod());

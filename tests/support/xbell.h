@@ -1,8 +1,11 @@
 #pragma once
-// The bells rung on an X display, as a test hears them: the display tells
-// every client that asks of each bell a program rings (its keyboard
-// extension's bell notices).
+// What a test reads of an X display through a connection of its own: the
+// bells rung there (the display tells every client that asks of each bell a
+// program rings: its keyboard extension's bell notices), and what a window
+// shows.
 
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 namespace qn::test {
@@ -23,5 +26,9 @@ class Bells {
   int base_ = 0;
   int count_ = 0;
 };
+
+// What the display shows of `area` of the window `window` (in its own
+// coordinates); a null image when it cannot be read.
+QImage windowImage(const QString& display, quint64 window, const QRect& area);
 
 }  // namespace qn::test

@@ -75,6 +75,8 @@ class XDisplay {
   // the keys typed before it has been on the screen a moment, and the key is
   // typed again after each bell. True once the window is gone.
   bool answer(const QString& title, const QString& key);
+  // What the window `id` shows of `area` (its own coordinates).
+  QImage image(const QString& id, const QRect& area) const { return windowImage(name_, id.toULongLong(), area); }
   // Gives the window the keyboard.
   bool focus(const QString& id) const;
   // Keys by their X names ("F8", "Return", "alt+s"), one after another,

@@ -15,7 +15,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -105,6 +104,12 @@ class TestInputQueue : public QObject {
   QWidget window_;
   QLineEdit* beneath_ = nullptr;
   std::function<void()> onF8_;
+  // Whether the modal box open takes the keys typed now, as the input queue
+  // judges it (a box that asks once it is on the screen, one that refuses
+  // once its hold is over): what the clerk's hands wait for before typing at
+  // it. Looked at all along, also while a box holds the event loop.
+  std::atomic<bool> boxTakesKeys_{false};
+  QTimer lookAtTheBox_;
 
   // The window beneath the boxes, with the keyboard in its box, emptied.
   bool ready() {
@@ -130,6 +135,12 @@ class TestInputQueue : public QObject {
     window_.resize(400, 120);
     window_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window_));
+    lookAtTheBox_.setInterval(10);
+    connect(&lookAtTheBox_, &QTimer::timeout, this, [this] {
+      QWidget* box = QApplication::activeModalWidget();
+      boxTakesKeys_ = box && qn::ui::takesKeysNow(box);
+    });
+    lookAtTheBox_.start();
   }
 
   void cleanup() {
@@ -145,19 +156,20 @@ class TestInputQueue : public QObject {
   // beneath. A completion notice takes them all.
   void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen_data() {
     QTest::addColumn<bool>("completion");
-    QTest::addColumn<int>("busyMs");
-    QTest::newRow("refused") << false << 0;
-    QTest::newRow("refused, busy first") << false << 400;
-    QTest::newRow("completion notice") << true << 0;
+    QTest::addColumn<bool>("busy");  // until every key is typed, before the box shows
+    QTest::newRow("refused") << false << false;
+    QTest::newRow("refused, busy first") << false << true;
+    QTest::newRow("completion notice") << true << false;
   }
   void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen() {
     QFETCH(bool, completion);
-    QFETCH(int, busyMs);
+    QFETCH(bool, busy);
     QVERIFY(ready());
     const QString title = completion ? QStringLiteral("資料儲存") : QStringLiteral("錯誤");
     bool shown = false;
+    std::atomic<bool> typedAll{false};
     onF8_ = [&] {
-      if (busyMs) std::this_thread::sleep_for(std::chrono::milliseconds(busyMs));
+      for (int i = 0; busy && !typedAll && i < 2000; ++i) sleepMs(10);
       if (completion) qn::ui::done(QStringLiteral("資料儲存完畢!"), title);
       else qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
       shown = true;
@@ -165,10 +177,10 @@ class TestInputQueue : public QObject {
     const int rung = bells_.count();
     Hands hands([&] {
       if (!keys({"F8", "Return", "E", "9", "1", "Tab", "b"}, 60)) return false;
+      typedAll = true;
       if (completion) return true;
-      // Once it has been on the screen a good while: its Enter.
-      if (!waitFor([&] { return visible(title); })) return false;
-      sleepMs(800);
+      // Once it takes keys: its Enter.
+      if (!waitFor([&] { return visible(title) && boxTakesKeys_; })) return false;
       return keys({"Return"}, 0);
     });
     QVERIFY(hands.finish());
@@ -268,9 +280,8 @@ class TestInputQueue : public QObject {
       said = true;
     };
     Hands hands([&] {
-      if (!keys({"F8"}, 0) || !waitFor([] { return visible(QStringLiteral("詢問")); })) return false;
-      // Once it is drawn and has taken its moment.
-      sleepMs(600);
+      // Once it is on the screen and takes keys.
+      if (!keys({"F8"}, 0) || !waitFor([&] { return visible(QStringLiteral("詢問")) && boxTakesKeys_; })) return false;
       return keys({"alt+y", "Return"}, 30) &&
              waitFor([] { return !visible(QStringLiteral("詢問")) && !visible(QStringLiteral("資料更新")); });
     });
@@ -280,15 +291,15 @@ class TestInputQueue : public QObject {
 
   // A box over a modal window opened before it, and not standing in it (as
   // a failure's box over the print preview, opened once the print dialog has
-  // closed): the Enter typed closes it before the queue's longest wait for a
-  // window that can take keys would let the key go on.
+  // closed): it takes the keys typed at it, which go on to it at once, not
+  // after the queue's longest wait for a window that can take them; the
+  // Enter typed closes it.
   void aBoxOverAnEarlierModalWindowTakesItsKeysAtOnce() {
     QVERIFY(ready());
     QDialog preview(&window_);
     preview.setWindowTitle(QStringLiteral("預覽列印"));
     preview.resize(300, 200);
-    qint64 closedAfter = -1;
-    QElapsedTimer typed;
+    bool tookKeys = false, closed = false;
     QTimer::singleShot(0, &preview, [&] {
       (void)QTest::qWaitForWindowExposed(&preview);
       QMessageBox box(QMessageBox::Critical, QStringLiteral("印表錯誤"), QStringLiteral("印表機沒有接受這份列印工作!"),
@@ -296,17 +307,15 @@ class TestInputQueue : public QObject {
       box.setWindowModality(Qt::ApplicationModal);
       QTimer::singleShot(0, &box, [&] {
         (void)QTest::qWaitForWindowExposed(&box);
-        QTest::qWait(300);
-        typed.start();
+        tookKeys = qn::ui::takesKeysNow(&box);
         (void)xdo({"key", "Return"});
       });
-      box.exec();
-      closedAfter = typed.elapsed();
+      closed = box.exec() == QMessageBox::Ok;
       preview.accept();
     });
     preview.exec();
-    QVERIFY(closedAfter >= 0);
-    QVERIFY2(closedAfter < 2000, qPrintable(QStringLiteral("the Enter waited %1 ms").arg(closedAfter)));
+    QVERIFY2(tookKeys, "the box was taken as kept from its keys by the window beneath it");
+    QVERIFY(closed);
   }
 
   // An event handed back through the display and lost on the way is handed
@@ -338,22 +347,10 @@ class TestInputQueue : public QObject {
     };
     Lose lose;
     lose.c = x11->connection();
-    // 'a' keeps the program busy while 'b' and 'c' are typed: they wait and
-    // are handed back through the display.
-    struct Busy final : QObject {
-      Lose* lose;
-      bool busy = false;
-      bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_A && !busy) {
-          busy = true;
-          qApp->installNativeEventFilter(lose);
-          std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-        return false;
-      }
-    } slow;
-    slow.lose = &lose;
-    beneath_->installEventFilter(&slow);
+    // The three keys are on the display before the program reads any (this
+    // thread waits for xdotool): 'b' and 'c' wait while 'a' acts, and are
+    // handed back through the display.
+    qApp->installNativeEventFilter(&lose);
     QVERIFY(xdo({"type", "--delay", "40", "abc"}));
     QVERIFY(QTest::qWaitFor([&] { return lose.taken; }, 20000));
     QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("abc"), 20000);
@@ -364,9 +361,7 @@ class TestInputQueue : public QObject {
     xcb_send_event(lose.c, false, e->event, XCB_EVENT_MASK_NO_EVENT, lose.copy.constData());
     xcb_flush(lose.c);
     QVERIFY(QTest::qWaitFor([&] { return lose.cameBack; }, 20000));
-    QTest::qWait(300);
     qApp->removeNativeEventFilter(&lose);
-    beneath_->removeEventFilter(&slow);
     QCOMPARE(beneath_->text(), QStringLiteral("abc"));
   }
 };
