@@ -488,6 +488,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
             appeared_.insert(w, p->time);
             if (isRefusal(w) && w->isVisible()) {
               holdUntil_ = p->time + kHoldMs;
+              heldFrom_ = p->time;
               holding_ = true;
               beeped_ = false;
               heldSince_.start();
@@ -720,9 +721,13 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     // was meant for what the clerk expected to see, and never goes on to
     // the window beneath once the box is gone.
     if (holding_ && closingOnItsWay() && before(e.time, holdUntil_)) return Verdict::Wait;
+    // The keys the clerk types on behind them without a pause are typed
+    // ahead as blindly: the box takes a key only half a second after the
+    // last one it dropped.
     if (holding_ && before(e.time, holdUntil_)) {
       if (!beeped_) QApplication::beep();
       beeped_ = true;
+      if ((e.response_type & 0x7f) == XCB_KEY_PRESS && before(holdUntil_, e.time + kHoldMs)) holdUntil_ = e.time + kHoldMs;
       waitingSince_.invalidate();
       return Verdict::Drop;
     }
@@ -869,7 +874,8 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   bool takesKeysNow(QWindow* w) const {
     if (!takesKeys(w)) return false;
     if (!marked(w)) return true;
-    return appeared_.contains(w) && (!isRefusal(w) || (heldSince_.isValid() && heldSince_.elapsed() >= kHoldMs));
+    return appeared_.contains(w) &&
+           (!isRefusal(w) || (heldSince_.isValid() && heldSince_.elapsed() >= qint64(holdUntil_ - heldFrom_)));
   }
   friend bool qn::ui::takesKeysNow(const QWidget* window);
   bool takesKeys(QWindow* w, QWindow* leaving = nullptr) const {
@@ -930,7 +936,8 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   xcb_timestamp_t holdUntil_ = 0;              // the keys typed before this are dropped
   bool holding_ = false;                       // since a box that refuses was on the screen
   bool beeped_ = false;                        // for the keys its hold dropped
-  QElapsedTimer heldSince_;                    // since its moment's notice came
+  xcb_timestamp_t heldFrom_ = 0;               // the moment the hold began
+  QElapsedTimer heldSince_;                    // since its notice came
 };
 
 // The queue of the X display, once keepInputInOrder has made it.

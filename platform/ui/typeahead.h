@@ -32,8 +32,9 @@ void markQuestion(QWidget* box);
 // Marks a window that says something did not happen (an input error, a
 // refused save, a failed print, a look-up opened because the code typed
 // named nothing): it takes only keys typed once it has been on the screen
-// for a moment, and every key typed before then, there or ahead of it, is
-// dropped with one beep, never reaching the window beneath afterwards.
+// for a moment, and a moment after the last key typed on before then; every
+// key typed before then, there or ahead of it, is dropped with one beep,
+// never reaching the window beneath afterwards.
 void markRefusal(QWidget* window);
 // Whether `window` was marked so (the tests look).
 bool isMarkedRefusal(const QWidget* window);

@@ -415,8 +415,8 @@ class TestInputOrder : public QObject {
 
   // A save refused, and the keys the clerk typed on for the notice he
   // expected and for the next record: at 100 ms a key (the rhythm of a save
-  // that works), the keys of the half second after the F8, and all of them
-  // typed ahead through a program busy before it shows what refuses. What
+  // that works), and typed ahead through a program busy before it shows what
+  // refuses. What
   // refuses takes none of them, with one beep, and none reaches the refused
   // record once it is closed; its Enter typed once it has been on the screen
   // closes it, and what the clerk types then finishes the refused record,
@@ -440,23 +440,21 @@ class TestInputOrder : public QObject {
     const QStringList order{"F1", "0", "1", "0", "3", "Return"};
     const QStringList orderNext{"a", "b", "c", "Return", "F8", "Return"};
     for (const bool ahead : {false, true}) {
-      // Idle, the keys of the half second after the refused key, at 100 ms a key.
-      const auto next = [ahead](const QStringList& all) { return ahead ? all : all.mid(0, 4); };
       const char* const how = ahead ? ", typed ahead" : ", idle";
       QTest::newRow(qPrintable(QStringLiteral("employee, a name missing") + how))
-          << "人事管理系統" << employee << next(employeeNext) << "錯誤" << "Return"
+          << "人事管理系統" << employee << employeeNext << "錯誤" << "Return"
           << QStringList{"c", "a", "r", "o", "l", "F8"}
           << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [員工代號] || '/' || [員工姓名] AS v FROM [員工資料] "
              "WHERE [員工代號] <> 'E0' ORDER BY [員工代號])"
           << "E1/carol" << ahead;
       QTest::newRow(qPrintable(QStringLiteral("customer, a short name missing") + how))
-          << "客戶管理系統" << customer << next(customerNext) << "錯誤" << "Return"
+          << "客戶管理系統" << customer << customerNext << "錯誤" << "Return"
           << QStringList{"S", "h", "o", "r", "t", "Return", "Return", "F8"}
           << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶簡稱] || '/' || [客戶全銜] AS v FROM [客戶資料] "
              "ORDER BY [客戶代號])"
           << "Short/Short有限公司" << ahead;
       QTest::newRow(qPrintable(QStringLiteral("order, a customer's code naming none") + how))
-          << "訂單作業系統" << order << next(orderNext) << "客戶輔助視窗" << "Escape"
+          << "訂單作業系統" << order << orderNext << "客戶輔助視窗" << "Escape"
           << QStringList{"BackSpace", "C", "0", "0", "1", "Return", "J", "o", "b", "F8"}
           << "SELECT GROUP_CONCAT(v, ';') FROM (SELECT [客戶代號] || '/' || [品名] AS v FROM [訂單作業] "
              "ORDER BY [訂單單號])"

@@ -151,19 +151,26 @@ class TestInputQueue : public QObject {
   // F8 raises a box that refuses; the Enter meant for the notice the clerk
   // expected, and the next record's keys, typed on at 60 ms a key, are
   // dropped with one beep, there and behind it, also through a program busy
-  // before it shows the box; the Enter typed once the box has been on the
-  // screen a moment closes it, and nothing of the rest ever reaches the box
-  // beneath. A completion notice takes them all.
+  // before it shows the box, and however long he types on without a pause;
+  // the Enter typed once the box has been on the screen a moment (and half
+  // a second after the last key) closes it, and nothing of the rest ever
+  // reaches the box beneath. A completion notice takes them all.
   void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen_data() {
     QTest::addColumn<bool>("completion");
     QTest::addColumn<bool>("busy");  // until every key is typed, before the box shows
-    QTest::newRow("refused") << false << false;
-    QTest::newRow("refused, busy first") << false << true;
-    QTest::newRow("completion notice") << true << false;
+    QTest::addColumn<QStringList>("next");  // typed on after the F8, at 60 ms a key
+    const QStringList next{"Return", "E", "9", "1", "Tab", "b"};
+    // A whole next record, typed on for a second and more past the box.
+    const QStringList record{"Return", "E", "9", "1", "Tab", "b", "o", "b", "Return", "c", "a", "r", "o", "l", "Tab", "x"};
+    QTest::newRow("refused") << false << false << next;
+    QTest::newRow("refused, busy first") << false << true << next;
+    QTest::newRow("refused, a whole record typed on") << false << false << record;
+    QTest::newRow("completion notice") << true << false << next;
   }
   void aBoxThatRefusesTakesOnlyKeysTypedOnceItHasBeenOnTheScreen() {
     QFETCH(bool, completion);
     QFETCH(bool, busy);
+    QFETCH(QStringList, next);
     QVERIFY(ready());
     const QString title = completion ? QStringLiteral("資料儲存") : QStringLiteral("錯誤");
     bool shown = false;
@@ -176,7 +183,7 @@ class TestInputQueue : public QObject {
     };
     const int rung = bells_.count();
     Hands hands([&] {
-      if (!keys({"F8", "Return", "E", "9", "1", "Tab", "b"}, 60)) return false;
+      if (!keys(QStringList{"F8"} + next, 60)) return false;
       typedAll = true;
       if (completion) return true;
       // Once it takes keys: its Enter.
