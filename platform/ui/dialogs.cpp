@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -532,6 +533,12 @@ std::unique_ptr<QFileDialog> fileDialog(const FileRequest& r, QWidget* parent) {
       captionsNameTheirFiles = false;
   }
   dialog->setOption(QFileDialog::HideNameFilterDetails, captionsNameTheirFiles);
+  // The toolkit applies the filter again as that option changes, and a save
+  // dialog then gives the proposed name the suffix of the filter's last
+  // pattern ("客戶.[tT][xX][tT]" for "客戶.TXT"): the name is proposed again
+  // as it was asked for.
+  if (r.kind == FileRequest::Save && !r.initial.isEmpty() && !QFileInfo(r.initial).isDir())
+    dialog->selectFile(QFileInfo(r.initial).fileName());
   dialog->setProxyModel(new ChineseFileList(dialog.get()));
   if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) fitFileColumns(*list);
   return dialog;

@@ -1,14 +1,17 @@
 // The export window: the bytes it writes for each table, the file dialog it
 // asks (its file-type box reading its words alone, the text files of either
-// case listed), what it does on a cancel, an existing file (asked, replaced whole or
+// case listed, the name it proposes written as proposed and listed by the
+// import's dialog), what it does on a cancel, an existing file (asked, replaced whole or
 // left), a database or table it cannot read and a character Big5 lacks; and the maintenance window's
 // buttons that open the export and the import.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -25,6 +28,7 @@
 #include "tests/transfer/transferfixture.h"
 #include "transfer/exportwindow.h"
 #include "transfer/importchooser.h"
+#include "transfer/importwindow.h"
 #include "transfer/transfer.h"
 
 using qn::transfer::frm資料匯出;
@@ -147,6 +151,69 @@ class TestExport : public QObject {
     QStringList wanted{"客戶.txt", "廠商.TXT", "司機.Txt"};
     wanted.sort();
     QCOMPARE(listed, wanted);
+  }
+
+  // The dialog proposes the table's file by its name ("客戶.TXT"), the file
+  // type reading its words alone; the clerk accepts it with Enter, and the
+  // file written is that one, which the import's dialog lists.
+  void theProposedNameIsWrittenAndTheImportListsIt_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("import");  // 0 customers, 1 vendors, -1 none
+    QTest::newRow("customers") << 0 << "客戶.TXT" << 0;
+    QTest::newRow("vendors") << 1 << "廠商.TXT" << 1;
+    QTest::newRow("staff") << 2 << "司機.TXT" << -1;
+  }
+  void theProposedNameIsWrittenAndTheImportListsIt() {
+    QFETCH(int, option);
+    QFETCH(QString, name);
+    QFETCH(int, import);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // The dialog opens where the program stands.
+    const QString was = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(was); });
+    frm資料匯出 w;
+    QVERIFY(qn::test::showActive(w));
+    QString proposed, type;
+    // The clerk's dialog, as the request makes it: Enter in its name box.
+    const auto accept = [&](const qn::ui::FileRequest& r) {
+      const std::unique_ptr<QFileDialog> dialog = qn::ui::fileDialog(r, &w);
+      dialog->show();
+      if (!QTest::qWaitForWindowExposed(dialog.get())) return;
+      auto* box = dialog->findChild<QLineEdit*>("fileNameEdit");
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      if (!box || !types) return;
+      proposed = box->text();
+      type = types->currentText();
+      box->setFocus();
+      QTest::keyClick(box, Qt::Key_Return);
+      if (dialog->result() == QDialog::Accepted) t.ui->answerFile(dialog->selectedFiles().value(0));
+    };
+    t.ui->onFile = accept;
+    qn::test::clickOption(w.opt匯出資料[option]);
+    QTest::mouseClick(w.scmd確定, Qt::LeftButton);
+    QCOMPARE(proposed, name);
+    QCOMPARE(type, QString("Export Files 匯出檔案(*.txt)"));
+    QCOMPARE(t.ui->texts(), QStringList({"資料匯出至檔案完畢!"}));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+    if (import < 0) return;
+    // The import's dialog of text files lists it.
+    std::unique_ptr<qn::transfer::匯入視窗> in;
+    if (import == 0) in = std::make_unique<qn::transfer::frm客戶基本資料_轉檔>();
+    else in = std::make_unique<qn::transfer::frm廠商基本資料_轉檔>();
+    QVERIFY(qn::test::showActive(*in));
+    QStringList listed;
+    t.ui->onFile = [&](const qn::ui::FileRequest& r) {
+      const std::unique_ptr<QFileDialog> dialog = qn::ui::fileDialog(r, in.get());
+      if (QTreeView* list = qn::test::showListing(*dialog, folder.path()))
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+          listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    };
+    qn::test::clickOption(in->opt資料[2]);
+    QTest::mouseClick(in->cmd開啟舊資料庫檔案, Qt::LeftButton);
+    QCOMPARE(listed, QStringList{name});
   }
 
   void anExistingFileIsReplacedOnlyWhenTheClerkSaysSo_data() {
