@@ -66,6 +66,7 @@ bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
                   const std::function<std::unique_ptr<陣列報表>()>& 建立, bool 預覽) {
   std::optional<ui::Hourglass> wait(std::in_place);
   ui::repaint();
+  bool 已標記 = false;
   try {
     db::RecordArray rows;
     {
@@ -78,6 +79,8 @@ bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
       }
       if (讀取抬頭) 讀取抬頭(c);
     }
+    // The chosen documents are marked printed now, whatever follows.
+    已標記 = true;
     wait.reset();
     const std::unique_ptr<陣列報表> layout = 建立();
     layout->取得欲列印陣列資料(rows);
@@ -86,7 +89,7 @@ bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件,
   } catch (const std::exception& e) {
     wait.reset();
     ui::show(ui::failureOf(e), QStringLiteral("印表錯誤"), ui::Buttons::Ok, ui::Icon::Information);
-    return false;
+    return 已標記;
   }
 }
 

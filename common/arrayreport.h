@@ -90,8 +90,9 @@ class 陣列報表 : public report::Report {
 // row 無資料訊息 (title "訊息") and nothing prints; else the heading
 // `讀取抬頭` reads, then the layout `建立` makes is handed the array and
 // previewed modally or printed after the printer dialog. Any failure is
-// shown under "印表錯誤". True once the layout went to the preview or the
-// printer's dialog without a failure.
+// shown under "印表錯誤". True once the chosen documents were marked and
+// copied (the marks stand whatever follows: a cancelled printer dialog, a
+// print that failed), so that the caller's screen says what is stored.
 bool 列印陣列資料(const 陣列列印設定& s, const 範圍語法& 文件, const std::function<void(db::Connection&)>& 讀取抬頭,
                   const std::function<std::unique_ptr<陣列報表>()>& 建立, bool 預覽);
 

@@ -75,10 +75,11 @@ void frm發票列印作業::列印發票(bool 預覽, const QString& 號碼) {
     迄 = 列印面板_發票->txt列印範圍[1]->text().trimmed();
   }
   const qn::common::範圍語法 文件 = 待列印發票語法(choice, 起, 迄);
-  const bool 已列印 = qn::common::列印陣列資料(發票列印設定(), 文件, 讀取發票抬頭,
+  const bool 已標記 = qn::common::列印陣列資料(發票列印設定(), 文件, 讀取發票抬頭,
                                                [] { return 選擇發票格式(g發票作業系統, g公司名稱); }, 預覽);
-  if (!已列印) return;
-  // The invoice on screen now counts as printed: no more changes but its void flag.
+  if (!已標記) return;
+  // The invoice on screen now counts as printed, whether the print then
+  // printed, was cancelled or failed: no more changes but its void flag.
   可編輯_ = false;
   套用編輯狀態(false);
 }

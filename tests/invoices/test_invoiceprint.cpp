@@ -133,8 +133,10 @@ class TestInvoicePrint : public QObject {
   // 列印 through the printer dialog with a page list partly past the form
   // ("1-3" of one page): the form prints and the invoice is printed: marked,
   // read-only on screen, and the clerk is warned which pages did not print.
-  // A page list wholly past it prints nothing and is the print's failure:
-  // the invoice stays as it was on screen, open to changes.
+  // A page list wholly past it prints nothing and is the print's failure;
+  // the invoice was marked before, and is read-only on screen as the mark
+  // says: the clerk's keys change nothing of it, and nothing he could type
+  // there is refused later as another workstation's change.
   void aPageListPartlyPastTheFormIsAPrint_data() {
     QTest::addColumn<QString>("pages");   // typed into the dialog's 頁面
     QTest::addColumn<bool>("printed");
@@ -182,10 +184,22 @@ class TestInvoicePrint : public QObject {
     QCOMPARE(qn::test::pdfPages(path).count, printed ? 1 : 0);
     // The mark is made before anything prints (as for a cancelled dialog).
     QCOMPARE(d.scalar("SELECT [列印] FROM [發票列印作業]"), QString("Y"));
-    QCOMPARE(w.可編輯(), !printed);
+    QVERIFY(!w.可編輯());
     QTest::mouseClick(w.ssc回前畫面_列印, Qt::LeftButton);
-    QCOMPARE(是否鎖定(w.txt建檔日期), printed);
-    QCOMPARE(是否鎖定(w.txt備註1), printed);
+    QVERIFY(是否鎖定(w.txt建檔日期));
+    QVERIFY(是否鎖定(w.txt備註1));
+    // The clerk's edit, as he tries it: 備註 takes no key.
+    const QString memo = w.txt備註1->text();
+    w.txt備註1->setFocus();
+    QTest::keyClicks(w.txt備註1, "abc");
+    QCOMPARE(w.txt備註1->text(), memo);
+    // What the window still takes, its void flag, saves as the clerk's own change.
+    w.cbo作廢->setCurrentText("Y");
+    d.ui->clear();
+    d.ui->answer(Answer::Yes);
+    InvoiceHands(w).save();
+    QCOMPARE(d.ui->texts(), (QStringList{"確定更新此筆資料?", "資料更新完畢!"}));
+    QCOMPARE(d.column("SELECT [作廢] || [列印] || [備註1] FROM [發票列印作業]"), QStringList{"YY" + memo});
   }
 
   void aVoidInvoiceIsNeverPrinted() {
