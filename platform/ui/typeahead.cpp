@@ -32,12 +32,27 @@
 // on a display without a window manager leaves it on the display's root,
 // where the input method does not engage) or on a window a modal box blocks,
 // the key waits and the keyboard is given back to the window that should
-// have it: the modal box, else the window beneath. A box that asks (more
-// than one answer) takes only keys typed after it appeared: a key typed
-// before it was meant for the window beneath it and is dropped, so that no
-// question is ever answered by a key typed before the clerk saw it. A notice
-// (確定 alone) takes the keys typed ahead of it, as the Enter typed during a
-// save is meant for the box that says the record is stored.
+// have it: the modal box, else the window beneath.
+//
+// What the clerk could not see takes none of his keys. A box appears when it
+// is on the screen (mapped and drawn), in the display's own time. A box that
+// asks (more than one answer) takes only keys typed after it appeared: a key
+// typed before it was meant for the window beneath it and is dropped, so that
+// no question is ever answered by a key typed before the clerk saw it. A box
+// that refuses (says something did not happen: an input error, a refused
+// save, a failed print, a look-up opened because a code named nothing) takes
+// only keys typed once it has been on the screen half a second, and half a
+// second after the last key it dropped: the keys typed before then, at it or
+// ahead of it through a busy program, are dropped with a beep and never go on
+// to the window beneath once it is gone, so that a refused record never takes
+// the next record's keys. A click on the window it keeps from input was made
+// as blindly: it is dropped, it rings, the box comes to the front, and the
+// half second begins again. A completion notice ("資料儲存完畢!") takes the
+// keys typed ahead of it, as the Enter typed during a save is meant for it.
+// A moment once passed (a hold's end, the time a question appeared) is over
+// as soon as the display's time is past it and no event typed before it
+// still waits: its time is never compared with again, for the display's
+// clock wraps every 49.7 days and the program is left open for weeks.
 //
 // Nothing waits without a bound. A key finds a window that can take it within
 // a few seconds, else it goes on as the toolkit alone would take it, and so do
@@ -45,7 +60,9 @@
 // that the display has not returned within a moment is handed back again. And
 // an input method that does not answer within a moment (stopped, hung) is left
 // out of the keys until it answers again: each key goes on as a plain key, as
-// it would with no input method, instead of the toolkit waiting for it.
+// it would with no input method, instead of the toolkit waiting for it; but
+// while it holds a word open, the keys wait for it some seconds, then the
+// word lands as it shows, before them.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -65,6 +82,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <xcb/xcb.h>
@@ -106,9 +124,15 @@ constexpr int kSettleRounds = 3;
 // dialog that matters): the keys typed before then were meant for what he
 // expected, and a box closed by them would go unread.
 constexpr int kHoldMs = 500;
+// How soon after a moment has passed the display is asked whether it has
+// (its time then retires the moment), and how long a look may be put off
+// while the moment is far ahead or events typed before it still wait.
+constexpr int kPastMomentMs = 20;
+constexpr int kLookAgainMs = 1000;
 
 const char* const kQuestionProperty = "qn-question";
 const char* const kRefusalProperty = "qn-refusal";
+const char* const kComposesInPartProperty = "qn-composes-in-part";
 
 // The events that act on what has the keyboard or on what they are made on,
 // and wait their turn. The pointer's moves and crossings do not.
@@ -355,13 +379,16 @@ class CompositionFirst final : public QObject {
   // A click ends the composition when it presses a button or takes the
   // focus to another box (the toolkit gives the focus to the first widget
   // up from the one clicked that takes it by a click). A click inside the
-  // composing box is the input method's (it moves within the word); a cell
-  // clicked in a grid that composes ends it by the grid (endComposition).
+  // composing box is the input method's (it moves within the word), but
+  // not one on a widget that composes in a part of its own (a grid, in its
+  // current cell): whatever it falls on there (another cell, a heading) is
+  // another place.
   bool clickEnds(QWidget* clicked) const {
     if (!composingIn_ || composing_.isEmpty()) return false;
     if (qobject_cast<QAbstractButton*>(clicked)) return true;
     for (QWidget* w = clicked; w; w = w->isWindow() ? nullptr : w->parentWidget())
-      if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) return w != composingIn_;
+      if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+        return w != composingIn_ || w->property(kComposesInPartProperty).toBool();
     return false;
   }
 
@@ -424,6 +451,11 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       sent_ = false;
       pump();
     });
+    look_.setSingleShot(true);
+    connect(&look_, &QTimer::timeout, this, [this] {
+      timing_.push_back({nullptr, Timing::Look});
+      askTime();
+    });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
       if (!w) return;
       focused_.removeAll(w);
@@ -454,7 +486,13 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (type != "xcb_generic_event_t") return false;
     auto* event = static_cast<xcb_generic_event_t*>(message);
     const uint8_t kind = event->response_type & 0x7f;
-    if (waitsItsTurn(kind)) return input(reinterpret_cast<InputEvent*>(event));
+    if (waitsItsTurn(kind)) {
+      auto* e = reinterpret_cast<InputEvent*>(event);
+      // The display's own events come in the order of its clock (one sent
+      // by a program, as those handed back, carries whatever time it was given).
+      if (!(e->response_type & 0x80)) heard(e->time);
+      return input(e);
+    }
     switch (kind) {
       case XCB_FOCUS_IN: {
         // The window the toolkit binds keys to: the one that took the keyboard,
@@ -474,6 +512,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       case XCB_PROPERTY_NOTIFY: {
         const auto* p = reinterpret_cast<xcb_property_notify_event_t*>(event);
         if (p->window != bounce_) return false;
+        heard(p->time);
         // The display's time when a box that asks or refuses was on the
         // screen: a box that refuses holds every key typed until a moment
         // after it.
@@ -482,19 +521,17 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         if (!timing_.empty()) {
           const Timing t = timing_.front();
           timing_.pop_front();
-          if (t.closing) {
+          if (t.kind == Timing::Closed) {
             if (holding_ && before(p->time, holdUntil_)) holdUntil_ = p->time;
-          } else if (QWindow* w = t.window) {
-            appeared_.insert(w, p->time);
-            if (isRefusal(w) && w->isVisible()) {
-              holdUntil_ = p->time + kHoldMs;
-              heldFrom_ = p->time;
-              holding_ = true;
-              beeped_ = false;
-              heldSince_.start();
-            }
+          } else if (QWindow* w = t.kind == Timing::OnScreen ? t.window.data() : nullptr) {
+            // Every event typed before it has been read by now.
+            appeared_.insert(w, read_);
+            if (isRefusal(w) && w->isVisible()) holdUntil(p->time + kHoldMs);
           }
         }
+        // Every event typed before this time has been read: what it has passed
+        // is over.
+        retire(p->time);
         wake();
         return true;
       }
@@ -534,7 +571,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
       case QEvent::Hide:
         if (auto* w = qobject_cast<QWindow*>(o); w && appeared_.remove(w) && isRefusal(w) && holding_) {
           // Its keys wait until the display has told when it closed.
-          timing_.push_back({w, true});
+          timing_.push_back({w, Timing::Closed});
           askTime();
         }
         break;
@@ -575,8 +612,10 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // An input event read from the display.
   bool input(InputEvent* e) {
     if ((e->response_type & 0x80) && e->event == bounce_) return bounced(e);
+    // Numbered in the order read, which is the order typed.
+    const quint64 read = ++read_;
     if (waiting_.empty() && !inFlight_ && !sent_) {
-      switch (verdict(*e)) {
+      switch (verdict(*e, read)) {
         case Verdict::Go: {
           const ImTurn turn = imTurn(*e, true);
           if (turn == ImTurn::Wait) break;
@@ -587,7 +626,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         case Verdict::Wait: break;
       }
     }
-    waiting_.push_back(*e);
+    waiting_.push_back({*e, read});
     pump();
     return true;
   }
@@ -599,9 +638,9 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     sent_ = false;
     handedBack_.stop();
     if (waiting_.empty()) return true;
-    switch (verdict(waiting_.front())) {
+    switch (verdict(waiting_.front().event, waiting_.front().read)) {
       case Verdict::Go: {
-        const ImTurn turn = imTurn(waiting_.front(), true);
+        const ImTurn turn = imTurn(waiting_.front().event, true);
         if (turn == ImTurn::Wait) {
           retry_.start();
           return true;
@@ -609,7 +648,7 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         // The toolkit reads the modifiers of an event handed back from the event
         // itself: the keyboard's state has moved on since it was typed.
         const uint8_t sent = e->response_type;
-        *e = waiting_.front();
+        *e = waiting_.front().event;
         e->response_type = sent;
         waiting_.pop_front();
         goOn(*e, turn == ImTurn::Plain);
@@ -628,20 +667,20 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // before it has acted and it can go on; drops those that may not.
   void pump() {
     while (!inFlight_ && !sent_ && !waiting_.empty()) {
-      switch (verdict(waiting_.front())) {
+      switch (verdict(waiting_.front().event, waiting_.front().read)) {
         case Verdict::Drop:
           waiting_.pop_front();
           continue;
         case Verdict::Wait: retry_.start(); return;
         case Verdict::Go: {
-          if (imTurn(waiting_.front(), false) == ImTurn::Wait) {
+          if (imTurn(waiting_.front().event, false) == ImTurn::Wait) {
             retry_.start();
             return;
           }
           // Handed back under a number of its own (the toolkit reads nothing
           // of a key's or a button's child window), so that a copy the display
           // returns late is known.
-          InputEvent out = waiting_.front();
+          InputEvent out = waiting_.front().event;
           out.event = bounce_;
           out.child = ++handedBackAs_;
           xcb_send_event(c_, false, bounce_, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&out));
@@ -714,20 +753,26 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   // Where the event may go now. The pointer's events go to the window the
   // display sent them to, in their turn; a key to the window that has the
   // keyboard, once one can take it.
-  Verdict verdict(const InputEvent& e) {
-    if (!isKey(e.response_type & 0x7f)) return Verdict::Go;
+  Verdict verdict(const InputEvent& e, quint64 read) {
+    const uint8_t kind = e.response_type & 0x7f;
+    // The events are judged in the order typed: what this one has passed
+    // is over for every event after it.
+    retire(e.time);
+    if (!isKey(kind)) return clickVerdict(e);
     // A key typed before a window that refuses had been on the screen for a
-    // moment, there or ahead of it, is dropped, the first with a beep: it
-    // was meant for what the clerk expected to see, and never goes on to
-    // the window beneath once the box is gone.
-    if (holding_ && closingOnItsWay() && before(e.time, holdUntil_)) return Verdict::Wait;
+    // moment, there or ahead of it, is dropped, the first press with a
+    // beep: it was meant for what the clerk expected to see, and never goes
+    // on to the window beneath once the box is gone.
+    if (holding_ && closingOnItsWay()) return Verdict::Wait;
     // The keys the clerk types on behind them without a pause are typed
     // ahead as blindly: the box takes a key only half a second after the
-    // last one it dropped.
-    if (holding_ && before(e.time, holdUntil_)) {
-      if (!beeped_) QApplication::beep();
-      beeped_ = true;
-      if ((e.response_type & 0x7f) == XCB_KEY_PRESS && before(holdUntil_, e.time + kHoldMs)) holdUntil_ = e.time + kHoldMs;
+    // last one it dropped. (The release of a key pressed before the box,
+    // the F8 that raised it, is no typing lost: it rings nothing.)
+    if (holding_) {
+      if (kind == XCB_KEY_PRESS) {
+        holdUntil(e.time + kHoldMs);
+        dropped();
+      }
       waitingSince_.invalidate();
       return Verdict::Drop;
     }
@@ -739,9 +784,10 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
         const auto at = appeared_.constFind(w);
         if (at != appeared_.cend()) {
           waitingSince_.invalidate();
-          // A box that asks takes the keys typed once it was on the screen;
-          // one that refuses those typed past its hold (above).
-          return isQuestion(w) && before(e.time, *at) ? Verdict::Drop : Verdict::Go;
+          // A box that asks takes the keys typed once it was on the screen
+          // (read after the display told that it was); one that refuses
+          // those typed past its hold (above).
+          return isQuestion(w) && read <= *at ? Verdict::Drop : Verdict::Go;
         }
         // Its time is on its way from the display.
       } else {
@@ -760,6 +806,84 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
     if (waitingSince_.elapsed() < kLongestWaitMs) return Verdict::Wait;
     // Long enough: as the toolkit alone would take it.
     return ready ? Verdict::Drop : Verdict::Go;
+  }
+
+  // A click, a button or a wheel turn goes to the window the display sent
+  // it to, in its turn; but one on a window that a box that refuses keeps
+  // from input was made as blindly as a key typed ahead of the box (the
+  // clerk believed the window beneath would take it): it is dropped, the
+  // press with a beep, the box is brought to the front, and the box takes
+  // a key only half a second after it, as after a key it dropped. A click
+  // on the box itself acts (its 確定 closes it, and its hold with it).
+  Verdict clickVerdict(const InputEvent& e) {
+    QWindow* box = QGuiApplication::modalWindow();
+    if (!box || !box->isVisible() || !isRefusal(box)) return Verdict::Go;
+    QWindow* on = windowOf(e.event);
+    if (!on || on == box || !blocked(on)) return Verdict::Go;
+    // Buttons 1 to 3 click; 4 to 7 are the wheel's turns.
+    if ((e.response_type & 0x7f) == XCB_BUTTON_PRESS && e.detail >= 1 && e.detail <= 3) {
+      holdUntil(e.time + kHoldMs);
+      // Every click rings, as desktops ring for a click outside a modal box.
+      beeped_ = false;
+      dropped();
+      box->raise();
+      box->requestActivate();
+    }
+    return Verdict::Drop;
+  }
+
+  // Typing lost to a hold: a beep, once for the keys typed on in a run.
+  void dropped() {
+    if (!beeped_) QApplication::beep();
+    beeped_ = true;
+  }
+
+  // The keys typed before `until` are dropped (a hold that already reaches
+  // later stays). A new hold rings again for what it drops.
+  void holdUntil(xcb_timestamp_t until) {
+    if (!holding_) {
+      holding_ = true;
+      beeped_ = false;
+      holdUntil_ = until;
+    } else if (before(holdUntil_, until)) {
+      holdUntil_ = until;
+    }
+    lookLater();
+  }
+
+  // The display's time, as the event read last told it.
+  void heard(xcb_timestamp_t time) {
+    latest_ = time;
+    latestAt_.start();
+  }
+  // The display's time now: at least that of the event read last, and as
+  // much later as has passed since (the display's clock runs in
+  // milliseconds, as ours does).
+  xcb_timestamp_t displayNow() const {
+    return latestAt_.isValid() ? xcb_timestamp_t(latest_ + xcb_timestamp_t(latestAt_.elapsed())) : latest_;
+  }
+
+  // A hold is over once the display's time `now` is past its end and no
+  // event typed before that still waits: every event still to come is
+  // later. Its end is never compared with again, for the display's clock
+  // wraps (every 49.7 days): a program left open for weeks would else take
+  // a key typed today as typed before a box of a month ago.
+  void retire(xcb_timestamp_t now) {
+    if (!holding_ || before(now, holdUntil_)) return;
+    const xcb_timestamp_t end = holdUntil_;
+    if (std::any_of(waiting_.cbegin(), waiting_.cend(), [end](const Waiting& w) { return before(w.event.time, end); }))
+      return lookLater();
+    holding_ = false;
+    look_.stop();
+  }
+  // While a hold is not over, the display is asked its time soon after its
+  // end (and again while events typed before then still wait): a program
+  // left idle ends it too.
+  void lookLater() {
+    if (!holding_) return;
+    const int ahead = std::clamp(int32_t(holdUntil_ - displayNow()), 0, kLookAgainMs);
+    const int in = ahead + kPastMomentMs;
+    if (!look_.isActive() || look_.remainingTime() > in) look_.start(in);
   }
 
   // The input method is making `w`'s input context (asked for as the focus
@@ -844,14 +968,14 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   void noteAppearing(QWindow* w) {
     if (!marked(w) || appeared_.contains(w)) return;
     for (const Timing& t : timing_)
-      if (t.window == w && !t.closing) return;
+      if (t.window == w && t.kind == Timing::OnScreen) return;
     forgetWhenGone(w);
-    timing_.push_back({w, false});
+    timing_.push_back({w, Timing::OnScreen});
     askTime();
   }
   // Whether the time a box that refuses closed is on its way.
   bool closingOnItsWay() const {
-    return std::any_of(timing_.cbegin(), timing_.cend(), [](const Timing& t) { return t.closing; });
+    return std::any_of(timing_.cbegin(), timing_.cend(), [](const Timing& t) { return t.kind == Timing::Closed; });
   }
   // The display's time now, in the order of what the program asked of it
   // before: a property changed on our own window, whose notice carries it.
@@ -869,14 +993,14 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
 
   // Whether a key typed now goes on to `w` once it holds the keyboard: it
   // can take keys, and a box that asks or refuses is on the screen, one that
-  // refuses past its hold (its moment is the display's, a moment before its
-  // notice came here).
+  // refuses past its hold.
   bool takesKeysNow(QWindow* w) const {
     if (!takesKeys(w)) return false;
     if (!marked(w)) return true;
-    return appeared_.contains(w) &&
-           (!isRefusal(w) || (heldSince_.isValid() && heldSince_.elapsed() >= qint64(holdUntil_ - heldFrom_)));
+    return appeared_.contains(w) && (!isRefusal(w) || !holding_ || !before(displayNow(), holdUntil_));
   }
+  bool holdsKeys() const { return holding_; }
+  friend bool qn::ui::holdsKeys();
   friend bool qn::ui::takesKeysNow(const QWidget* window);
   bool takesKeys(QWindow* w, QWindow* leaving = nullptr) const {
     return w && w->handle() && w->isVisible() && !blocked(w, leaving);
@@ -913,7 +1037,12 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   xcb_window_t keyboard_ = 0;         // the window the toolkit binds keys to, if any
   QList<QPointer<QWindow>> focused_;  // the windows that had the focus, the last one last
   QSet<QWindow*> watched_;            // those that hand the keyboard on as they hide
-  std::deque<InputEvent> waiting_;    // in the order made
+  struct Waiting {
+    InputEvent event;
+    quint64 read;  // its number in the order read
+  };
+  std::deque<Waiting> waiting_;       // in the order made
+  quint64 read_ = 0;                  // the events read so far
   QElapsedTimer waitingSince_;        // since the first of them first found no window
   bool sent_ = false;                 // the first waiting event is on its way back
   uint32_t handedBackAs_ = 0;         // under this number
@@ -925,19 +1054,22 @@ class InputQueue final : public QObject, public QAbstractNativeEventFilter {
   QTimer retry_;
   QPointer<QWindow> asked_;  // the window last asked for the keyboard
   QElapsedTimer askedAt_;
-  QHash<QWindow*, xcb_timestamp_t> appeared_;  // the boxes that ask or refuse, with the time each was on the screen
+  // The boxes that ask or refuse that are on the screen, each with the
+  // number of the events read before it was (typed before it appeared).
+  QHash<QWindow*, quint64> appeared_;
   struct Timing {
     QPointer<QWindow> window;
-    bool closing = false;  // the time it closed, else the time it was on the screen
+    enum Kind { OnScreen, Closed, Look } kind = Look;  // the time it was on the screen, it closed, or the time now
   };
   std::deque<Timing> timing_;                  // the times on their way, in the order asked
   QSet<QWindow*> blockedByModal_;              // the windows the toolkit said a modal window blocks
   QSet<QWindow*> known_;                       // those the queue forgets as they go
-  xcb_timestamp_t holdUntil_ = 0;              // the keys typed before this are dropped
-  bool holding_ = false;                       // since a box that refuses was on the screen
+  xcb_timestamp_t holdUntil_ = 0;              // the keys and clicks typed before this are dropped
+  bool holding_ = false;                       // until then (a box that refuses was on the screen)
   bool beeped_ = false;                        // for the keys its hold dropped
-  xcb_timestamp_t heldFrom_ = 0;               // the moment the hold began
-  QElapsedTimer heldSince_;                    // since its notice came
+  xcb_timestamp_t latest_ = 0;                 // the display's time, as the event read last told it
+  QElapsedTimer latestAt_;                     // since that event was read
+  QTimer look_;                                // asks the display's time, past a moment not yet over
 };
 
 // The queue of the X display, once keepInputInOrder has made it.
@@ -966,8 +1098,8 @@ void markRefusal(QWidget* window) {
 
 bool isMarkedRefusal(const QWidget* window) { return window && window->property(kRefusalProperty).toBool(); }
 
-void endComposition(QObject* box, const QString& shown) {
-  if (CompositionFirst* first = compositionFirst()) first->end(box, shown);
+void markComposingInPart(QWidget* widget) {
+  if (widget) widget->setProperty(kComposesInPartProperty, true);
 }
 
 void keepInputInOrder() {
@@ -983,5 +1115,7 @@ bool takesKeysNow(const QWidget* window) {
   if (!w) return false;
   return g_queue ? g_queue->takesKeysNow(w) : w->isVisible();
 }
+
+bool holdsKeys() { return g_queue && g_queue->holdsKeys(); }
 
 }  // namespace qn::ui

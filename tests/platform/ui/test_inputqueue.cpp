@@ -4,13 +4,16 @@
 // xdotool from a thread of its own while its windows and boxes are open.
 // What a box takes depends on when it was on the screen: a box that refuses
 // takes only keys typed once it has been there a moment, the rest dropped
-// with one beep and never reaching the window beneath; a completion notice
-// takes the keys typed ahead; a question only keys typed once it is on the
-// screen, however long a window manager takes to put it there. A box's
-// answer by Alt and its letter is given at once. A box over a modal window
-// opened before it takes its keys at once. An event handed back through the
-// display that the display does not return is handed back again, and its
-// copy that comes late is dropped.
+// with one beep and never reaching the window beneath, and a click on the
+// window it keeps from input starts its moment again; the careful clerk's
+// one key half a second after it appeared closes it, and the bell rings only
+// for what was dropped; a completion notice takes the keys typed ahead; a
+// question only keys typed once it is on the screen, however long a window
+// manager takes to put it there; a moment long gone is never compared with
+// (the display's clock wraps). A box's answer by Alt and its letter is given
+// at once. A box over a modal window opened before it takes its keys at
+// once. An event handed back through the display that the display does not
+// return is handed back again, and its copy that comes late is dropped.
 #include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <thread>
@@ -86,6 +90,82 @@ class Hands {
   std::thread thread_;
 };
 
+// The display's clock, and keys sent as if typed at a time of the test's
+// choosing, through a connection of the test's own (used from the hands'
+// thread).
+class DisplayClock {
+ public:
+  bool open(const QByteArray& display) {
+    c_ = xcb_connect(display.constData(), nullptr);
+    if (!c_ || xcb_connection_has_error(c_)) return false;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    window_ = xcb_generate_id(c_);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c_);
+    return true;
+  }
+  ~DisplayClock() {
+    if (c_) xcb_disconnect(c_);
+  }
+  // The display's time now (a property changed on the clock's own window
+  // comes back with it).
+  xcb_timestamp_t now() {
+    xcb_change_property(c_, XCB_PROP_MODE_APPEND, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(c_);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c_)) {
+      const bool notice = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
+      const xcb_timestamp_t time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
+      std::free(e);
+      if (notice) return time;
+    }
+    return 0;
+  }
+  // Waits until the display's time is `ms` past `from`.
+  bool waitPast(xcb_timestamp_t from, int ms) {
+    return waitFor([&] { return int32_t(now() - from) >= ms; });
+  }
+  // Sends the key's event `event` (as the display sent it) to `window`, as
+  // if typed at `time`.
+  void send(QByteArray event, xcb_window_t window, xcb_timestamp_t time) {
+    auto* e = reinterpret_cast<xcb_key_press_event_t*>(event.data());
+    e->response_type &= 0x7f;
+    e->time = time;
+    e->event = window;
+    e->child = XCB_NONE;
+    xcb_send_event(c_, false, window, XCB_EVENT_MASK_NO_EVENT, event.constData());
+    xcb_flush(c_);
+  }
+
+ private:
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t window_ = 0;
+};
+
+// The press and the release of the key `name` as the display sends them:
+// typed with xdotool, taken from the display before the program takes it.
+std::pair<QByteArray, QByteArray> realKey(const QString& name) {
+  struct Typed final : QAbstractNativeEventFilter {
+    QByteArray press, release;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+      if (type != "xcb_generic_event_t") return false;
+      const auto* e = static_cast<const xcb_generic_event_t*>(message);
+      if (e->response_type & 0x80) return false;
+      const QByteArray bytes(reinterpret_cast<const char*>(e), 32);
+      if ((e->response_type & 0x7f) == XCB_KEY_PRESS && press.isEmpty()) press = bytes;
+      else if ((e->response_type & 0x7f) == XCB_KEY_RELEASE && !press.isEmpty() && release.isEmpty()) release = bytes;
+      return false;
+    }
+  };
+  Typed typed;
+  qApp->installNativeEventFilter(&typed);
+  (void)xdo({"key", name});
+  (void)QTest::qWaitFor([&] { return !typed.release.isEmpty(); }, 10000);
+  qApp->removeNativeEventFilter(&typed);
+  return {typed.press, typed.release};
+}
+
 // Closes, when it opens, the modal box a test would else leave open.
 void closeBoxesLeftOpen() {
   for (int i = 0; i < 5; ++i)
@@ -109,7 +189,12 @@ class TestInputQueue : public QObject {
   // once its hold is over): what the clerk's hands wait for before typing at
   // it. Looked at all along, also while a box holds the event loop.
   std::atomic<bool> boxTakesKeys_{false};
+  // Whether a box that refuses holds the keys typed now, and the modal
+  // box's window.
+  std::atomic<bool> boxHolds_{false};
+  std::atomic<xcb_window_t> boxWindow_{0};
   QTimer lookAtTheBox_;
+  DisplayClock clock_;
 
   // The window beneath the boxes, with the keyboard in its box, emptied.
   bool ready() {
@@ -124,6 +209,7 @@ class TestInputQueue : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(bells_.listen(qEnvironmentVariable("DISPLAY")));
+    QVERIFY(clock_.open(qgetenv("DISPLAY")));
     window_.setWindowTitle(QStringLiteral("beneath"));
     auto* layout = new QVBoxLayout(&window_);
     beneath_ = new QLineEdit(&window_);
@@ -132,13 +218,16 @@ class TestInputQueue : public QObject {
     connect(f8, &QShortcut::activated, this, [this] {
       if (onF8_) onF8_();
     });
-    window_.resize(400, 120);
+    // Larger than a box over it: a click on it misses the box.
+    window_.resize(700, 420);
     window_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window_));
     lookAtTheBox_.setInterval(10);
     connect(&lookAtTheBox_, &QTimer::timeout, this, [this] {
       QWidget* box = QApplication::activeModalWidget();
       boxTakesKeys_ = box && qn::ui::takesKeysNow(box);
+      boxHolds_ = qn::ui::holdsKeys();
+      boxWindow_ = box && box->windowHandle() ? xcb_window_t(box->winId()) : 0;
     });
     lookAtTheBox_.start();
   }
@@ -204,6 +293,111 @@ class TestInputQueue : public QObject {
     QVERIFY(xdo({"type", "--delay", "30", "ok"}));
     QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("ok"), 20000);
     QCOMPARE(bells_.count(), rung + 1);
+  }
+
+  // A click on the window a box that refuses keeps from input, and keys
+  // typed on right after it (a window whose 儲存 is a click, the clerk not
+  // having seen the box): the click rings and starts the box's moment
+  // again, so the keys are dropped; the box stays until a key typed once it
+  // takes keys again closes it. The bell rings for the click alone: the
+  // release of the F8 that raised the box (typed before it) and the keys
+  // typed on behind the click are no further bell.
+  void aClickOnTheWindowARefusalKeepsFromInputStartsItsMomentAgain() {
+    QVERIFY(ready());
+    const QString title = QStringLiteral("錯誤");
+    bool closed = false;
+    onF8_ = [&] {
+      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
+      closed = true;
+    };
+    const QPoint spot = window_.mapToGlobal(QPoint(15, window_.height() - 15));
+    const int rung = bells_.count();
+    Hands hands([&] {
+      // Once the box takes keys: the click beneath, then a key and Enter at once.
+      if (!keys({"F8"}, 0) || !waitFor([&] { return visible(title) && boxTakesKeys_; })) return false;
+      if (!xdo({"mousemove", QString::number(spot.x()), QString::number(spot.y()), "click", "1", "key", "--delay", "60",
+                "x", "Return"}))
+        return false;
+      // The box takes no key a moment after the click, and is there after it.
+      if (!waitFor([&] { return !boxTakesKeys_; }) || !waitFor([&] { return boxTakesKeys_.load(); }) || !visible(title))
+        return false;
+      return keys({"Return"}, 0) && waitFor([&] { return !visible(title); });
+    });
+    QVERIFY2(hands.finish(), "the box was closed by a key typed right after the click beneath it");
+    QVERIFY(closed);
+    QCOMPARE(beneath_->text(), QString());
+    QCOMPARE(bells_.count(), rung + 1);
+  }
+
+  // The careful clerk's one key closes a box that refuses: typed 0.6 s after
+  // the box was on the screen, nothing typed before it (no bell); or 0.6 s
+  // after an Enter typed too soon, with the F8 (one bell, for that Enter).
+  void aKeyTypedOnceTheBoxHasBeenSeenClosesIt_data() {
+    QTest::addColumn<bool>("tooSoon");
+    QTest::newRow("nothing typed before") << false;
+    QTest::newRow("after an Enter typed too soon") << true;
+  }
+  void aKeyTypedOnceTheBoxHasBeenSeenClosesIt() {
+    QFETCH(bool, tooSoon);
+    QVERIFY(ready());
+    const QString title = QStringLiteral("錯誤");
+    bool closed = false;
+    onF8_ = [&] {
+      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
+      closed = true;
+    };
+    const int rung = bells_.count();
+    Hands hands([&] {
+      if (!keys(tooSoon ? QStringList{"F8", "Return"} : QStringList{"F8"}, 30)) return false;
+      // On the screen (its hold has begun) and past the last key typed.
+      if (!waitFor([&] { return visible(title) && boxHolds_; })) return false;
+      if (!clock_.waitPast(clock_.now(), 600)) return false;
+      return keys({"Return"}, 0) && waitFor([&] { return !visible(title); });
+    });
+    QVERIFY2(hands.finish(), "the box did not take the key typed 0.6 s after it was seen");
+    QVERIFY(closed);
+    QCOMPARE(bells_.count(), rung + (tooSoon ? 1 : 0));
+  }
+
+  // The program left open for weeks (the display's clock wraps after 49.7
+  // days): a key typed 24.9 days and more after a box appeared is never
+  // taken as typed before it. A box that refuses left on the screen takes it
+  // once its moment is over, the window beneath a box that refused and was
+  // closed takes it, and a box that asks takes it. (The keys are the
+  // display's own events, sent again with those times.)
+  void aMomentLongGoneIsNeverComparedWith_data() {
+    QTest::addColumn<int>("box");  // 0 refusal left open, 1 refusal closed, 2 question left open
+    QTest::newRow("a refusal left on the screen") << 0;
+    QTest::newRow("the window beneath a refusal closed") << 1;
+    QTest::newRow("a question left on the screen") << 2;
+  }
+  void aMomentLongGoneIsNeverComparedWith() {
+    QFETCH(int, box);
+    const QString title = box == 2 ? QStringLiteral("詢問") : QStringLiteral("錯誤");
+    QVERIFY(ready());
+    const auto [press, release] = realKey(box == 0 ? "Return" : box == 1 ? "x" : "n");
+    QVERIFY(!press.isEmpty() && !release.isEmpty());
+    QVERIFY(ready());
+    std::optional<bool> answer;
+    onF8_ = [&] {
+      if (box == 2) answer = qn::ui::ask(QStringLiteral("確定要刪除此筆資料?"), title);
+      else qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
+    };
+    const xcb_window_t beneath = xcb_window_t(window_.winId());
+    Hands hands([&] {
+      if (!keys({"F8"}, 0) || !waitFor([&] { return visible(title) && boxTakesKeys_; })) return false;
+      // Closed by the clerk's Enter; or left open, its moment over.
+      if (box == 1 && (!keys({"Return"}, 0) || !waitFor([&] { return !visible(title); }))) return false;
+      if (box == 0 && !waitFor([&] { return !boxHolds_; })) return false;
+      const xcb_window_t to = box == 1 ? beneath : boxWindow_.load();
+      const xcb_timestamp_t weeksLater = clock_.now() + 0x80000000u + 1000u;
+      clock_.send(press, to, weeksLater);
+      clock_.send(release, to, weeksLater + 80);
+      return box == 1 || waitFor([&] { return !visible(title); });
+    });
+    QVERIFY(hands.finish());
+    if (box == 1) QTRY_COMPARE_WITH_TIMEOUT(beneath_->text(), QStringLiteral("x"), 20000);
+    if (box == 2) QCOMPARE(answer, std::optional<bool>(false));
   }
 
   // A box that refuses closed by a click before its moment: the keys typed
