@@ -267,6 +267,9 @@ SheetGrid::SheetGrid(QWidget* parent) : QTableView(parent), model_(new SheetMode
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setAttribute(Qt::WA_InputMethodEnabled, true);
+  // What the input method composes shows in the current cell's editor
+  // while the grid keeps the keyboard: a click anywhere on the grid ends it.
+  ui::markComposingInPart(this);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setMinimumSectionSize(0);
   horizontalHeader()->setMinimumSectionSize(0);
@@ -983,20 +986,13 @@ void SheetGrid::compose(QInputMethodEvent* e) {
 
 void SheetGrid::showComposition(QInputMethodEvent& e) {
   static_cast<CellEditor*>(editor_)->compose(&e);
-  composingText_ = e.preeditString();
-  preedit_ = !composingText_.isEmpty();
+  preedit_ = !e.preeditString().isEmpty();
   // The input method's window follows the editor's cursor.
   updateMicroFocus();
   // The input method sends what it commits and what it composes next as
   // two events: the composition has ended only when no composing text
   // follows the one that emptied it.
   if (!preedit_) QTimer::singleShot(0, this, [this] { compositionEnded(); });
-}
-
-void SheetGrid::endComposition() {
-  // The input service ends it as it ends one in a box: what shows lands
-  // here, through inputMethodEvent, once.
-  ui::endComposition(this, composingText_);
 }
 
 void SheetGrid::compositionEnded() {
@@ -1027,9 +1023,9 @@ void SheetGrid::focusInEvent(QFocusEvent* e) {
 
 void SheetGrid::mousePressEvent(QMouseEvent* e) {
   const QModelIndex i = indexAt(e->position().toPoint());
-  // A composition still open in the cell lands there, as it does when the
-  // focus leaves a box (here the focus stays on the grid).
-  if (editing_ && composing_ && preedit_) endComposition();
+  // A composition still open in the cell has landed there: the input
+  // service ends it on a click on the grid, as on a click into another box
+  // (markComposingInPart).
   setFocus();
   if (editing_) finishEdit(true);
   if (!i.isValid()) return;

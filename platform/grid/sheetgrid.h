@@ -303,8 +303,8 @@ class SheetGrid : public QTableView {
   // commits passes the key filter, and the editor shows it.
   void compose(QInputMethodEvent* e);
   void showComposition(QInputMethodEvent& e);
-  // The composition still open in the cell becomes its text.
-  void endComposition();
+  // The composition has ended (nothing composes any more): the editor takes
+  // the keyboard, or the edit goes when nothing of it was taken.
   void compositionEnded();
   void finishEdit(bool accept);
   bool filterChars(QString& text);
@@ -346,7 +346,6 @@ class SheetGrid : public QTableView {
   bool composing_ = false;
   bool landed_ = false;
   bool preedit_ = false;
-  QString composingText_;
   QObject* escapeFirst_ = nullptr;
   PickList* list_ = nullptr;
 };
