@@ -196,6 +196,14 @@ class TestInputQueue : public QObject {
   QTimer lookAtTheBox_;
   DisplayClock clock_;
 
+  // F8 raises a box that refuses ("錯誤"), and says when it has closed.
+  void refuseOnF8(bool* closed) {
+    onF8_ = [closed] {
+      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), QStringLiteral("錯誤"));
+      *closed = true;
+    };
+  }
+
   // The window beneath the boxes, with the keyboard in its box, emptied.
   bool ready() {
     beneath_->clear();
@@ -306,10 +314,7 @@ class TestInputQueue : public QObject {
     QVERIFY(ready());
     const QString title = QStringLiteral("錯誤");
     bool closed = false;
-    onF8_ = [&] {
-      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
-      closed = true;
-    };
+    refuseOnF8(&closed);
     const QPoint spot = window_.mapToGlobal(QPoint(15, window_.height() - 15));
     const int rung = bells_.count();
     Hands hands([&] {
@@ -342,10 +347,7 @@ class TestInputQueue : public QObject {
     QVERIFY(ready());
     const QString title = QStringLiteral("錯誤");
     bool closed = false;
-    onF8_ = [&] {
-      qn::ui::error(QStringLiteral("「員工代號」、「員工姓名」欄位不可為空白!"), title);
-      closed = true;
-    };
+    refuseOnF8(&closed);
     const int rung = bells_.count();
     Hands hands([&] {
       if (!keys(tooSoon ? QStringList{"F8", "Return"} : QStringList{"F8"}, 30)) return false;
