@@ -1,27 +1,51 @@
 // What each box a window opens is to the keys the clerk typed ahead of it.
-// A notice that the work he asked for is done (a record saved, updated or
-// deleted, a table saved whole) is a completion notice, which takes the keys
-// typed ahead; a save or delete refused is not, so the input queue holds the
-// keys typed behind it. A look-up the window opens because the code typed
-// named nothing is marked as one that says something did not happen; the
-// same look-up opened by the clerk himself (its button, an Enter in an empty
-// box) is not.
+// A notice that the work he asked for is done is a completion notice, which
+// takes the keys typed ahead; a save or delete refused is not, so the input
+// queue holds the keys typed behind it. The table of notices reaches every
+// completion notice of the program once, by the clerk's own keys and clicks
+// through its window (and the dialog it opens): the record and document
+// windows' saved, updated and deleted, the tables saved whole, a user saved
+// and deleted, the history deletion, the compaction, the backup and the
+// password of the maintenance window, the order's, quotation's and price
+// list's copies, the pricing, the schedule, a new invoice, the import, the
+// export and the conversion (its warning icon when rows were left out); each
+// is marked a completion with its icon, and nothing else the work showed is.
+// A look-up the window opens because the code typed named nothing is marked
+// as one that says something did not happen; the same look-up opened by the
+// clerk himself (its button, an Enter in an empty box) is not.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "admin/history.h"
+#include "admin/usereditor.h"
 #include "app/windows.h"
 #include "common/lookupwindow.h"
 #include "common/recordwindow.h"
+#include "common/toolbar.h"
+#include "core/signin.h"
+#include "orders/copydialog.h"
+#include "platform/db/db.h"
+#include "platform/grid/sheetgrid.h"
 #include "platform/ui/typeahead.h"
+#include "prices/copydialog.h"
+#include "pricing/pricingwindow.h"
+#include "quotations/copydialog.h"
 #include "tests/app/programwindows.h"
+#include "tests/common/gridhands.h"
 #include "tests/common/keys.h"
 #include "tests/common/modal.h"
 #include "tests/support/scripted.h"
+#include "transfer/importwindow.h"
 
 using namespace qn;
 using common::RecordWindow;
@@ -60,8 +84,42 @@ void receive(QWidget& w, const QString& quantity) {
   test::press(w, Qt::Key_F8);
 }
 
-// One save, update or delete of a window, as the clerk does it, and the
-// notice it ends with.
+// A click on the button of that name, as the mouse does it.
+void click(QWidget& w, const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
+
+// A click on the key of a toolbar of the window (a record window's second
+// toolbar, an administration window's own), as the mouse does it.
+void clickKey(QWidget& w, const char* toolbar, const QString& key) {
+  auto* bar = child<QToolBar>(w, toolbar);
+  QAction* action = common::工具列按鍵(bar, key);
+  QWidget* button = action ? bar->widgetForAction(action) : nullptr;
+  if (!button) {
+    QTest::qFail(qPrintable(QStringLiteral("no key %1 in %2").arg(key, w.objectName())), __FILE__, __LINE__);
+    return;
+  }
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A code typed and confirmed with Enter.
+void enter(QLineEdit* box, const QString& text) {
+  test::typeOver(box, text);
+  QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A stored record shown in a record window, as its key 修改 shows one.
+void showStored(QWidget& w) {
+  auto* r = dynamic_cast<RecordWindow*>(&w);
+  QVERIFY2(r, qPrintable(w.objectName()));
+  test::clickTool(*r, "edit");
+  QCOMPARE(r->目前模式(), 模式::修改);
+}
+
+// Where the work of a case writes its files: the home folder, a temporary
+// one of each test (the backups and safety copies are proposed there).
+QString homeFile(const QString& name) { return QDir(QDir::homePath()).filePath(name); }
+
+// One piece of work of a window, as the clerk does it, and the notice it
+// ends with; a completion shows the information icon unless told.
 struct NoticeCase {
   const char* name;
   QString window;
@@ -69,7 +127,16 @@ struct NoticeCase {
   std::function<void(QWidget&, test::ScriptedResponder&)> act;
   QString notice;
   bool completion;
+  ui::Icon icon = ui::Icon::Information;
 };
+
+// An order as the order window stores it, of the common customer.
+StoredRow anOrder(const QString& number) {
+  return {"訂單作業",
+          {{"訂單單號", number}, {"訂單日期", "0981215"}, {"客戶代號", "C1"}, {"品名", "月曆"}, {"上光尺寸", "全開"},
+           {"上光種類", "亮油"}, {"上光面數", "單面"}, {"機別", "A"}, {"送貨", ""}, {"送貨狀態", "N"},
+           {"完工數量", 0}, {"出庫數量", 0}, {"原出庫數量", 0}}};
+}
 
 QList<NoticeCase> noticeCases() {
   const auto newCustomer = [](const QString& code) {
@@ -144,6 +211,156 @@ QList<NoticeCase> noticeCases() {
        "資料儲存完畢!", true},
       {"the invoice booklets saved", "frm發票月份資料", {},
        [](QWidget& w, test::ScriptedResponder&) { test::press(w, Qt::Key_F8); }, "資料儲存完畢!", true},
+      // The users and rights: the editor the list opens, and the list's delete.
+      {"a user added", "frm系統權限管理", {},
+       [](QWidget& w, test::ScriptedResponder&) {
+         test::ModalCatcher<admin::frm使用者設定> editor([](admin::frm使用者設定& e) {
+           test::typeOver(e.txt使用者名稱, "mary");
+           test::typeOver(e.txt密碼, "s3cret");
+           test::typeOver(e.txt確認密碼, "s3cret");
+           QTest::keyClick(e.txt確認密碼, Qt::Key_F8);
+         });
+         clickKey(w, "Toolbar1", "add");
+         QCOMPARE(editor.shown, 1);
+       },
+       "資料儲存完畢!", true},
+      {"a user deleted", "frm系統權限管理", {{"使用者資料", {{"管理者", "N"}, {"使用者", "clerk"}}}},
+       [](QWidget& w, test::ScriptedResponder&) {
+         auto* list = child<grid::SheetGrid>(w, "fml資料");
+         list->setFocus();
+         QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+         while (list->cellText(list->row(), 2) != "clerk" && list->row() < list->maxRow())
+           QTest::keyClick(list, Qt::Key_Down);
+         QCOMPARE(list->cellText(list->row(), 2), QString("clerk"));
+         clickKey(w, "Toolbar1", "del");
+       },
+       "資料刪除完畢!", true},
+      // The maintenance window's work, and the history deletion it opens.
+      {"the history deleted", "frm系統維護作業", {{"訂單作業", {{"訂單單號", "098110001"}, {"訂單日期", "0981105"}}}},
+       [](QWidget& w, test::ScriptedResponder&) {
+         test::ModalCatcher<admin::frm歷史資料刪除> history([](admin::frm歷史資料刪除& h) {
+           test::typeOver(h.txt年月, "09811");
+           QTest::mouseClick(h.scmd開始, Qt::LeftButton);
+           QTest::mouseClick(h.scmd離開, Qt::LeftButton);
+         });
+         click(w, "scmd歷史資料刪除");
+         QCOMPARE(history.shown, 1);
+       },
+       "資料刪除完畢！\n\n刪除前的資料庫已備份到:\n" + homeFile("Backup.mdb"), true},
+      {"the database compacted", "frm系統維護作業", {},
+       [](QWidget& w, test::ScriptedResponder&) { click(w, "cmd資料重整"); }, "資料庫已重整成功!", true},
+      {"the database backed up", "frm系統維護作業", {},
+       [](QWidget& w, test::ScriptedResponder&) {
+         test::typeOver(child(w, "txt資料備份目錄名稱"), homeFile("shop.mdb"));
+         click(w, "cmd資料備份");
+       },
+       "資料庫已備份成功!", true},
+      {"the password changed", "frm系統維護作業", {},
+       [](QWidget& w, test::ScriptedResponder&) {
+         test::typeOver(child(w, "txt舊的密碼"), test::TempDatabase::kAdminPassword);
+         test::typeOver(child(w, "txt新的密碼"), "n3w");
+         test::typeOver(child(w, "txt確認新的密碼"), "n3w");
+         click(w, "cmd變更密碼");
+       },
+       "密碼變更成功!", true},
+      // The copies, each through its dialog.
+      {"an order copied", "frm訂單作業系統", {anOrder("098120001")},
+       [](QWidget& w, test::ScriptedResponder&) {
+         showStored(w);
+         test::ModalCatcher<orders::frm複製訂單> copy(
+             [](orders::frm複製訂單& d) { QTest::mouseClick(d.scmd複製, Qt::LeftButton); });
+         clickKey(w, "Toolbar2", "複製訂單");
+         QCOMPARE(copy.shown, 1);
+       },
+       "訂單複製完畢!", true},
+      {"a quotation copied", "frm報價作業系統", {},
+       [](QWidget& w, test::ScriptedResponder&) {
+         enter(child(w, "txt客戶代號"), "C1");
+         test::ModalCatcher<quotations::frm複製報價單> copy(
+             [](quotations::frm複製報價單& d) { QTest::mouseClick(d.scmd複製, Qt::LeftButton); });
+         clickKey(w, "Toolbar2", "複製報價單");
+         QCOMPARE(copy.shown, 1);
+       },
+       "報價單複製完畢!", true},
+      {"a price list copied", "frm單價基本資料",
+       {{"單價資料", {{"客戶代號", "C1"}, {"客戶簡稱", "大華"}}},
+        {"單價明細", {{"種類", "亮油"}, {"尺寸", "全開"}, {"面數", "單面"}, {"單價", 1}, {"客戶代號", "C1"}}}},
+       [](QWidget& w, test::ScriptedResponder&) {
+         showStored(w);
+         test::ModalCatcher<prices::frm複製單價> copy([](prices::frm複製單價& d) {
+           enter(d.txt客戶代號, "C2");
+           QTest::mouseClick(d.scmd複製, Qt::LeftButton);
+         });
+         clickKey(w, "Toolbar2", "複製單價");
+         QCOMPARE(copy.shown, 1);
+       },
+       "單價複製完畢!", true},
+      // The pricing the order window opens, and the schedule board.
+      {"an order priced", "frm訂單作業系統", {anOrder("098120001")},
+       [](QWidget& w, test::ScriptedResponder&) {
+         showStored(w);
+         test::ModalCatcher<pricing::frm訂單批價> pricing([](pricing::frm訂單批價& p) {
+           QTest::mouseClick(p.scmd確定, Qt::LeftButton);
+           QTest::mouseClick(p.ssc回前畫面, Qt::LeftButton);
+         });
+         clickKey(w, "Toolbar2", "批價");
+         QCOMPARE(pricing.shown, 1);
+       },
+       "資料儲存完畢!", true},
+      {"the schedule saved", "frm排程作業系統", {anOrder("098120001")},
+       [](QWidget& w, test::ScriptedResponder&) { test::press(w, Qt::Key_F8); }, "資料儲存完畢!", true},
+      // A new invoice, which says so before it asks whether to print it.
+      {"an invoice saved", "frm發票列印作業",
+       {{"發票月份資料", {{"發票月份", "0981112"}, {"發票號碼", "QZ12345000"}}},
+        {"品名資料", {{"品名代號", "A001"}, {"建檔日期", "0981201"}, {"發票品名", "上光"}, {"單價", 12.5}}},
+        {"客戶資料", {{"客戶代號", "C3"}, {"客戶簡稱", "丙印刷"}, {"客戶全銜", "丙印刷有限公司"}, {"統一編號", "12345678"},
+                      {"發票稅率", 5}}}},
+       [](QWidget& w, test::ScriptedResponder& ui) {
+         enter(child(w, "txt客戶代號"), "C3");
+         test::GridHands lines(w, *child<grid::SheetGrid>(w, "fml明細"));
+         lines.type(1, 1, "A001");
+         lines.type(1, 3, "2");
+         ui.answer(ui::Answer::Ok);
+         ui.answer(ui::Answer::No);  // not printed now
+         test::press(w, Qt::Key_F8);
+       },
+       "資料儲存完畢!", true},
+      // The transfer: an import through its chooser, an export, a conversion.
+      {"customers imported", "frm資料匯入", {},
+       [](QWidget& w, test::ScriptedResponder&) {
+         const QString file = homeFile("客戶.txt");
+         QFile text(file);
+         QVERIFY(text.open(QIODevice::WriteOnly));
+         text.write("T1,New" + QByteArray(20, ',') + "\r\n");
+         text.close();
+         test::ModalCatcher<transfer::frm客戶基本資料_轉檔> import([file](transfer::frm客戶基本資料_轉檔& i) {
+           QRadioButton* textFile = i.opt資料[2];
+           QTest::mouseClick(textFile, Qt::LeftButton, {}, QPoint(6, textFile->height() / 2));
+           test::typeOver(i.txt舊資料庫路徑, file);
+           QTest::mouseClick(i.cmd開始, Qt::LeftButton);
+           QTest::mouseClick(i.cmd離開, Qt::LeftButton);
+         });
+         click(w, "scmd確定");
+         QCOMPARE(import.shown, 1);
+       },
+       "轉檔完畢!", true},
+      {"customers exported", "frm資料匯出", {},
+       [](QWidget& w, test::ScriptedResponder& ui) {
+         ui.answerFile(homeFile("客戶.txt"));
+         click(w, "scmd確定");
+       },
+       "資料匯出至檔案完畢!", true},
+      // An old file that lacks a table: the notice lists it, under the warning icon.
+      {"a database converted", "frm資料轉檔", {},
+       [](QWidget& w, test::ScriptedResponder& ui) {
+         test::TempDatabase old;
+         old.execute("DROP TABLE [司機資料]");
+         ui.answerFile(old.path());
+         click(w, "cmd開啟舊資料庫檔案");
+         click(w, "scmd開始");
+       },
+       "資料轉檔完畢！\n\n轉檔前的資料庫已備份到:\n" + homeFile("0981221.mdb") + "\n\n下列資料未能轉入:", true,
+       ui::Icon::Warning},
   };
 }
 
@@ -174,6 +391,7 @@ QList<LookupCase> lookupCases() {
 
 class TestNoticeKinds : public QObject {
   Q_OBJECT
+  std::unique_ptr<QTemporaryDir> home_;
   std::unique_ptr<test::TempDatabase> db_;
   std::unique_ptr<test::ScriptedResponder> ui_;
 
@@ -181,18 +399,26 @@ class TestNoticeKinds : public QObject {
   void initTestCase() { registerAllWindows(); }
 
   void init() {
+    home_ = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", home_->path().toUtf8());
     db_ = test::programDatabase();
+    g資料庫密碼 = test::TempDatabase::kPassword;  // as the program's start-up knows it
     ui_ = std::make_unique<test::ScriptedResponder>();
     test::store(*db_, commonRows());
+    // The administrator signed in through the program's own check: his
+    // rights open every window and key.
+    QCOMPARE(檢查使用者密碼("admin", test::TempDatabase::kAdminPassword), 0);
+    QVERIFY(core::isAdministrator());
   }
   void cleanup() {
     ui_.reset();
     db_.reset();
+    db::releasePool();
+    home_.reset();
   }
 
-  // The notice a save, update or delete ends with says whether it is a
-  // completion: the work done says so, with the information icon; a
-  // refusal does not.
+  // The notice a piece of work ends with says whether it is a completion:
+  // the work done says so, with its icon; a refusal does not.
   void aNoticeSaysWhetherTheWorkWasDone_data() {
     QTest::addColumn<int>("index");
     const QList<NoticeCase> all = noticeCases();
@@ -215,7 +441,7 @@ class TestNoticeKinds : public QObject {
     QVERIFY2(notice, qPrintable(seen.join(" / ")));
     QCOMPARE(notice->buttons, ui::Buttons::Ok);
     QCOMPARE(notice->completion, c.completion);
-    if (c.completion) QCOMPARE(notice->icon, ui::Icon::Information);
+    if (c.completion) QCOMPARE(notice->icon, c.icon);
     // Nothing else the work showed claims to be a completion.
     for (const ui::Message& m : ui_->messages())
       if (&m != notice) QVERIFY2(!m.completion, qPrintable(m.text));
