@@ -15,6 +15,7 @@
 // nothing, the key typed right after a question's answer goes to what the
 // answer opens, and an input method that stops answering holds up nothing.
 #include <QDir>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <QFile>
 #include <QProcess>
@@ -571,8 +572,9 @@ class TestInputOrder : public QObject {
     const auto resume = qScopeGuard([&] { (void)x_.resumeWindowManager(); });
     QVERIFY(keys({"F3"}));
     QVERIFY2(!x_.waitHiddenWindow(QStringLiteral("^刪除詢問$")).isEmpty(), "the question was not made");
+    // Typed while it is not on the screen (the program reads it before the
+    // box is mapped, whenever the window manager goes on).
     QVERIFY(keys({"y"}));
-    QTest::qWait(500);
     QVERIFY(x_.resumeWindowManager());
     QVERIFY(!x_.waitWindow(QStringLiteral("^刪除詢問$")).isEmpty());
     QVERIFY(answerRefusal(QStringLiteral("刪除詢問"), QStringLiteral("n")));
@@ -580,11 +582,12 @@ class TestInputOrder : public QObject {
     QCOMPARE(scalar(count), QStringLiteral("1"));
   }
 
-  // The input method stops for a second while a word is open in its box
-  // (as a loaded machine makes it late): the keys typed meanwhile wait for
-  // it and compose, and the word is stored as composed, at several moments
-  // in the word; and a word left open at F8 with a syllable not finished is
-  // stored once, as it shows.
+  // The input method stops for three seconds while a word is open in its
+  // box (as a loaded machine makes it late; the program waits four for a
+  // word open): the keys typed meanwhile wait for it and compose, and the
+  // word is stored as composed, at several moments in the word; and a word
+  // left open at F8 with a syllable not finished is stored once, as it
+  // shows.
   void aWordComposesThroughAPauseOfTheInputMethod_data() {
     QTest::addColumn<int>("before");  // keys typed before the input method stops
     QTest::newRow("in the first syllable") << 1;
@@ -610,9 +613,12 @@ class TestInputOrder : public QObject {
     QVERIFY(type(typed.left(before)));
     QVERIFY2(QTest::qWaitFor([&] { return marksIn(w, shortName) > empty + 60; }, 20000), "the keys did not compose");
     QVERIFY(x_.stopInputMethod());
+    QElapsedTimer stopped;
+    stopped.start();
     const auto resume = qScopeGuard([&] { (void)x_.resumeInputMethod(); });
     QVERIFY(type(typed.mid(before)) && keys({"Return", "Return", "F8"}));
-    QTest::qWait(1000);
+    // Three seconds stopped in all, however long the typing took.
+    QTest::qWait(int(std::max<qint64>(0, 3000 - stopped.elapsed())));
     QVERIFY(x_.resumeInputMethod());
     QVERIFY(!x_.waitWindow(QStringLiteral("^資料儲存$")).isEmpty());
     QVERIFY(keys({"Return"}));

@@ -23,6 +23,7 @@ QString run(const QString& program, const QStringList& args, const QProcessEnvir
 XDisplay::~XDisplay() {
   // The display's clients first, then the display.
   bells_.close();
+  clock_.close();
   for (QProcess* p : {&inputMethod_, &bus_, &windowManager_, &server_}) {
     if (p->state() == QProcess::NotRunning) continue;
     ::kill(pid_t(p->processId()), SIGCONT);
@@ -68,8 +69,8 @@ bool XDisplay::start() {
   env_.insert(QStringLiteral("DISPLAY"), name_);
   // Up once a client can ask it its size; its bells heard from then on.
   if (QTest::qWaitFor([this] { return !xdo({"getdisplaygeometry"}).isNull(); }, 20000)) {
-    if (bells_.listen(name_)) return true;
-    error = QStringLiteral("the X server on %1 does not tell its bells").arg(name_);
+    if (bells_.listen(name_) && clock_.open(name_.toLocal8Bit())) return true;
+    error = QStringLiteral("the X server on %1 does not tell its bells or its time").arg(name_);
     return false;
   }
   error = QStringLiteral("the X server on %1 does not answer").arg(name_);
@@ -110,10 +111,15 @@ bool XDisplay::answer(const QString& title, const QString& key) {
   for (int tries = 0; tries < 20; ++tries) {
     if (waitGone(title, 0)) return true;
     // A key dropped rings the bell, the first of a box's hold; one dropped
-    // after it rings none, and is typed again after a while.
+    // after it rings none, and is typed again after a while. A box that
+    // refuses takes a key only half a second after the last one it dropped:
+    // after a bell the key is typed again once the display's clock is half
+    // a second past the moment the bell was heard (past the key dropped).
     const int rung = bells();
     if (!keys({key}, 0)) return false;
-    if (QTest::qWaitFor([&] { return bells() > rung || waitGone(title, 0); }, 3000) && bells() > rung) QTest::qWait(300);
+    if (QTest::qWaitFor([&] { return bells() > rung || waitGone(title, 0); }, 3000) && bells() > rung &&
+        !clock_.waitPast(clock_.now(), 500))
+      return false;
   }
   return waitGone(title, 0);
 }

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "tests/support/xbell.h"
+#include "tests/support/xclock.h"
 
 namespace qn::test {
 
@@ -73,7 +74,8 @@ class XDisplay {
   // Answers the visible window whose title matches `title` by `key`, once it
   // takes keys: a box that says something did not happen drops, with a bell,
   // the keys typed before it has been on the screen a moment, and the key is
-  // typed again after each bell. True once the window is gone.
+  // typed again once the display's clock is past the box's hold after each
+  // bell. True once the window is gone.
   bool answer(const QString& title, const QString& key);
   // What the window `id` shows of `area` (its own coordinates).
   QImage image(const QString& id, const QRect& area) const { return windowImage(name_, id.toULongLong(), area); }
@@ -101,6 +103,7 @@ class XDisplay {
   QString name_;
   QProcessEnvironment env_;
   Bells bells_;
+  DisplayClock clock_;
 };
 
 }  // namespace qn::test

@@ -37,6 +37,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/typeahead.h"
 #include "tests/support/xbell.h"
+#include "tests/support/xclock.h"
 #include "tests/support/xdisplay.h"
 
 namespace {
@@ -90,59 +91,6 @@ class Hands {
   std::thread thread_;
 };
 
-// The display's clock, and keys sent as if typed at a time of the test's
-// choosing, through a connection of the test's own (used from the hands'
-// thread).
-class DisplayClock {
- public:
-  bool open(const QByteArray& display) {
-    c_ = xcb_connect(display.constData(), nullptr);
-    if (!c_ || xcb_connection_has_error(c_)) return false;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
-    window_ = xcb_generate_id(c_);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, screen->root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c_);
-    return true;
-  }
-  ~DisplayClock() {
-    if (c_) xcb_disconnect(c_);
-  }
-  // The display's time now (a property changed on the clock's own window
-  // comes back with it).
-  xcb_timestamp_t now() {
-    xcb_change_property(c_, XCB_PROP_MODE_APPEND, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
-    xcb_flush(c_);
-    while (xcb_generic_event_t* e = xcb_wait_for_event(c_)) {
-      const bool notice = (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-      const xcb_timestamp_t time = reinterpret_cast<xcb_property_notify_event_t*>(e)->time;
-      std::free(e);
-      if (notice) return time;
-    }
-    return 0;
-  }
-  // Waits until the display's time is `ms` past `from`.
-  bool waitPast(xcb_timestamp_t from, int ms) {
-    return waitFor([&] { return int32_t(now() - from) >= ms; });
-  }
-  // Sends the key's event `event` (as the display sent it) to `window`, as
-  // if typed at `time`.
-  void send(QByteArray event, xcb_window_t window, xcb_timestamp_t time) {
-    auto* e = reinterpret_cast<xcb_key_press_event_t*>(event.data());
-    e->response_type &= 0x7f;
-    e->time = time;
-    e->event = window;
-    e->child = XCB_NONE;
-    xcb_send_event(c_, false, window, XCB_EVENT_MASK_NO_EVENT, event.constData());
-    xcb_flush(c_);
-  }
-
- private:
-  xcb_connection_t* c_ = nullptr;
-  xcb_window_t window_ = 0;
-};
-
 // The press and the release of the key `name` as the display sends them:
 // typed with xdotool, taken from the display before the program takes it.
 std::pair<QByteArray, QByteArray> realKey(const QString& name) {
@@ -194,7 +142,7 @@ class TestInputQueue : public QObject {
   std::atomic<bool> boxHolds_{false};
   std::atomic<xcb_window_t> boxWindow_{0};
   QTimer lookAtTheBox_;
-  DisplayClock clock_;
+  qn::test::DisplayClock clock_;
 
   // F8 raises a box that refuses ("錯誤"), and says when it has closed.
   void refuseOnF8(bool* closed) {
@@ -451,18 +399,14 @@ class TestInputQueue : public QObject {
             return true;
         return false;
       });
+      // Typed while it is not on the screen: the program reads it before the
+      // box is mapped, whenever the window manager goes on.
       if (!hidden || !keys({"y"}, 0)) return false;
-      sleepMs(500);
       ::kill(pid_t(wm), SIGCONT);
-      if (!waitFor([] { return visible(QStringLiteral("刪除詢問")); })) return false;
-      // 'n' until it answers (a key typed before it is drawn counts as
-      // typed before it was on the screen).
-      return waitFor([] {
-        if (!visible(QStringLiteral("刪除詢問"))) return true;
-        (void)keys({"n"}, 0);
-        sleepMs(200);
-        return false;
-      });
+      // 'n' once it is on the screen (drawn, its moment taken), as the
+      // queue judges it.
+      if (!waitFor([&] { return visible(QStringLiteral("刪除詢問")) && boxTakesKeys_; })) return false;
+      return keys({"n"}, 0) && waitFor([] { return !visible(QStringLiteral("刪除詢問")); });
     });
     QVERIFY(hands.finish());
     QVERIFY(answer.has_value());
