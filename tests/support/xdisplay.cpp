@@ -108,6 +108,12 @@ QString XDisplay::waitHiddenWindow(const QString& title, int ms) const {
 
 bool XDisplay::answer(const QString& title, const QString& key) {
   if (waitWindow(title).isEmpty()) return false;
+  // A box that refuses takes a key half a second after it was on the
+  // screen, and after the last key it dropped (typed before the box showed
+  // here, and dropped without a bell after the first): the key is typed
+  // once the display's clock is past that, with a moment for the program to
+  // have drawn the box.
+  if (!clock_.waitPast(clock_.now(), 600)) return false;
   for (int tries = 0; tries < 20; ++tries) {
     if (waitGone(title, 0)) return true;
     // A key dropped rings the bell, the first of a box's hold; one dropped

@@ -73,9 +73,10 @@ class XDisplay {
   int bells() { return bells_.count(); }
   // Answers the visible window whose title matches `title` by `key`, once it
   // takes keys: a box that says something did not happen drops, with a bell,
-  // the keys typed before it has been on the screen a moment, and the key is
-  // typed again once the display's clock is past the box's hold after each
-  // bell. True once the window is gone.
+  // the keys typed before it has been on the screen a moment and a moment
+  // after the last it dropped, so the key is typed once the display's clock
+  // is past that, and again once it is past the box's hold after each bell.
+  // True once the window is gone.
   bool answer(const QString& title, const QString& key);
   // What the window `id` shows of `area` (its own coordinates).
   QImage image(const QString& id, const QRect& area) const { return windowImage(name_, id.toULongLong(), area); }
