@@ -38,7 +38,11 @@ void thousandOrders(const test::TempDatabase& t) {
 class TestBuilder : public QObject {
   Q_OBJECT
  private slots:
-  void initTestCase() { clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0))); }
+  // What the builder makes: every database built by it, none a copy.
+  void initTestCase() {
+    test::TempDatabase::buildEach(true);
+    clock::set(QDateTime(QDate(2009, 12, 21), QTime(9, 0)));
+  }
   void cleanupTestCase() { clock::clear(); }
 
   void freshDatabaseHoldsExactlyTheDefaultRows() {

@@ -1,17 +1,65 @@
 #include "tests/support/tempdb.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 
+#include "platform/base/clock.h"
 #include "platform/base/password.h"
+#include "platform/db/maintenance.h"
 #include "schema/builder.h"
 
 namespace qn::test {
 
+namespace {
+bool g_buildEach = false;
+
+void build(const QString& folder) {
+  schema::DefaultRows rows;
+  rows.adminPassword = TempDatabase::kAdminPassword;
+  schema::createIfMissing(folder, TempDatabase::kPassword, rows);
+}
+
+// Building a database runs every schema file, as long again as the key
+// derivation that opening one costs: the builder makes one for the day, and
+// each TempDatabase starts as a copy of it.
+struct Original {
+  QTemporaryDir dir;
+  QDate day;
+  QString path() const { return QDir(dir.path()).filePath(db::databaseFileName()); }
+};
+std::mutex g_originalMutex;
+std::unique_ptr<Original> g_original;
+
+// The original of today's databases, made when there is none for the day.
+QString originalPath() {
+  std::lock_guard<std::mutex> lock(g_originalMutex);
+  if (!g_original || g_original->day != clock::today()) {
+    g_original.reset();
+    auto made = std::make_unique<Original>();
+    if (!made->dir.isValid()) throw std::runtime_error("no folder for the tests' database");
+    made->day = clock::today();
+    build(made->dir.path());
+    g_original = std::move(made);
+  }
+  return g_original->path();
+}
+}  // namespace
+
+void TempDatabase::buildEach(bool on) { g_buildEach = on; }
+
 TempDatabase::TempDatabase() {
   password::useMinimumCost(true);
-  schema::DefaultRows rows;
-  rows.adminPassword = kAdminPassword;
-  schema::createIfMissing(dir_.path(), kPassword, rows);
+  if (g_buildEach) {
+    build(dir_.path());
+    return;
+  }
+  if (!QFile::copy(originalPath(), path())) throw std::runtime_error("the tests' database could not be copied");
+  db::Connection c(connectionString());
+  db::renewIdentity(c);
 }
 
 QString TempDatabase::path() const { return QDir(dir_.path()).filePath(db::databaseFileName()); }
