@@ -170,6 +170,13 @@ class TestInputOrder : public QObject {
   bool answerRefusal(const QString& title, const QString& key = QStringLiteral("Return")) {
     return x_.answer(QStringLiteral("^%1$").arg(title), key);
   }
+  // The box titled `title` that asks, once the program has it on the
+  // screen: it takes only the keys typed once the program has drawn it, not
+  // those typed as soon as the display maps it.
+  QString waitAsked(const QString& title) {
+    const QString w = x_.waitWindow(QStringLiteral("^%1$").arg(title));
+    return !w.isEmpty() && x_.settled(program_.processId()) ? w : QString();
+  }
   // Opens a working window from the menu `menu`: its items counted down to
   // `item`, and in its submenu down to `subitem` (0: none).
   QString openFromMenu(const QString& title, const QString& menu, int item, int subitem = 0) {
@@ -372,7 +379,7 @@ class TestInputOrder : public QObject {
       const bool done = made();
       ::kill(pid_t(pid), SIGCONT);
       QVERIFY(done);
-      QVERIFY(!x_.waitWindow(QStringLiteral("^%1$").arg(title)).isEmpty());
+      QVERIFY(!waitAsked(title).isEmpty());
       QVERIFY(keys({QString::fromUtf8(answer)}));
       if (!after.isEmpty()) {
         QVERIFY(!x_.waitWindow(QStringLiteral("^%1$").arg(after)).isEmpty());
@@ -541,7 +548,7 @@ class TestInputOrder : public QObject {
     QVERIFY(memo.x() >= 0);
     const qsizetype said = logged().size();
     QVERIFY(clickAt(w, memo) && keys({"ctrl+a"}) && type(QStringLiteral("mine")) && keys({"F8"}));
-    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(!waitAsked(QStringLiteral("詢問")).isEmpty());
     const int rung = x_.bells();
     QVERIFY(!x_.xdo({"key", "--delay", "80", "y", "Return"}).isNull());
     // The Enter was dropped, with its beep; the box stays.
@@ -808,7 +815,7 @@ class TestInputOrder : public QObject {
     else QVERIFY(clickAt(w, qn::test::keyOf(form, QString::fromUtf8(g.save))));
     for (const QString& a : g.answered) {
       const QString title = a.section('|', 0, 0);
-      QVERIFY2(!x_.waitWindow(QStringLiteral("^%1$").arg(title)).isEmpty(), qPrintable(title + " did not show"));
+      QVERIFY2(!waitAsked(title).isEmpty(), qPrintable(title + " did not show"));
       QVERIFY(keys({a.section('|', 1)}));
       QVERIFY(x_.waitGone(QStringLiteral("^%1$").arg(title)));
     }
@@ -897,11 +904,11 @@ class TestInputOrder : public QObject {
     const QString then = setting_.imOn ? QString::fromUtf8(kWords[1].composed) : QStringLiteral("0933");
     const qsizetype said = logged().size();
     QVERIFY(typeInto(memo, 0, first) && keys({"F8"}));
-    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(!waitAsked(QStringLiteral("詢問")).isEmpty());
     QVERIFY(!x_.xdo({"key", "--delay", "80", "y", "Return"}).isNull());
     QVERIFY2(x_.waitGone(QStringLiteral("^(詢問|資料更新)$"), 10000), "the Enter after the answer left its notice open");
     QVERIFY(typeInto(second, 1, then) && keys({"F8"}));
-    QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(!waitAsked(QStringLiteral("詢問")).isEmpty());
     QVERIFY(keys({"Return"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^資料更新$")).isEmpty());
     QVERIFY(keys({"Return"}));

@@ -208,13 +208,15 @@ class TestTypeAhead : public QObject {
     QVERIFY(x_.focus(w));
     // The window opens on the highest code with 客戶簡稱 in hand. F3 asks
     // whether to delete, Esc says no once it shows (a question takes only the
-    // keys typed after it appeared); two Enters reach 客戶全銜, whose text the
-    // typing replaces; F8 and yes once asked, and the box that says it is
-    // stored.
+    // keys typed after the program has drawn it); two Enters reach 客戶全銜,
+    // whose text the typing replaces; F8 and yes once asked, and the box that
+    // says it is stored.
     QVERIFY(x_.keys({"F3"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^刪除詢問$")).isEmpty());
+    QVERIFY(x_.settled(program_.processId()));
     QVERIFY(x_.keys({"Escape", "Return", "Return", "z", "z", "F8"}));
     QVERIFY(!x_.waitWindow(QStringLiteral("^詢問$")).isEmpty());
+    QVERIFY(x_.settled(program_.processId()));
     QVERIFY(x_.keys({"Return", "Return"}));
     const QString stored = QStringLiteral("SELECT [客戶全銜] FROM [客戶資料] WHERE [客戶代號] = '%1'").arg(key);
     (void)QTest::qWaitFor([&] { return scalar(stored) != full; }, 30000);

@@ -1,6 +1,7 @@
 #include "tests/support/xdisplay.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -128,6 +129,50 @@ bool XDisplay::answer(const QString& title, const QString& key) {
       return false;
   }
   return waitGone(title, 0);
+}
+
+namespace {
+// The program's main thread: its state's letter ('S' asleep, 'R' running
+// or ready to) and how often it has been switched out, by itself or not
+// (-1 when it cannot be read).
+struct MainThread {
+  char state = 0;
+  qint64 switches = -1;
+};
+MainThread mainThreadOf(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/task/%1/status").arg(pid));
+  MainThread t;
+  if (!f.open(QIODevice::ReadOnly)) return t;
+  qint64 switches = 0;
+  int counts = 0;
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+    if (line.startsWith("State:")) {
+      t.state = value.isEmpty() ? 0 : value.at(0);
+    } else if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:")) {
+      switches += value.toLongLong();
+      ++counts;
+    }
+  }
+  if (counts == 2) t.switches = switches;
+  return t;
+}
+}  // namespace
+
+bool XDisplay::settled(qint64 pid) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 20000) {
+    // What the display sent the program before this round trip has reached
+    // it, and woken it, within the moment after it.
+    const MainThread before = mainThreadOf(pid);
+    if (before.switches < 0) return false;
+    const uint32_t from = clock_.now();
+    if (!from || !clock_.waitPast(from, 60)) return false;
+    const MainThread after = mainThreadOf(pid);
+    if (before.state == 'S' && after.state == 'S' && after.switches == before.switches) return true;
+  }
+  return false;
 }
 
 bool XDisplay::waitGone(const QString& title, int ms) const {

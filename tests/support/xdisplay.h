@@ -78,6 +78,12 @@ class XDisplay {
   // is past that, and again once it is past the box's hold after each bell.
   // True once the window is gone.
   bool answer(const QString& title, const QString& key);
+  // True once the program `pid` has taken in all the display told it: its
+  // main thread asleep, and not woken, across a round trip to the display
+  // and a moment of the display's clock (a box that asks takes only the
+  // keys typed once the program has drawn it and read when it was on the
+  // screen, not once the display maps it). False after 20 seconds.
+  bool settled(qint64 pid);
   // What the window `id` shows of `area` (its own coordinates).
   QImage image(const QString& id, const QRect& area) const { return windowImage(name_, id.toULongLong(), area); }
   // Gives the window the keyboard.
