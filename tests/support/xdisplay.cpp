@@ -1,7 +1,6 @@
 #include "tests/support/xdisplay.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -160,9 +159,9 @@ MainThread mainThreadOf(qint64 pid) {
 }  // namespace
 
 bool XDisplay::settled(qint64 pid) {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 20000) {
+  // A round is a moment of the display's clock: some twenty seconds of it
+  // in all.
+  for (int round = 0; round < 300; ++round) {
     // What the display sent the program before this round trip has reached
     // it, and woken it, within the moment after it.
     const MainThread before = mainThreadOf(pid);

@@ -82,7 +82,8 @@ class XDisplay {
   // main thread asleep, and not woken, across a round trip to the display
   // and a moment of the display's clock (a box that asks takes only the
   // keys typed once the program has drawn it and read when it was on the
-  // screen, not once the display maps it). False after 20 seconds.
+  // screen, not once the display maps it). False after some twenty seconds
+  // of the display's clock.
   bool settled(qint64 pid);
   // What the window `id` shows of `area` (its own coordinates).
   QImage image(const QString& id, const QRect& area) const { return windowImage(name_, id.toULongLong(), area); }
