@@ -3,8 +3,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <algorithm>
-#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -26,35 +25,27 @@ void build(const QString& folder) {
 }
 
 // Building a database runs every schema file, as long again as the key
-// derivation that opening one costs: the builder makes one for the day, and
-// each TempDatabase starts as a copy of it. A test may make its databases
-// under two days (a fixture's, and one under the test's own clock), so the
-// last few days' are kept.
+// derivation that opening one costs: the builder makes one for each day the
+// test's clock shows (its default rows carry the date), and each
+// TempDatabase starts as a copy of that day's.
 struct Original {
   QTemporaryDir dir;
-  QDate day;
   QString path() const { return QDir(dir.path()).filePath(db::databaseFileName()); }
 };
-constexpr size_t kOriginalsKept = 4;
 std::mutex g_originalsMutex;
-std::deque<std::unique_ptr<Original>> g_originals;  // the last one used first
+std::map<QDate, std::unique_ptr<Original>> g_originals;
 
 // The original of today's databases, made when there is none for the day.
 QString originalPath() {
   std::lock_guard<std::mutex> lock(g_originalsMutex);
-  const QDate today = clock::today();
-  auto it = std::find_if(g_originals.begin(), g_originals.end(), [&](const auto& o) { return o->day == today; });
-  if (it == g_originals.end()) {
+  std::unique_ptr<Original>& original = g_originals[clock::today()];
+  if (!original) {
     auto made = std::make_unique<Original>();
     if (!made->dir.isValid()) throw std::runtime_error("no folder for the tests' database");
-    made->day = today;
     build(made->dir.path());
-    g_originals.push_front(std::move(made));
-    if (g_originals.size() > kOriginalsKept) g_originals.pop_back();
-  } else if (it != g_originals.begin()) {
-    std::rotate(g_originals.begin(), it, it + 1);
+    original = std::move(made);
   }
-  return g_originals.front()->path();
+  return original->path();
 }
 }  // namespace
 
