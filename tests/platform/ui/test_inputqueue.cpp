@@ -106,10 +106,21 @@ std::pair<QByteArray, QByteArray> realKey(const QString& name) {
       return false;
     }
   };
+  // And the key gone on to its window, so that nothing of it comes after.
+  struct Delivered final : QObject {
+    bool released = false;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::KeyRelease) released = true;
+      return false;
+    }
+  };
   Typed typed;
+  Delivered delivered;
   qApp->installNativeEventFilter(&typed);
+  qApp->installEventFilter(&delivered);
   (void)xdo({"key", name});
-  (void)QTest::qWaitFor([&] { return !typed.release.isEmpty(); }, 10000);
+  (void)QTest::qWaitFor([&] { return !typed.release.isEmpty() && delivered.released; }, 10000);
+  qApp->removeEventFilter(&delivered);
   qApp->removeNativeEventFilter(&typed);
   return {typed.press, typed.release};
 }
